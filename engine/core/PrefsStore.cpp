@@ -1,0 +1,215 @@
+#include "engine/core/PrefsStore.h"
+
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Format.h"
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Timestamp() {
+    const auto now = std::chrono::system_clock::now();
+    const std::time_t t = std::chrono::system_clock::to_time_t(now);
+    std::tm tm{};
+    gmtime_r(&t, &tm);
+    char buf[32];
+    std::strftime(buf, sizeof buf, "%Y%m%d-%H%M%S", &tm);
+    return buf;
+}
+
+// Writes `text` to `path` through a temporary file in the same folder, so the rename is atomic.
+bool WriteAtomically(const fs::path& path, const std::string& text, std::string& error) {
+    const fs::path tmp = path.string() + ".tmp";
+    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        error = std::strerror(errno);
+        return false;
+    }
+    size_t written = 0;
+    while (written < text.size()) {
+        const ssize_t n = ::write(fd, text.data() + written, text.size() - written);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            error = std::strerror(errno);
+            ::close(fd);
+            ::unlink(tmp.c_str());
+            return false;
+        }
+        written += static_cast<size_t>(n);
+    }
+    if (::fsync(fd) != 0 || ::close(fd) != 0) {
+        error = std::strerror(errno);
+        ::unlink(tmp.c_str());
+        return false;
+    }
+    if (std::rename(tmp.c_str(), path.c_str()) != 0) {
+        error = std::strerror(errno);
+        ::unlink(tmp.c_str());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+PrefsStore::PrefsStore(fs::path folder) {
+    if (folder.empty()) return;
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    file_ = folder / "prefs.json";
+    Load();
+}
+
+void PrefsStore::Load() {
+    std::error_code ec;
+    if (!fs::exists(file_, ec)) return;
+    std::ifstream in(file_, std::ios::binary);
+    std::stringstream buffer;
+    buffer << in.rdbuf();
+    if (!in.good() && !in.eof()) {
+        SetAside("could not be read");
+        return;
+    }
+    nlohmann::json doc = nlohmann::json::parse(buffer.str(), nullptr, false);
+    if (doc.is_discarded() || !doc.is_object()) {
+        SetAside("is not a JSON object");
+        return;
+    }
+    for (auto& [key, value] : doc.items()) {
+        if (!value.is_string()) {
+            SetAside(Format("holds a non-text value under \"{0}\"", key));
+            values_.clear();
+            return;
+        }
+        values_[key] = value.get<std::string>();
+    }
+}
+
+void PrefsStore::SetAside(const std::string& reason) {
+    fs::path aside = file_.string() + ".corrupt-" + Timestamp();
+    for (int n = 1; fs::exists(aside); ++n) {
+        aside = file_.string() + ".corrupt-" + Timestamp() + "-" + std::to_string(n);
+    }
+    std::error_code ec;
+    fs::rename(file_, aside, ec);
+    if (ec) {
+        Log::Error(Format("Stored preferences {0} {1}; could not keep it aside ({2}), so it is "
+                          "left in place and nothing will be written over it this session.",
+                          file_.string(), reason, ec.message()));
+        file_.clear();
+        return;
+    }
+    setAside_ = aside;
+    Log::Error(Format("Stored preferences {0} {1}; kept it as {2} and started empty.",
+                      file_.string(), reason, aside.string()));
+}
+
+bool PrefsStore::HasKey(const std::string& key) const { return values_.count(key) > 0; }
+
+std::optional<std::string> PrefsStore::Get(const std::string& key) const {
+    auto it = values_.find(key);
+    if (it == values_.end()) return std::nullopt;
+    return it->second;
+}
+
+std::string PrefsStore::GetString(const std::string& key, const std::string& fallback) const {
+    return Get(key).value_or(fallback);
+}
+
+int PrefsStore::GetInt(const std::string& key, int fallback) const {
+    auto v = Get(key);
+    if (!v) return fallback;
+    char* end = nullptr;
+    const long n = std::strtol(v->c_str(), &end, 10);
+    return end == v->c_str() ? fallback : static_cast<int>(n);
+}
+
+float PrefsStore::GetFloat(const std::string& key, float fallback) const {
+    auto v = Get(key);
+    if (!v) return fallback;
+    char* end = nullptr;
+    const float f = std::strtof(v->c_str(), &end);
+    return end == v->c_str() ? fallback : f;
+}
+
+bool PrefsStore::SetString(const std::string& key, const std::string& value) {
+    values_[key] = value;
+    return Save();
+}
+
+bool PrefsStore::SetInt(const std::string& key, int value) {
+    return SetString(key, std::to_string(value));
+}
+
+bool PrefsStore::SetFloat(const std::string& key, float value) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.9g", static_cast<double>(value));
+    return SetString(key, buf);
+}
+
+bool PrefsStore::DeleteKey(const std::string& key) {
+    values_.erase(key);
+    return Save();
+}
+
+bool PrefsStore::DeleteAll() {
+    values_.clear();
+    return Save();
+}
+
+bool PrefsStore::Save() {
+    if (file_.empty()) return true;
+    nlohmann::json doc = nlohmann::json::object();
+    for (const auto& [key, value] : values_) doc[key] = value;
+    const std::string text =
+        doc.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    std::string error;
+    if (!WriteAtomically(file_, text, error)) {
+        if (!writeFailing_) {
+            Log::Error(Format("Could not write stored preferences {0}: {1}. Progress stays in "
+                              "memory until a write succeeds.",
+                              file_.string(), error));
+        }
+        writeFailing_ = true;
+        return false;
+    }
+    writeFailing_ = false;
+    return true;
+}
+
+namespace {
+PrefsStore& Store() { return Engine::Current().GetPrefs(); }
+}  // namespace
+
+bool Prefs::HasKey(const std::string& key) { return Store().HasKey(key); }
+std::string Prefs::GetString(const std::string& key, const std::string& fallback) {
+    return Store().GetString(key, fallback);
+}
+int Prefs::GetInt(const std::string& key, int fallback) { return Store().GetInt(key, fallback); }
+float Prefs::GetFloat(const std::string& key, float fallback) {
+    return Store().GetFloat(key, fallback);
+}
+bool Prefs::SetString(const std::string& key, const std::string& value) {
+    return Store().SetString(key, value);
+}
+bool Prefs::SetInt(const std::string& key, int value) { return Store().SetInt(key, value); }
+bool Prefs::SetFloat(const std::string& key, float value) { return Store().SetFloat(key, value); }
+bool Prefs::DeleteKey(const std::string& key) { return Store().DeleteKey(key); }
+bool Prefs::Save() { return Store().Save(); }
+
+}  // namespace engine

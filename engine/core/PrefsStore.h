@@ -1,0 +1,61 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+
+namespace engine {
+
+/// A key-to-text store kept in one file of the player's data folder. Every change is written at
+/// once and atomically (temporary file, flush, rename), so a crash leaves the old or the new file,
+/// never a torn one. An unreadable file is kept aside under a new name and reported; a folder
+/// that cannot be written is reported and the values stay in memory.
+class PrefsStore {
+public:
+    /// Reads `folder`/prefs.json; an empty folder path keeps everything in memory only.
+    explicit PrefsStore(std::filesystem::path folder = {});
+
+    bool HasKey(const std::string& key) const;
+    std::optional<std::string> Get(const std::string& key) const;
+    std::string GetString(const std::string& key, const std::string& fallback = "") const;
+    int GetInt(const std::string& key, int fallback = 0) const;
+    float GetFloat(const std::string& key, float fallback = 0.0f) const;
+    /// Stores and writes the file; false when the write failed (the value is kept in memory).
+    bool SetString(const std::string& key, const std::string& value);
+    bool SetInt(const std::string& key, int value);
+    bool SetFloat(const std::string& key, float value);
+    bool DeleteKey(const std::string& key);
+    bool DeleteAll();
+    /// Writes the file again (a no-op for a memory-only store).
+    bool Save();
+
+    const std::filesystem::path& FilePath() const { return file_; }
+    /// Where an unreadable file was moved at load, if that happened.
+    const std::optional<std::filesystem::path>& SetAsidePath() const { return setAside_; }
+
+private:
+    void Load();
+    void SetAside(const std::string& reason);
+
+    std::filesystem::path file_;
+    std::map<std::string, std::string> values_;
+    std::optional<std::filesystem::path> setAside_;
+    bool writeFailing_ = false;
+};
+
+/// The current engine's stored preferences, as the game calls them.
+class Prefs {
+public:
+    static bool HasKey(const std::string& key);
+    static std::string GetString(const std::string& key, const std::string& fallback = "");
+    static int GetInt(const std::string& key, int fallback = 0);
+    static float GetFloat(const std::string& key, float fallback = 0.0f);
+    static bool SetString(const std::string& key, const std::string& value);
+    static bool SetInt(const std::string& key, int value);
+    static bool SetFloat(const std::string& key, float value);
+    static bool DeleteKey(const std::string& key);
+    static bool Save();
+};
+
+}  // namespace engine

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+
+namespace engine {
+
+/// The current engine's clocks, as the game reads them. Inside a physics step, Seconds and
+/// DeltaTime are the physics step's.
+class Time {
+public:
+    static float Seconds();
+    static float DeltaTime();
+    static float FixedDeltaTime();
+    static void SetFixedDeltaTime(float dt);
+    static float UnscaledTime();
+    static float UnscaledDeltaTime();
+    static float RealtimeSinceStartup();
+    static float TimeScale();
+    static void SetTimeScale(float scale);
+    static std::uint64_t FrameCount();
+};
+
+}  // namespace engine
