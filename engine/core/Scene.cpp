@@ -60,29 +60,53 @@ void Scene::RefreshActive(GameObject& go) {
 void Scene::ApplyActive(GameObject& go, bool parentActive) {
     const bool want = !go.isTemplate_ && activationHold_ == 0 && go.activeSelf_ && parentActive;
     if (want == go.activeInHierarchy_) return;
-    go.activeInHierarchy_ = want;
-    if (want) {
-        go.awoken_ = true;
-        // Awake and OnEnable run per component, in the order the components were added.
-        for (size_t i = 0; i < go.components_.size(); ++i) {
-            Component& c = *go.components_[i];
-            if (c.destroyed_) continue;
-            if (!c.awoken_) {
-                c.awoken_ = true;
-                c.Awake();
-            }
-            if (!go.activeInHierarchy_) return;  // switched off again by its own creation step
-            if (c.enabled_) EnableComponent(c);
+    if (!want) {
+        Deactivate(go);
+        return;
+    }
+    // The whole subtree counts as active before the first creation step runs, so a creation step
+    // sees every object that wakes with it.
+    std::vector<Ref<GameObject>> woken;
+    MarkActive(go, woken);
+    for (auto& ref : woken) {
+        if (GameObject* g = ref.get()) WakeComponents(*g);
+    }
+}
+
+void Scene::MarkActive(GameObject& go, std::vector<Ref<GameObject>>& woken) {
+    go.activeInHierarchy_ = true;
+    woken.emplace_back(&go);
+    for (Transform* child : go.transform_.children_) {
+        GameObject& c = *child->owner_;
+        if (c.activeSelf_ && !c.activeInHierarchy_) MarkActive(c, woken);
+    }
+}
+
+void Scene::WakeComponents(GameObject& go) {
+    go.awoken_ = true;
+    // Awake and OnEnable run per component, in the order the components were added.
+    for (size_t i = 0; i < go.components_.size(); ++i) {
+        if (!go.activeInHierarchy_) return;  // switched off again by a creation step
+        Component& c = *go.components_[i];
+        if (c.destroyed_) continue;
+        if (!c.awoken_) {
+            c.awoken_ = true;
+            c.Awake();
         }
-    } else {
-        for (size_t i = 0; i < go.components_.size(); ++i) {
-            Component& c = *go.components_[i];
-            DisableComponent(c);
-            routines_.StopOwner(&c);
-        }
+        if (go.activeInHierarchy_ && c.enabled_) EnableComponent(c);
+    }
+}
+
+void Scene::Deactivate(GameObject& go) {
+    go.activeInHierarchy_ = false;
+    for (size_t i = 0; i < go.components_.size(); ++i) {
+        Component& c = *go.components_[i];
+        DisableComponent(c);
+        routines_.StopOwner(&c);
     }
     for (size_t i = 0; i < go.transform_.children_.size(); ++i) {
-        ApplyActive(*go.transform_.children_[i]->owner_, go.activeInHierarchy_);
+        GameObject& child = *go.transform_.children_[i]->owner_;
+        if (child.activeInHierarchy_) Deactivate(child);
     }
 }
 
@@ -129,11 +153,15 @@ void Scene::BeginBuild() {
 void Scene::EndBuild() {
     building_ = false;
     --activationHold_;
-    // Every object of the loaded scene exists now; wake them in hierarchy order.
-    const std::vector<Transform*> roots = roots_;
-    for (Transform* root : roots) {
-        if (root->owner_->pendingDestroy_) continue;
-        RefreshActive(*root->owner_);
+    // Every object of the loaded scene exists now and counts as active before any of them wakes,
+    // so a creation step finds the whole scene. They wake in hierarchy order.
+    std::vector<Ref<GameObject>> woken;
+    for (Transform* root : roots_) {
+        GameObject& go = *root->owner_;
+        if (go.activeSelf_ && !go.activeInHierarchy_ && !go.pendingDestroy_) MarkActive(go, woken);
+    }
+    for (auto& ref : woken) {
+        if (GameObject* go = ref.get()) WakeComponents(*go);
     }
 }
 

@@ -86,6 +86,9 @@ public:
 
 private:
     void ApplyActive(GameObject& go, bool parentActive);
+    void MarkActive(GameObject& go, std::vector<Ref<GameObject>>& woken);
+    void WakeComponents(GameObject& go);
+    void Deactivate(GameObject& go);
     void EnableComponent(Component& c);
     void DisableComponent(Component& c);
     void CollectTree(GameObject& go, std::vector<Ref<GameObject>>& out);
