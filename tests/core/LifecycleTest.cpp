@@ -10,8 +10,8 @@ namespace {
 
 class Lifecycle : public ::testing::Test {
 protected:
+    Journal journal;  // declared first: the engine's shutdown still writes destroy steps into it
     Engine engine;
-    Journal journal;
 
     Recorder* Make(const std::string& name, bool active = true, engine::Transform* parent = nullptr) {
         GameObject* go = GameObject::Create(name, parent);
