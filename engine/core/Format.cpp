@@ -17,12 +17,12 @@ std::string General(double v, int digits) {
     std::string s = buf;
     const size_t e = s.find('e');
     if (e == std::string::npos) return s == "-0" ? "0" : s;
-    std::string mantissa = s.substr(0, e);
-    const char sign = s[e + 1];
-    std::string exp = s.substr(e + 2);
-    while (exp.size() > 2 && exp[0] == '0') exp.erase(0, 1);
-    while (exp.size() < 2) exp.insert(0, "0");
-    return mantissa + "E" + sign + exp;
+    const std::string mantissa = s.substr(0, e);
+    const int exponent = std::atoi(s.c_str() + e + 1);
+    char out[80];
+    std::snprintf(out, sizeof out, "%sE%c%02d", mantissa.c_str(), exponent < 0 ? '-' : '+',
+                  exponent < 0 ? -exponent : exponent);
+    return out;
 }
 
 std::string Fixed(const std::string& value, int decimals) {
