@@ -24,8 +24,7 @@ public:
     /// The one instance of signal class `T`, created on first request; valid while the registry
     /// lives (for Shared(): the whole process).
     template <class T>
-        requires std::derived_from<T, SignalBase> && std::default_initializable<T>
-    T& Get() {
+    requires std::derived_from<T, SignalBase> && std::default_initializable<T> T& Get() {
         const std::type_index key(typeid(T));
         auto it = signals_.find(key);
         if (it == signals_.end()) {

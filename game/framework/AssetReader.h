@@ -40,13 +40,16 @@ public:
 
     /// An enumeration written by name: one of `names`, or an error listing the choices.
     template <class E>
-    E Enum(std::string_view name, std::initializer_list<std::pair<std::string_view, E>> names) const {
+    E Enum(std::string_view name,
+           std::initializer_list<std::pair<std::string_view, E>> names) const {
         const std::string text = String(name);
         for (const auto& [label, value] : names) {
-            if (label == text) return value;
+            if (label == text)
+                return value;
         }
         std::string choices;
-        for (const auto& entry : names) choices += (choices.empty() ? "" : ", ") + std::string(entry.first);
+        for (const auto& entry : names)
+            choices += (choices.empty() ? "" : ", ") + std::string(entry.first);
         Fail(name, "\"" + text + "\" is not one of: " + choices);
     }
 

@@ -30,25 +30,31 @@ public:
     [[nodiscard]] static AssetResult<std::shared_ptr<TDatabase>> Load(
         const std::filesystem::path& file) {
         auto document = AssetLoader::ReadJson(file);
-        if (!document) return document.Error();
+        if (!document)
+            return document.Error();
         return FromJson(document.Value(), file.generic_string());
     }
-    [[nodiscard]] static AssetResult<std::shared_ptr<TDatabase>> Parse(std::string_view text,
-                                                                      const std::string& fileName) {
+    [[nodiscard]] static AssetResult<std::shared_ptr<TDatabase>> Parse(
+        std::string_view text, const std::string& fileName) {
         auto document = AssetLoader::ParseJson(text, fileName);
-        if (!document) return document.Error();
+        if (!document)
+            return document.Error();
         return FromJson(document.Value(), fileName);
     }
     [[nodiscard]] static AssetResult<std::shared_ptr<TDatabase>> FromJson(
         const nlohmann::json& document, const std::string& fileName) {
-        static_assert(requires(const AssetReader& r, Record& record) { ReadAsset(r, record); },
-                      "declare void ReadAsset(const AssetReader&, Record&) next to the record type");
+        static_assert(
+            requires(const AssetReader& r, Record& record) { ReadAsset(r, record); },
+            "declare void ReadAsset(const AssetReader&, Record&) next to the record type");
         try {
             const AssetReader root(document, fileName);
             auto database = std::make_shared<TDatabase>();
-            if constexpr (requires(TDatabase& db) { ReadAsset(root, db); }) ReadAsset(root, *database);
+            if constexpr (requires(const AssetReader& r, TDatabase& db) { ReadAsset(r, db); }) {
+                ReadAsset(root, *database);
+            }
             const auto items = root.Items("elements");
-            if (items.empty()) root.Fail("elements", "must hold at least one record");
+            if (items.empty())
+                root.Fail("elements", "must hold at least one record");
             for (const AssetReader& item : items) {
                 Record record{};
                 ReadAsset(item, record);

@@ -18,18 +18,17 @@ struct QuindleExtensions {
     /// in the current scene (null when there is none). Needs a current engine.
     template <class T>
     static T* FindOrUse(const engine::Ref<T>& field) {
-        if (T* target = field.get()) return target;
+        if (T* target = field.get())
+            return target;
         return engine::FindObjectOfType<T>();
     }
 
     /// The name of an enumeration value, from the `ToString(E)` declared next to the enum.
     template <class E>
-        requires std::is_enum_v<E> && requires(E e) {
-            { ToString(e) } -> std::convertible_to<std::string>;
-        }
-    static std::string GetName(E enumValue) {
-        return ToString(enumValue);
+    requires std::is_enum_v<E> && requires(E e) {
+        { ToString(e) } -> std::convertible_to<std::string>;
     }
+    static std::string GetName(E enumValue) { return ToString(enumValue); }
     /// The names of `enumValues`, in order.
     template <class E>
     static std::vector<std::string> GetNames(std::span<const E> enumValues) {
@@ -44,7 +43,9 @@ struct QuindleExtensions {
     }
 
     /// A uniformly random real number between range.x and range.y, both included.
-    static float FromMinMax(const glm::vec2& range) { return engine::Random::Range(range.x, range.y); }
+    static float FromMinMax(const glm::vec2& range) {
+        return engine::Random::Range(range.x, range.y);
+    }
 };
 
 }  // namespace Velkor

@@ -28,8 +28,7 @@ public:
     /// The entry of class T. Throws std::out_of_range (a missing-key error) when there is none.
     /// Valid while the entry stays in the repository.
     template <class T>
-        requires Storable<T>
-    T& Get() const {
+    requires Storable<T> T& Get() const {
         const auto it = dataBase_.find(Key<T>());
         if (it == dataBase_.end()) {
             throw std::out_of_range(std::string("TypeRepository has no entry of type ") +
@@ -38,29 +37,26 @@ public:
         return *std::static_pointer_cast<T>(it->second);
     }
     template <class T>
-        requires Storable<T>
-    bool HasType() const {
-        return dataBase_.contains(Key<T>());
-    }
+    requires Storable<T>
+    bool HasType() const { return dataBase_.contains(Key<T>()); }
     /// Adds `data` under T only when T has no entry yet.
     template <class T>
-        requires Storable<T>
+    requires Storable<T>
     void TryCreateData(std::shared_ptr<T> data) {
         dataBase_.try_emplace(Key<T>(), std::move(data));
     }
     /// Replaces the entry of T only when one exists.
     template <class T>
-        requires Storable<T>
+    requires Storable<T>
     void OverrideData(std::shared_ptr<T> data) {
         const auto it = dataBase_.find(Key<T>());
-        if (it != dataBase_.end()) it->second = std::move(data);
+        if (it != dataBase_.end())
+            it->second = std::move(data);
     }
     /// Removes the entry of T if there is one; the argument is not used.
     template <class T>
-        requires Storable<T>
-    void Remove(const std::shared_ptr<T>& /*data*/ = nullptr) {
-        dataBase_.erase(Key<T>());
-    }
+    requires Storable<T>
+    void Remove(const std::shared_ptr<T>& /*data*/ = nullptr) { dataBase_.erase(Key<T>()); }
 
     const Dictionary& Entries() const { return dataBase_; }
 

@@ -38,7 +38,8 @@ TEST_F(DatabaseTest, CursorStopsAtBothEndsAndGoToIndexClamps) {
     EXPECT_EQ(db.GetNext().key, "c");  // on the last record already
     EXPECT_EQ(db.GetPrev().key, "b");
 
-    const std::pair<int, const char*> jumps[] = {{-5, "a"}, {1000, "c"}, {1, "b"}, {0, "a"}, {2, "c"}};
+    const std::pair<int, const char*> jumps[] = {
+        {-5, "a"}, {1000, "c"}, {1, "b"}, {0, "a"}, {2, "c"}};
     for (const auto& [index, expected] : jumps) {
         db.GoToIndex(index);
         EXPECT_EQ(CurrentKey(db), expected) << "GoToIndex(" << index << ")";
@@ -91,7 +92,8 @@ TEST_F(DatabaseTest, BadIndexWriteLogsAndKeepsEveryRecord) {
         log_.Clear();
         db.SetElementAt(write.index, write.value);
         EXPECT_EQ(db.GetElements(), before);
-        EXPECT_EQ(log_.Texts(engine::LogLevel::Error), std::vector<std::string>{"Выход за границы!"});
+        EXPECT_EQ(log_.Texts(engine::LogLevel::Error),
+                  std::vector<std::string>{"Выход за границы!"});
     }
 }
 

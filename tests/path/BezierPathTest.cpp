@@ -50,9 +50,12 @@ TEST_P(StraightSegment, LengthAndPointsFollowTheLine) {
 
 INSTANTIATE_TEST_SUITE_P(
     Handles, StraightSegment,
-    testing::Values(StraightCase{"Even", {{0, 0, 0}, {1, 4.0f / 3, 0}, {2, 8.0f / 3, 0}, {3, 4, 0}}},
+    testing::Values(StraightCase{"Even",
+                                 {{0, 0, 0}, {1, 4.0f / 3, 0}, {2, 8.0f / 3, 0}, {3, 4, 0}}},
                     StraightCase{"OnAnchors", {{0, 0, 0}, {0, 0, 0}, {3, 4, 0}, {3, 4, 0}}}),
-    [](const testing::TestParamInfo<StraightCase>& param) { return std::string(param.param.name); });
+    [](const testing::TestParamInfo<StraightCase>& param) {
+        return std::string(param.param.name);
+    });
 
 TEST(BezierPath, QuarterCircleMatchesTheArc) {
     const float radius = 2.0f;
@@ -74,8 +77,12 @@ TEST(BezierPath, QuarterCircleMatchesTheArc) {
 TEST(BezierPath, WalksAcrossSegmentsAndWrapsPastTheEnd) {
     const float radius = 2.0f;
     // Straight from (2,-5) up to (2,0), then the quarter circle.
-    const std::vector<glm::vec3> points = {{2, -5, 0}, {2, -5, 0}, {2, 0, 0}, {2, 0, 0},
-                                           QuarterCircle(radius).p1, QuarterCircle(radius).p2,
+    const std::vector<glm::vec3> points = {{2, -5, 0},
+                                           {2, -5, 0},
+                                           {2, 0, 0},
+                                           {2, 0, 0},
+                                           QuarterCircle(radius).p1,
+                                           QuarterCircle(radius).p2,
                                            QuarterCircle(radius).p3};
     const BezierPath path = BezierPath::FromControlPoints(points);
     ASSERT_EQ(path.Segments().size(), 2u);

@@ -29,13 +29,16 @@ TEST(SignalRegistry, GivesOneInstancePerSignalClass) {
 
 TEST(Signal, CallsListenersSynchronouslyInRegistrationOrder) {
     CoinsSignal signal;
-    std::vector<std::string> calls;
-    signal.AddListener([&](const CoinsInfo& info) { calls.push_back("a" + std::to_string(info.ammount)); });
-    signal.AddListener([&](const CoinsInfo& info) { calls.push_back("b" + std::to_string(info.ammount)); });
-    signal.AddListener([&](const CoinsInfo& info) { calls.push_back("c" + std::to_string(info.ammount)); });
+    std::vector<std::pair<char, int>> calls;
+    for (const char listener : {'a', 'b', 'c'}) {
+        signal.AddListener([&calls, listener](const CoinsInfo& info) {
+            calls.emplace_back(listener, info.ammount);
+        });
+    }
 
     signal.Dispatch({300});
-    EXPECT_EQ(calls, (std::vector<std::string>{"a300", "b300", "c300"}));
+    const std::vector<std::pair<char, int>> expected = {{'a', 300}, {'b', 300}, {'c', 300}};
+    EXPECT_EQ(calls, expected);
 }
 
 TEST(Signal, RemovesOneListenerAndKeepsTheOthersInOrder) {
