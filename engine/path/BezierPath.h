@@ -20,6 +20,7 @@ public:
 
     /// Appends a segment; it need not start where the previous one ended (the path then jumps).
     void AddSegment(const CubicBezier& segment);
+    /// The segments in walking order; valid until the next AddSegment.
     const std::vector<CubicBezier>& Segments() const { return segments_; }
     bool Empty() const { return segments_.empty(); }
 

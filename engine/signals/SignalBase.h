@@ -10,6 +10,7 @@ public:
     virtual ~SignalBase() = default;
     /// Drops every listener; a dispatch under way skips the listeners it has not reached yet.
     virtual void RemoveAllListeners() = 0;
+    /// Number of listeners registered now.
     virtual std::size_t ListenerCount() const = 0;
 };
 
