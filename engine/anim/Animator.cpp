@@ -17,6 +17,7 @@ Animator::Animator(const Animator& other)
       triggers_(other.triggers_),
       current_(other.current_),
       time_(other.time_),
+      blendTime_(other.blendTime_),
       realTime_(other.realTime_) {}
 
 AnimatorState& Animator::AddState(std::string name, AnimationClip clip, float speed) {
@@ -105,9 +106,10 @@ int Animator::FindState(std::string_view name) const {
     return -1;
 }
 
-void Animator::Enter(int index, float time) {
+void Animator::Enter(int index, float time, float blendTime) {
     current_ = index;
     time_ = time;
+    blendTime_ = blendTime;
     // Copies: the entry callback or a handler may add states and move the list.
     const std::string name = states_[static_cast<size_t>(index)].name;
     const std::function<void(Animator&)> onEnter = states_[static_cast<size_t>(index)].onEnter;
@@ -156,7 +158,7 @@ bool Animator::TryTransitions() {
             if (index < 0)
                 continue;
             for (const std::string& trigger : t.triggers) ResetTrigger(trigger);
-            Enter(index, 0.0f);
+            Enter(index, 0.0f, t.blendTime);
             return true;
         }
     }

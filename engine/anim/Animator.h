@@ -19,7 +19,7 @@ class Animator : public Component {
 public:
     static constexpr int kExecutionOrder = 10000;
     /// The state name of transitions that leave from any state.
-    static constexpr std::string_view kAnyState = "";
+    static constexpr const char* kAnyState = "";
 
     Animator() = default;
     /// Copies the states, parameters and current state; subscriptions to StateEntered stay
@@ -55,6 +55,9 @@ public:
     /// Progress through the current clip: 1 at its end, above 1 for a looping clip that went
     /// round.
     float NormalizedTime() const;
+    /// Blend time of the transition that entered the current state (0 after Play or a reset);
+    /// what the rig reading this animator blends over.
+    float CurrentBlendTime() const { return blendTime_; }
     /// Steps on real time, ignoring the time scale.
     void SetRealTime(bool realTime) { realTime_ = realTime; }
 
@@ -66,7 +69,7 @@ public:
 
 private:
     int FindState(std::string_view name) const;
-    void Enter(int index, float time);
+    void Enter(int index, float time, float blendTime = 0.0f);
     void ResetToDefault();
     bool Holds(const AnimatorTransition& t) const;
     bool TryTransitions();
@@ -79,6 +82,7 @@ private:
     std::vector<std::string> triggers_;
     int current_ = -1;
     float time_ = 0.0f;
+    float blendTime_ = 0.0f;
     bool realTime_ = false;
 };
 

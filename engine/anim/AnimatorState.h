@@ -20,6 +20,7 @@ struct AnimatorTransition {
     std::vector<std::string> triggers;
     std::vector<std::pair<std::string, bool>> bools;
     bool atClipEnd = false;
+    float blendTime = 0.0f;  // reported to whoever blends between the states' looks
 
     /// Requires the trigger `name`; returns this transition for chaining.
     AnimatorTransition& WhenTrigger(std::string name) {
@@ -34,6 +35,11 @@ struct AnimatorTransition {
     /// Requires the state's clip to have reached its end.
     AnimatorTransition& AtClipEnd() {
         atClipEnd = true;
+        return *this;
+    }
+    /// Tells listeners to blend over `seconds` when this transition is taken.
+    AnimatorTransition& WithBlend(float seconds) {
+        blendTime = seconds;
         return *this;
     }
 };

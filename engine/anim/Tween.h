@@ -30,7 +30,8 @@ concept Fillable = std::derived_from<T, Object> && requires(T& t, float f) {
 /// A handle to a running tween, and the factories that start tweens on the current engine.
 /// A handle never dangles: once its tween has finished or been killed (or its engine is gone)
 /// it reads as inactive and every call on it does nothing. Settings take effect at once, so set
-/// them in the statement that starts the tween.
+/// them in the statement that starts the tween. A tween whose callbacks or setters reach into a
+/// scene object should be tied to it with SetTarget, so that it stops when that object goes.
 class Tween {
 public:
     using FloatGetter = std::function<float()>;
@@ -118,11 +119,14 @@ public:
     float Elapsed() const;
     float Duration() const;
 
-private:
+protected:
+    friend class Sequence;
     explicit Tween(const std::shared_ptr<detail::TweenState>& state) : state_(state) {}
+    std::shared_ptr<detail::TweenState> Lock() const { return state_.lock(); }
     static Tween Start(std::shared_ptr<detail::TweenState> state, float duration, Object* target);
     detail::TweenState* Live() const;
 
+private:
     std::weak_ptr<detail::TweenState> state_;
 };
 

@@ -73,6 +73,22 @@ int TweenManager::Kill(const Object* target, bool complete) {
     return count;
 }
 
+void TweenManager::Release(const detail::TweenState* tween) {
+    const auto same = [tween](const auto& t) { return t.get() == tween; };
+    if (updating_) {
+        // The stepping loop walks tweens_ by index: leave a hole that is swept afterwards.
+        for (auto& t : tweens_) {
+            if (!same(t))
+                continue;
+            t = std::make_shared<detail::TimerTween>();
+            t->killed = true;
+        }
+    } else {
+        std::erase_if(tweens_, same);
+    }
+    std::erase_if(added_, same);
+}
+
 void TweenManager::KillAll() {
     ForEachLive([](detail::TweenState& t) { t.Kill(); });
     if (!updating_)

@@ -28,6 +28,8 @@ public:
     /// Ends the tweens of `target` (its own, or those of its transform and components when it is
     /// a game object), jumping them to their end first when `complete`. Returns how many.
     int Kill(const Object* target, bool complete = false);
+    /// Gives up `tween` without ending it (a sequence takes it over).
+    void Release(const detail::TweenState* tween);
     /// Ends every tween without callbacks.
     void KillAll();
     /// Tweens still running (a killed tween leaves at the end of the current update).

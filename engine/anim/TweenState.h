@@ -35,7 +35,9 @@ public:
     /// Jumps to the end value, calls the completion callback and ends the tween.
     void Complete();
     /// Ends the tween without further callbacks.
-    void Kill() { killed = true; }
+    virtual void Kill() { killed = true; }
+    /// Seconds from the start to the end of the last round, the delay included.
+    double Span() const { return delay + duration * (loops > 0 ? loops : 1); }
     /// True when the tween's target was set and has been destroyed.
     bool TargetGone() const { return hasTarget && !target.Alive(); }
     /// True when `query` is the tween's target or the game object owning it.
@@ -62,10 +64,13 @@ public:
     bool paused = false;
     bool killed = false;
 
+protected:
+    /// Writes the state `roundPosition` seconds into the current round.
+    virtual void ApplyRound(double roundPosition);
+
 private:
     void StartNow();
     bool LastRound() const { return loops >= 0 && loopsDone + 1 >= loops; }
-    void ApplyRound(double roundPosition);
     void Finish();
 };
 

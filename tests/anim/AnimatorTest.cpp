@@ -91,8 +91,7 @@ TEST(AnimatorBools, BoolTransitionsGoBothWaysFromTheStartState) {
     animator->AddState("Appear", AnimationClip(0.25f).OnSample(record));
     animator->AddState("Connected", AnimationClip(1.0f, true).OnSample(record));
     animator->AddTransition("Appear", "Idle").AtClipEnd();
-    animator->AddTransition(std::string(Animator::kAnyState), "Connected")
-        .WhenBool("Connected", true);
+    animator->AddTransition(Animator::kAnyState, "Connected").WhenBool("Connected", true);
     animator->AddTransition("Connected", "Idle").WhenBool("Connected", false);
 
     animator->Play("Appear");  // the marker's start animation
@@ -120,7 +119,7 @@ TEST(AnimatorCopies, CopyOfATemplateDrivesItsOwnObjects) {
     animator->AddState("Fire",
                        AnimationClip(0.2f).Vector(barrel->transform(), &Transform::SetLocalPosition,
                                                   {{0, {0, 0, -1}}, {0.2f, {0, 0, 0}}}));
-    animator->AddTransition(std::string(Animator::kAnyState), "Fire").WhenTrigger("Fire");
+    animator->AddTransition(Animator::kAnyState, "Fire").WhenTrigger("Fire");
     animator->AddTransition("Fire", "Idle").AtClipEnd();
 
     GameObject* copy = engine::Instantiate(*gun);
@@ -136,6 +135,25 @@ TEST(AnimatorCopies, CopyOfATemplateDrivesItsOwnObjects) {
     copy->GetComponent<Animator>()->SetTrigger("Fire");
     engine.RunFrames(3);  // the keyed object is gone: skipped, no crash
     EXPECT_EQ(copy->GetComponent<Animator>()->CurrentStateName(), "Fire");
+}
+
+TEST(AnimatorRig, TwoShotsSwitchOnTriggersAndReportTheirBlend) {
+    engine::Engine engine;
+    auto* rig = GameObject::Create("Rig")->AddComponent<Animator>();
+    std::vector<std::pair<std::string, float>> shots;
+    rig->AddState("Both");
+    rig->AddState("Player");
+    rig->AddTransition(Animator::kAnyState, "Both").WhenTrigger("Both").WithBlend(0.5f);
+    rig->AddTransition(Animator::kAnyState, "Player").WhenTrigger("Player").WithBlend(1.0f);
+    rig->StateEntered.Add(
+        [&](const std::string& s) { shots.emplace_back(s, rig->CurrentBlendTime()); });
+
+    rig->SetTrigger("Both");  // already the live shot: entered again, as a trigger asks
+    engine.Frame();
+    rig->SetTrigger("Player");
+    engine.Frame();
+    EXPECT_EQ(shots,
+              (std::vector<std::pair<std::string, float>>{{"Both", 0.5f}, {"Player", 1.0f}}));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/anim/Sequence.h"
 #include "engine/anim/Tween.h"
 #include "engine/anim/TweenManager.h"
 #include "engine/core/Api.h"
@@ -193,6 +194,29 @@ TEST_F(TweenTest, CallbacksMayKillOrStartTweensWhileTheManagerSteps) {
     EXPECT_FALSE(second.IsActive());
     Frames(6);
     EXPECT_EQ(completed, 1);
+}
+
+TEST_F(TweenTest, SequencePlaysStepsInTurnEachFromWhereThePreviousLeftOff) {
+    std::vector<std::string> order;
+    engine::Sequence::Create()
+        .Append(Tween::Scale(t, 2.0f, 0.5f).SetEase(Ease::Linear))
+        .Join(Tween::LocalPosition(t, {6, 0, 0}, 0.25f).SetEase(Ease::Linear))
+        .AppendInterval(0.25f)
+        .AppendCallback([&] { order.push_back("pause over"); })
+        .Append(Tween::Scale(t, 1.0f, 0.5f).SetEase(Ease::Linear))
+        .OnComplete([&] { order.push_back("done"); });
+    Frames(15);
+    EXPECT_NEAR(t.LocalScale().x, 1.5f, 1e-4f);
+    EXPECT_FLOAT_EQ(t.LocalPosition().x, 6.0f) << "the joined step ran alongside";
+    Frames(30);
+    EXPECT_EQ(order, std::vector<std::string>{"pause over"});
+    EXPECT_FLOAT_EQ(t.LocalScale().x, 2.0f);
+    Frames(15);
+    EXPECT_NEAR(t.LocalScale().x, 1.5f, 1e-4f) << "the last step started from 2, not from 1";
+    Frames(15);
+    EXPECT_EQ(order, (std::vector<std::string>{"pause over", "done"}));
+    EXPECT_EQ(t.LocalScale(), glm::vec3(1.0f));
+    EXPECT_EQ(Manager().ActiveCount(), 0u);
 }
 
 }  // namespace
