@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <type_traits>
@@ -77,6 +78,9 @@ private:
         auto write = [fn = std::move(apply)](Object& o, const V& v) {
             std::invoke(fn, static_cast<T&>(o), v);
         };
+        std::stable_sort(keys.begin(), keys.end(), [](const Keyframe<V>& a, const Keyframe<V>& b) {
+            return a.time < b.time;
+        });
         tracks.push_back({Ref<Object>(&target), std::move(write), std::move(keys)});
         return *this;
     }

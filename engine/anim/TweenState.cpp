@@ -87,6 +87,10 @@ void TweenState::Finish() {
 void TweenState::Complete() {
     if (killed)
         return;
+    if (TargetGone()) {  // its setters would write into the destroyed object
+        Kill();
+        return;
+    }
     if (!started) {
         StartNow();
         if (killed)

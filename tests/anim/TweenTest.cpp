@@ -107,6 +107,16 @@ TEST_F(TweenTest, TweenOnADestroyedTargetStopsQuietly) {
     EXPECT_EQ(Manager().ActiveCount(), 0u);
 }
 
+// Guards against completing a tween whose target went between two steps: its setter would
+// write into freed memory.
+TEST_F(TweenTest, CompletingATweenOfAGoneTargetOnlyEndsIt) {
+    Tween scale = Tween::Scale(t, 2.0f, 1.0f).OnComplete([this] { ++completed; });
+    engine::DestroyImmediate(box);
+    scale.Complete();
+    EXPECT_FALSE(scale.IsActive());
+    EXPECT_EQ(completed, 0);
+}
+
 TEST_F(TweenTest, ScaledTimeByDefaultRealTimeOnRequest) {
     engine::Time::SetTimeScale(0.0f);
     float scaled = 0.0f;
