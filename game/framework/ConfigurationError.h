@@ -1,0 +1,24 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace Velkor {
+
+/// A fault in how the scene is put together (a missing or duplicate key). Start-up does not
+/// recover from it; the top of the application reports it and exits.
+class ConfigurationError : public std::runtime_error {
+public:
+    explicit ConfigurationError(const std::string& what) : std::runtime_error(what) {}
+
+    /// "Missing key 'Shop' in <where>".
+    static ConfigurationError MissingKey(const std::string& key, const std::string& where) {
+        return ConfigurationError("Missing key '" + key + "' in " + where);
+    }
+    /// "Duplicate key 'Shop' in <where>".
+    static ConfigurationError DuplicateKey(const std::string& key, const std::string& where) {
+        return ConfigurationError("Duplicate key '" + key + "' in " + where);
+    }
+};
+
+}  // namespace Velkor

@@ -1,0 +1,48 @@
+#include "game/framework/SaveExtension.h"
+
+#include "engine/core/Log.h"
+
+namespace Velkor {
+
+std::string SaveExtension::Dump(const nlohmann::ordered_json& json) {
+    return json.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+}
+
+std::string SaveExtension::AsideKey(const std::string& id) {
+    std::string key = id + ".unreadable";
+    for (int n = 2; engine::Prefs::HasKey(key); ++n) key = id + ".unreadable." + std::to_string(n);
+    return key;
+}
+
+std::optional<nlohmann::ordered_json> SaveExtension::ParseStored(const std::string& id,
+                                                                 const std::string& text) {
+    std::string problem;
+    try {
+        auto json = nlohmann::ordered_json::parse(text);
+        if (json.is_object()) return json;
+        problem = "it is not a JSON object";
+    } catch (const nlohmann::json::parse_error& e) {
+        problem = e.what();
+    }
+    const std::string aside = AsideKey(id);
+    engine::Prefs::SetString(aside, text);
+    engine::Log::ErrorF(
+        "The saved record \"{0}\" could not be read ({1}); its text was kept under \"{2}\" and "
+        "a new record is used.",
+        id, problem, aside);
+    return std::nullopt;
+}
+
+void SaveExtension::ReportWrongTypes(const std::string& id, const std::string& text,
+                                     const std::vector<std::string>& fields) {
+    std::string list;
+    for (const std::string& f : fields) list += (list.empty() ? "" : ", ") + f;
+    const std::string aside = AsideKey(id);
+    engine::Prefs::SetString(aside, text);
+    engine::Log::ErrorF(
+        "The saved record \"{0}\" has values of the wrong type in {1}; those fields start from "
+        "new values, and its text was kept under \"{2}\".",
+        id, list, aside);
+}
+
+}  // namespace Velkor
