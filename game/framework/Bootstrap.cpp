@@ -29,12 +29,15 @@ void Bootstrap::Start() {
     OnGameStartEvent.Invoke();
 }
 
+// A local hold on the state: a change made inside the pass replaces currentState.
 void Bootstrap::Update() {
-    if (currentState) currentState->RunUpdate();
+    if (const auto state = currentState)
+        state->RunUpdate();
 }
 
 void Bootstrap::FixedUpdate() {
-    if (currentState) currentState->RunFixedUpdate();
+    if (const auto state = currentState)
+        state->RunFixedUpdate();
 }
 
 void Bootstrap::ChangeGameState(EGamestate type) {
@@ -42,9 +45,13 @@ void Bootstrap::ChangeGameState(EGamestate type) {
     OnStateChangedEvent.Invoke(type);
 }
 
-EGamestate Bootstrap::GetCurrentGamestate() { return RequireCurrentState().Type(); }
+EGamestate Bootstrap::GetCurrentGamestate() {
+    return RequireCurrentState().Type();
+}
 
-void Bootstrap::SaveGame() { OnSaveEvent.Invoke(); }
+void Bootstrap::SaveGame() {
+    OnSaveEvent.Invoke();
+}
 
 void Bootstrap::GameRestart(int sceneIndex) {
     for (const auto& state : gameStates) state->Deactivate(true);

@@ -40,9 +40,11 @@ public:
     static T* GetSystem() {
         for (auto& system : systems) {
             GameSystem* s = system.get();
-            if (s && typeid(*s) == typeid(T)) return static_cast<T*>(s);
+            if (s && typeid(*s) == typeid(T))
+                return static_cast<T*>(s);
         }
-        throw ConfigurationError::MissingKey(typeid(T).name(), "the systems");
+        throw ConfigurationError::MissingKey(ConfigurationError::TypeName(typeid(T)),
+                                             "the systems");
     }
     static EGamestate GetCurrentGamestate();
     static EGamestate GetLastGamestate() { return lastState; }

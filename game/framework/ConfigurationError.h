@@ -1,7 +1,12 @@
 #pragma once
 
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
 #include <stdexcept>
 #include <string>
+#include <typeinfo>
 
 namespace Velkor {
 
@@ -14,6 +19,13 @@ public:
     /// "Missing key 'Shop' in <where>".
     static ConfigurationError MissingKey(const std::string& key, const std::string& where) {
         return ConfigurationError("Missing key '" + key + "' in " + where);
+    }
+    /// The readable name of a class ("Velkor::ResultUIScreen"), for messages.
+    static std::string TypeName(const std::type_info& type) {
+        int status = 0;
+        std::unique_ptr<char, void (*)(void*)> name(
+            abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
+        return status == 0 && name ? std::string(name.get()) : std::string(type.name());
     }
     /// "Duplicate key 'Shop' in <where>".
     static ConfigurationError DuplicateKey(const std::string& key, const std::string& where) {

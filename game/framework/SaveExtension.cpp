@@ -19,7 +19,8 @@ std::optional<nlohmann::ordered_json> SaveExtension::ParseStored(const std::stri
     std::string problem;
     try {
         auto json = nlohmann::ordered_json::parse(text);
-        if (json.is_object()) return json;
+        if (json.is_object())
+            return json;
         problem = "it is not a JSON object";
     } catch (const nlohmann::json::parse_error& e) {
         problem = e.what();

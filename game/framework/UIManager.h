@@ -35,9 +35,11 @@ public:
     template <class T>
     static T* GetUIScreen() {
         for (auto& [type, screen] : uiScreens) {
-            if (type == std::type_index(typeid(T)) && screen) return static_cast<T*>(screen.get());
+            if (type == std::type_index(typeid(T)) && screen)
+                return static_cast<T*>(screen.get());
         }
-        throw ConfigurationError::MissingKey(typeid(T).name(), "the screens by class");
+        throw ConfigurationError::MissingKey(ConfigurationError::TypeName(typeid(T)),
+                                             "the screens by class");
     }
     static void ChangeBackground(const Sprite& sprite) {
         ChangeBackground(sprite, glm::vec4(1.0f));

@@ -26,7 +26,8 @@ public:
     }
 
     void OnUpdate() override {
-        if (++framesInState != framesToStay) return;
+        if (++framesInState != framesToStay)
+            return;
         if (nextState) {
             Bootstrap::ChangeGameState(*nextState);
             return;

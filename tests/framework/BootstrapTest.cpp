@@ -62,7 +62,12 @@ TEST_F(BootstrapTest, ASystemClassUnderTwoSetupObjectsStopsStartUp) {
         AddProbe<1>(AddSetuper(EGamestate::Game, {}).transform(), "A again");
         kit::AddStartUp({EGamestate::Menu});
     });
-    EXPECT_THROW(e.Frame(), Velkor::ConfigurationError);
+    try {
+        e.Frame();
+        ADD_FAILURE() << "start-up went on";
+    } catch (const Velkor::ConfigurationError& error) {
+        EXPECT_THAT(error.what(), testing::HasSubstr("Duplicate key 'kit::Probe<1>'"));
+    }
 }
 
 TEST_F(BootstrapTest, UnknownSubstateOrFirstStateStopsStartUp) {
@@ -166,7 +171,8 @@ TEST_F(BootstrapTest, DeclaredSlotsGetTheLastMatchingObject) {
     TunedSystem* system = nullptr;
     kit::LoadScene(e, [&] {
         auto& menu = AddSetuper(EGamestate::Menu, {});
-        system = engine::GameObject::Create("Tuned", &menu.transform())->AddComponent<TunedSystem>();
+        system =
+            engine::GameObject::Create("Tuned", &menu.transform())->AddComponent<TunedSystem>();
         auto startUp = kit::AddStartUp({EGamestate::Menu});
         startUp.injections->additionalInjections = {std::make_shared<BattleTuning>(1),
                                                     std::make_shared<Tuning>(2)};

@@ -39,8 +39,8 @@ TEST_F(GameStateTest, UpdatesWaitUntilTheQueueRanOnceAfterEveryInit) {
     e.Queue().RunPending();
     state.RunUpdate();
     state.RunFixedUpdate();
-    EXPECT_THAT(Steps(), ElementsAre("A.Init", "B.Init", "A.Update", "B.Update", "A.Fixed",
-                                     "B.Fixed"));
+    EXPECT_THAT(Steps(),
+                ElementsAre("A.Init", "B.Init", "A.Update", "B.Update", "A.Fixed", "B.Fixed"));
 }
 
 TEST_F(GameStateTest, ReEnteringFromInsideAnUpdateLetsThatPassFinishButHoldsTheNext) {
@@ -60,6 +60,9 @@ TEST_F(GameStateTest, ReEnteringFromInsideAnUpdateLetsThatPassFinishButHoldsTheN
 struct EntryCase {
     bool restarting;
     std::vector<std::string> steps;
+    friend void PrintTo(const EntryCase& c, std::ostream* os) {
+        *os << (c.restarting ? "restarting" : "not restarting");
+    }
 };
 
 class EntryRules : public GameStateTest, public testing::WithParamInterface<EntryCase> {};
@@ -75,10 +78,9 @@ TEST_P(EntryRules, TwoEntriesWithAnExitBetween) {
     EXPECT_TRUE(state.isInited);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    States, EntryRules,
-    testing::Values(EntryCase{false, {"A.Init"}},
-                    EntryCase{true, {"A.Init", "A.Dispose", "A.Init"}}));
+INSTANTIATE_TEST_SUITE_P(States, EntryRules,
+                         testing::Values(EntryCase{false, {"A.Init"}},
+                                         EntryCase{true, {"A.Init", "A.Dispose", "A.Init"}}));
 
 TEST_F(GameStateTest, SceneRestartDisposesOwnSystemsWhateverTheFlagsAndSkipsSubstates) {
     auto* a = AddProbe<1>(Root(), "A");
@@ -147,6 +149,10 @@ struct TransitionCase {
     std::vector<EGamestate> allowedFromResult;
     EGamestate target;
     bool allowed;
+    friend void PrintTo(const TransitionCase& c, std::ostream* os) {
+        *os << "Result to " << Velkor::ToString(c.target) << " with " << c.allowedFromResult.size()
+            << " allowed";
+    }
 };
 
 class Transitions : public testing::TestWithParam<TransitionCase> {};
@@ -166,8 +172,8 @@ TEST_P(Transitions, OnlyListedTargetsAreReached) {
     } else {
         EXPECT_FALSE(moved);
         EXPECT_EQ(fsm.State(), 10);
-        const std::string text = "Not allowed transition from Result to " +
-                                 Velkor::ToString(GetParam().target) + "!";
+        const std::string text =
+            "Not allowed transition from Result to " + Velkor::ToString(GetParam().target) + "!";
         EXPECT_THAT(log.Texts(engine::LogLevel::Error), ElementsAre(text, text));
     }
 }
@@ -178,8 +184,8 @@ INSTANTIATE_TEST_SUITE_P(
                     TransitionCase{{}, EGamestate::Result, false},
                     TransitionCase{{EGamestate::Menu}, EGamestate::Result, false},
                     TransitionCase{{EGamestate::Result}, EGamestate::Result, true},
-                    TransitionCase{{EGamestate::Menu, EGamestate::Result}, EGamestate::Result,
-                                   true}));
+                    TransitionCase{
+                        {EGamestate::Menu, EGamestate::Result}, EGamestate::Result, true}));
 
 TEST(FsmProcessor, UnknownAndDuplicateKeysAreConfigurationErrors) {
     Fsm fsm;

@@ -120,10 +120,11 @@ TEST_F(PoolingTest, CopiesKeepTheComponentsTheDefinitionNames) {
 }
 
 TEST_F(PoolingTest, ThePoolInstallerLoadsTheDefinitionsOfItsResourceFolder) {
-    engine::Resources::RegisterAsset(
-        "Pooling/Shell", std::make_shared<Velkor::Pooling::Pool>(Template("Shell"), 2, 0.0f, false));
+    engine::Resources::RegisterAsset("Pooling/Shell", std::make_shared<Velkor::Pooling::Pool>(
+                                                          Template("Shell"), 2, 0.0f, false));
     kit::LoadScene(e, [] {
-        auto* installer = engine::GameObject::Create("Pools")->AddComponent<Velkor::PoolInstaller>();
+        auto* installer =
+            engine::GameObject::Create("Pools")->AddComponent<Velkor::PoolInstaller>();
         installer->usePooling = true;
     });
     e.Frame();
