@@ -99,6 +99,8 @@ TEST_F(BootstrapTest, OnlyActiveDirectChildrenCarrySystems) {
     EXPECT_NE(Bootstrap::GetSystem<kit::Probe<1>>(), nullptr);
     EXPECT_THROW(Bootstrap::GetSystem<kit::Probe<2>>(), Velkor::ConfigurationError);
     EXPECT_THROW(Bootstrap::GetSystem<kit::Probe<4>>(), Velkor::ConfigurationError);
+    EXPECT_THROW(Bootstrap::GetSystem<Velkor::GameSystem>(), Velkor::ConfigurationError)
+        << "looked up by the exact class only";
 }
 
 // A change request: the installer's handler runs first, so later handlers see the new state;
