@@ -8,9 +8,15 @@ std::string SaveExtension::Dump(const nlohmann::ordered_json& json) {
     return json.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
 
-std::string SaveExtension::AsideKey(const std::string& id) {
+std::string SaveExtension::KeepAside(const std::string& id, const std::string& text) {
     std::string key = id + ".unreadable";
-    for (int n = 2; engine::Prefs::HasKey(key); ++n) key = id + ".unreadable." + std::to_string(n);
+    for (int n = 2; engine::Prefs::HasKey(key); ++n) {
+        // The same text kept by an earlier start (no save came in between) is kept once.
+        if (engine::Prefs::GetString(key) == text)
+            return key;
+        key = id + ".unreadable." + std::to_string(n);
+    }
+    engine::Prefs::SetString(key, text);
     return key;
 }
 
@@ -25,8 +31,7 @@ std::optional<nlohmann::ordered_json> SaveExtension::ParseStored(const std::stri
     } catch (const nlohmann::json::parse_error& e) {
         problem = e.what();
     }
-    const std::string aside = AsideKey(id);
-    engine::Prefs::SetString(aside, text);
+    const std::string aside = KeepAside(id, text);
     engine::Log::ErrorF(
         "The saved record \"{0}\" could not be read ({1}); its text was kept under \"{2}\" and "
         "a new record is used.",
@@ -38,8 +43,7 @@ void SaveExtension::ReportWrongTypes(const std::string& id, const std::string& t
                                      const std::vector<std::string>& fields) {
     std::string list;
     for (const std::string& f : fields) list += (list.empty() ? "" : ", ") + f;
-    const std::string aside = AsideKey(id);
-    engine::Prefs::SetString(aside, text);
+    const std::string aside = KeepAside(id, text);
     engine::Log::ErrorF(
         "The saved record \"{0}\" has values of the wrong type in {1}; those fields start from "
         "new values, and its text was kept under \"{2}\".",

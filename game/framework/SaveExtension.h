@@ -62,9 +62,9 @@ public:
 
     /// Compact JSON text (no white space); text fields that are not valid UTF-8 are mended.
     static std::string Dump(const nlohmann::ordered_json& json);
-    /// The key under which unreadable text of `id` is kept next: "<id>.unreadable", or with
-    /// ".2", ".3", ... when that is taken.
-    static std::string AsideKey(const std::string& id);
+    /// Keeps `text` under "<id>.unreadable" (".2", ".3", ... when taken by other text) and
+    /// returns that key.
+    static std::string KeepAside(const std::string& id, const std::string& text);
 
 private:
     static std::optional<nlohmann::ordered_json> ParseStored(const std::string& id,

@@ -95,7 +95,7 @@ TEST_F(SaveTest, MissingKeysKeepNewValuesAndUnknownKeysAreIgnored) {
 // Regression: text that cannot be parsed used to end the load; the player's record was lost
 // at the next save.
 TEST_F(SaveTest, UnreadableTextIsKeptAsideAndANewRecordIsUsed) {
-    for (const std::string bad : {R"({"completedLevelCount":3,)", R"([1,2])"}) {
+    for (const std::string bad : {R"({"completedLevelCount":3,)", R"([1,2])", R"([1,2])"}) {
         engine::LogCapture log;
         const PlayerData data = LoadStored(bad);
         EXPECT_EQ(Saved(data), kNewRecord);
@@ -105,6 +105,7 @@ TEST_F(SaveTest, UnreadableTextIsKeptAsideAndANewRecordIsUsed) {
     EXPECT_EQ(engine::Prefs::GetString("saveKey.unreadable"), R"({"completedLevelCount":3,)");
     EXPECT_EQ(engine::Prefs::GetString("saveKey.unreadable.2"), "[1,2]")
         << "an earlier kept text is not overwritten";
+    EXPECT_FALSE(engine::Prefs::HasKey("saveKey.unreadable.3")) << "the same text is kept once";
 }
 
 TEST_F(SaveTest, FieldsOfTheWrongTypeStartFromNewValuesOneByOne) {
