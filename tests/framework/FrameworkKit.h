@@ -122,6 +122,9 @@ struct StartUp {
 
 inline StartUp AddStartUp(std::vector<EGamestate> order) {
     StartUp s;
+    // Created before the installers, yet it must start after them.
+    s.bootstrap = engine::GameObject::Create("Bootstrap")->AddComponent<Velkor::Bootstrap>();
+    s.bootstrap->config = std::make_shared<Velkor::GameConfig>();
     engine::GameObject* installers = engine::GameObject::Create("Installers");
     s.states = installers->AddComponent<Velkor::GameStateInstaller>();
     s.states->useArray = true;
@@ -130,9 +133,6 @@ inline StartUp AddStartUp(std::vector<EGamestate> order) {
     s.injections = installers->AddComponent<Velkor::InjectionsInstaller>();
     s.player = installers->AddComponent<Velkor::PlayerDataInstaller>();
     installers->AddComponent<Velkor::PoolInstaller>();
-    // Created after the installers, yet it must start after them.
-    s.bootstrap = engine::GameObject::Create("Bootstrap")->AddComponent<Velkor::Bootstrap>();
-    s.bootstrap->config = std::make_shared<Velkor::GameConfig>();
     return s;
 }
 
