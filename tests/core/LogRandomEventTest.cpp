@@ -20,6 +20,8 @@ TEST(Format, FillsPlaceholdersAsTheGamesMessagesPrintThem) {
         {engine::Format("{0}", 1.0f / 3.0f), "0.3333333"},
         {engine::Format("{0}", 3.0f), "3"},
         {engine::Format("{0}", 1e10f), "1E+10"},
+        {engine::Format("{0}", 1e-5f), "1E-05"},
+        {engine::Format("{0}", 1e100), "1E+100"},
         {engine::Format("{0}", 2.5), "2.5"},
         {engine::Format("{0:F2}", 1.5f), "1.50"},
         {engine::Format("{1}{0}", "a", "b"), "ba"},

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
+#include "game/framework/AdsInfo.h"
+#include "game/framework/DailyMissionsEvents.h"
+#include "game/framework/Drawing.h"
+#include "game/framework/IInjectable.h"
+#include "game/framework/RewardInfo.h"
+#include "game/framework/ShopCallBacks.h"
+
+namespace Velkor {
+
+class PlaneComponent;
+
+/// The level in progress, shared by every system; a new one per scene load.
+class GameData : public IInjectable {
+public:
+    GameData() = default;
+    GameData(const GameData&) = delete;
+    GameData& operator=(const GameData&) = delete;
+
+    std::vector<engine::Ref<PlaneComponent>>& enemiesPlanes() { return _enemiesPlanes; }
+    void SetEnemiesPlanes(std::vector<engine::Ref<PlaneComponent>> planes) {
+        _enemiesPlanes = std::move(planes);
+    }
+    engine::Transform* MoneyHolder() const { return _moneyHolder.get(); }
+    void SetMoneyHolder(engine::Transform* holder) { _moneyHolder = holder; }
+    engine::GameObject* CoinPrefab() const { return _coinPrefab.get(); }
+    void SetCoinPrefab(engine::GameObject* prefab) { _coinPrefab = prefab; }
+
+    engine::Ref<PlaneComponent> playerPlane;
+    int availableBallsCount = 0;  // ball budget of the level
+    int usedBallsCount = 0;
+    std::vector<std::vector<bool>> objectsConnections;  // per scene object, per check point
+    bool allDetailsWereConnected = false;
+    int inkWillPaint = 0;  // ink including the stroke in progress
+    int sawedInk = 0;      // ink of finished strokes
+    bool win = false;
+    ShopCallBacks shopCallBacks;
+    engine::Event<> OnKeyActivate;
+    DailyMissionsEvents DailyMissionEvents;
+    Velkor::Drawing Drawing;
+    RewardInfo LevelRewardInfo;
+    engine::Event<> OnInkOut;
+    Velkor::AdsInfo AdsInfo;
+
+private:
+    std::vector<engine::Ref<PlaneComponent>> _enemiesPlanes;
+    engine::Ref<engine::Transform> _moneyHolder;
+    engine::Ref<engine::GameObject> _coinPrefab;
+};
+
+}  // namespace Velkor

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+#include "game/framework/ERewardType.h"
+#include "game/framework/Sprite.h"
+
+namespace Velkor {
+
+/// One reward: coins or a skin, with the pictures that show it.
+class MissionReward {
+public:
+    Sprite SpriteFill;
+    Sprite SpriteOutLine;
+    Sprite Icon;
+    ERewardType eRewardType = ERewardType::Currency;
+    int Ammount = 0;
+    std::string Key;
+    std::string dbKey;
+
+    /// A new record with every field copied.
+    MissionReward DeepCopy() const { return *this; }
+};
+
+}  // namespace Velkor

@@ -1,0 +1,95 @@
+#include "game/scene/PipelineDemoScene.h"
+
+#include <memory>
+
+#include "engine/core/Api.h"
+#include "game/framework/Bootstrap.h"
+#include "game/framework/GameConfig.h"
+#include "game/framework/GameStateInstaller.h"
+#include "game/framework/GameStateSetuper.h"
+#include "game/framework/Image.h"
+#include "game/framework/InjectionsInstaller.h"
+#include "game/framework/PlayerDataInstaller.h"
+#include "game/framework/PoolInstaller.h"
+#include "game/framework/UIManager.h"
+#include "game/framework/UIScreen.h"
+#include "game/scene/DemoStateSystem.h"
+#include "game/scene/StateChangeLogSystem.h"
+
+namespace Velkor {
+
+namespace {
+
+void AddScreen(engine::Transform& canvas, EGamestate type, bool useBackground) {
+    engine::GameObject* go = engine::GameObject::Create(ToString(type) + "Screen", &canvas);
+    engine::GameObject* content = engine::GameObject::Create("Content", &go->transform());
+    content->SetActive(false);
+    auto* screen = go->AddComponent<UIScreen>();
+    screen->type = type;
+    screen->screen = content;
+    screen->useBackground = useBackground;
+}
+
+GameStateSetuper& AddState(engine::Transform& states, EGamestate type,
+                           std::vector<EGamestate> allowed) {
+    engine::GameObject* go = engine::GameObject::Create(ToString(type) + "State", &states);
+    auto* setuper = go->AddComponent<GameStateSetuper>();
+    setuper->type = type;
+    setuper->allowedTransitions = std::move(allowed);
+    return *setuper;
+}
+
+template <EGamestate S>
+DemoStateSystem<S>& AddDemoSystem(GameStateSetuper& state, int frames) {
+    engine::GameObject* go =
+        engine::GameObject::Create(ToString(S) + "DemoSystem", &state.transform());
+    auto* system = go->AddComponent<DemoStateSystem<S>>();
+    system->framesToStay = frames;
+    return *system;
+}
+
+void Build(int buildIndex) {
+    using E = EGamestate;
+    engine::GameObject* canvas = engine::GameObject::Create("Canvas");
+    engine::GameObject* background = engine::GameObject::Create("Background", &canvas->transform());
+    auto* manager = canvas->AddComponent<UIManager>();
+    manager->backgroundScreen = background->AddComponent<Image>();
+    AddScreen(canvas->transform(), E::Menu, true);
+    AddScreen(canvas->transform(), E::Game, false);
+    AddScreen(canvas->transform(), E::Result, true);
+
+    engine::GameObject* states = engine::GameObject::Create("States");
+    GameStateSetuper& loading = AddState(states->transform(), E::Loading, {E::Menu});
+    GameStateSetuper& menu = AddState(states->transform(), E::Menu, {E::Game});
+    GameStateSetuper& game = AddState(states->transform(), E::Game, {E::Result});
+    GameStateSetuper& result = AddState(states->transform(), E::Result, {});
+    game.isRestarting = true;
+    result.isRestarting = true;
+
+    engine::GameObject* logger = engine::GameObject::Create("StateChangeLog", &loading.transform());
+    logger->AddComponent<StateChangeLogSystem>();
+    AddDemoSystem<E::Loading>(loading, 1);  // start-up moves on to Menu by itself
+    AddDemoSystem<E::Menu>(menu, 30).nextState = E::Game;
+    AddDemoSystem<E::Game>(game, 60).nextState = E::Result;
+    AddDemoSystem<E::Result>(result, 30).restartSceneIndex = buildIndex;
+
+    engine::GameObject* installers = engine::GameObject::Create("Installers");
+    auto* stateInstaller = installers->AddComponent<GameStateInstaller>();
+    stateInstaller->useArray = true;
+    stateInstaller->getFromScene = true;
+    stateInstaller->gameStatesOrder = {E::Loading, E::Menu};
+    installers->AddComponent<InjectionsInstaller>();
+    installers->AddComponent<PlayerDataInstaller>();
+    installers->AddComponent<PoolInstaller>();
+
+    engine::GameObject* bootstrap = engine::GameObject::Create("Bootstrap");
+    bootstrap->AddComponent<Bootstrap>()->config = std::make_shared<GameConfig>();
+}
+
+}  // namespace
+
+void RegisterPipelineDemoScene(engine::SceneManager& scenes, int buildIndex) {
+    scenes.Register(buildIndex, [buildIndex](engine::Scene&) { Build(buildIndex); });
+}
+
+}  // namespace Velkor
