@@ -18,7 +18,6 @@ class RefBase;
 struct CloneContext {
     struct Fixup {
         RefBase* ref;
-        void (*retarget)(RefBase*, Object*);
     };
     std::unordered_map<const Object*, Object*> copies;  // original -> its copy
     std::vector<Fixup> fixups;
@@ -35,6 +34,8 @@ public:
     bool Alive() const { return life_ && life_->object != nullptr; }
     /// The target, or null when it was never set or has been destroyed.
     Object* Target() const { return Alive() ? life_->object : nullptr; }
+    /// Points this reference at `target` (used when a copied tree's references are remapped).
+    void Retarget(const Object* target) { life_ = target ? target->Life() : nullptr; }
 
 protected:
     RefBase() = default;
@@ -51,19 +52,22 @@ class Ref : public RefBase {
 public:
     Ref() = default;
     Ref(std::nullptr_t) {}
-    Ref(T* target) : RefBase(target), ptr_(target) {
+    Ref(T* target) : RefBase(target) {
         static_assert(std::is_base_of_v<Object, T>, "Ref<T> needs T derived from engine::Object");
     }
     template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
     Ref(const Ref<U>& other) : Ref(other.get()) {}
 
-    Ref(const Ref& other) : RefBase(other), ptr_(other.ptr_) { RecordForClone(); }
+    Ref(const Ref& other) : RefBase(other) { RecordForClone(); }
     Ref& operator=(const Ref& other) = default;
     Ref(Ref&&) noexcept = default;
     Ref& operator=(Ref&&) noexcept = default;
 
     /// The target, or null when unset or destroyed.
-    T* get() const { return Alive() ? ptr_ : nullptr; }
+    T* get() const {
+        static_assert(std::is_base_of_v<Object, T>, "Ref<T> needs T derived from engine::Object");
+        return Alive() ? static_cast<T*>(life_->object) : nullptr;
+    }
     T* operator->() const { return Checked(); }
     T& operator*() const { return *Checked(); }
     explicit operator bool() const { return Alive(); }
@@ -74,21 +78,14 @@ public:
 
 private:
     T* Checked() const {
-        if (!Alive()) FailStaleReference(ptr_ ? "destroyed object" : "unset reference");
-        return ptr_;
+        if (!Alive()) FailStaleReference(life_ ? "destroyed object" : "unset reference");
+        return get();
     }
     void RecordForClone() {
-        if (CloneContext* ctx = CloneContext::Active(); ctx && ptr_) {
-            ctx->fixups.push_back({this, &Retarget});
+        if (CloneContext* ctx = CloneContext::Active(); ctx && Alive()) {
+            ctx->fixups.push_back({this});
         }
     }
-    static void Retarget(RefBase* base, Object* copy) {
-        auto* self = static_cast<Ref*>(base);
-        self->ptr_ = static_cast<T*>(static_cast<Object*>(copy));
-        self->life_ = copy->Life();
-    }
-
-    T* ptr_ = nullptr;
 };
 
 }  // namespace engine

@@ -16,7 +16,7 @@ CloneContext*& CloneContext::Active() {
 void CloneContext::ApplyFixups() {
     for (const Fixup& f : fixups) {
         auto it = copies.find(f.ref->Target());
-        if (it != copies.end()) f.retarget(f.ref, it->second);
+        if (it != copies.end()) f.ref->Retarget(it->second);
     }
 }
 
