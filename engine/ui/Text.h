@@ -1,0 +1,81 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/ui/Font.h"
+#include "engine/ui/Graphic.h"
+
+namespace engine::ui {
+
+/// A text label in DejaVu Sans: size in canvas units, colour, alignment in its rectangle, wrapping
+/// at the rectangle's width and lines past its bottom dropped (both switchable). Glyphs are
+/// rasterised at the size they cover on screen, so text stays crisp at any canvas scale.
+class Text : public Graphic {
+public:
+    enum class Anchor {
+        UpperLeft, UpperCenter, UpperRight,
+        MiddleLeft, MiddleCenter, MiddleRight,
+        LowerLeft, LowerCenter, LowerRight
+    };
+    enum class HorizontalOverflow { Wrap, Overflow };
+    enum class VerticalOverflow { Truncate, Overflow };
+
+    /// One laid-out line: its text and its width in canvas units.
+    struct Line {
+        std::string text;
+        float width = 0.0f;
+    };
+
+    Text() = default;
+    Text(const Text&) = default;
+
+    const std::string& GetText() const { return text_; }
+    /// UTF-8 text; "\n" starts a new line.
+    void SetText(std::string text) { text_ = std::move(text); }
+    int FontSize() const { return fontSize_; }
+    void SetFontSize(int size) { fontSize_ = size; }
+    Font::Style FontStyle() const { return style_; }
+    void SetFontStyle(Font::Style s) { style_ = s; }
+    Anchor Alignment() const { return alignment_; }
+    void SetAlignment(Anchor a) { alignment_ = a; }
+    void SetLineSpacing(float s) { lineSpacing_ = s; }
+    void SetHorizontalOverflow(HorizontalOverflow o) { horizontalOverflow_ = o; }
+    void SetVerticalOverflow(VerticalOverflow o) { verticalOverflow_ = o; }
+
+    /// The lines as drawn at the current rectangle and on-screen scale (dropped lines excluded).
+    std::vector<Line> LayoutLines();
+    /// Width of the widest unwrapped line, in canvas units.
+    float PreferredWidth();
+    /// Height of all lines wrapped at the current width, in canvas units.
+    float PreferredHeight();
+
+protected:
+    void OnPopulate(UiMeshBuilder& out, const glm::vec4& color) override;
+
+private:
+    struct Span {
+        size_t begin, end;
+        float widthPx;
+    };
+    struct Metrics {
+        Font* font = nullptr;
+        int pixelSize = 1;
+        float pixelScale = 1.0f;  // screen pixels per canvas unit
+        float ascent = 0, descent = 0, lineHeight = 0;
+    };
+    Metrics Measure() const;
+    std::vector<Span> Break(const std::vector<std::uint32_t>& cps, const Metrics& m, float maxWidthPx) const;
+    float Advance(const std::vector<std::uint32_t>& cps, size_t i, const Metrics& m) const;
+    size_t VisibleLines(const std::vector<Span>& spans, const Metrics& m, float heightPx) const;
+
+    std::string text_;
+    int fontSize_ = 14;
+    Font::Style style_ = Font::Style::Normal;
+    Anchor alignment_ = Anchor::UpperLeft;
+    float lineSpacing_ = 1.0f;
+    HorizontalOverflow horizontalOverflow_ = HorizontalOverflow::Wrap;
+    VerticalOverflow verticalOverflow_ = VerticalOverflow::Truncate;
+};
+
+}  // namespace engine::ui
