@@ -15,7 +15,7 @@ void Canvas::Awake() { Rect(); }
 void Canvas::OnEnable() {
     UiSystem& ui = Engine::Current().Module<UiSystem>();
     ui.Register(this);
-    ApplyScreen(ui.ScreenWidth(), ui.ScreenHeight());
+    if (IsRootCanvas()) ApplyScreen(ui.ScreenWidth(), ui.ScreenHeight());
 }
 
 void Canvas::OnDisable() {
@@ -27,6 +27,11 @@ RectTransform& Canvas::Rect() {
     RectTransform* rt = gameObject()->GetComponent<RectTransform>();
     if (!rt) rt = gameObject()->AddComponent<RectTransform>();
     return *rt;
+}
+
+bool Canvas::IsRootCanvas() const {
+    const Transform* parent = transform().Parent();
+    return !parent || !parent->gameObject()->GetComponentInParent<Canvas>(true);
 }
 
 float Canvas::ScaleForScreen(glm::vec2 screen, glm::vec2 reference, float match) {

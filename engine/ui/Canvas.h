@@ -39,6 +39,9 @@ public:
     bool PixelPerfect() const { return pixelPerfect_; }
     void SetPixelPerfect(bool on) { pixelPerfect_ = on; }
 
+    /// False for a canvas below another canvas: that one is laid out and drawn as part of its
+    /// parent's tree, as a plain rectangle.
+    bool IsRootCanvas() const;
     /// Canvas units to screen pixels, as of the last ApplyScreen.
     float ScaleFactor() const { return scaleFactor_; }
     /// Resizes the root rectangle to a screen of width x height pixels (the UI calls this each

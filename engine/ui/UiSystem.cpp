@@ -66,7 +66,7 @@ const std::vector<UiDrawnGraphic>& UiSystem::UpdateLayout() {
     std::stable_sort(order.begin(), order.end(),
                      [](Canvas* a, Canvas* b) { return a->SortingOrder() < b->SortingOrder(); });
     for (Canvas* canvas : order) {
-        if (!canvas->IsActiveAndEnabled()) continue;
+        if (!canvas->IsActiveAndEnabled() || !canvas->IsRootCanvas()) continue;
         canvas->ApplyScreen(screenWidth_, screenHeight_);
         Visit(*canvas->gameObject(), -1);
     }

@@ -103,6 +103,26 @@ TEST_F(RectCorners, MovingTheTransformDirectlyMovesTheAnchoredPosition) {
     ExpectNear2(glm::vec2(rt->transform().Position()), {680 + 300, 1520 + 400});
 }
 
+TEST_F(RectCorners, CopiesUnderAnotherParentKeepTheirAnchoredPlace) {
+    // A tile template pinned 10 units in from its parent's top-left corner.
+    RectTransform* panel = Rect(Root(), {0, 0}, {0, 0}, {0, 0}, {100, 100}, {400, 300});
+    RectTransform* tile = Rect(&panel->transform(), {0, 1}, {0, 1}, {0, 1}, {10, -10}, {50, 50});
+    RectTransform* other = Rect(Root(), {1, 1}, {1, 1}, {1, 1}, {0, 0}, {600, 200});
+    engine::GameObject* copy = engine::Instantiate(*tile->gameObject(), &other->transform());
+    RectTransform* copied = copy->GetComponent<RectTransform>();
+    ExpectNear2(copied->AnchoredPosition(), {10, -10});
+    ExpectNear2(glm::vec2(copied->WorldCorners()[1]), {1080 - 600 + 10, 1920 - 10});
+}
+
+TEST_F(RectCorners, CanvasInsideACanvasIsLaidOutAsPartOfItsParent) {
+    RectTransform* panel = Rect(Root(), {0, 0}, {0, 0}, {0, 0}, {100, 100}, {400, 300});
+    panel->gameObject()->AddComponent<Canvas>();
+    Rect(&panel->transform(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0})->gameObject()->AddComponent<Image>();
+    engine.Frame();
+    ASSERT_EQ(ui.DrawList().quads.size(), 1u);  // drawn once, where its parent puts it
+    ExpectNear2(ui.DrawList().quads[0].corners[0].position, {100, 100});
+}
+
 using HorizontalLayout = UiFixture;
 
 TEST_F(HorizontalLayout, PlacesChildrenWithPaddingSpacingAndAlignment) {

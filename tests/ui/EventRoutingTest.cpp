@@ -193,7 +193,12 @@ TEST_F(EventRouting, ButtonThatIsNotInteractableGivesNoClick) {
     feed().Release(At(0, 0));
     engine.Frame();
     EXPECT_EQ(clicks, 1);
-    // Listeners removed all at once; a copied button starts without any.
+    // A copied button starts without listeners: they belong to the original's owners.
+    auto* copy = engine::Instantiate(*button, Root());
+    EXPECT_EQ(copy->onClick().ListenerCount(), 0u);
+    EXPECT_TRUE(copy->Interactable());
+    copy->gameObject()->SetActive(false);
+    // Listeners removed all at once.
     button->onClick().RemoveAllListeners();
     feed().Press(At(0, 0));
     engine.Frame();
