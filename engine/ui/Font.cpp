@@ -49,7 +49,14 @@ float Font::Descent(int pixelSize) const { return static_cast<float>(descent_) *
 float Font::LineGap(int pixelSize) const { return static_cast<float>(lineGap_) * Scale(pixelSize); }
 
 float Font::Kerning(std::uint32_t a, std::uint32_t b, int pixelSize) const {
-    const int k = stbtt_GetCodepointKernAdvance(info_.get(), static_cast<int>(a), static_cast<int>(b));
+    // The kerning tables are slow to search; pairs repeat every frame.
+    const std::uint64_t key = (static_cast<std::uint64_t>(a) << 32) | b;
+    auto it = kerning_.find(key);
+    if (it == kerning_.end()) {
+        const int units = stbtt_GetCodepointKernAdvance(info_.get(), static_cast<int>(a), static_cast<int>(b));
+        it = kerning_.emplace(key, units).first;
+    }
+    const int k = it->second;
     return k == 0 ? 0.0f : static_cast<float>(k) * Scale(pixelSize);
 }
 

@@ -49,6 +49,7 @@ private:
     std::unique_ptr<stbtt_fontinfo> info_;
     int ascent_ = 0, descent_ = 0, lineGap_ = 0;
     std::unordered_map<std::uint64_t, Glyph> glyphs_;
+    mutable std::unordered_map<std::uint64_t, int> kerning_;  // pair -> font units
 };
 
 }  // namespace engine::ui

@@ -27,6 +27,10 @@ UiRect Graphic::GetPixelAdjustedRect() {
     return {glm::vec2(lo), glm::vec2(hi) - glm::vec2(lo)};
 }
 
-void Graphic::Populate(UiMeshBuilder& out) { OnPopulate(out, DrawColor()); }
+void Graphic::Populate(UiMeshBuilder& out) {
+    const glm::vec4 color = DrawColor();
+    if (color.a <= 0.0f) return;  // invisible, yet still a raycast target
+    OnPopulate(out, color);
+}
 
 }  // namespace engine::ui

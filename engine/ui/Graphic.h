@@ -33,8 +33,8 @@ public:
     /// The local rectangle, snapped to whole screen pixels when the canvas is pixel perfect.
     UiRect GetPixelAdjustedRect();
 
-    /// Appends this graphic's quads (nothing when the colour is fully transparent and nothing
-    /// else is drawn; the graphic still takes the pointer).
+    /// Appends this graphic's quads (none when its colour is fully transparent; it still takes
+    /// the pointer then).
     void Populate(UiMeshBuilder& out);
 
 protected:

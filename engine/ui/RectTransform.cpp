@@ -58,7 +58,8 @@ void RectTransform::SetAnchoredPosition(glm::vec2 p) {
     Sync();
     anchoredPosition_ = p;
     const glm::vec3 local = transform().LocalPosition();
-    transform().SetLocalPosition({AnchorReference() + p, local.z});
+    const glm::vec3 wanted(AnchorReference() + p, local.z);
+    if (wanted != local) transform().SetLocalPosition(wanted);  // unchanged: keep cached matrices
     lastLocal_ = glm::vec2(transform().LocalPosition());
 }
 

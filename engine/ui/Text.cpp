@@ -115,6 +115,22 @@ std::vector<Text::Span> Text::Break(const std::vector<std::uint32_t>& cps, const
     return spans;
 }
 
+const Text::Breaking& Text::BreakCached(const Metrics& m, float maxWidthPx) {
+    Breaking& b = breaking_;
+    const bool wrap = horizontalOverflow_ == HorizontalOverflow::Wrap;
+    if (b.text != text_ || b.font != m.font || b.pixelSize != m.pixelSize || b.wrap != wrap ||
+        (wrap && b.maxWidthPx != maxWidthPx)) {
+        b.text = text_;
+        b.font = m.font;
+        b.pixelSize = m.pixelSize;
+        b.wrap = wrap;
+        b.maxWidthPx = maxWidthPx;
+        b.cps = DecodeUtf8(text_);
+        b.spans = Break(b.cps, m, maxWidthPx);
+    }
+    return b;
+}
+
 size_t Text::VisibleLines(const std::vector<Span>& spans, const Metrics& m, float heightPx) const {
     if (verticalOverflow_ == VerticalOverflow::Overflow) return spans.size();
     const float glyphHeight = m.ascent - m.descent;
@@ -128,8 +144,9 @@ std::vector<Text::Line> Text::LayoutLines() {
     std::vector<Line> lines;
     if (!m.font) return lines;
     const UiRect r = rectTransform().Rect();
-    const auto cps = DecodeUtf8(text_);
-    const auto spans = Break(cps, m, r.size.x * m.pixelScale);
+    const Breaking& b = BreakCached(m, r.size.x * m.pixelScale);
+    const auto& cps = b.cps;
+    const auto& spans = b.spans;
     const size_t visible = VisibleLines(spans, m, r.size.y * m.pixelScale);
     for (size_t i = 0; i < visible; ++i) {
         lines.push_back({EncodeUtf8(cps, spans[i].begin, spans[i].end), spans[i].widthPx / m.pixelScale});
@@ -149,8 +166,7 @@ float Text::PreferredWidth() {
 float Text::PreferredHeight() {
     const Metrics m = Measure();
     if (!m.font) return 0.0f;
-    const auto cps = DecodeUtf8(text_);
-    const auto spans = Break(cps, m, rectTransform().Rect().size.x * m.pixelScale);
+    const auto& spans = BreakCached(m, rectTransform().Rect().size.x * m.pixelScale).spans;
     const float h = static_cast<float>(spans.size() - 1) * m.lineHeight + (m.ascent - m.descent);
     return h / m.pixelScale;
 }
@@ -159,8 +175,9 @@ void Text::OnPopulate(UiMeshBuilder& out, const glm::vec4& color) {
     const Metrics m = Measure();
     if (!m.font || text_.empty()) return;
     const UiRect r = rectTransform().Rect();
-    const auto cps = DecodeUtf8(text_);
-    const auto spans = Break(cps, m, r.size.x * m.pixelScale);
+    const Breaking& b = BreakCached(m, r.size.x * m.pixelScale);
+    const auto& cps = b.cps;
+    const auto& spans = b.spans;
     const size_t visible = VisibleLines(spans, m, r.size.y * m.pixelScale);
     if (visible == 0) return;
     const float ps = m.pixelScale;

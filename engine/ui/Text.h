@@ -64,7 +64,18 @@ private:
         float pixelScale = 1.0f;  // screen pixels per canvas unit
         float ascent = 0, descent = 0, lineHeight = 0;
     };
+    // The last breaking, kept while its inputs hold (labels rarely change between frames).
+    struct Breaking {
+        std::string text;
+        Font* font = nullptr;
+        int pixelSize = 0;
+        float maxWidthPx = -1.0f;
+        bool wrap = true;
+        std::vector<std::uint32_t> cps;
+        std::vector<Span> spans;
+    };
     Metrics Measure() const;
+    const Breaking& BreakCached(const Metrics& m, float maxWidthPx);
     std::vector<Span> Break(const std::vector<std::uint32_t>& cps, const Metrics& m, float maxWidthPx) const;
     float Advance(const std::vector<std::uint32_t>& cps, size_t i, const Metrics& m) const;
     size_t VisibleLines(const std::vector<Span>& spans, const Metrics& m, float heightPx) const;
@@ -76,6 +87,7 @@ private:
     float lineSpacing_ = 1.0f;
     HorizontalOverflow horizontalOverflow_ = HorizontalOverflow::Wrap;
     VerticalOverflow verticalOverflow_ = VerticalOverflow::Truncate;
+    Breaking breaking_;
 };
 
 }  // namespace engine::ui

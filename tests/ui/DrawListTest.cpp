@@ -6,6 +6,7 @@
 #include "engine/ui/RectMask.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/SpriteFactory.h"
+#include "engine/ui/UiRasterizer.h"
 
 using namespace engine::ui;
 
@@ -206,6 +207,47 @@ TEST_F(DrawList, CodeMadeIconsHaveSoftEdgesAndTransparentCorners) {
     const glm::vec4 centre = coin->texture->GetPixel(coin->rect.x + 20, coin->rect.y + 32);
     EXPECT_GT(centre.r, 0.9f);
     EXPECT_LT(centre.b, 0.5f);  // gold
+}
+
+}  // namespace
+
+namespace {
+
+using Rasterizer = UiFixture;
+
+// The CPU rasterizer stands in for the renderer in previews: it must honour colours, textures,
+// order and clipping as the draw-list contract states.
+TEST_F(Rasterizer, DrawsTheListAsTheRendererWould) {
+    SetUpCanvas(108, 192);  // scale 0.1
+    Image* red = Box({0, 0}, {600, 600}, "red");
+    red->SetColor({1, 0, 0, 1});
+    Image* half = Box({0, 0}, {200, 200}, "half");
+    half->SetColor({0, 0, 1, 0.5f});
+    Image* coin = Box({0, 500}, {300, 300}, "coin");
+    coin->SetSprite(SpriteFactory::MakeIcon(SpriteFactory::Icon::Coin, 64));
+    engine.Frame();
+    UiRasterizer raster(108, 192, {0, 0, 0, 1});
+    raster.Draw(ui.DrawList());
+    const glm::vec4 centre = raster.At(54, 96);
+    EXPECT_NEAR(centre.r, 0.5f, 0.01f);  // half blue over red
+    EXPECT_NEAR(centre.b, 0.5f, 0.01f);
+    EXPECT_EQ(raster.At(54 + 25, 96), glm::vec4(1, 0, 0, 1));
+    EXPECT_EQ(raster.At(2, 2), glm::vec4(0, 0, 0, 1));
+    const glm::vec4 gold = raster.At(54 - 5, 96 + 50);
+    EXPECT_GT(gold.r, 0.8f);
+    EXPECT_LT(gold.b, 0.4f);
+}
+
+TEST_F(Rasterizer, PixelAdjustedRectSnapsToWholePixelsOnAPixelPerfectCanvas) {
+    SetUpCanvas(540, 960);
+    Image* box = Box({0.3f, 0.0f}, {101, 50});
+    EXPECT_NEAR(box->GetPixelAdjustedRect().size.x, 101.0f, 1e-4f);  // off: the plain rectangle
+    canvas->SetPixelPerfect(true);
+    const UiRect r = box->GetPixelAdjustedRect();
+    glm::vec2 lo = glm::vec2(box->transform().TransformPoint(glm::vec3(r.min, 0)));
+    glm::vec2 hi = glm::vec2(box->transform().TransformPoint(glm::vec3(r.Max(), 0)));
+    ExpectNear2(lo, glm::round(lo), 1e-3f);
+    ExpectNear2(hi, glm::round(hi), 1e-3f);
 }
 
 }  // namespace
