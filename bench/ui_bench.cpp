@@ -51,7 +51,10 @@ Text* AddText(RectTransform* rt, const std::string& s, int size, glm::vec4 color
     t->SetColor(color);
     t->SetAlignment(anchor);
     t->SetRaycastTarget(false);
-    if (bold) t->SetFontStyle(Font::Style::Bold);
+    if (bold) {
+        t->SetFontStyle(Font::Style::Bold);
+        t->SetEffect(Text::Effect::Shadow, {0, 0, 0, 0.35f}, {0, -4});
+    }
     return t;
 }
 

@@ -185,36 +185,48 @@ void Text::OnPopulate(UiMeshBuilder& out, const glm::vec4& color) {
     const float rectH = r.size.y * ps;
     const float blockTop = r.Max().y * ps - (rectH - blockHeight) * VerticalFactor(alignment_);
     const bool snap = out.IsAxisAligned();
-    for (size_t li = 0; li < visible; ++li) {
-        const Span& s = spans[li];
-        float pen = r.min.x * ps + (r.size.x * ps - s.widthPx) * HorizontalFactor(alignment_);
-        const float baseline = blockTop - m.ascent - static_cast<float>(li) * m.lineHeight;
-        glm::vec2 origin = out.ToScreen(glm::vec2(pen, baseline) / ps);
-        if (snap) origin = glm::round(origin);
-        float x = 0.0f;  // pen advance from the line start, in pixels
-        for (size_t i = s.begin; i < s.end; ++i) {
-            if (i > s.begin) x += m.font->Kerning(cps[i - 1], cps[i], m.pixelSize);
-            const Font::Glyph& g = m.font->GetGlyph(cps[i], m.pixelSize);
-            if (g.slot.page) {
-                const float pw = static_cast<float>(g.slot.page->Width());
-                const float ph = static_cast<float>(g.slot.page->Height());
-                const UiPixelRect& a = g.slot.rect;
-                const glm::vec2 uvBL(static_cast<float>(a.x) / pw, static_cast<float>(a.y + a.height) / ph);
-                const glm::vec2 uvTR(static_cast<float>(a.x + a.width) / pw, static_cast<float>(a.y) / ph);
-                const UiTextureId tex = out.Use(g.slot.page);
-                const glm::vec2 lo(static_cast<float>(g.x0), static_cast<float>(-g.y1));
-                const glm::vec2 hi(static_cast<float>(g.x1), static_cast<float>(-g.y0));
-                if (snap) {
-                    const glm::vec2 at = origin + glm::vec2(std::round(x), 0.0f);
-                    out.AddScreenBox(at + lo, at + hi, uvBL, uvTR, color, tex);
-                } else {
-                    const glm::vec2 base = glm::vec2(pen + x, baseline);
-                    out.AddBox((base + lo) / ps, (base + hi) / ps, uvBL, uvTR, color, tex);
+    // offset: canvas units the copy is moved by (effects), drawn in `tint`.
+    auto emit = [&](glm::vec2 offset, const glm::vec4& tint) {
+        for (size_t li = 0; li < visible; ++li) {
+            const Span& s = spans[li];
+            float pen = r.min.x * ps + (r.size.x * ps - s.widthPx) * HorizontalFactor(alignment_);
+            const float baseline = blockTop - m.ascent - static_cast<float>(li) * m.lineHeight;
+            glm::vec2 origin = out.ToScreen(glm::vec2(pen, baseline) / ps + offset);
+            if (snap) origin = glm::round(origin);
+            float x = 0.0f;  // pen advance from the line start, in pixels
+            for (size_t i = s.begin; i < s.end; ++i) {
+                if (i > s.begin) x += m.font->Kerning(cps[i - 1], cps[i], m.pixelSize);
+                const Font::Glyph& g = m.font->GetGlyph(cps[i], m.pixelSize);
+                if (g.slot.page) {
+                    const float pw = static_cast<float>(g.slot.page->Width());
+                    const float ph = static_cast<float>(g.slot.page->Height());
+                    const UiPixelRect& a = g.slot.rect;
+                    const glm::vec2 uvBL(static_cast<float>(a.x) / pw, static_cast<float>(a.y + a.height) / ph);
+                    const glm::vec2 uvTR(static_cast<float>(a.x + a.width) / pw, static_cast<float>(a.y) / ph);
+                    const UiTextureId tex = out.Use(g.slot.page);
+                    const glm::vec2 lo(static_cast<float>(g.x0), static_cast<float>(-g.y1));
+                    const glm::vec2 hi(static_cast<float>(g.x1), static_cast<float>(-g.y0));
+                    if (snap) {
+                        const glm::vec2 at = origin + glm::vec2(std::round(x), 0.0f);
+                        out.AddScreenBox(at + lo, at + hi, uvBL, uvTR, tint, tex);
+                    } else {
+                        const glm::vec2 base = glm::vec2(pen + x, baseline) + offset * ps;
+                        out.AddBox((base + lo) / ps, (base + hi) / ps, uvBL, uvTR, tint, tex);
+                    }
                 }
+                x += g.advance;
             }
-            x += g.advance;
+        }
+    };
+    const glm::vec4 effectTint(glm::vec3(effectColor_), effectColor_.a * color.a);
+    const glm::vec2 d = effectDistance_;
+    if (effect_ == Effect::Shadow) emit(d, effectTint);
+    if (effect_ == Effect::Outline) {
+        for (glm::vec2 o : {glm::vec2(d.x, d.y), glm::vec2(-d.x, d.y), glm::vec2(d.x, -d.y), glm::vec2(-d.x, -d.y)}) {
+            emit(o, effectTint);
         }
     }
+    emit(glm::vec2(0.0f), color);
 }
 
 }  // namespace engine::ui

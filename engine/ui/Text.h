@@ -20,6 +20,8 @@ public:
     };
     enum class HorizontalOverflow { Wrap, Overflow };
     enum class VerticalOverflow { Truncate, Overflow };
+    /// A copy of the glyphs drawn behind them: one moved copy (shadow) or four (outline).
+    enum class Effect { None, Shadow, Outline };
 
     /// One laid-out line: its text and its width in canvas units.
     struct Line {
@@ -42,6 +44,13 @@ public:
     void SetLineSpacing(float s) { lineSpacing_ = s; }
     void SetHorizontalOverflow(HorizontalOverflow o) { horizontalOverflow_ = o; }
     void SetVerticalOverflow(VerticalOverflow o) { verticalOverflow_ = o; }
+    /// `distance` in canvas units (a shadow falls by (2, -2) for example); the effect's alpha is
+    /// multiplied by the text's.
+    void SetEffect(Effect effect, glm::vec4 color = {0, 0, 0, 0.5f}, glm::vec2 distance = {2, -2}) {
+        effect_ = effect;
+        effectColor_ = color;
+        effectDistance_ = distance;
+    }
 
     /// The lines as drawn at the current rectangle and on-screen scale (dropped lines excluded).
     std::vector<Line> LayoutLines();
@@ -87,6 +96,9 @@ private:
     float lineSpacing_ = 1.0f;
     HorizontalOverflow horizontalOverflow_ = HorizontalOverflow::Wrap;
     VerticalOverflow verticalOverflow_ = VerticalOverflow::Truncate;
+    Effect effect_ = Effect::None;
+    glm::vec4 effectColor_{0.0f, 0.0f, 0.0f, 0.5f};
+    glm::vec2 effectDistance_{2.0f, -2.0f};
     Breaking breaking_;
 };
 

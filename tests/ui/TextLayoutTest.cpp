@@ -127,3 +127,20 @@ TEST_F(TextLayout, GlyphsSitOnWholePixelsAtTheScreenSizeTheyCover) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TextLayout, ShadowAndOutlineDrawMovedCopiesBehindTheGlyphs) {
+    Text* t = Label({600, 100}, "Win", 40);
+    const auto plain = QuadsOf(t);
+    t->SetEffect(Text::Effect::Shadow, {0, 0, 0, 0.5f}, {3, -3});
+    auto quads = QuadsOf(t);
+    ASSERT_EQ(quads.size(), 2 * plain.size());
+    ExpectNear2(quads[0].corners[0].position, plain[0].corners[0].position + glm::vec2(3, -3));
+    EXPECT_EQ(quads[0].color, glm::vec4(0, 0, 0, 0.5f));
+    EXPECT_EQ(quads[plain.size()].color, glm::vec4(1.0f));  // the text itself comes last, on top
+    t->SetEffect(Text::Effect::Outline);
+    EXPECT_EQ(QuadsOf(t).size(), 5 * plain.size());
+}
+
+}  // namespace
