@@ -169,6 +169,16 @@ SpriteRef SpriteFactory::Draw(const char* name, int width, int height,
     return sprite;
 }
 
+SpriteRef SpriteFactory::FromImage(std::shared_ptr<UiImage> image, float pixelsPerUnit) {
+    if (!image) return nullptr;
+    auto sprite = std::make_shared<Sprite>();
+    sprite->name = "image";
+    sprite->rect = {0, 0, image->Width(), image->Height()};
+    sprite->texture = std::move(image);
+    sprite->pixelsPerUnit = pixelsPerUnit;
+    return sprite;
+}
+
 SpriteRef SpriteFactory::White() {
     return Cached("white", [] {
         return Draw("white", 4, 4, {{[](glm::vec2) { return -10.0f; }, kWhite}});

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -26,6 +27,9 @@ public:
     static SpriteRef Ring(int diameter, int thickness);
     /// A simple icon `size` pixels square (the coin in gold, the rest white).
     static SpriteRef MakeIcon(Icon icon, int size);
+
+    /// A sprite covering a whole image (a picture filled pixel by pixel, a read-back snapshot).
+    static SpriteRef FromImage(std::shared_ptr<UiImage> image, float pixelsPerUnit = 100.0f);
 
     /// Signed distance (pixels, negative inside) of a shape at a point of a picture whose origin
     /// is its bottom-left corner.

@@ -163,6 +163,20 @@ TEST_F(DrawList, ImagesAreListedOnceWithTheirVersion) {
     EXPECT_GT(list.images[0]->Version(), version);
 }
 
+TEST_F(DrawList, SpriteOfAWholeImageSamplesItCornerToCorner) {
+    auto picture = std::make_shared<UiImage>(64, 32);
+    picture->SetPixel(0, 0, {1, 0, 0, 1});  // top-left texel
+    Image* image = Box({0, 0}, {64, 32});
+    image->SetSprite(SpriteFactory::FromImage(picture));
+    image->SetNativeSize();
+    const auto quads = QuadsOf(image);
+    ASSERT_EQ(quads.size(), 1u);
+    ExpectNear2(quads[0].corners[1].uv, {0, 0});  // top-left corner: first stored row
+    ExpectNear2(quads[0].corners[3].uv, {1, 1});
+    EXPECT_EQ(quads[0].texture, picture->Id());
+    EXPECT_NEAR(image->rectTransform().Rect().size.x, 64.0f, 1e-4f);
+}
+
 TEST_F(DrawList, SliderFillSpansTheValue) {
     RectTransform* bar = Rect(Root(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {600, 40});
     RectTransform* fill = Rect(&bar->transform(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
