@@ -25,8 +25,8 @@ namespace {
 
 using namespace engine::ui;
 
-RectTransform* Place(const char* name, engine::Transform* parent, glm::vec2 anchorMin, glm::vec2 anchorMax,
-                     glm::vec2 pivot, glm::vec2 position, glm::vec2 size) {
+RectTransform* Place(const char* name, engine::Transform* parent, glm::vec2 anchorMin,
+                     glm::vec2 anchorMax, glm::vec2 pivot, glm::vec2 position, glm::vec2 size) {
     RectTransform* rt = CreateUiObject(name, parent);
     rt->SetAnchors(anchorMin, anchorMax);
     rt->SetPivot(pivot);
@@ -39,12 +39,13 @@ Image* AddImage(RectTransform* rt, const SpriteRef& sprite, glm::vec4 color, boo
     Image* img = rt->gameObject()->AddComponent<Image>();
     img->SetSprite(sprite);
     img->SetColor(color);
-    if (sliced) img->SetType(Image::Type::Sliced);
+    if (sliced)
+        img->SetType(Image::Type::Sliced);
     return img;
 }
 
-Text* AddText(RectTransform* rt, const std::string& s, int size, glm::vec4 color, Text::Anchor anchor,
-              bool bold = false) {
+Text* AddText(RectTransform* rt, const std::string& s, int size, glm::vec4 color,
+              Text::Anchor anchor, bool bold = false) {
     Text* t = rt->gameObject()->AddComponent<Text>();
     t->SetText(s);
     t->SetFontSize(size);
@@ -64,17 +65,23 @@ const glm::vec4 kAccent(0.3f, 0.78f, 0.36f, 1.0f);
 const glm::vec4 kWhite(1.0f);
 
 void BuildSlot(engine::Transform* row, int index) {
-    static const SpriteFactory::Icon kIcons[] = {SpriteFactory::Icon::Gear, SpriteFactory::Icon::Play,
-                                                 SpriteFactory::Icon::Key, SpriteFactory::Icon::Cart};
-    RectTransform* slot = Place("Slot", row, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {150, 170});
+    static const SpriteFactory::Icon kIcons[] = {
+        SpriteFactory::Icon::Gear, SpriteFactory::Icon::Play, SpriteFactory::Icon::Key,
+        SpriteFactory::Icon::Cart};
+    RectTransform* slot =
+        Place("Slot", row, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {150, 170});
     AddImage(slot, SpriteFactory::RoundedRect(28), kSlot, true);
     slot->gameObject()->AddComponent<Button>()->onClick().AddListener([] {});
-    RectTransform* icon = Place("Icon", &slot->transform(), {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -12}, {100, 100});
+    RectTransform* icon =
+        Place("Icon", &slot->transform(), {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -12}, {100, 100});
     AddImage(icon, SpriteFactory::MakeIcon(kIcons[index % 4], 96), kWhite)->SetPreserveAspect(true);
-    RectTransform* lock = Place("Lock", &slot->transform(), {1, 1}, {1, 1}, {1, 1}, {-6, -6}, {40, 40});
-    AddImage(lock, SpriteFactory::MakeIcon(SpriteFactory::Icon::Lock, 40), glm::vec4(1, 1, 1, 0.85f));
+    RectTransform* lock =
+        Place("Lock", &slot->transform(), {1, 1}, {1, 1}, {1, 1}, {-6, -6}, {40, 40});
+    AddImage(lock, SpriteFactory::MakeIcon(SpriteFactory::Icon::Lock, 40),
+             glm::vec4(1, 1, 1, 0.85f));
     lock->gameObject()->SetActive(index >= 8);
-    RectTransform* label = Place("Label", &slot->transform(), {0, 0}, {1, 0}, {0.5f, 0}, {0, 8}, {-8, 46});
+    RectTransform* label =
+        Place("Label", &slot->transform(), {0, 0}, {1, 0}, {0.5f, 0}, {0, 8}, {-8, 46});
     static const char* kNames[] = {"Gun", "Saw", "Prop", "Back"};
     AddText(label, std::string(kNames[index % 4]) + " " + std::to_string(index + 1), 30, kWhite,
             Text::Anchor::MiddleCenter);
@@ -88,28 +95,38 @@ engine::GameObject* BuildDrawingScreen() {
 
     RectTransform* top = Place("TopBar", root, {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 170});
     AddImage(top, SpriteFactory::White(), kPanel);
-    RectTransform* coins = Place("Coins", &top->transform(), {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {30, 0}, {300, 100});
+    RectTransform* coins =
+        Place("Coins", &top->transform(), {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {30, 0}, {300, 100});
     AddImage(coins, SpriteFactory::RoundedRect(50), glm::vec4(0, 0, 0, 0.35f), true);
-    RectTransform* coin = Place("CoinIcon", &coins->transform(), {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {10, 0}, {80, 80});
+    RectTransform* coin =
+        Place("CoinIcon", &coins->transform(), {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {10, 0}, {80, 80});
     AddImage(coin, SpriteFactory::MakeIcon(SpriteFactory::Icon::Coin, 80), kWhite);
-    RectTransform* amount = Place("Amount", &coins->transform(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {50, 0}, {-120, 0});
+    RectTransform* amount =
+        Place("Amount", &coins->transform(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {50, 0}, {-120, 0});
     AddText(amount, "1250", 54, kWhite, Text::Anchor::MiddleCenter, true);
-    RectTransform* restart = Place("Restart", &top->transform(), {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-30, 0}, {110, 110});
+    RectTransform* restart =
+        Place("Restart", &top->transform(), {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-30, 0}, {110, 110});
     AddImage(restart, SpriteFactory::Circle(110), glm::vec4(0.93f, 0.36f, 0.3f, 1));
     restart->gameObject()->AddComponent<Button>();
-    RectTransform* gear = Place("Gear", &restart->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {70, 70});
+    RectTransform* gear = Place("Gear", &restart->transform(), {0.5f, 0.5f}, {0.5f, 0.5f},
+                                {0.5f, 0.5f}, {0, 0}, {70, 70});
     AddImage(gear, SpriteFactory::MakeIcon(SpriteFactory::Icon::Gear, 70), kWhite);
 
-    RectTransform* balls = Place("BallCount", root, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -210}, {700, 44});
+    RectTransform* balls =
+        Place("BallCount", root, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -210}, {700, 44});
     AddImage(balls, SpriteFactory::RoundedRect(22), glm::vec4(0, 0, 0, 0.45f), true);
-    RectTransform* fillArea = Place("FillArea", &balls->transform(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-12, -12});
-    RectTransform* fill = Place("Fill", &fillArea->transform(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    RectTransform* fillArea =
+        Place("FillArea", &balls->transform(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-12, -12});
+    RectTransform* fill =
+        Place("Fill", &fillArea->transform(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
     AddImage(fill, SpriteFactory::RoundedRect(16), kAccent, true);
     Slider* slider = balls->gameObject()->AddComponent<Slider>();
     slider->SetFillRect(fill);
     slider->SetValue(0.65f);
-    RectTransform* hint = Place("Hint", root, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -270}, {900, 120});
-    AddText(hint, "Draw a machine that reaches the pilot and the feet", 44, kWhite, Text::Anchor::UpperCenter);
+    RectTransform* hint =
+        Place("Hint", root, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -270}, {900, 120});
+    AddText(hint, "Draw a machine that reaches the pilot and the feet", 44, kWhite,
+            Text::Anchor::UpperCenter);
 
     RectTransform* menu = Place("Menu", root, {0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, 520});
     AddImage(menu, SpriteFactory::White(), kPanel);
@@ -122,12 +139,15 @@ engine::GameObject* BuildDrawingScreen() {
         group->childForceExpandWidth = false;
         for (int i = 0; i < 6; ++i) BuildSlot(&row->transform(), r * 6 + i);
     }
-    RectTransform* start = Place("Start", &menu->transform(), {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 40}, {520, 100});
+    RectTransform* start =
+        Place("Start", &menu->transform(), {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 40}, {520, 100});
     AddImage(start, SpriteFactory::RoundedRect(40), kAccent, true);
     start->gameObject()->AddComponent<Button>();
-    RectTransform* play = Place("Play", &start->transform(), {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {40, 0}, {70, 70});
+    RectTransform* play =
+        Place("Play", &start->transform(), {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {40, 0}, {70, 70});
     AddImage(play, SpriteFactory::MakeIcon(SpriteFactory::Icon::Play, 70), kWhite);
-    RectTransform* label = Place("Label", &start->transform(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {30, 0}, {-60, 0});
+    RectTransform* label =
+        Place("Label", &start->transform(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {30, 0}, {-60, 0});
     AddText(label, "START", 56, kWhite, Text::Anchor::MiddleCenter, true);
     return canvasGo;
 }
@@ -186,7 +206,8 @@ int WritePreviews(const std::string& folder) {
         engine.Frame();
         UiRasterizer raster(size.x, size.y);
         raster.Draw(ui.DrawList());
-        const std::string path = folder + "/ui_drawing_screen_" + std::to_string(size.x) + "x" + std::to_string(size.y) + ".png";
+        const std::string path = folder + "/ui_drawing_screen_" + std::to_string(size.x) + "x" +
+                                 std::to_string(size.y) + ".png";
         if (!raster.WritePng(path)) {
             std::fprintf(stderr, "cannot write %s\n", path.c_str());
             return 1;
@@ -200,7 +221,8 @@ int WritePreviews(const std::string& folder) {
 
 int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
-        if (std::strncmp(argv[i], "--png=", 6) == 0) return WritePreviews(argv[i] + 6);
+        if (std::strncmp(argv[i], "--png=", 6) == 0)
+            return WritePreviews(argv[i] + 6);
     }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

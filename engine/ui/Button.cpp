@@ -5,19 +5,22 @@
 namespace engine::ui {
 
 Graphic* Button::TargetGraphic() {
-    if (!target_) target_ = gameObject()->GetComponent<Graphic>();
+    if (!target_)
+        target_ = gameObject()->GetComponent<Graphic>();
     return target_.get();
 }
 
 void Button::SetInteractable(bool on) {
     interactable_ = on;
-    if (!on) pointerDown_ = false;
+    if (!on)
+        pointerDown_ = false;
     ApplyTint();
 }
 
 void Button::ApplyTint() {
     Graphic* g = TargetGraphic();
-    if (!g) return;
+    if (!g)
+        return;
     if (!interactable_) {
         g->SetStateTint(disabledColor);
     } else if (IsPressed()) {
@@ -35,7 +38,8 @@ void Button::OnDisable() {
 }
 
 void Button::OnPointerDown(PointerEventData&) {
-    if (!interactable_) return;
+    if (!interactable_)
+        return;
     pointerDown_ = true;
     ApplyTint();
 }
@@ -56,7 +60,8 @@ void Button::OnPointerExit(PointerEventData&) {
 }
 
 void Button::OnPointerClick(PointerEventData&) {
-    if (!interactable_ || !IsActiveAndEnabled()) return;
+    if (!interactable_ || !IsActiveAndEnabled())
+        return;
     onClick_.Invoke();
 }
 

@@ -46,10 +46,14 @@ protected:
     void OnPopulate(UiMeshBuilder& out, const glm::vec4& color) override;
 
 private:
-    void PopulateSimple(UiMeshBuilder& out, const UiRect& r, const glm::vec4& color, UiTextureId tex);
-    void PopulateSliced(UiMeshBuilder& out, const UiRect& r, const glm::vec4& color, UiTextureId tex);
-    void PopulateFilled(UiMeshBuilder& out, const UiRect& r, const glm::vec4& color, UiTextureId tex);
-    void PopulateRadial(UiMeshBuilder& out, const UiRect& r, const glm::vec4& color, UiTextureId tex);
+    void PopulateSimple(UiMeshBuilder& out, const UiRect& r, const glm::vec4& color,
+                        UiTextureId tex);
+    void PopulateSliced(UiMeshBuilder& out, const UiRect& r, const glm::vec4& color,
+                        UiTextureId tex);
+    void PopulateFilled(UiMeshBuilder& out, const UiRect& r, const glm::vec4& color,
+                        UiTextureId tex);
+    void PopulateRadial(UiMeshBuilder& out, const UiRect& r, const glm::vec4& color,
+                        UiTextureId tex);
     glm::vec2 UvAt(glm::vec2 fraction) const;
 
     SpriteRef sprite_;

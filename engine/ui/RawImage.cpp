@@ -14,7 +14,9 @@ void RawImage::SetExternalTexture(UiTextureId id, int width, int height) {
     textureSize_ = {width, height};
 }
 
-UiTextureId RawImage::Texture() const { return image_ ? image_->Id() : external_; }
+UiTextureId RawImage::Texture() const {
+    return image_ ? image_->Id() : external_;
+}
 
 void RawImage::OnPopulate(UiMeshBuilder& out, const glm::vec4& color) {
     const UiRect r = rectTransform().Rect();
@@ -23,7 +25,8 @@ void RawImage::OnPopulate(UiMeshBuilder& out, const glm::vec4& color) {
     if (image_) {
         // Stored top row first: the rectangle's bottom samples the larger v.
         const UiTextureId tex = out.Use(image_);
-        out.AddBox(r.min, r.Max(), {uvMin.x, 1.0f - uvMin.y}, {uvMax.x, 1.0f - uvMax.y}, color, tex);
+        out.AddBox(r.min, r.Max(), {uvMin.x, 1.0f - uvMin.y}, {uvMax.x, 1.0f - uvMax.y}, color,
+                   tex);
     } else {
         out.AddBox(r.min, r.Max(), uvMin, uvMax, color, external_);
     }

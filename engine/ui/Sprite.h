@@ -14,9 +14,9 @@ namespace engine::ui {
 struct Sprite {
     std::string name;
     std::shared_ptr<UiImage> texture;
-    UiPixelRect rect;                      // inside texture, from its top-left corner
-    glm::vec4 border{0.0f};                // left, bottom, right, top, in sprite pixels
-    float pixelsPerUnit = 100.0f;          // 100 pixels are 100 canvas units
+    UiPixelRect rect;              // inside texture, from its top-left corner
+    glm::vec4 border{0.0f};        // left, bottom, right, top, in sprite pixels
+    float pixelsPerUnit = 100.0f;  // 100 pixels are 100 canvas units
     glm::vec2 pivot{0.5f};
 
     /// Texture coordinates of a point of the sprite given in fractions (fx right, fy up).

@@ -15,7 +15,9 @@ using Shape = SpriteFactory::Shape;
 constexpr float kPi = 3.14159265358979f;
 const glm::vec4 kWhite(1.0f);
 
-float Circle(glm::vec2 p, glm::vec2 c, float r) { return glm::length(p - c) - r; }
+float Circle(glm::vec2 p, glm::vec2 c, float r) {
+    return glm::length(p - c) - r;
+}
 
 float Box(glm::vec2 p, glm::vec2 c, glm::vec2 half, float radius = 0.0f) {
     const glm::vec2 q = glm::abs(p - c) - half + glm::vec2(radius);
@@ -40,7 +42,9 @@ float Convex(glm::vec2 p, const std::vector<glm::vec2>& pts) {
     return d;
 }
 
-float Subtract(float a, float b) { return std::max(a, -b); }
+float Subtract(float a, float b) {
+    return std::max(a, -b);
+}
 
 std::mutex g_cacheMutex;
 std::map<std::string, SpriteRef>& Cache() {
@@ -51,7 +55,8 @@ std::map<std::string, SpriteRef>& Cache() {
 SpriteRef Cached(const std::string& key, const std::function<SpriteRef()>& make) {
     std::lock_guard<std::mutex> lock(g_cacheMutex);
     auto& cache = Cache();
-    if (auto it = cache.find(key); it != cache.end()) return it->second;
+    if (auto it = cache.find(key); it != cache.end())
+        return it->second;
     SpriteRef made = make();
     cache.emplace(key, made);
     return made;
@@ -67,64 +72,86 @@ std::vector<std::pair<Shape, glm::vec4>> IconLayers(SpriteFactory::Icon icon, fl
                     {[=](glm::vec2 p) { return Circle(p, c, s * 0.36f); }, face},
                     {[=](glm::vec2 p) {
                          return Box(p, c, {s * 0.06f, s * 0.2f}, s * 0.05f);
-                     }, rim},
+                     },
+                     rim},
                     {[=](glm::vec2 p) {
-                         return Subtract(std::abs(Circle(p, c, s * 0.29f)) - s * 0.02f,
-                                         Box(p, c + glm::vec2(s * 0.2f, -s * 0.2f), glm::vec2(s * 0.2f)));
-                     }, shine}};
+                         return Subtract(
+                             std::abs(Circle(p, c, s * 0.29f)) - s * 0.02f,
+                             Box(p, c + glm::vec2(s * 0.2f, -s * 0.2f), glm::vec2(s * 0.2f)));
+                     },
+                     shine}};
         }
         case SpriteFactory::Icon::Key: {
-            return {{[=](glm::vec2 p) {
-                         const float head = Subtract(Circle(p, {s * 0.28f, s * 0.5f}, s * 0.2f),
-                                                     Circle(p, {s * 0.28f, s * 0.5f}, s * 0.09f));
-                         const float shaft = Box(p, {s * 0.64f, s * 0.5f}, {s * 0.3f, s * 0.06f});
-                         const float tooth1 = Box(p, {s * 0.78f, s * 0.38f}, {s * 0.04f, s * 0.09f});
-                         const float tooth2 = Box(p, {s * 0.9f, s * 0.4f}, {s * 0.04f, s * 0.07f});
-                         return std::min({head, shaft, tooth1, tooth2});
-                     }, kWhite}};
+            return {
+                {[=](glm::vec2 p) {
+                     const float head = Subtract(Circle(p, {s * 0.28f, s * 0.5f}, s * 0.2f),
+                                                 Circle(p, {s * 0.28f, s * 0.5f}, s * 0.09f));
+                     const float shaft = Box(p, {s * 0.64f, s * 0.5f}, {s * 0.3f, s * 0.06f});
+                     const float tooth1 = Box(p, {s * 0.78f, s * 0.38f}, {s * 0.04f, s * 0.09f});
+                     const float tooth2 = Box(p, {s * 0.9f, s * 0.4f}, {s * 0.04f, s * 0.07f});
+                     return std::min({head, shaft, tooth1, tooth2});
+                 },
+                 kWhite}};
         }
         case SpriteFactory::Icon::Lock: {
             return {{[=](glm::vec2 p) {
                          const glm::vec2 sc(s * 0.5f, s * 0.55f);
                          float shackle = std::abs(Circle(p, sc, s * 0.2f)) - s * 0.06f;
                          shackle = std::max(shackle, sc.y - p.y);  // upper half of the ring
-                         const float legs = std::min(Box(p, {s * 0.3f, s * 0.5f}, {s * 0.06f, s * 0.06f}),
-                                                     Box(p, {s * 0.7f, s * 0.5f}, {s * 0.06f, s * 0.06f}));
-                         const float body = Box(p, {s * 0.5f, s * 0.3f}, {s * 0.32f, s * 0.22f}, s * 0.06f);
-                         const float hole = std::min(Circle(p, {s * 0.5f, s * 0.34f}, s * 0.06f),
-                                                     Box(p, {s * 0.5f, s * 0.24f}, {s * 0.025f, s * 0.08f}));
+                         const float legs =
+                             std::min(Box(p, {s * 0.3f, s * 0.5f}, {s * 0.06f, s * 0.06f}),
+                                      Box(p, {s * 0.7f, s * 0.5f}, {s * 0.06f, s * 0.06f}));
+                         const float body =
+                             Box(p, {s * 0.5f, s * 0.3f}, {s * 0.32f, s * 0.22f}, s * 0.06f);
+                         const float hole =
+                             std::min(Circle(p, {s * 0.5f, s * 0.34f}, s * 0.06f),
+                                      Box(p, {s * 0.5f, s * 0.24f}, {s * 0.025f, s * 0.08f}));
                          return Subtract(std::min({shackle, legs, body}), hole);
-                     }, kWhite}};
+                     },
+                     kWhite}};
         }
         case SpriteFactory::Icon::Cart: {
             return {{[=](glm::vec2 p) {
-                         const float basket = Convex(p, {{s * 0.25f, s * 0.35f}, {s * 0.82f, s * 0.35f},
-                                                         {s * 0.92f, s * 0.7f}, {s * 0.2f, s * 0.7f}});
-                         const float handle = Segment(p, {s * 0.06f, s * 0.82f}, {s * 0.2f, s * 0.8f}, s * 0.04f);
-                         const float post = Segment(p, {s * 0.2f, s * 0.8f}, {s * 0.28f, s * 0.3f}, s * 0.04f);
-                         const float base = Segment(p, {s * 0.28f, s * 0.26f}, {s * 0.84f, s * 0.26f}, s * 0.035f);
-                         const float wheels = std::min(Circle(p, {s * 0.34f, s * 0.14f}, s * 0.08f),
-                                                       Circle(p, {s * 0.76f, s * 0.14f}, s * 0.08f));
+                         const float basket = Convex(p, {{s * 0.25f, s * 0.35f},
+                                                         {s * 0.82f, s * 0.35f},
+                                                         {s * 0.92f, s * 0.7f},
+                                                         {s * 0.2f, s * 0.7f}});
+                         const float handle =
+                             Segment(p, {s * 0.06f, s * 0.82f}, {s * 0.2f, s * 0.8f}, s * 0.04f);
+                         const float post =
+                             Segment(p, {s * 0.2f, s * 0.8f}, {s * 0.28f, s * 0.3f}, s * 0.04f);
+                         const float base =
+                             Segment(p, {s * 0.28f, s * 0.26f}, {s * 0.84f, s * 0.26f}, s * 0.035f);
+                         const float wheels =
+                             std::min(Circle(p, {s * 0.34f, s * 0.14f}, s * 0.08f),
+                                      Circle(p, {s * 0.76f, s * 0.14f}, s * 0.08f));
                          return std::min({basket, handle, post, base, wheels});
-                     }, kWhite}};
+                     },
+                     kWhite}};
         }
         case SpriteFactory::Icon::Play: {
             return {{[=](glm::vec2 p) {
-                         return Convex(p, {{s * 0.3f, s * 0.15f}, {s * 0.85f, s * 0.5f}, {s * 0.3f, s * 0.85f}});
-                     }, kWhite}};
+                         return Convex(
+                             p,
+                             {{s * 0.3f, s * 0.15f}, {s * 0.85f, s * 0.5f}, {s * 0.3f, s * 0.85f}});
+                     },
+                     kWhite}};
         }
         case SpriteFactory::Icon::Gear: {
             return {{[=](glm::vec2 p) {
                          const glm::vec2 d = p - c;
                          const float sector = 2.0f * kPi / 8.0f;
                          const float a = std::atan2(d.y, d.x);
-                         const float local = std::fmod(a + sector * 0.5f + 4.0f * kPi, sector) - sector * 0.5f;
+                         const float local =
+                             std::fmod(a + sector * 0.5f + 4.0f * kPi, sector) - sector * 0.5f;
                          const float r = glm::length(d);
                          const glm::vec2 q(r * std::cos(local), r * std::sin(local));
-                         const float tooth = Box(q, {s * 0.4f, 0.0f}, {s * 0.08f, s * 0.07f}, s * 0.02f);
+                         const float tooth =
+                             Box(q, {s * 0.4f, 0.0f}, {s * 0.08f, s * 0.07f}, s * 0.02f);
                          const float wheel = Circle(p, c, s * 0.33f);
                          return Subtract(std::min(wheel, tooth), Circle(p, c, s * 0.13f));
-                     }, kWhite}};
+                     },
+                     kWhite}};
         }
     }
     return {};
@@ -132,12 +159,18 @@ std::vector<std::pair<Shape, glm::vec4>> IconLayers(SpriteFactory::Icon icon, fl
 
 const char* IconName(SpriteFactory::Icon icon) {
     switch (icon) {
-        case SpriteFactory::Icon::Coin: return "coin";
-        case SpriteFactory::Icon::Key: return "key";
-        case SpriteFactory::Icon::Lock: return "lock";
-        case SpriteFactory::Icon::Cart: return "cart";
-        case SpriteFactory::Icon::Play: return "play";
-        case SpriteFactory::Icon::Gear: return "gear";
+        case SpriteFactory::Icon::Coin:
+            return "coin";
+        case SpriteFactory::Icon::Key:
+            return "key";
+        case SpriteFactory::Icon::Lock:
+            return "lock";
+        case SpriteFactory::Icon::Cart:
+            return "cart";
+        case SpriteFactory::Icon::Play:
+            return "play";
+        case SpriteFactory::Icon::Gear:
+            return "gear";
     }
     return "icon";
 }
@@ -145,17 +178,20 @@ const char* IconName(SpriteFactory::Icon icon) {
 }  // namespace
 
 SpriteRef SpriteFactory::Draw(const char* name, int width, int height,
-                              const std::vector<std::pair<Shape, glm::vec4>>& layers, glm::vec4 border) {
+                              const std::vector<std::pair<Shape, glm::vec4>>& layers,
+                              glm::vec4 border) {
     UiAtlasSlot slot = UiAtlas::Shared().Allocate(width, height);
     UiImage& page = *slot.page;
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
             // Pixel centre in picture space (origin bottom-left); coverage from the distance.
-            const glm::vec2 p(static_cast<float>(x) + 0.5f, static_cast<float>(height - 1 - y) + 0.5f);
+            const glm::vec2 p(static_cast<float>(x) + 0.5f,
+                              static_cast<float>(height - 1 - y) + 0.5f);
             for (const auto& [shape, color] : layers) {
                 const float coverage = std::clamp(0.5f - shape(p), 0.0f, 1.0f);
                 if (coverage > 0.0f) {
-                    page.BlendPixel(slot.rect.x + x, slot.rect.y + y, glm::vec4(glm::vec3(color), color.a * coverage));
+                    page.BlendPixel(slot.rect.x + x, slot.rect.y + y,
+                                    glm::vec4(glm::vec3(color), color.a * coverage));
                 }
             }
         }
@@ -170,7 +206,8 @@ SpriteRef SpriteFactory::Draw(const char* name, int width, int height,
 }
 
 SpriteRef SpriteFactory::FromImage(std::shared_ptr<UiImage> image, float pixelsPerUnit) {
-    if (!image) return nullptr;
+    if (!image)
+        return nullptr;
     auto sprite = std::make_shared<Sprite>();
     sprite->name = "image";
     sprite->rect = {0, 0, image->Width(), image->Height()};
@@ -208,7 +245,10 @@ SpriteRef SpriteFactory::Circle(int diameter) {
     return Cached("circle:" + std::to_string(diameter), [=] {
         const float s = static_cast<float>(diameter);
         return Draw("circle", diameter, diameter,
-                    {{[=](glm::vec2 p) { return ::engine::ui::Circle(p, glm::vec2(s * 0.5f), s * 0.5f - 1.0f); }, kWhite}});
+                    {{[=](glm::vec2 p) {
+                          return ::engine::ui::Circle(p, glm::vec2(s * 0.5f), s * 0.5f - 1.0f);
+                      },
+                      kWhite}});
     });
 }
 
@@ -217,9 +257,13 @@ SpriteRef SpriteFactory::Ring(int diameter, int thickness) {
     return Cached("ring:" + std::to_string(diameter) + ":" + std::to_string(thickness), [=] {
         const float s = static_cast<float>(diameter);
         const float t = static_cast<float>(std::max(thickness, 1));
-        return Draw("ring", diameter, diameter, {{[=](glm::vec2 p) {
-                        return std::abs(::engine::ui::Circle(p, glm::vec2(s * 0.5f), s * 0.5f - 1.0f - t * 0.5f)) - t * 0.5f;
-                    }, kWhite}});
+        return Draw("ring", diameter, diameter,
+                    {{[=](glm::vec2 p) {
+                          return std::abs(::engine::ui::Circle(p, glm::vec2(s * 0.5f),
+                                                               s * 0.5f - 1.0f - t * 0.5f)) -
+                                 t * 0.5f;
+                      },
+                      kWhite}});
     });
 }
 

@@ -36,7 +36,8 @@ public:
     using Shape = std::function<float(glm::vec2)>;
     /// Draws shapes, each over the previous, into a new atlas sprite of width x height.
     static SpriteRef Draw(const char* name, int width, int height,
-                          const std::vector<std::pair<Shape, glm::vec4>>& layers, glm::vec4 border = glm::vec4(0.0f));
+                          const std::vector<std::pair<Shape, glm::vec4>>& layers,
+                          glm::vec4 border = glm::vec4(0.0f));
 };
 
 }  // namespace engine::ui

@@ -21,7 +21,8 @@ std::vector<std::uint32_t> DecodeUtf8(const std::string& s) {
             continue;
         }
         std::uint32_t cp = extra == 0 ? c : c & (0x3Fu >> extra);
-        for (int k = 1; k <= extra; ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + static_cast<size_t>(k)]) & 0x3Fu);
+        for (int k = 1; k <= extra; ++k)
+            cp = (cp << 6) | (static_cast<unsigned char>(s[i + static_cast<size_t>(k)]) & 0x3Fu);
         out.push_back(cp);
         i += static_cast<size_t>(extra) + 1;
     }
@@ -51,8 +52,12 @@ std::string EncodeUtf8(const std::vector<std::uint32_t>& cps, size_t begin, size
     return out;
 }
 
-float HorizontalFactor(Text::Anchor a) { return static_cast<float>(static_cast<int>(a) % 3) * 0.5f; }
-float VerticalFactor(Text::Anchor a) { return static_cast<float>(static_cast<int>(a) / 3) * 0.5f; }
+float HorizontalFactor(Text::Anchor a) {
+    return static_cast<float>(static_cast<int>(a) % 3) * 0.5f;
+}
+float VerticalFactor(Text::Anchor a) {
+    return static_cast<float>(static_cast<int>(a) / 3) * 0.5f;
+}
 
 }  // namespace
 
@@ -60,7 +65,8 @@ Text::Metrics Text::Measure() const {
     Metrics m;
     m.font = Font::Get(style_);
     m.pixelScale = std::max(std::abs(transform().LossyScale().x), 1e-4f);
-    m.pixelSize = std::max(1, static_cast<int>(std::lround(static_cast<float>(fontSize_) * m.pixelScale)));
+    m.pixelSize =
+        std::max(1, static_cast<int>(std::lround(static_cast<float>(fontSize_) * m.pixelScale)));
     if (m.font) {
         m.ascent = m.font->Ascent(m.pixelSize);
         m.descent = m.font->Descent(m.pixelSize);
@@ -71,7 +77,8 @@ Text::Metrics Text::Measure() const {
 
 float Text::Advance(const std::vector<std::uint32_t>& cps, size_t i, const Metrics& m) const {
     float adv = m.font->GetGlyph(cps[i], m.pixelSize).advance;
-    if (i > 0 && cps[i - 1] != '\n') adv += m.font->Kerning(cps[i - 1], cps[i], m.pixelSize);
+    if (i > 0 && cps[i - 1] != '\n')
+        adv += m.font->Kerning(cps[i - 1], cps[i], m.pixelSize);
     return adv;
 }
 
@@ -108,7 +115,8 @@ std::vector<Text::Span> Text::Break(const std::vector<std::uint32_t>& cps, const
             width = 0.0f;
             for (size_t k = lineStart; k < i; ++k) width += Advance(cps, k, m);
         }
-        if (cps[i] == ' ') lastSpace = i;
+        if (cps[i] == ' ')
+            lastSpace = i;
         width += adv;
     }
     spans.push_back({lineStart, cps.size(), measure(lineStart, cps.size())});
@@ -132,31 +140,37 @@ const Text::Breaking& Text::BreakCached(const Metrics& m, float maxWidthPx) {
 }
 
 size_t Text::VisibleLines(const std::vector<Span>& spans, const Metrics& m, float heightPx) const {
-    if (verticalOverflow_ == VerticalOverflow::Overflow) return spans.size();
+    if (verticalOverflow_ == VerticalOverflow::Overflow)
+        return spans.size();
     const float glyphHeight = m.ascent - m.descent;
     size_t n = 0;
-    while (n < spans.size() && static_cast<float>(n) * m.lineHeight + glyphHeight <= heightPx + 0.5f) ++n;
+    while (n < spans.size() &&
+           static_cast<float>(n) * m.lineHeight + glyphHeight <= heightPx + 0.5f)
+        ++n;
     return n;
 }
 
 std::vector<Text::Line> Text::LayoutLines() {
     const Metrics m = Measure();
     std::vector<Line> lines;
-    if (!m.font) return lines;
+    if (!m.font)
+        return lines;
     const UiRect r = rectTransform().Rect();
     const Breaking& b = BreakCached(m, r.size.x * m.pixelScale);
     const auto& cps = b.cps;
     const auto& spans = b.spans;
     const size_t visible = VisibleLines(spans, m, r.size.y * m.pixelScale);
     for (size_t i = 0; i < visible; ++i) {
-        lines.push_back({EncodeUtf8(cps, spans[i].begin, spans[i].end), spans[i].widthPx / m.pixelScale});
+        lines.push_back(
+            {EncodeUtf8(cps, spans[i].begin, spans[i].end), spans[i].widthPx / m.pixelScale});
     }
     return lines;
 }
 
 float Text::PreferredWidth() {
     const Metrics m = Measure();
-    if (!m.font) return 0.0f;
+    if (!m.font)
+        return 0.0f;
     const auto cps = DecodeUtf8(text_);
     float widest = 0.0f;
     for (const Span& s : Break(cps, m, 1e9f)) widest = std::max(widest, s.widthPx);
@@ -165,7 +179,8 @@ float Text::PreferredWidth() {
 
 float Text::PreferredHeight() {
     const Metrics m = Measure();
-    if (!m.font) return 0.0f;
+    if (!m.font)
+        return 0.0f;
     const auto& spans = BreakCached(m, rectTransform().Rect().size.x * m.pixelScale).spans;
     const float h = static_cast<float>(spans.size() - 1) * m.lineHeight + (m.ascent - m.descent);
     return h / m.pixelScale;
@@ -173,15 +188,18 @@ float Text::PreferredHeight() {
 
 void Text::OnPopulate(UiMeshBuilder& out, const glm::vec4& color) {
     const Metrics m = Measure();
-    if (!m.font || text_.empty()) return;
+    if (!m.font || text_.empty())
+        return;
     const UiRect r = rectTransform().Rect();
     const Breaking& b = BreakCached(m, r.size.x * m.pixelScale);
     const auto& cps = b.cps;
     const auto& spans = b.spans;
     const size_t visible = VisibleLines(spans, m, r.size.y * m.pixelScale);
-    if (visible == 0) return;
+    if (visible == 0)
+        return;
     const float ps = m.pixelScale;
-    const float blockHeight = static_cast<float>(visible - 1) * m.lineHeight + (m.ascent - m.descent);
+    const float blockHeight =
+        static_cast<float>(visible - 1) * m.lineHeight + (m.ascent - m.descent);
     const float rectH = r.size.y * ps;
     const float blockTop = r.Max().y * ps - (rectH - blockHeight) * VerticalFactor(alignment_);
     const bool snap = out.IsAxisAligned();
@@ -192,17 +210,21 @@ void Text::OnPopulate(UiMeshBuilder& out, const glm::vec4& color) {
             float pen = r.min.x * ps + (r.size.x * ps - s.widthPx) * HorizontalFactor(alignment_);
             const float baseline = blockTop - m.ascent - static_cast<float>(li) * m.lineHeight;
             glm::vec2 origin = out.ToScreen(glm::vec2(pen, baseline) / ps + offset);
-            if (snap) origin = glm::round(origin);
+            if (snap)
+                origin = glm::round(origin);
             float x = 0.0f;  // pen advance from the line start, in pixels
             for (size_t i = s.begin; i < s.end; ++i) {
-                if (i > s.begin) x += m.font->Kerning(cps[i - 1], cps[i], m.pixelSize);
+                if (i > s.begin)
+                    x += m.font->Kerning(cps[i - 1], cps[i], m.pixelSize);
                 const Font::Glyph& g = m.font->GetGlyph(cps[i], m.pixelSize);
                 if (g.slot.page) {
                     const float pw = static_cast<float>(g.slot.page->Width());
                     const float ph = static_cast<float>(g.slot.page->Height());
                     const UiPixelRect& a = g.slot.rect;
-                    const glm::vec2 uvBL(static_cast<float>(a.x) / pw, static_cast<float>(a.y + a.height) / ph);
-                    const glm::vec2 uvTR(static_cast<float>(a.x + a.width) / pw, static_cast<float>(a.y) / ph);
+                    const glm::vec2 uvBL(static_cast<float>(a.x) / pw,
+                                         static_cast<float>(a.y + a.height) / ph);
+                    const glm::vec2 uvTR(static_cast<float>(a.x + a.width) / pw,
+                                         static_cast<float>(a.y) / ph);
                     const UiTextureId tex = out.Use(g.slot.page);
                     const glm::vec2 lo(static_cast<float>(g.x0), static_cast<float>(-g.y1));
                     const glm::vec2 hi(static_cast<float>(g.x1), static_cast<float>(-g.y0));
@@ -220,9 +242,11 @@ void Text::OnPopulate(UiMeshBuilder& out, const glm::vec4& color) {
     };
     const glm::vec4 effectTint(glm::vec3(effectColor_), effectColor_.a * color.a);
     const glm::vec2 d = effectDistance_;
-    if (effect_ == Effect::Shadow) emit(d, effectTint);
+    if (effect_ == Effect::Shadow)
+        emit(d, effectTint);
     if (effect_ == Effect::Outline) {
-        for (glm::vec2 o : {glm::vec2(d.x, d.y), glm::vec2(-d.x, d.y), glm::vec2(d.x, -d.y), glm::vec2(-d.x, -d.y)}) {
+        for (glm::vec2 o : {glm::vec2(d.x, d.y), glm::vec2(-d.x, d.y), glm::vec2(d.x, -d.y),
+                            glm::vec2(-d.x, -d.y)}) {
             emit(o, effectTint);
         }
     }

@@ -14,9 +14,15 @@ namespace engine::ui {
 class Text : public Graphic {
 public:
     enum class Anchor {
-        UpperLeft, UpperCenter, UpperRight,
-        MiddleLeft, MiddleCenter, MiddleRight,
-        LowerLeft, LowerCenter, LowerRight
+        UpperLeft,
+        UpperCenter,
+        UpperRight,
+        MiddleLeft,
+        MiddleCenter,
+        MiddleRight,
+        LowerLeft,
+        LowerCenter,
+        LowerRight
     };
     enum class HorizontalOverflow { Wrap, Overflow };
     enum class VerticalOverflow { Truncate, Overflow };
@@ -85,7 +91,8 @@ private:
     };
     Metrics Measure() const;
     const Breaking& BreakCached(const Metrics& m, float maxWidthPx);
-    std::vector<Span> Break(const std::vector<std::uint32_t>& cps, const Metrics& m, float maxWidthPx) const;
+    std::vector<Span> Break(const std::vector<std::uint32_t>& cps, const Metrics& m,
+                            float maxWidthPx) const;
     float Advance(const std::vector<std::uint32_t>& cps, size_t i, const Metrics& m) const;
     size_t VisibleLines(const std::vector<Span>& spans, const Metrics& m, float heightPx) const;
 

@@ -35,14 +35,16 @@ struct UiQuad {
     std::array<UiVertex, 4> corners;  // bottom-left, top-left, top-right, bottom-right for boxes
     glm::vec4 color{1.0f};            // straight alpha
     UiTextureId texture = kWhiteTexture;
-    std::int32_t clip = -1;           // index into UiDrawList::clipRects, -1 unclipped
+    std::int32_t clip = -1;  // index into UiDrawList::clipRects, -1 unclipped
 };
 
 /// A screen-space rectangle in pixels (origin bottom-left).
 struct UiScreenRect {
     glm::vec2 min{0.0f};
     glm::vec2 max{0.0f};
-    bool Contains(glm::vec2 p) const { return p.x >= min.x && p.y >= min.y && p.x <= max.x && p.y <= max.y; }
+    bool Contains(glm::vec2 p) const {
+        return p.x >= min.x && p.y >= min.y && p.x <= max.x && p.y <= max.y;
+    }
 };
 
 /// One frame's UI: quads in drawing order plus the images they sample.

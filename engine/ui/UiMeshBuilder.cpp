@@ -9,12 +9,13 @@ glm::vec2 UiMeshBuilder::ToScreen(glm::vec2 local) const {
 }
 
 bool UiMeshBuilder::IsAxisAligned() const {
-    return std::abs(matrix_[0][1]) < 1e-6f && std::abs(matrix_[1][0]) < 1e-6f && matrix_[0][0] > 0.0f &&
-           matrix_[1][1] > 0.0f;
+    return std::abs(matrix_[0][1]) < 1e-6f && std::abs(matrix_[1][0]) < 1e-6f &&
+           matrix_[0][0] > 0.0f && matrix_[1][1] > 0.0f;
 }
 
-void UiMeshBuilder::AddQuad(const std::array<glm::vec2, 4>& local, const std::array<glm::vec2, 4>& uv,
-                            const glm::vec4& color, UiTextureId texture) {
+void UiMeshBuilder::AddQuad(const std::array<glm::vec2, 4>& local,
+                            const std::array<glm::vec2, 4>& uv, const glm::vec4& color,
+                            UiTextureId texture) {
     UiQuad q;
     for (size_t i = 0; i < 4; ++i) q.corners[i] = UiVertex{ToScreen(local[i]), uv[i]};
     q.color = color;
@@ -25,7 +26,8 @@ void UiMeshBuilder::AddQuad(const std::array<glm::vec2, 4>& local, const std::ar
 
 void UiMeshBuilder::AddBox(glm::vec2 min, glm::vec2 max, glm::vec2 uvBL, glm::vec2 uvTR,
                            const glm::vec4& color, UiTextureId texture) {
-    AddQuad({glm::vec2(min.x, min.y), glm::vec2(min.x, max.y), glm::vec2(max.x, max.y), glm::vec2(max.x, min.y)},
+    AddQuad({glm::vec2(min.x, min.y), glm::vec2(min.x, max.y), glm::vec2(max.x, max.y),
+             glm::vec2(max.x, min.y)},
             {glm::vec2(uvBL.x, uvBL.y), glm::vec2(uvBL.x, uvTR.y), glm::vec2(uvTR.x, uvTR.y),
              glm::vec2(uvTR.x, uvBL.y)},
             color, texture);

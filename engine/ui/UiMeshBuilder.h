@@ -21,8 +21,8 @@ public:
     void AddQuad(const std::array<glm::vec2, 4>& local, const std::array<glm::vec2, 4>& uv,
                  const glm::vec4& color, UiTextureId texture);
     /// An axis-aligned local box; uvBL/uvTR are the uvs of its bottom-left/top-right corners.
-    void AddBox(glm::vec2 min, glm::vec2 max, glm::vec2 uvBL, glm::vec2 uvTR, const glm::vec4& color,
-                UiTextureId texture);
+    void AddBox(glm::vec2 min, glm::vec2 max, glm::vec2 uvBL, glm::vec2 uvTR,
+                const glm::vec4& color, UiTextureId texture);
     /// A box already in screen pixels (glyphs snapped to the pixel grid).
     void AddScreenBox(glm::vec2 min, glm::vec2 max, glm::vec2 uvBL, glm::vec2 uvTR,
                       const glm::vec4& color, UiTextureId texture);

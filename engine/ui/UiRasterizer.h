@@ -15,7 +15,8 @@ namespace engine::ui {
 /// External textures are shown as a grey checkerboard.
 class UiRasterizer {
 public:
-    UiRasterizer(int width, int height, glm::vec4 background = glm::vec4(0.15f, 0.17f, 0.22f, 1.0f));
+    UiRasterizer(int width, int height,
+                 glm::vec4 background = glm::vec4(0.15f, 0.17f, 0.22f, 1.0f));
 
     void Draw(const UiDrawList& list);
     /// Colour at (x, y) counted from the bottom-left, like UI positions.

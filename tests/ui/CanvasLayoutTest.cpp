@@ -28,16 +28,20 @@ TEST_P(CanvasScaling, ScalesFromTheReferenceResolutionAndCoversTheScreen) {
     // The canvas rectangle spans the screen exactly, in pixels, origin bottom-left.
     auto corners = canvas->Rect().WorldCorners();
     ExpectNear2(glm::vec2(corners[0]), {0.0f, 0.0f}, 1e-2f);
-    ExpectNear2(glm::vec2(corners[2]), {static_cast<float>(c.width), static_cast<float>(c.height)}, 1e-2f);
+    ExpectNear2(glm::vec2(corners[2]), {static_cast<float>(c.width), static_cast<float>(c.height)},
+                1e-2f);
     // A 540 x 960 unit box at the top-right corner covers the top-right quarter of a 9:16 screen.
     auto* corner = Rect(Root(), {1, 1}, {1, 1}, {1, 1}, {0, 0}, {540, 960});
     corners = corner->WorldCorners();
-    ExpectNear2(glm::vec2(corners[2]), {static_cast<float>(c.width), static_cast<float>(c.height)}, 1e-2f);
-    ExpectNear2(glm::vec2(corners[0]), {c.width - 540.0f * c.scale, c.height - 960.0f * c.scale}, 1e-2f);
+    ExpectNear2(glm::vec2(corners[2]), {static_cast<float>(c.width), static_cast<float>(c.height)},
+                1e-2f);
+    ExpectNear2(glm::vec2(corners[0]), {c.width - 540.0f * c.scale, c.height - 960.0f * c.scale},
+                1e-2f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, CanvasScaling,
-                         ::testing::Values(ScaleCase{540, 960, 0.0f, 0.5f}, ScaleCase{1080, 1920, 0.0f, 1.0f},
+                         ::testing::Values(ScaleCase{540, 960, 0.0f, 0.5f},
+                                           ScaleCase{1080, 1920, 0.0f, 1.0f},
                                            ScaleCase{1080, 2040, 0.0f, 1.0f},
                                            ScaleCase{1080, 2040, 1.0f, 2040.0f / 1920.0f},
                                            // log blend: sqrt(1 * 1.0625)
@@ -81,7 +85,8 @@ TEST_F(RectCorners, AnchorsPivotAndSizeGiveLocalAndWorldCorners) {
 TEST_F(RectCorners, NestedRectsFollowTheirParentWhenTheScreenChanges) {
     // A bar along the top, a child pinned to its right end.
     RectTransform* bar = Rect(Root(), {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 200});
-    RectTransform* badge = Rect(&bar->transform(), {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-10, 0}, {80, 80});
+    RectTransform* badge =
+        Rect(&bar->transform(), {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-10, 0}, {80, 80});
     ui.SetScreenSize(540, 960);  // half scale: everything halves, anchored positions hold
     ui.UpdateLayout();
     ExpectNear2(badge->AnchoredPosition(), {-10, 0});
@@ -117,7 +122,9 @@ TEST_F(RectCorners, CopiesUnderAnotherParentKeepTheirAnchoredPlace) {
 TEST_F(RectCorners, CanvasInsideACanvasIsLaidOutAsPartOfItsParent) {
     RectTransform* panel = Rect(Root(), {0, 0}, {0, 0}, {0, 0}, {100, 100}, {400, 300});
     panel->gameObject()->AddComponent<Canvas>();
-    Rect(&panel->transform(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0})->gameObject()->AddComponent<Image>();
+    Rect(&panel->transform(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0})
+        ->gameObject()
+        ->AddComponent<Image>();
     engine.Frame();
     ASSERT_EQ(ui.DrawList().quads.size(), 1u);  // drawn once, where its parent puts it
     ExpectNear2(ui.DrawList().quads[0].corners[0].position, {100, 100});
@@ -126,7 +133,8 @@ TEST_F(RectCorners, CanvasInsideACanvasIsLaidOutAsPartOfItsParent) {
 using HorizontalLayout = UiFixture;
 
 TEST_F(HorizontalLayout, PlacesChildrenWithPaddingSpacingAndAlignment) {
-    RectTransform* row = Rect(Root(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {1000, 200});
+    RectTransform* row =
+        Rect(Root(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {1000, 200});
     auto* group = row->gameObject()->AddComponent<HorizontalLayoutGroup>();
     group->padding = {20, 20, 10, 10};
     group->spacing = 10;
@@ -134,7 +142,9 @@ TEST_F(HorizontalLayout, PlacesChildrenWithPaddingSpacingAndAlignment) {
     group->childForceExpandHeight = false;
     group->childAlignment = engine::ui::Text::Anchor::MiddleCenter;
     std::vector<RectTransform*> kids;
-    for (int i = 0; i < 3; ++i) kids.push_back(Rect(&row->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 80}));
+    for (int i = 0; i < 3; ++i)
+        kids.push_back(
+            Rect(&row->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 80}));
     ui.UpdateLayout();
     // 3 x 100 + 2 x 10 = 320 wide, centred in 1000 - 40 of room: starts 320 in from the row's left.
     const float rowLeft = 540 - 500;
@@ -153,10 +163,13 @@ TEST_F(HorizontalLayout, ControlledWidthsShareTheRoomByFlexibleWidth) {
     group->spacing = 20;
     group->childControlWidth = true;
     group->childControlHeight = true;
-    RectTransform* fixed = Rect(&row->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {10, 10});
+    RectTransform* fixed =
+        Rect(&row->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {10, 10});
     fixed->gameObject()->AddComponent<LayoutElement>()->preferredWidth = 100;
-    RectTransform* a = Rect(&row->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {10, 10});
-    RectTransform* hidden = Rect(&row->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {10, 10});
+    RectTransform* a =
+        Rect(&row->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {10, 10});
+    RectTransform* hidden =
+        Rect(&row->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {10, 10});
     hidden->gameObject()->SetActive(false);  // inactive children take no room
     ui.UpdateLayout();
     // Both expand (force expand): the 620 - 20 - 100 = 500 spare units are shared equally.

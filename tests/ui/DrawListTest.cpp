@@ -108,7 +108,8 @@ TEST_F(DrawList, SlicedImageKeepsItsCornersAndStretchesTheMiddle) {
     ASSERT_EQ(quads.size(), 9u);
     const float border = image->GetSprite()->border.x;  // pixels per unit 100: units = pixels
     EXPECT_NEAR(quads[0].corners[2].position.x - quads[0].corners[0].position.x, border, 1e-3f);
-    EXPECT_NEAR(quads[4].corners[2].position.x - quads[4].corners[0].position.x, 300 - 2 * border, 1e-3f);
+    EXPECT_NEAR(quads[4].corners[2].position.x - quads[4].corners[0].position.x, 300 - 2 * border,
+                1e-3f);
     // Smaller than its corners: they shrink to fit.
     image->rectTransform().SetSizeDelta({20, 20});
     for (const UiQuad& q : QuadsOf(image)) {
@@ -200,8 +201,9 @@ TEST_F(DrawList, SliderFillSpansTheValue) {
 }
 
 TEST_F(DrawList, CodeMadeIconsHaveSoftEdgesAndTransparentCorners) {
-    for (auto icon : {SpriteFactory::Icon::Coin, SpriteFactory::Icon::Key, SpriteFactory::Icon::Lock,
-                      SpriteFactory::Icon::Cart, SpriteFactory::Icon::Play, SpriteFactory::Icon::Gear}) {
+    for (auto icon :
+         {SpriteFactory::Icon::Coin, SpriteFactory::Icon::Key, SpriteFactory::Icon::Lock,
+          SpriteFactory::Icon::Cart, SpriteFactory::Icon::Play, SpriteFactory::Icon::Gear}) {
         SpriteRef s = SpriteFactory::MakeIcon(icon, 64);
         EXPECT_EQ(s, SpriteFactory::MakeIcon(icon, 64));  // drawn once, shared
         const UiImage& page = *s->texture;

@@ -46,7 +46,10 @@ private:
 };
 
 // Only drags: stands for a swipeable strip around buttons.
-class DragOnly : public engine::Component, public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
+class DragOnly : public engine::Component,
+                 public IBeginDragHandler,
+                 public IDragHandler,
+                 public IEndDragHandler {
 public:
     explicit DragOnly(Journal* journal) : journal_(journal) {}
     void OnBeginDrag(PointerEventData&) override { journal_->push_back("strip.beginDrag"); }
@@ -145,8 +148,8 @@ TEST_F(EventRouting, DragStartedOnAButtonAndEndedElsewhereGivesNoClick) {
     EXPECT_EQ(clicks, 0);
     // Per frame: press, then hover changes, then dragging; the mouse pressed where it had not
     // hovered yet is pressed first and enters after.
-    EXPECT_EQ(Take(), (Journal{"button.down", "button.enter", "button.exit", "button.beginDrag", "button.drag",
-                               "button.up", "button.endDrag"}));
+    EXPECT_EQ(Take(), (Journal{"button.down", "button.enter", "button.exit", "button.beginDrag",
+                               "button.drag", "button.up", "button.endDrag"}));
     EXPECT_EQ(image->StateTint(), button->normalColor);
     // The same button clicked in place does click.
     feed().Press(At(0, 0));

@@ -73,7 +73,7 @@ TEST_F(TextLayout, AlignmentPlacesTheBlockInsideTheRect) {
         float fx, fy;  // where the glyph block sits: 0 left/bottom, 0.5 centre, 1 right/top
     };
     const std::vector<Case> cases = {
-        {Text::Anchor::UpperLeft, 0, 1},    {Text::Anchor::UpperRight, 1, 1},
+        {Text::Anchor::UpperLeft, 0, 1},          {Text::Anchor::UpperRight, 1, 1},
         {Text::Anchor::MiddleCenter, 0.5f, 0.5f}, {Text::Anchor::LowerLeft, 0, 0},
         {Text::Anchor::LowerRight, 1, 0},
     };
@@ -113,11 +113,13 @@ TEST_F(TextLayout, GlyphsSitOnWholePixelsAtTheScreenSizeTheyCover) {
         // One texel per pixel: the quad's size in pixels equals its uv size in atlas texels.
         const UiImage* page = nullptr;
         for (const auto& img : engine::ui::UiAtlas::Shared().Pages()) {
-            if (img->Id() == q.texture) page = img.get();
+            if (img->Id() == q.texture)
+                page = img.get();
         }
         ASSERT_NE(page, nullptr);
         const float w = q.corners[2].position.x - q.corners[0].position.x;
-        const float du = (q.corners[2].uv.x - q.corners[0].uv.x) * static_cast<float>(page->Width());
+        const float du =
+            (q.corners[2].uv.x - q.corners[0].uv.x) * static_cast<float>(page->Width());
         EXPECT_NEAR(w, du, 1e-3f);
     }
     glm::vec2 min, max;

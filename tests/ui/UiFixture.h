@@ -27,9 +27,9 @@ protected:
     engine::Transform* Root() { return &canvas->transform(); }
 
     /// A child rectangle: anchors, pivot, anchored position, size delta.
-    engine::ui::RectTransform* Rect(engine::Transform* parent, glm::vec2 anchorMin, glm::vec2 anchorMax,
-                                    glm::vec2 pivot, glm::vec2 position, glm::vec2 size,
-                                    const char* name = "Rect") {
+    engine::ui::RectTransform* Rect(engine::Transform* parent, glm::vec2 anchorMin,
+                                    glm::vec2 anchorMax, glm::vec2 pivot, glm::vec2 position,
+                                    glm::vec2 size, const char* name = "Rect") {
         engine::ui::RectTransform* rt = engine::ui::CreateUiObject(name, parent);
         rt->SetAnchors(anchorMin, anchorMax);
         rt->SetPivot(pivot);
@@ -40,7 +40,8 @@ protected:
     /// A centred box of `size` canvas units at `position` from the canvas centre, with an image.
     engine::ui::Image* Box(glm::vec2 position, glm::vec2 size, const char* name = "Box",
                            engine::Transform* parent = nullptr) {
-        auto* rt = Rect(parent ? parent : Root(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, position, size, name);
+        auto* rt = Rect(parent ? parent : Root(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f},
+                        position, size, name);
         return rt->gameObject()->AddComponent<engine::ui::Image>();
     }
 };
