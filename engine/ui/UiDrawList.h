@@ -12,19 +12,23 @@
 namespace engine::ui {
 
 // How the renderer draws the UI (the contract between engine/ui and the GL backend):
-// after the 3D scene, each frame, the renderer takes UiSystem::DrawList() (rebuilt at the UI's
-// EndFrame) and draws its quads in order, back to front, with depth test and face culling off and
+// whoever owns the window keeps UiSystem::SetScreenSize at the drawable size in pixels. After the
+// 3D scene, each frame, the renderer takes UiSystem::DrawList() (rebuilt at UiSystem's EndFrame,
+// Order -100, so a renderer module with a higher Order sees this frame's list) and draws its
+// quads in order, back to front, with depth test and face culling off and
 // "source alpha, one minus source alpha" blending. Positions are screen pixels with the origin at
 // the bottom-left corner (x right, y up; NDC = 2 * p / screenSize - 1). Each quad is two
 // triangles, corners (0, 1, 2) and (0, 2, 3); its corners may be any convex quadrilateral (a
 // repeated corner makes a triangle). The fragment colour is texel * quad colour, both straight
-// alpha. `texture` 0 samples plain white; an id with kExternalTextureBit is a renderer-owned
-// texture (its low bits are the handle the renderer gave); any other id is the UiImage of the
-// same Id() found in `images`, uploaded as stored (row 0 at v = 0) with linear filtering and
-// clamped edges, and uploaded again whenever its Version() differs from the uploaded one. A quad
-// with clip >= 0 is drawn with the scissor rectangle clipRects[clip] (pixels, origin bottom-left).
-// Consecutive quads with equal texture and clip may be batched into one draw call. The list and
-// the images it holds stay valid until the UI rebuilds it at the next frame's end.
+// alpha (transparent texels are white, so filtering leaves no dark fringes). `texture` 0 samples
+// plain white; an id with kExternalTextureBit is a renderer-owned texture (its low bits are the
+// handle the renderer gave to ExternalTexture, e.g. a render target shown by a RawImage); any other
+// id is the UiImage of the same Id() found in `images`, uploaded as stored (row 0 at v = 0) with
+// linear filtering and clamped edges, and uploaded again whenever its Version() differs from the
+// uploaded one. A quad with clip >= 0 is drawn with the scissor rectangle clipRects[clip] (pixels,
+// origin bottom-left). Consecutive quads with equal texture and clip may be batched into one draw
+// call. The list and the images it holds stay valid until the UI rebuilds it at the next frame's
+// end.
 
 struct UiVertex {
     glm::vec2 position;  // screen pixels, origin bottom-left
