@@ -1,0 +1,84 @@
+#include "PhysicsFixture.h"
+
+namespace {
+
+class WeldTest : public PhysicsTest {
+protected:
+    // Two balls welded the way the game welds them: one joint on each, to the other.
+    void Weld(engine::Rigidbody* a, engine::Rigidbody* b) {
+        ja = a->gameObject()->AddComponent<engine::FixedJoint>(b);
+        jb = b->gameObject()->AddComponent<engine::FixedJoint>(a);
+    }
+    engine::FixedJoint* ja = nullptr;
+    engine::FixedJoint* jb = nullptr;
+};
+
+TEST_F(WeldTest, DestroyedJointsLetTheTwoHalvesPart) {
+    auto* a = Body(Ball("a", {0, 0, 0}));
+    auto* b = Body(Ball("b", {0.6f, 0, 0}));
+    Weld(a, b);
+    EXPECT_TRUE(ja->IsWelded());
+    a->SetVelocity({-2, 0, 0});
+    engine.RunFrames(25);
+    EXPECT_NEAR(glm::distance(a->Position(), b->Position()), 0.6f, 1e-3f) << "welded: held";
+    engine::Destroy(ja);
+    engine::Destroy(jb);
+    engine.Frame();
+    a->SetVelocity({-2, 0, 0});
+    b->SetVelocity({2, 0, 0});
+    engine.RunFrames(25);
+    EXPECT_GT(glm::distance(a->Position(), b->Position()), 2.0f);
+}
+
+TEST_F(WeldTest, BodyMovedByPositionCarriesItsWeldedNeighbours) {
+    auto* a = Body(Ball("a", {0, 0, 0}));
+    auto* b = Body(Ball("b", {0.6f, 0, 0}));
+    auto* c = Body(Ball("c", {1.2f, 0, 0}));
+    Weld(a, b);
+    Weld(b, c);
+    engine.Frame();
+    // The game lifts a hull by moving its parts' transforms each frame.
+    for (int i = 0; i < 50; ++i) {
+        a->transform().Translate({0, 0.05f, 0});
+        engine.Frame();
+    }
+    EXPECT_NEAR(a->Position().y, 2.5f, 1e-4f);
+    EXPECT_NEAR(c->Position().y, 2.5f, 0.05f);
+    EXPECT_NEAR(glm::distance(a->Position(), c->Position()), 1.2f, 1e-3f);
+}
+
+// A long welded chain under gravity, pinned at one end by a kinematic body, keeps its shape.
+TEST_F(WeldTest, WeldedChainHeldByAKinematicEndDoesNotSag) {
+    std::vector<engine::Rigidbody*> chain;
+    for (int i = 0; i < 20; ++i) {
+        chain.push_back(Body(Ball("link", {0.6f * static_cast<float>(i), 0, 0}), true, i == 0));
+        if (i > 0) Weld(chain[i - 1], chain[i]);
+    }
+    engine.RunFrames(100);
+    EXPECT_NEAR(chain.back()->Position().y, 0.0f, 1e-3f);
+    EXPECT_NEAR(chain.back()->Position().x, 0.6f * 19, 1e-3f);
+}
+
+TEST_F(WeldTest, WeldWaitsForABodyThatIsNotThereYetAndComesBackWithIt) {
+    auto* a = Body(Ball("a", {0, 0, 0}));
+    auto* bObj = Ball("b", {0.6f, 0, 0});
+    auto* b = Body(bObj);
+    Weld(a, b);
+    bObj->SetActive(false);
+    EXPECT_FALSE(ja->IsWelded());
+    bObj->SetActive(true);
+    engine.Frame();
+    EXPECT_TRUE(ja->IsWelded());
+    EXPECT_TRUE(jb->IsWelded());
+}
+
+TEST_F(WeldTest, WeldedBallsDoNotCollideWithEachOther) {
+    auto* a = Body(Ball("a", {0, 0, 0}));
+    a->gameObject()->AddComponent<EventLog>(&log);
+    auto* b = Body(Ball("b", {0.6f, 0, 0}));
+    Weld(a, b);
+    engine.RunFrames(5);
+    EXPECT_TRUE(log.empty());
+}
+
+}  // namespace
