@@ -72,6 +72,7 @@ bool InMask(int mask, int layer) { return (static_cast<unsigned>(mask) >> layer)
 
 PhysicsWorld::PhysicsWorld() : world_(ToB2(settings_.gravity)) {
     rows_.fill(0xFFFFFFFFu);
+    world_.SetGravity(ToB2(settings_.gravity));
     world_.SetAutoClearForces(false);  // forces act over every sub-step of a physics step
     world_.SetContactFilter(this);
     world_.SetDestructionListener(this);
@@ -528,7 +529,9 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(const glm::vec3& origin, const g
     std::optional<RaycastHit> best;
     QueryAabb(world_, box, [&](b2Fixture* f) {
         Collider* c = ColliderOf(f);
-        if (!c || !InMask(mask, c->layer_) || (c->isTrigger_ && !includeTriggers)) return true;
+        if (!c || !InMask(mask, c->gameObject()->Layer()) || (c->isTrigger_ && !includeTriggers)) {
+            return true;
+        }
         // The part of the ray inside the depth the collider covers.
         float t0 = 0.0f, t1 = reach;
         const float z0 = c->zCenter_ - c->zHalf_, z1 = c->zCenter_ + c->zHalf_;
@@ -583,7 +586,9 @@ std::vector<Collider*> PhysicsWorld::OverlapShape(const b2Shape& shape, float zc
     std::vector<Collider*> found;
     QueryAabb(world_, box, [&](b2Fixture* f) {
         Collider* c = ColliderOf(f);
-        if (!c || !InMask(mask, c->layer_) || (c->isTrigger_ && !includeTriggers)) return true;
+        if (!c || !InMask(mask, c->gameObject()->Layer()) || (c->isTrigger_ && !includeTriggers)) {
+            return true;
+        }
         if (std::find(found.begin(), found.end(), c) != found.end()) return true;
         if (std::fabs(c->zCenter_ - zc) > c->zHalf_ + zh + 1e-5f) return true;
         if (b2TestOverlap(&shape, 0, f->GetShape(), 0, identity, f->GetBody()->GetTransform())) {

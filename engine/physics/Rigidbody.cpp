@@ -96,6 +96,7 @@ void Rigidbody::SetConstraints(int constraints) {
     constraints_ = constraints;
     if (!body_) return;
     body_->SetFixedRotation((constraints & kFreezeRotationZ) != 0);
+    if (constraints & kFreezeRotationZ) body_->SetAngularVelocity(0.0f);
     ApplyMass();
     frozenPosition_ = glm::vec2(body_->GetPosition().x, body_->GetPosition().y);
 }
@@ -117,7 +118,7 @@ glm::vec3 Rigidbody::AngularVelocity() const {
 
 void Rigidbody::SetAngularVelocity(const glm::vec3& w) {
     angularVelocity_ = glm::vec3(0.0f, 0.0f, w.z);
-    if (body_ && !isKinematic_) {
+    if (body_ && !isKinematic_ && !(constraints_ & kFreezeRotationZ)) {
         body_->SetAngularVelocity(w.z);
         if (w.z != 0.0f) body_->SetAwake(true);
     }

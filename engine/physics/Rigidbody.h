@@ -116,7 +116,7 @@ private:
     bool registered_ = false;
     bool driven_ = false;              // moved by game code in this step
     bool moveQueued_ = false;          // a kinematic MovePosition is under way
-    glm::vec2 frozenPosition_{0.0f};   // held x and y of a body with frozen axes
+    glm::vec2 frozenPosition_{0.0f};   // where the body was last put: frozen axes hold it there
 };
 
 }  // namespace engine

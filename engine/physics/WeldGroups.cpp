@@ -97,30 +97,39 @@ void WeldGroups::ProjectGroup(Group& g) {
     // Best rigid placement of the rest shape, weighted: kinematic and just-moved bodies lead.
     constexpr float kLead = 1e6f;
     constexpr float kArm = 0.5f;  // how much each body's own angle counts, as a lever length
+    // A body game code moved this step counts where it was put, not where the solver took it.
     double W = 0.0;
     b2Vec2 cr(0, 0), cx(0, 0);
-    std::vector<float> w(g.members.size());
-    for (size_t i = 0; i < g.members.size(); ++i) {
+    const size_t n = g.members.size();
+    std::vector<float> w(n), angles(n);
+    std::vector<b2Vec2> at(n);
+    for (size_t i = 0; i < n; ++i) {
         b2Body* b = g.members[i].body;
         const Rigidbody* rb = RigidbodyOf(b);
         float wi = b->GetType() == b2_dynamicBody ? std::max(b->GetMass(), 1e-6f) : kLead;
-        if (rb && rb->driven_) wi = kLead;
+        at[i] = b->GetPosition();
+        angles[i] = b->GetAngle();
+        if (rb && rb->driven_ && b->GetType() == b2_dynamicBody) {
+            wi = kLead;
+            at[i] = b2Vec2(rb->frozenPosition_.x, rb->frozenPosition_.y);
+            angles[i] = rb->syncedAngle_;
+        }
         w[i] = wi;
         W += wi;
         cr += wi * g.members[i].rest.p;
-        cx += wi * b->GetPosition();
+        cx += wi * at[i];
     }
     const float invW = static_cast<float>(1.0 / W);
     cr *= invW;
     cx *= invW;
     float s = 0.0f, c = 0.0f;
-    for (size_t i = 0; i < g.members.size(); ++i) {
+    for (size_t i = 0; i < n; ++i) {
         const Member& m = g.members[i];
         const b2Vec2 r = m.rest.p - cr;
-        const b2Vec2 x = m.body->GetPosition() - cx;
+        const b2Vec2 x = at[i] - cx;
         c += w[i] * b2Dot(r, x);
         s += w[i] * b2Cross(r, x);
-        const float da = m.body->GetAngle() - m.rest.q.GetAngle();
+        const float da = angles[i] - m.rest.q.GetAngle();
         c += w[i] * kArm * kArm * std::cos(da);
         s += w[i] * kArm * kArm * std::sin(da);
     }

@@ -104,7 +104,7 @@ TEST_F(PhysicsTest, CollisionCarriesTheOtherSideAndAnImpactFromIt) {
     auto* rbB = Body(b);
     engine.RunFrames(10);
     ASSERT_EQ(Count("CollisionEnter b"), 1);
-    const engine::Collision& c = logA->lastCollision;
+    const engine::Collision& c = logA->lastEnter;
     EXPECT_EQ(c.rigidbody, rbB);
     EXPECT_EQ(c.collider, b->GetComponent<engine::Collider>());
     ASSERT_GE(c.ContactCount(), 1u);
@@ -119,7 +119,7 @@ TEST_F(PhysicsTest, ImpactRelativeVelocityIsTheOneBeforeTheHit) {
     Body(Ball("b", {1.5f, 0, 0}));
     engine.RunFrames(10);
     ASSERT_EQ(Count("CollisionEnter b"), 1);
-    EXPECT_NEAR(logA->lastCollision.relativeVelocity.x, -4.0f, 1e-3f);
+    EXPECT_NEAR(logA->lastEnter.relativeVelocity.x, -4.0f, 1e-3f);
 }
 
 // Guards against calling a handler on an object destroyed by an earlier handler of the same step.

@@ -24,18 +24,20 @@ public:
     explicit EventLog(std::vector<std::string>* out) : out_(out) {}
     EventLog(const EventLog&) = default;
 
-    void OnCollisionEnter(const engine::Collision& c) override { Add("CollisionEnter", c); }
+    void OnCollisionEnter(const engine::Collision& c) override {
+        lastEnter = c;
+        Add("CollisionEnter", c);
+    }
     void OnCollisionStay(const engine::Collision& c) override { Add("CollisionStay", c); }
     void OnCollisionExit(const engine::Collision& c) override { Add("CollisionExit", c); }
     void OnTriggerEnter(engine::Collider& c) override { Add("TriggerEnter", c); }
     void OnTriggerStay(engine::Collider& c) override { Add("TriggerStay", c); }
     void OnTriggerExit(engine::Collider& c) override { Add("TriggerExit", c); }
 
-    engine::Collision lastCollision;
+    engine::Collision lastEnter;
 
 private:
     void Add(const char* what, const engine::Collision& c) {
-        lastCollision = c;
         out_->push_back(std::string(what) + " " + c.gameObject->Name());
     }
     void Add(const char* what, engine::Collider& c) {
