@@ -28,6 +28,8 @@ struct Result {
     double meanAwakeMicros = 0.0;  // mean cost of the steps while the hull was awake
     double meanMicros = 0.0;       // mean cost over all 500 steps
     double maxMicros = 0.0;
+    float restingY = 0.0f;         // lowest ball centre at the end: about 0.5 once landed
+    float asleepAfter = -1.0f;     // seconds until the hull slept, -1 if it never did
 };
 
 std::vector<glm::vec2> HullLayout() {
@@ -58,6 +60,10 @@ Result RunDrop(const engine::PhysicsSettings& settings, const Drop& drop) {
         ball->AddComponent<engine::SphereCollider>(0.5f);
         balls.push_back(ball->AddComponent<engine::Rigidbody>());
     }
+    // Lift the hull so its lowest ball starts `height` above the ground, whatever the angle.
+    float lowest = 1e9f;
+    for (auto* b : balls) lowest = std::min(lowest, b->transform().Position().y);
+    hull->transform().Translate({0.0f, drop.height + 0.5f - lowest, 0.0f});
     const size_t n = balls.size();
     std::vector<float> start(n * n);
     auto pos = [&](size_t i) { return balls[i]->transform().Position(); };
@@ -86,6 +92,8 @@ Result RunDrop(const engine::PhysicsSettings& settings, const Drop& drop) {
         if (awake) {
             awakeTotal += us;
             ++awakeSteps;
+        } else if (r.asleepAfter < 0.0f) {
+            r.asleepAfter = 0.02f * static_cast<float>(step);
         }
         for (size_t i = 0; i < n; ++i) {
             for (size_t j = i + 1; j < n; ++j) {
@@ -94,6 +102,8 @@ Result RunDrop(const engine::PhysicsSettings& settings, const Drop& drop) {
             }
         }
     }
+    r.restingY = 1e9f;
+    for (size_t i = 0; i < n; ++i) r.restingY = std::min(r.restingY, pos(i).y);
     r.meanMicros = total / kSteps;
     r.meanAwakeMicros = awakeSteps ? awakeTotal / awakeSteps : 0.0;
     return r;
@@ -106,9 +116,9 @@ void Report(const char* name, const engine::PhysicsSettings& s) {
     for (const Drop& d : drops) {
         const Result r = RunDrop(s, d);
         std::printf("  %-28s drop h=%4.1f angle=%6.1f: drift %.4f, step %.1f us awake, %.1f us mean, "
-                    "%.1f us max\n",
+                    "%.1f us max, lowest ball y %.3f, asleep after %.2f s\n",
                     name, d.height, d.angleDegrees, r.worstDrift, r.meanAwakeMicros, r.meanMicros,
-                    r.maxMicros);
+                    r.maxMicros, r.restingY, r.asleepAfter);
         worst.worstDrift = std::max(worst.worstDrift, r.worstDrift);
         worst.meanAwakeMicros = std::max(worst.meanAwakeMicros, r.meanAwakeMicros);
         worst.maxMicros = std::max(worst.maxMicros, r.maxMicros);
