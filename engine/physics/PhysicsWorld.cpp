@@ -350,7 +350,6 @@ void PhysicsWorld::SyncBodyFromTransform(Rigidbody& rb) {
 // Game code moved these transforms since physics last wrote them: the bodies follow.
 void PhysicsWorld::SyncBodies() {
     for (Rigidbody* rb : bodies_) {
-        rb->driven_ = false;
         if (rb->transform().WorldVersion() != rb->seenVersion_) SyncBodyFromTransform(*rb);
     }
     if (depthsDirty_) {
@@ -461,7 +460,9 @@ void PhysicsWorld::Simulate(float dt) {
 void PhysicsWorld::WriteBack() {
     for (Rigidbody* rb : bodies_) {
         b2Body* b = rb->body_;
-        if (!b->IsAwake() && !rb->driven_) continue;
+        const bool driven = rb->driven_;
+        rb->driven_ = false;
+        if (!b->IsAwake() && !driven) continue;
         Transform& t = rb->transform();
         const b2Vec2 p = b->GetPosition();
         const glm::vec3 old = t.Position();

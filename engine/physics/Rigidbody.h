@@ -114,7 +114,7 @@ private:
     float syncedAngle_ = 0.0f;         // body angle when syncedRotation_ was read
     int depth_ = 0;                    // hierarchy depth, parents are written first
     bool registered_ = false;
-    bool driven_ = false;              // moved by game code in this step
+    bool driven_ = false;              // moved by game code since the last step
     bool moveQueued_ = false;          // a kinematic MovePosition is under way
     glm::vec2 frozenPosition_{0.0f};   // where the body was last put: frozen axes hold it there
 };

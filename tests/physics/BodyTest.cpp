@@ -101,3 +101,38 @@ TEST_F(PhysicsTest, CopiedObjectBuildsItsOwnBody) {
 }
 
 }  // namespace
+
+namespace {
+
+// The collider rides on whichever body is nearest above it, whatever order they were added in.
+TEST_F(PhysicsTest, ColliderMovesToTheNearestBodyAsBodiesComeAndGo) {
+    auto* root = engine::GameObject::Create("root");
+    auto* part = engine::GameObject::Create("part", &root->transform());
+    auto* collider = part->AddComponent<engine::SphereCollider>();
+    EXPECT_EQ(collider->AttachedRigidbody(), nullptr);
+    auto* rootBody = Body(root);
+    EXPECT_EQ(collider->AttachedRigidbody(), rootBody);
+    auto* own = Body(part);
+    EXPECT_EQ(collider->AttachedRigidbody(), own);
+    engine::DestroyImmediate(own);
+    engine.Frame();
+    EXPECT_EQ(collider->AttachedRigidbody(), rootBody);
+    part->transform().SetParent(nullptr);  // a ball leaving its machine
+    engine.Frame();
+    EXPECT_EQ(collider->AttachedRigidbody(), nullptr);
+    EXPECT_EQ(World().OverlapSphere(part->transform().Position(), 0.1f).size(), 1u);
+}
+
+TEST_F(PhysicsTest, KinematicMovePositionPushesADynamicBall) {
+    auto* pusher = Body(Ball("pusher", {0, 0, 0}), false, true);
+    auto* ball = Body(Ball("ball", {1.1f, 0, 0}));
+    for (int i = 1; i <= 10; ++i) {
+        pusher->MovePosition({0.1f * static_cast<float>(i), 0, 0});
+        engine.Frame();
+    }
+    EXPECT_NEAR(pusher->Position().x, 1.0f, 1e-4f);
+    EXPECT_GT(ball->Position().x, 1.9f);
+    EXPECT_EQ(pusher->Velocity(), glm::vec3(0.0f)) << "the move ends with its step";
+}
+
+}  // namespace

@@ -160,3 +160,42 @@ TEST_F(PhysicsTest, SwitchingTriggerToSolidTurnsTheContactIntoACollision) {
 }
 
 }  // namespace
+
+namespace {
+
+// A bullet switches its collider off on a hit: no exit for it, and nothing more until it is on.
+TEST_F(PhysicsTest, DisabledColliderLeavesQuietlyAndEntersAgainWhenEnabled) {
+    auto* target = Ball("target", {0, 0, 0});
+    Body(target, false, true);
+    target->AddComponent<EventLog>(&log);
+    auto* bullet = Ball("bullet", {0.3f, 0, 0}, 0.1f);
+    auto* collider = bullet->GetComponent<engine::Collider>();
+    collider->SetIsTrigger(true);
+    engine.Frame();
+    collider->SetEnabled(false);
+    engine.RunFrames(3);
+    collider->SetEnabled(true);
+    engine.Frame();
+    const std::vector<std::string> expected = {"TriggerEnter bullet", "TriggerEnter bullet"};
+    EXPECT_EQ(log, expected);
+}
+
+// Guards against a contact of the old scene reaching the new one after a load.
+TEST_F(PhysicsTest, SceneLoadDropsEveryContact) {
+    engine.Scenes().Register(0, [this](engine::Scene&) {
+        auto* a = Ball("a", {0, 0, 0});
+        a->AddComponent<EventLog>(&log);
+        Body(Ball("b", {0.5f, 0, 0}), false, true);
+        a->GetComponent<engine::Collider>()->SetIsTrigger(true);
+    });
+    engine.LoadSceneNow(0);
+    engine.Frame();
+    EXPECT_EQ(Count("TriggerEnter b"), 1);
+    engine.LoadSceneNow(0);
+    engine.Frame();
+    EXPECT_EQ(Count("TriggerEnter b"), 2) << "a fresh pair, not a stay of the old one";
+    EXPECT_EQ(Count("TriggerExit b"), 0);
+    EXPECT_EQ(World().ColliderCount(), 2u);
+}
+
+}  // namespace
