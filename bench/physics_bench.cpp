@@ -28,8 +28,8 @@ struct Result {
     double meanAwakeMicros = 0.0;  // mean cost of the steps while the hull was awake
     double meanMicros = 0.0;       // mean cost over all 500 steps
     double maxMicros = 0.0;
-    float restingY = 0.0f;         // lowest ball centre at the end: about 0.5 once landed
-    float asleepAfter = -1.0f;     // seconds until the hull slept, -1 if it never did
+    float restingY = 0.0f;      // lowest ball centre at the end: about 0.5 once landed
+    float asleepAfter = -1.0f;  // seconds until the hull slept, -1 if it never did
 };
 
 std::vector<glm::vec2> HullLayout() {
@@ -110,15 +110,16 @@ Result RunDrop(const engine::PhysicsSettings& settings, const Drop& drop) {
 }
 
 void Report(const char* name, const engine::PhysicsSettings& s) {
-    const Drop drops[] = {{2.0f, 0.0f}, {5.0f, 15.0f}, {10.0f, -30.0f},
+    const Drop drops[] = {{2.0f, 0.0f},   {5.0f, 15.0f},  {10.0f, -30.0f},
                           {20.0f, 45.0f}, {10.0f, 90.0f}, {5.0f, 180.0f}};
     Result worst;
     for (const Drop& d : drops) {
         const Result r = RunDrop(s, d);
-        std::printf("  %-28s drop h=%4.1f angle=%6.1f: drift %.4f, step %.1f us awake, %.1f us mean, "
-                    "%.1f us max, lowest ball y %.3f, asleep after %.2f s\n",
-                    name, d.height, d.angleDegrees, r.worstDrift, r.meanAwakeMicros, r.meanMicros,
-                    r.maxMicros, r.restingY, r.asleepAfter);
+        std::printf(
+            "  %-28s drop h=%4.1f angle=%6.1f: drift %.4f, step %.1f us awake, %.1f us mean, "
+            "%.1f us max, lowest ball y %.3f, asleep after %.2f s\n",
+            name, d.height, d.angleDegrees, r.worstDrift, r.meanAwakeMicros, r.meanMicros,
+            r.maxMicros, r.restingY, r.asleepAfter);
         worst.worstDrift = std::max(worst.worstDrift, r.worstDrift);
         worst.meanAwakeMicros = std::max(worst.meanAwakeMicros, r.meanAwakeMicros);
         worst.maxMicros = std::max(worst.maxMicros, r.maxMicros);

@@ -16,8 +16,9 @@ float Cross(const b2Vec2& o, const b2Vec2& a, const b2Vec2& b) {
 
 // Convex hull (counter-clockwise) of up to eight points; fewer than three points when flat.
 int Hull(std::array<b2Vec2, 8> pts, std::array<b2Vec2, b2_maxPolygonVertices>& out) {
-    std::sort(pts.begin(), pts.end(),
-              [](const b2Vec2& a, const b2Vec2& b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+    std::sort(pts.begin(), pts.end(), [](const b2Vec2& a, const b2Vec2& b) {
+        return a.x < b.x || (a.x == b.x && a.y < b.y);
+    });
     std::array<b2Vec2, 17> h{};
     int k = 0;
     for (int i = 0; i < 8; ++i) {
@@ -46,9 +47,9 @@ void BoxCollider::Shadow(const glm::mat4& toWorld, const glm::vec3& center, cons
     std::array<b2Vec2, 8> pts{};
     float zMin = 1e30f, zMax = -1e30f;
     for (int i = 0; i < 8; ++i) {
-        const glm::vec3 corner = center + glm::vec3(i & 1 ? half.x : -half.x,
-                                                    i & 2 ? half.y : -half.y,
-                                                    i & 4 ? half.z : -half.z);
+        const glm::vec3 corner =
+            center +
+            glm::vec3(i & 1 ? half.x : -half.x, i & 2 ? half.y : -half.y, i & 4 ? half.z : -half.z);
         const glm::vec3 w = glm::vec3(toWorld * glm::vec4(corner, 1.0f));
         pts[i] = b2Vec2(w.x, w.y);
         zMin = std::min(zMin, w.z);
@@ -60,7 +61,8 @@ void BoxCollider::Shadow(const glm::mat4& toWorld, const glm::vec3& center, cons
     b2Vec2 mid(0.0f, 0.0f);
     for (const b2Vec2& p : pts) mid += 0.125f * p;
     float area = 0.0f;
-    for (int i = 0; i < part.count; ++i) area += b2Cross(part.vertices[i], part.vertices[(i + 1) % part.count]);
+    for (int i = 0; i < part.count; ++i)
+        area += b2Cross(part.vertices[i], part.vertices[(i + 1) % part.count]);
     if (part.count < 3 || std::fabs(area) < 1e-5f) {
         // A flat box (zero size on a plane axis): keep a small circle so it still exists.
         float extent = 0.0f;

@@ -54,7 +54,7 @@ private:
 
     // Runtime state owned by the world; never copied.
     Rigidbody* attached_ = nullptr;
-    b2Body* staticBody_ = nullptr;       // own body when no rigid body carries it
+    b2Body* staticBody_ = nullptr;  // own body when no rigid body carries it
     std::vector<b2Fixture*> fixtures_;
     std::vector<ShapePart> localParts_;  // pieces in the body's frame, as the fixtures were built
     float zCenter_ = 0.0f;

@@ -14,9 +14,9 @@ class Rigidbody;
 
 /// One point where two colliders touch.
 struct ContactPoint {
-    glm::vec3 point{0.0f};   // world position, z = 0
-    glm::vec3 normal{0.0f};  // unit, pointing from the other collider towards this one
-    float separation = 0.0f; // negative while the two overlap
+    glm::vec3 point{0.0f};    // world position, z = 0
+    glm::vec3 normal{0.0f};   // unit, pointing from the other collider towards this one
+    float separation = 0.0f;  // negative while the two overlap
 };
 
 /// A solid contact as seen from one of its two colliders; passed to OnCollisionEnter/Stay/Exit and
@@ -40,7 +40,8 @@ public:
     const ContactPoint& GetContact(std::size_t i) const { return contacts_.at(i); }
     /// Adds a point (ignored beyond kMaxContacts).
     void AddContact(const ContactPoint& p) {
-        if (count_ < kMaxContacts) contacts_[count_++] = p;
+        if (count_ < kMaxContacts)
+            contacts_[count_++] = p;
     }
 
 private:

@@ -40,7 +40,7 @@ private:
         std::array<b2Vec2, Collision::kMaxContacts> points{};
         std::array<float, Collision::kMaxContacts> separations{};
         int pointCount = 0;
-        b2Vec2 normal{0.0f, 0.0f};  // from a towards b
+        b2Vec2 normal{0.0f, 0.0f};            // from a towards b
         b2Vec2 relativeVelocity{0.0f, 0.0f};  // of b relative to a
     };
     struct Event {

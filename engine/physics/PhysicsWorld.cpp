@@ -8,8 +8,8 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Box2DMath.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/FixedJoint.h"
 #include "engine/physics/Rigidbody.h"
@@ -33,7 +33,8 @@ int DepthOf(const Transform& t) {
 }
 
 bool SameParts(const std::vector<ShapePart>& a, const std::vector<ShapePart>& b) {
-    if (a.size() != b.size()) return false;
+    if (a.size() != b.size())
+        return false;
     constexpr float kTolerance = 1e-5f;
     auto near = [](const b2Vec2& p, const b2Vec2& q) {
         return std::fabs(p.x - q.x) < kTolerance && std::fabs(p.y - q.y) < kTolerance;
@@ -41,12 +42,15 @@ bool SameParts(const std::vector<ShapePart>& a, const std::vector<ShapePart>& b)
     for (size_t i = 0; i < a.size(); ++i) {
         const ShapePart& p = a[i];
         const ShapePart& q = b[i];
-        if (p.circle != q.circle || p.count != q.count) return false;
+        if (p.circle != q.circle || p.count != q.count)
+            return false;
         if (p.circle) {
-            if (!near(p.center, q.center) || std::fabs(p.radius - q.radius) > kTolerance) return false;
+            if (!near(p.center, q.center) || std::fabs(p.radius - q.radius) > kTolerance)
+                return false;
         } else {
             for (int k = 0; k < p.count; ++k) {
-                if (!near(p.vertices[k], q.vertices[k])) return false;
+                if (!near(p.vertices[k], q.vertices[k]))
+                    return false;
             }
         }
     }
@@ -66,7 +70,9 @@ void QueryAabb(b2World& world, const b2AABB& box, F fn) {
     world.QueryAABB(&q, box);
 }
 
-bool InMask(int mask, int layer) { return (static_cast<unsigned>(mask) >> layer) & 1u; }
+bool InMask(int mask, int layer) {
+    return (static_cast<unsigned>(mask) >> layer) & 1u;
+}
 
 }  // namespace
 
@@ -99,7 +105,9 @@ PhysicsWorld::~PhysicsWorld() {
     }
 }
 
-PhysicsWorld& PhysicsWorld::Current() { return Engine::Current().Module<PhysicsWorld>(); }
+PhysicsWorld& PhysicsWorld::Current() {
+    return Engine::Current().Module<PhysicsWorld>();
+}
 
 PhysicsWorld* PhysicsWorld::Find() {
     return Engine::HasCurrent() ? Engine::Current().FindModule<PhysicsWorld>() : nullptr;
@@ -113,7 +121,8 @@ void PhysicsWorld::SetSettings(const PhysicsSettings& settings) {
 
 void PhysicsWorld::IgnoreLayerCollision(int a, int b, bool ignore) {
     assert(a >= 0 && a < 32 && b >= 0 && b < 32);
-    if (a < 0 || a > 31 || b < 0 || b > 31) return;
+    if (a < 0 || a > 31 || b < 0 || b > 31)
+        return;
     if (ignore) {
         rows_[a] &= ~(1u << b);
         rows_[b] &= ~(1u << a);
@@ -122,12 +131,14 @@ void PhysicsWorld::IgnoreLayerCollision(int a, int b, bool ignore) {
         rows_[b] |= 1u << a;
     }
     for (Collider* c : colliders_) {
-        if (c->layer_ == a || c->layer_ == b) RefilterCollider(*c);
+        if (c->layer_ == a || c->layer_ == b)
+            RefilterCollider(*c);
     }
 }
 
 bool PhysicsWorld::GetIgnoreLayerCollision(int a, int b) const {
-    if (a < 0 || a > 31 || b < 0 || b > 31) return false;
+    if (a < 0 || a > 31 || b < 0 || b > 31)
+        return false;
     return !LayersCollide(a, b);
 }
 
@@ -172,7 +183,8 @@ void PhysicsWorld::AddBody(Rigidbody& rb) {
 }
 
 void PhysicsWorld::RemoveBody(Rigidbody& rb) {
-    if (!rb.registered_) return;
+    if (!rb.registered_)
+        return;
     rb.velocity_ = rb.Velocity();
     rb.angularVelocity_ = rb.AngularVelocity();
     for (Collider* c : colliders_) {
@@ -196,7 +208,8 @@ void PhysicsWorld::AddCollider(Collider& c) {
 }
 
 void PhysicsWorld::RemoveCollider(Collider& c) {
-    if (!c.registered_) return;
+    if (!c.registered_)
+        return;
     DetachCollider(c);
     contacts_.Forget(c);
     c.registered_ = false;
@@ -208,11 +221,13 @@ void PhysicsWorld::AddJoint(FixedJoint& j) {
     j.registered_ = true;
     joints_.push_back(&j);
     CreateJoint(j);
-    if (!j.joint_) jointsPending_ = true;
+    if (!j.joint_)
+        jointsPending_ = true;
 }
 
 void PhysicsWorld::RemoveJoint(FixedJoint& j) {
-    if (!j.registered_) return;
+    if (!j.registered_)
+        return;
     if (j.joint_) {
         world_.DestroyJoint(j.joint_);
         j.joint_ = nullptr;
@@ -229,7 +244,8 @@ Rigidbody* PhysicsWorld::FindCarrier(Collider& c) const {
     for (Transform* t = &c.transform(); t; t = t->Parent()) {
         for (const auto& comp : t->gameObject()->Components()) {
             auto* rb = dynamic_cast<Rigidbody*>(comp.get());
-            if (rb && rb->body_) return rb;
+            if (rb && rb->body_)
+                return rb;
         }
     }
     return nullptr;
@@ -280,7 +296,8 @@ void PhysicsWorld::RebuildFixtures(Collider& c, b2Body& body, std::vector<ShapeP
         c.fixtures_.push_back(body.CreateFixture(&def));
     }
     c.localParts_ = std::move(parts);
-    if (c.attached_) c.attached_->ApplyMass();
+    if (c.attached_)
+        c.attached_->ApplyMass();
 }
 
 void PhysicsWorld::AttachCollider(Collider& c) {
@@ -303,8 +320,10 @@ void PhysicsWorld::DetachCollider(Collider& c) {
     }
     c.fixtures_.clear();
     c.localParts_.clear();
-    if (c.attached_) c.attached_->ApplyMass();
-    if (c.staticBody_) world_.DestroyBody(c.staticBody_);
+    if (c.attached_)
+        c.attached_->ApplyMass();
+    if (c.staticBody_)
+        world_.DestroyBody(c.staticBody_);
     c.staticBody_ = nullptr;
     c.attached_ = nullptr;
 }
@@ -326,7 +345,9 @@ void PhysicsWorld::FixedStep(double dt) {
     contacts_.Deliver();
 }
 
-void PhysicsWorld::BeforeSceneUnload() { contacts_.Clear(); }
+void PhysicsWorld::BeforeSceneUnload() {
+    contacts_.Clear();
+}
 
 void PhysicsWorld::SyncBodyFromTransform(Rigidbody& rb) {
     Transform& t = rb.transform();
@@ -350,11 +371,13 @@ void PhysicsWorld::SyncBodyFromTransform(Rigidbody& rb) {
 // Game code moved these transforms since physics last wrote them: the bodies follow.
 void PhysicsWorld::SyncBodies() {
     for (Rigidbody* rb : bodies_) {
-        if (rb->transform().WorldVersion() != rb->seenVersion_) SyncBodyFromTransform(*rb);
+        if (rb->transform().WorldVersion() != rb->seenVersion_)
+            SyncBodyFromTransform(*rb);
     }
     if (depthsDirty_) {
-        std::stable_sort(bodies_.begin(), bodies_.end(),
-                         [](const Rigidbody* a, const Rigidbody* b) { return a->depth_ < b->depth_; });
+        std::stable_sort(
+            bodies_.begin(), bodies_.end(),
+            [](const Rigidbody* a, const Rigidbody* b) { return a->depth_ < b->depth_; });
         depthsDirty_ = false;
     }
 }
@@ -370,7 +393,8 @@ void PhysicsWorld::SyncColliders() {
             RefilterCollider(*c);
         }
         const unsigned version = c->transform().WorldVersion();
-        if (version == c->seenVersion_ && !c->shapeDirty_) continue;
+        if (version == c->seenVersion_ && !c->shapeDirty_)
+            continue;
         c->seenVersion_ = version;
         c->shapeDirty_ = false;
         if (FindCarrier(*c) != c->attached_) {
@@ -389,18 +413,22 @@ void PhysicsWorld::SyncColliders() {
         c->zCenter_ = outline.zCenter;
         c->zHalf_ = outline.zHalf;
         std::vector<ShapePart> parts = ToBodyFrame(outline, *body);
-        if (!SameParts(parts, c->localParts_)) RebuildFixtures(*c, *body, std::move(parts));
+        if (!SameParts(parts, c->localParts_))
+            RebuildFixtures(*c, *body, std::move(parts));
     }
 }
 
 void PhysicsWorld::CreateJoint(FixedJoint& j) {
     Rigidbody* own = j.GetComponent<Rigidbody>();
-    if (!own || !own->body_) return;
+    if (!own || !own->body_)
+        return;
     Rigidbody* other = j.connectedBody_.get();
-    if (other && !other->body_) return;
+    if (other && !other->body_)
+        return;
     b2Body* a = own->body_;
     b2Body* b = other ? other->body_ : ground_;
-    if (a == b) return;
+    if (a == b)
+        return;
     b2WeldJointDef def;
     def.Initialize(a, b, 0.5f * (a->GetPosition() + (other ? b->GetPosition() : a->GetPosition())));
     def.collideConnected = false;
@@ -410,19 +438,23 @@ void PhysicsWorld::CreateJoint(FixedJoint& j) {
 }
 
 void PhysicsWorld::CreatePendingJoints() {
-    if (!jointsPending_) return;
+    if (!jointsPending_)
+        return;
     jointsPending_ = false;
     for (FixedJoint* j : joints_) {
-        if (j->joint_) continue;
+        if (j->joint_)
+            continue;
         CreateJoint(*j);
-        if (!j->joint_) jointsPending_ = true;
+        if (!j->joint_)
+            jointsPending_ = true;
     }
 }
 
 void PhysicsWorld::ApplyFrozenAxes() {
     for (Rigidbody* rb : bodies_) {
         const int c = rb->constraints_;
-        if (!(c & (kFreezePositionX | kFreezePositionY)) || rb->isKinematic_) continue;
+        if (!(c & (kFreezePositionX | kFreezePositionY)) || rb->isKinematic_)
+            continue;
         b2Body* b = rb->body_;
         b2Vec2 p = b->GetPosition();
         b2Vec2 v = b->GetLinearVelocity();
@@ -444,12 +476,14 @@ void PhysicsWorld::Simulate(float dt) {
     const float h = dt / static_cast<float>(n);
     for (int i = 0; i < n; ++i) {
         world_.Step(h, settings_.velocityIterations, settings_.positionIterations);
-        if (settings_.rigidWelds) welds_.Project(joints_);
+        if (settings_.rigidWelds)
+            welds_.Project(joints_);
         ApplyFrozenAxes();
     }
     world_.ClearForces();
     for (Rigidbody* rb : bodies_) {
-        if (!rb->moveQueued_) continue;
+        if (!rb->moveQueued_)
+            continue;
         rb->moveQueued_ = false;
         rb->body_->SetLinearVelocity(b2Vec2(0.0f, 0.0f));
     }
@@ -462,17 +496,19 @@ void PhysicsWorld::WriteBack() {
         b2Body* b = rb->body_;
         const bool driven = rb->driven_;
         rb->driven_ = false;
-        if (!b->IsAwake() && !driven) continue;
+        if (!b->IsAwake() && !driven)
+            continue;
         Transform& t = rb->transform();
         const b2Vec2 p = b->GetPosition();
         const glm::vec3 old = t.Position();
-        const glm::quat q =
-            glm::angleAxis(b->GetAngle() - rb->syncedAngle_, glm::vec3(0, 0, 1)) * rb->syncedRotation_;
+        const glm::quat q = glm::angleAxis(b->GetAngle() - rb->syncedAngle_, glm::vec3(0, 0, 1)) *
+                            rb->syncedRotation_;
         t.SetPositionAndRotation(glm::vec3(p.x, p.y, old.z), q);
         rb->seenVersion_ = t.WorldVersion();
     }
     for (Collider* c : colliders_) {
-        if (!c->needsAttach_) c->seenVersion_ = c->transform().WorldVersion();
+        if (!c->needsAttach_)
+            c->seenVersion_ = c->transform().WorldVersion();
     }
 }
 
@@ -482,7 +518,8 @@ void PhysicsWorld::WriteBack() {
 bool PhysicsWorld::ShouldCollide(b2Fixture* a, b2Fixture* b) {
     const Collider* ca = ColliderOf(a);
     const Collider* cb = ColliderOf(b);
-    if (!ca || !cb) return true;
+    if (!ca || !cb)
+        return true;
     return LayersCollide(ca->layer_, cb->layer_);
 }
 
@@ -495,13 +532,15 @@ void PhysicsWorld::SayGoodbye(b2Joint* joint) {
 }
 
 void PhysicsWorld::SayGoodbye(b2Fixture* fixture) {
-    if (Collider* c = ColliderOf(fixture)) std::erase(c->fixtures_, fixture);
+    if (Collider* c = ColliderOf(fixture))
+        std::erase(c->fixtures_, fixture);
 }
 
 void PhysicsWorld::BeginContact(b2Contact* contact) {
     const Collider* a = ColliderOf(contact->GetFixtureA());
     const Collider* b = ColliderOf(contact->GetFixtureB());
-    if (!a || !b) return;
+    if (!a || !b)
+        return;
     const b2Vec2 va = contact->GetFixtureA()->GetBody()->GetLinearVelocity();
     const b2Vec2 vb = contact->GetFixtureB()->GetBody()->GetLinearVelocity();
     contacts_.RecordImpact(*a, *b, vb - va);
@@ -516,10 +555,10 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(const Ray& ray, float maxDistanc
 }
 
 std::optional<RaycastHit> PhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& direction,
-                                                float maxDistance, int mask,
-                                                bool includeTriggers) {
+                                                float maxDistance, int mask, bool includeTriggers) {
     const float len = glm::length(direction);
-    if (len <= 0.0f || !(maxDistance > 0.0f)) return std::nullopt;
+    if (len <= 0.0f || !(maxDistance > 0.0f))
+        return std::nullopt;
     const glm::vec3 d = direction / len;
     const float reach = std::min(maxDistance, 1e6f);
     const glm::vec3 end = origin + d * reach;
@@ -537,15 +576,19 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(const glm::vec3& origin, const g
         float t0 = 0.0f, t1 = reach;
         const float z0 = c->zCenter_ - c->zHalf_, z1 = c->zCenter_ + c->zHalf_;
         if (std::fabs(d.z) < 1e-7f) {
-            if (origin.z < z0 || origin.z > z1) return true;
+            if (origin.z < z0 || origin.z > z1)
+                return true;
         } else {
             float a = (z0 - origin.z) / d.z, b = (z1 - origin.z) / d.z;
-            if (a > b) std::swap(a, b);
+            if (a > b)
+                std::swap(a, b);
             t0 = std::max(t0, a);
             t1 = std::min(t1, b);
-            if (t0 > t1) return true;
+            if (t0 > t1)
+                return true;
         }
-        if (best && t0 >= best->distance) return true;
+        if (best && t0 >= best->distance)
+            return true;
         const glm::vec3 p0 = origin + d * t0, p1 = origin + d * t1;
         float hitT;
         glm::vec3 normal;
@@ -557,9 +600,11 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(const glm::vec3& origin, const g
             in.p1 = b2Vec2(p0.x, p0.y);
             in.p2 = b2Vec2(p1.x, p1.y);
             in.maxFraction = 1.0f;
-            if ((in.p2 - in.p1).LengthSquared() < 1e-12f) return true;
+            if ((in.p2 - in.p1).LengthSquared() < 1e-12f)
+                return true;
             b2RayCastOutput out;
-            if (!f->RayCast(&out, in, 0)) return true;
+            if (!f->RayCast(&out, in, 0))
+                return true;
             hitT = t0 + out.fraction * (t1 - t0);
             normal = glm::vec3(out.normal.x, out.normal.y, 0.0f);
         }
@@ -578,9 +623,10 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(const glm::vec3& origin, const g
     return best;
 }
 
-// Colliders whose fixtures overlap the query shape and whose depth along z meets [zc - zh, zc + zh].
-std::vector<Collider*> PhysicsWorld::OverlapShape(const b2Shape& shape, float zc, float zh, int mask,
-                                                  bool includeTriggers) {
+// Colliders whose fixtures overlap the query shape and whose depth along z meets [zc - zh, zc +
+// zh].
+std::vector<Collider*> PhysicsWorld::OverlapShape(const b2Shape& shape, float zc, float zh,
+                                                  int mask, bool includeTriggers) {
     b2AABB box;
     const b2Transform identity(b2Vec2(0.0f, 0.0f), b2Rot(0.0f));
     shape.ComputeAABB(&box, identity, 0);
@@ -590,8 +636,10 @@ std::vector<Collider*> PhysicsWorld::OverlapShape(const b2Shape& shape, float zc
         if (!c || !InMask(mask, c->gameObject()->Layer()) || (c->isTrigger_ && !includeTriggers)) {
             return true;
         }
-        if (std::find(found.begin(), found.end(), c) != found.end()) return true;
-        if (std::fabs(c->zCenter_ - zc) > c->zHalf_ + zh + 1e-5f) return true;
+        if (std::find(found.begin(), found.end(), c) != found.end())
+            return true;
+        if (std::fabs(c->zCenter_ - zc) > c->zHalf_ + zh + 1e-5f)
+            return true;
         if (b2TestOverlap(&shape, 0, f->GetShape(), 0, identity, f->GetBody()->GetTransform())) {
             found.push_back(c);
         }
@@ -616,8 +664,9 @@ std::vector<Collider*> PhysicsWorld::OverlapBox(const glm::vec3& center,
     ShapeOutline outline;
     BoxCollider::Shadow(toWorld, glm::vec3(0.0f), glm::abs(halfExtents), outline);
     const ShapePart& part = outline.parts.front();
-    if (part.circle) return OverlapSphere(glm::vec3(part.center.x, part.center.y, outline.zCenter),
-                                          part.radius, mask, includeTriggers);
+    if (part.circle)
+        return OverlapSphere(glm::vec3(part.center.x, part.center.y, outline.zCenter), part.radius,
+                             mask, includeTriggers);
     b2PolygonShape polygon;
     polygon.Set(part.vertices.data(), part.count);
     return OverlapShape(polygon, outline.zCenter, outline.zHalf, mask, includeTriggers);

@@ -104,19 +104,19 @@ private:
     bool useGravity_ = true;
     bool isKinematic_ = false;
     int constraints_ = kConstraintsNone;
-    glm::vec3 velocity_{0.0f};         // kept while there is no Box2D body
+    glm::vec3 velocity_{0.0f};  // kept while there is no Box2D body
     glm::vec3 angularVelocity_{0.0f};
 
     // Runtime state owned by the world; never copied.
     b2Body* body_ = nullptr;
-    unsigned seenVersion_ = 0;         // transform version right after physics last wrote it
+    unsigned seenVersion_ = 0;  // transform version right after physics last wrote it
     glm::quat syncedRotation_{1.0f, 0.0f, 0.0f, 0.0f};
-    float syncedAngle_ = 0.0f;         // body angle when syncedRotation_ was read
-    int depth_ = 0;                    // hierarchy depth, parents are written first
+    float syncedAngle_ = 0.0f;  // body angle when syncedRotation_ was read
+    int depth_ = 0;             // hierarchy depth, parents are written first
     bool registered_ = false;
-    bool driven_ = false;              // moved by game code since the last step
-    bool moveQueued_ = false;          // a kinematic MovePosition is under way
-    glm::vec2 frozenPosition_{0.0f};   // where the body was last put: frozen axes hold it there
+    bool driven_ = false;             // moved by game code since the last step
+    bool moveQueued_ = false;         // a kinematic MovePosition is under way
+    glm::vec2 frozenPosition_{0.0f};  // where the body was last put: frozen axes hold it there
 };
 
 }  // namespace engine

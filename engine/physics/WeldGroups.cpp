@@ -38,7 +38,8 @@ Rigidbody* RigidbodyOf(b2Body* b) {
 }  // namespace
 
 void WeldGroups::Project(const std::vector<FixedJoint*>& joints) {
-    if (dirty_) Rebuild(joints);
+    if (dirty_)
+        Rebuild(joints);
     for (Group& g : groups_) ProjectGroup(g);
 }
 
@@ -59,11 +60,13 @@ void WeldGroups::Rebuild(const std::vector<FixedJoint*>& joints) {
         return it->second;
     };
     for (const FixedJoint* fj : joints) {
-        if (!fj->IsWelded()) continue;
+        if (!fj->IsWelded())
+            continue;
         auto* j = static_cast<b2WeldJoint*>(fj->joint_);
         b2Body* a = j->GetBodyA();
         b2Body* b = j->GetBodyB();
-        if (a->GetType() == b2_staticBody || b->GetType() == b2_staticBody) continue;
+        if (a->GetType() == b2_staticBody || b->GetType() == b2_staticBody)
+            continue;
         const int ia = indexOf(a), ib = indexOf(b);
         const b2Transform offset = WeldOffset(*j);
         edges[ia].push_back({ib, offset});
@@ -71,28 +74,33 @@ void WeldGroups::Rebuild(const std::vector<FixedJoint*>& joints) {
     }
     std::vector<bool> placed(bodies.size(), false);
     for (size_t root = 0; root < bodies.size(); ++root) {
-        if (placed[root]) continue;
+        if (placed[root])
+            continue;
         Group g;
-        std::vector<std::pair<int, b2Transform>> stack{{static_cast<int>(root), b2Transform(b2Vec2(0, 0), b2Rot(0))}};
+        std::vector<std::pair<int, b2Transform>> stack{
+            {static_cast<int>(root), b2Transform(b2Vec2(0, 0), b2Rot(0))}};
         placed[root] = true;
         while (!stack.empty()) {
             auto [i, pose] = stack.back();
             stack.pop_back();
             g.members.push_back({bodies[i], pose});
             for (const Edge& e : edges[i]) {
-                if (placed[e.other]) continue;
+                if (placed[e.other])
+                    continue;
                 placed[e.other] = true;
                 stack.push_back({e.other, b2Mul(pose, e.offset)});
             }
         }
-        if (g.members.size() > 1) groups_.push_back(std::move(g));
+        if (g.members.size() > 1)
+            groups_.push_back(std::move(g));
     }
 }
 
 void WeldGroups::ProjectGroup(Group& g) {
     bool awake = false;
     for (const Member& m : g.members) awake = awake || m.body->IsAwake();
-    if (!awake) return;
+    if (!awake)
+        return;
 
     // Best rigid placement of the rest shape, weighted: kinematic and just-moved bodies lead.
     constexpr float kLead = 1e6f;
@@ -138,7 +146,8 @@ void WeldGroups::ProjectGroup(Group& g) {
     const float angle = rot.GetAngle();
 
     for (Member& m : g.members) {
-        if (m.body->GetType() != b2_dynamicBody) continue;
+        if (m.body->GetType() != b2_dynamicBody)
+            continue;
         const b2Vec2 p = b2Mul(rot, m.rest.p) + shift;
         float a = angle + m.rest.q.GetAngle();
         const float turn = 2.0f * b2_pi;
@@ -149,7 +158,8 @@ void WeldGroups::ProjectGroup(Group& g) {
     // Velocities: the rigid motion with the group's momentum, or the leader's motion.
     const b2Body* leader = nullptr;
     for (const Member& m : g.members) {
-        if (m.body->GetType() != b2_dynamicBody) leader = m.body;
+        if (m.body->GetType() != b2_dynamicBody)
+            leader = m.body;
     }
     b2Vec2 V(0, 0), X(0, 0);
     float omega = 0.0f;
@@ -164,7 +174,8 @@ void WeldGroups::ProjectGroup(Group& g) {
             X += m.body->GetMass() * m.body->GetWorldCenter();
             V += m.body->GetMass() * m.body->GetLinearVelocity();
         }
-        if (M <= 0.0f) return;
+        if (M <= 0.0f)
+            return;
         X *= 1.0f / M;
         V *= 1.0f / M;
         float L = 0.0f, I = 0.0f;
@@ -173,13 +184,16 @@ void WeldGroups::ProjectGroup(Group& g) {
             const b2Vec2 lc = b->GetLocalCenter();
             const float central = b->GetInertia() - b->GetMass() * b2Dot(lc, lc);
             const b2Vec2 r = b->GetWorldCenter() - X;
-            L += b->GetMass() * b2Cross(r, b->GetLinearVelocity()) + central * b->GetAngularVelocity();
+            L += b->GetMass() * b2Cross(r, b->GetLinearVelocity()) +
+                 central * b->GetAngularVelocity();
             I += b->GetMass() * b2Dot(r, r) + central;
         }
-        if (I > 0.0f) omega = L / I;
+        if (I > 0.0f)
+            omega = L / I;
     }
     for (Member& m : g.members) {
-        if (m.body->GetType() != b2_dynamicBody) continue;
+        if (m.body->GetType() != b2_dynamicBody)
+            continue;
         // Only real corrections are written: Box2D restarts a body's sleep timer on every set.
         const b2Vec2 r = m.body->GetWorldCenter() - X;
         const b2Vec2 v = V + b2Cross(omega, r);

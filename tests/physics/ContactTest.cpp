@@ -17,10 +17,12 @@ TEST_P(TriggerRule, KinematicAndStaticPairsFollowTheTriggerRule) {
     const TriggerCase& c = GetParam();
     auto* trigger = Ball("trigger", {0, 0, 0});
     trigger->GetComponent<engine::Collider>()->SetIsTrigger(true);
-    if (c.triggerHasBody) Body(trigger, true, c.triggerKinematic);
+    if (c.triggerHasBody)
+        Body(trigger, true, c.triggerKinematic);
     trigger->AddComponent<EventLog>(&log);
     auto* other = Ball("other", {0.6f, 0, 0});
-    if (c.otherHasBody) Body(other, false, c.otherKinematic);
+    if (c.otherHasBody)
+        Body(other, false, c.otherKinematic);
     engine.Frame();
     EXPECT_EQ(Count("TriggerEnter other"), c.reported ? 1 : 0) << c.name;
     if (c.triggerHasBody && c.triggerKinematic) {
@@ -73,7 +75,7 @@ TEST_F(PhysicsTest, TriggerEventsReachBothSidesAndTheBodyObject) {
     engine.Frame();
     EXPECT_EQ(part->GetComponent<engine::Collider>()->AttachedRigidbody(),
               hull->GetComponent<engine::Rigidbody>());
-    EXPECT_EQ(Count("TriggerEnter part"), 1);   // the bullet hears of the part
+    EXPECT_EQ(Count("TriggerEnter part"), 1);    // the bullet hears of the part
     EXPECT_EQ(Count("TriggerEnter bullet"), 1);  // the hull, through its part's collider
 }
 
@@ -196,6 +198,24 @@ TEST_F(PhysicsTest, SceneLoadDropsEveryContact) {
     EXPECT_EQ(Count("TriggerEnter b"), 2) << "a fresh pair, not a stay of the old one";
     EXPECT_EQ(Count("TriggerExit b"), 0);
     EXPECT_EQ(World().ColliderCount(), 2u);
+}
+
+}  // namespace
+
+namespace {
+
+// Guards against a bullet moved by position passing through a ball that has fallen asleep.
+TEST_F(PhysicsTest, BulletWithoutBodyHitsASleepingBall) {
+    auto* ball = Body(Ball("ball", {0, 0, 0}));
+    engine.RunFrames(40);
+    ASSERT_TRUE(ball->IsSleeping());
+    auto* bullet = Ball("bullet", {5, 0, 0}, 0.1f);
+    bullet->GetComponent<engine::Collider>()->SetIsTrigger(true);
+    bullet->AddComponent<EventLog>(&log);
+    engine.Frame();
+    bullet->transform().SetPosition({0.3f, 0, 0});
+    engine.Frame();
+    EXPECT_EQ(Count("TriggerEnter ball"), 1);
 }
 
 }  // namespace

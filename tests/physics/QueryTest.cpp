@@ -42,7 +42,8 @@ TEST_F(PhysicsTest, BoxOverlapFindsABallWhoseEdgeOnlyIsInside) {
     capsule->AddComponent<engine::BoxCollider>(glm::vec3(0.1f));  // second collider, same object
     Ball("far", {4, 0, 0});
     const auto found = World().OverlapBox({0, 0, 0}, {1, 1, 1});
-    ASSERT_EQ(found.size(), 3u) << "each collider once (the capsule has three pieces), not the far ball";
+    ASSERT_EQ(found.size(), 3u)
+        << "each collider once (the capsule has three pieces), not the far ball";
     EXPECT_NE(std::find(found.begin(), found.end(), ball->GetComponent<engine::Collider>()),
               found.end());
     EXPECT_TRUE(World().OverlapBox({0, 0, 0}, {1, 1, 1}, glm::quat(1, 0, 0, 0), 1 << 5).empty());
