@@ -429,6 +429,11 @@ void PhysicsWorld::CreateJoint(FixedJoint& j) {
     b2Body* b = other ? other->body_ : ground_;
     if (a == b)
         return;
+    // Weld in the pose the transforms show now, even if game code moved them since the last step.
+    for (Rigidbody* rb : {own, other}) {
+        if (rb && rb->transform().WorldVersion() != rb->seenVersion_)
+            SyncBodyFromTransform(*rb);
+    }
     b2WeldJointDef def;
     def.Initialize(a, b, 0.5f * (a->GetPosition() + (other ? b->GetPosition() : a->GetPosition())));
     def.collideConnected = false;

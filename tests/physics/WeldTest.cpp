@@ -83,3 +83,18 @@ TEST_F(WeldTest, WeldedBallsDoNotCollideWithEachOther) {
 }
 
 }  // namespace
+
+namespace {
+
+// Guards against welding the poses of the last step instead of where the game just put the balls.
+TEST_F(WeldTest, WeldTakesThePoseTheTransformsShowNow) {
+    auto* a = Body(Ball("a", {0, 0, 0}));
+    auto* b = Body(Ball("b", {5, 0, 0}));
+    engine.Frame();
+    b->transform().SetPosition({0.6f, 0, 0});
+    Weld(a, b);
+    engine.RunFrames(5);
+    EXPECT_NEAR(glm::distance(a->Position(), b->Position()), 0.6f, 1e-4f);
+}
+
+}  // namespace
