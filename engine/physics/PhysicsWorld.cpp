@@ -482,7 +482,7 @@ void PhysicsWorld::Simulate(float dt) {
     for (int i = 0; i < n; ++i) {
         world_.Step(h, settings_.velocityIterations, settings_.positionIterations);
         if (settings_.rigidWelds)
-            welds_.Project(joints_);
+            welds_.Project(joints_, h);
         ApplyFrozenAxes();
     }
     world_.ClearForces();

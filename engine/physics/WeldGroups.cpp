@@ -1,5 +1,6 @@
 #include "engine/physics/WeldGroups.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numeric>
 #include <unordered_map>
@@ -37,10 +38,32 @@ Rigidbody* RigidbodyOf(b2Body* b) {
 
 }  // namespace
 
-void WeldGroups::Project(const std::vector<FixedJoint*>& joints) {
+void WeldGroups::Project(const std::vector<FixedJoint*>& joints, float h) {
     if (dirty_)
         Rebuild(joints);
-    for (Group& g : groups_) ProjectGroup(g);
+    for (Group& g : groups_) ProjectGroup(g, h);
+}
+
+bool WeldGroups::RigidMotionResting(const Group& g, const b2Vec2& v, const b2Vec2& center,
+                                    float omega) {
+    if (std::fabs(omega) > b2_angularSleepTolerance)
+        return false;
+    float reach = 0.0f;
+    for (const Member& m : g.members) {
+        reach = std::max(reach, (m.body->GetWorldCenter() - center).Length());
+    }
+    const float speed = v.Length() + std::fabs(omega) * reach;
+    return speed < b2_linearSleepTolerance;
+}
+
+// Kinematic members and bodies game code moves keep their group awake.
+bool WeldGroups::HasLeader(const Group& g) {
+    for (const Member& m : g.members) {
+        const Rigidbody* rb = RigidbodyOf(m.body);
+        if (m.body->GetType() != b2_dynamicBody || (rb && rb->driven_))
+            return true;
+    }
+    return false;
 }
 
 // Groups are the connected sets of bodies under welds; each body's rest pose comes from walking
@@ -96,7 +119,7 @@ void WeldGroups::Rebuild(const std::vector<FixedJoint*>& joints) {
     }
 }
 
-void WeldGroups::ProjectGroup(Group& g) {
+void WeldGroups::ProjectGroup(Group& g, float h) {
     bool awake = false;
     for (const Member& m : g.members) awake = awake || m.body->IsAwake();
     if (!awake)
@@ -155,7 +178,8 @@ void WeldGroups::ProjectGroup(Group& g) {
         m.body->SetTransform(p, a);
     }
 
-    // Velocities: the rigid motion with the group's momentum, or the leader's motion.
+    // Velocities: the rigid motion with the group's momentum, or the leader's motion. A group at
+    // rest is left alone, since every velocity write restarts Box2D's sleep timer.
     const b2Body* leader = nullptr;
     for (const Member& m : g.members) {
         if (m.body->GetType() != b2_dynamicBody)
@@ -191,6 +215,17 @@ void WeldGroups::ProjectGroup(Group& g) {
         if (I > 0.0f)
             omega = L / I;
     }
+    if (!leader && RigidMotionResting(g, V, X, omega)) {
+        // Box2D's own sleep test sees the solver's jitter before this projection removes it, so
+        // a welded group that has rested for Box2D's sleep time is put to sleep here. Velocities
+        // are not written meanwhile: every write would restart the sleep timers.
+        g.restTime += h;
+        if (g.restTime >= b2_timeToSleep && !HasLeader(g)) {
+            for (Member& m : g.members) m.body->SetAwake(false);
+        }
+        return;
+    }
+    g.restTime = 0.0f;
     for (Member& m : g.members) {
         if (m.body->GetType() != b2_dynamicBody)
             continue;

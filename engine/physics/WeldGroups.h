@@ -15,8 +15,9 @@ class FixedJoint;
 class WeldGroups {
 public:
     void MarkDirty() { dirty_ = true; }
-    /// Moves every awake group onto its rigid shape; rebuilds the groups first when welds changed.
-    void Project(const std::vector<FixedJoint*>& joints);
+    /// Moves every awake group onto its rigid shape after a sub-step of `h` seconds; rebuilds the
+    /// groups first when welds changed.
+    void Project(const std::vector<FixedJoint*>& joints, float h);
     std::size_t GroupCount() const { return groups_.size(); }
 
 private:
@@ -26,10 +27,14 @@ private:
     };
     struct Group {
         std::vector<Member> members;
+        float restTime = 0.0f;  // seconds every member has been below Box2D's sleep speeds
     };
 
     void Rebuild(const std::vector<FixedJoint*>& joints);
-    static void ProjectGroup(Group& g);
+    static void ProjectGroup(Group& g, float h);
+    static bool RigidMotionResting(const Group& g, const b2Vec2& v, const b2Vec2& center,
+                                   float omega);
+    static bool HasLeader(const Group& g);
 
     std::vector<Group> groups_;
     bool dirty_ = true;

@@ -98,3 +98,29 @@ TEST_F(WeldTest, WeldTakesThePoseTheTransformsShowNow) {
 }
 
 }  // namespace
+
+namespace {
+
+// Guards against a welded hull at rest staying awake for ever (the solver's jitter, removed only
+// after Box2D's own sleep test, kept restarting its sleep timers).
+TEST_F(WeldTest, WeldedHullAtRestFallsAsleepAndWakesWhenPushed) {
+    auto* ground = engine::GameObject::Create("ground");
+    ground->transform().SetPosition({0, -1, 0});
+    ground->AddComponent<engine::BoxCollider>(glm::vec3(100, 2, 1));
+    std::vector<engine::Rigidbody*> hull;
+    for (int i = 0; i < 40; ++i) hull.push_back(Body(Ball("b", {0.6f * i, 1, 0}), true));
+    for (int i = 1; i <= 20; ++i) hull.push_back(Body(Ball("b", {0, 1 + 0.6f * i, 0}), true));
+    for (size_t i = 0; i < hull.size(); ++i) {
+        for (size_t j = i + 1; j < hull.size(); ++j) {
+            if (glm::distance(hull[i]->Position(), hull[j]->Position()) < 1.15f)
+                Weld(hull[i], hull[j]);
+        }
+    }
+    engine.RunFrames(250);
+    for (auto* b : hull) EXPECT_TRUE(b->IsSleeping());
+    hull[10]->AddForce({0, 500, 0}, engine::ForceMode::Impulse);
+    engine.Frame();
+    EXPECT_FALSE(hull.back()->IsSleeping());
+}
+
+}  // namespace
