@@ -116,7 +116,7 @@ void Report(const char* name, const engine::PhysicsSettings& s) {
     for (const Drop& d : drops) {
         const Result r = RunDrop(s, d);
         std::printf(
-            "  %-28s drop h=%4.1f angle=%6.1f: drift %.4f, step %.1f us awake, %.1f us mean, "
+            "  %-28s drop h=%4.1f angle=%6.1f: drift %.6f, step %.1f us awake, %.1f us mean, "
             "%.1f us max, lowest ball y %.3f, asleep after %.2f s\n",
             name, d.height, d.angleDegrees, r.worstDrift, r.meanAwakeMicros, r.meanMicros,
             r.maxMicros, r.restingY, r.asleepAfter);
@@ -124,7 +124,7 @@ void Report(const char* name, const engine::PhysicsSettings& s) {
         worst.meanAwakeMicros = std::max(worst.meanAwakeMicros, r.meanAwakeMicros);
         worst.maxMicros = std::max(worst.maxMicros, r.maxMicros);
     }
-    std::printf("%-30s worst drift %.4f (limit 0.1), worst mean awake step %.1f us (limit 300)\n\n",
+    std::printf("%-30s worst drift %.6f (limit 0.1), worst mean awake step %.1f us (limit 300)\n\n",
                 name, worst.worstDrift, worst.meanAwakeMicros);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
-// Conversions between the game's 3D vectors and the plane z = 0 the physics runs in.
+// Conversions between the game's 3D vectors and the plane z = 0 the physics runs in, and small
+// Box2D helpers shared by the physics module.
 
 #include <cmath>
 
@@ -8,7 +9,27 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+namespace engine {
+class Collider;
+}
+
 namespace engine::physics_detail {
+
+/// The collider a fixture was made for (every fixture of ours has one; the world anchor has none).
+inline Collider* ColliderOf(b2Fixture* f) {
+    return reinterpret_cast<Collider*>(f->GetUserData().pointer);
+}
+
+/// Runs `fn(fixture)` for every fixture whose box overlaps `box`; `fn` returns false to stop.
+template <class F>
+void QueryAabb(b2World& world, const b2AABB& box, F fn) {
+    struct Query : b2QueryCallback {
+        explicit Query(F& f) : fn(f) {}
+        bool ReportFixture(b2Fixture* fixture) override { return fn(fixture); }
+        F& fn;
+    } query(fn);
+    world.QueryAABB(&query, box);
+}
 
 inline b2Vec2 ToB2(const glm::vec3& v) {
     return b2Vec2(v.x, v.y);

@@ -3,16 +3,16 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/physics/Box2DMath.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 
 namespace engine {
 
-namespace {
+using physics_detail::ColliderOf;
+using physics_detail::QueryAabb;
 
-Collider* ColliderOf(b2Fixture* f) {
-    return reinterpret_cast<Collider*>(f->GetUserData().pointer);
-}
+namespace {
 
 bool WeldedWithoutCollision(const b2Body* a, const b2Body* b) {
     for (const b2JointEdge* e = a->GetJointList(); e; e = e->next) {
@@ -21,13 +21,6 @@ bool WeldedWithoutCollision(const b2Body* a, const b2Body* b) {
     }
     return false;
 }
-
-template <class F>
-struct QueryFn : b2QueryCallback {
-    explicit QueryFn(F f) : fn(std::move(f)) {}
-    bool ReportFixture(b2Fixture* fixture) override { return fn(fixture); }
-    F fn;
-};
 
 }  // namespace
 
@@ -122,7 +115,7 @@ void ContactTracker::FindNonDynamicTriggerPairs(PhysicsWorld& world) {
         for (b2Fixture* f : c->fixtures_) {
             b2AABB box;
             f->GetShape()->ComputeAABB(&box, body->GetTransform(), 0);
-            QueryFn query([&](b2Fixture* o) {
+            QueryAabb(world.world_, box, [&](b2Fixture* o) {
                 const b2Body* ob = o->GetBody();
                 Collider* oc = ColliderOf(o);
                 // Box2D updates the pair itself once a dynamic body in it is awake.
@@ -141,7 +134,6 @@ void ContactTracker::FindNonDynamicTriggerPairs(PhysicsWorld& world) {
                 }
                 return true;
             });
-            world.world_.QueryAABB(&query, box);
         }
     }
 }

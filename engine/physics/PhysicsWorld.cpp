@@ -16,15 +16,13 @@
 
 namespace engine {
 
+using physics_detail::ColliderOf;
 using physics_detail::NearestTurn;
 using physics_detail::PlaneAngle;
+using physics_detail::QueryAabb;
 using physics_detail::ToB2;
 
 namespace {
-
-Collider* ColliderOf(b2Fixture* f) {
-    return reinterpret_cast<Collider*>(f->GetUserData().pointer);
-}
 
 int DepthOf(const Transform& t) {
     int depth = 0;
@@ -55,19 +53,6 @@ bool SameParts(const std::vector<ShapePart>& a, const std::vector<ShapePart>& b)
         }
     }
     return true;
-}
-
-template <class F>
-struct QueryFn : b2QueryCallback {
-    explicit QueryFn(F f) : fn(std::move(f)) {}
-    bool ReportFixture(b2Fixture* fixture) override { return fn(fixture); }
-    F fn;
-};
-
-template <class F>
-void QueryAabb(b2World& world, const b2AABB& box, F fn) {
-    QueryFn<F> q(std::move(fn));
-    world.QueryAABB(&q, box);
 }
 
 bool InMask(int mask, int layer) {
