@@ -61,9 +61,9 @@ bool InMask(int mask, int layer) {
 
 }  // namespace
 
-PhysicsWorld::PhysicsWorld() : world_(ToB2(settings_.gravity)) {
+PhysicsWorld::PhysicsWorld() : world_(b2Vec2(0.0f, 0.0f)) {
     rows_.fill(0xFFFFFFFFu);
-    world_.SetGravity(ToB2(settings_.gravity));
+    world_.SetGravity(ToB2(settings_.gravity));  // settings_ is built after world_
     world_.SetAutoClearForces(false);  // forces act over every sub-step of a physics step
     world_.SetContactFilter(this);
     world_.SetDestructionListener(this);
@@ -101,7 +101,7 @@ PhysicsWorld* PhysicsWorld::Find() {
 void PhysicsWorld::SetSettings(const PhysicsSettings& settings) {
     settings_ = settings;
     settings_.subSteps = std::max(settings_.subSteps, 1);
-    world_.SetGravity(ToB2(settings_.gravity));
+    world_.SetGravity(ToB2(settings_.gravity));  // settings_ is built after world_
 }
 
 void PhysicsWorld::IgnoreLayerCollision(int a, int b, bool ignore) {
