@@ -38,14 +38,18 @@ public:
     Rigidbody(const Rigidbody& other);
     ~Rigidbody() override;
 
+    /// Total mass; 1 unless set.
     float Mass() const { return mass_; }
     /// Total mass (> 0); the inertia follows the colliders' shapes.
     void SetMass(float mass);
+    /// Whether the world's gravity pulls this body; switching it on wakes the body.
     bool UseGravity() const { return useGravity_; }
     void SetUseGravity(bool use);
+    /// A kinematic body ignores gravity, forces and velocity writes and moves only where it is
+    /// put; it pushes dynamic bodies and leads the welds it is part of.
     bool IsKinematic() const { return isKinematic_; }
-    /// A kinematic body ignores gravity and forces and moves only where it is put.
     void SetIsKinematic(bool kinematic);
+    /// Linear and angular damping per second.
     float Drag() const { return drag_; }
     void SetDrag(float drag);
     float AngularDrag() const { return angularDrag_; }
@@ -56,6 +60,7 @@ public:
 
     /// World velocity (z is always 0).
     glm::vec3 Velocity() const;
+    /// Ignored by a kinematic body; kept while the body is off and applied when it comes on.
     void SetVelocity(const glm::vec3& v);
     /// Angular velocity in radians per second; only z is simulated.
     glm::vec3 AngularVelocity() const;
@@ -69,6 +74,7 @@ public:
     /// Applies a torque; only its z component acts.
     void AddTorque(const glm::vec3& torque, ForceMode mode = ForceMode::Force);
 
+    /// A sleeping body is not simulated until something touches, pushes or moves it.
     bool IsSleeping() const;
     void Sleep();
     void WakeUp();
@@ -77,6 +83,7 @@ public:
     glm::vec3 Position() const;
     /// Moves body and object now (a teleport).
     void SetPosition(const glm::vec3& p);
+    /// The object's rotation turned by what the body turned about z; setting it is a teleport.
     glm::quat Rotation() const;
     void SetRotation(const glm::quat& q);
     /// Kinematic: travels to `p` during the next physics step, pushing what it meets. Dynamic:
