@@ -124,3 +124,37 @@ TEST_F(WeldTest, WeldedHullAtRestFallsAsleepAndWakesWhenPushed) {
 }
 
 }  // namespace
+
+namespace {
+
+// The lifted hull: the game moves the balls it reaches from the propeller and the kinematic pilot
+// by position each frame; a ball group welded only to the pilot comes along under gravity.
+TEST_F(WeldTest, LiftedHullCarriesTheGroupHangingFromItsPilot) {
+    auto* plane = engine::GameObject::Create("Plane");
+    auto child = [&](const char* name, glm::vec3 p) {
+        auto* go = Ball(name, p);
+        go->transform().SetParent(&plane->transform());
+        return go;
+    };
+    auto* reached = Body(child("reached", {0, 0, 0}), false);
+    auto* pilot = Body(child("pilot", {0.6f, 0, 0}), false, true);
+    auto* hanging = Body(child("hanging", {1.2f, 0, 0}), true);
+    Weld(reached, pilot);
+    Weld(pilot, hanging);
+    engine.Frame();
+    engine.Frame();  // a 60 Hz game moves 1.2 units per second; here one move per step
+    for (int i = 0; i < 50; ++i) {
+        reached->transform().Translate({0, 0.024f, 0});
+        pilot->transform().Translate({0, 0.024f, 0});
+        engine.Frame();
+    }
+    EXPECT_NEAR(pilot->Position().y, 1.2f, 1e-4f);
+    EXPECT_NEAR(hanging->Position().y, 1.2f, 1e-3f) << "held by the pilot against gravity";
+    EXPECT_NEAR(reached->Position().y, 1.2f, 1e-4f);
+    // Tilting the whole machine about its pilot turns every part with it.
+    plane->transform().Rotate({0, 0, 30});
+    engine.Frame();
+    EXPECT_NEAR(glm::distance(hanging->Position(), reached->Position()), 1.2f, 1e-3f);
+}
+
+}  // namespace
