@@ -164,7 +164,7 @@ void PhysicsWorld::AddBody(Rigidbody& rb) {
             AttachCollider(*c);
         }
     }
-    jointsPending_ = true;
+    CreatePendingJoints();  // welds that waited for this body
 }
 
 void PhysicsWorld::RemoveBody(Rigidbody& rb) {

@@ -158,3 +158,28 @@ TEST_F(WeldTest, LiftedHullCarriesTheGroupHangingFromItsPilot) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(WeldTest, CopyOfAWeldedMachineWeldsItsOwnBalls) {
+    auto* machine = engine::GameObject::Create("machine");
+    auto* aObj = Ball("a", {0, 0, 0});
+    auto* bObj = Ball("b", {0.6f, 0, 0});
+    aObj->transform().SetParent(&machine->transform());
+    bObj->transform().SetParent(&machine->transform());
+    Weld(Body(aObj), Body(bObj));
+    engine::GameObject* copy = engine::Instantiate(*machine, {10, 0, 0}, glm::quat(1, 0, 0, 0));
+    auto* copyA = copy->transform().GetChild(0)->gameObject();
+    auto* copyB = copy->transform().GetChild(1)->gameObject();
+    auto* joint = copyA->GetComponent<engine::FixedJoint>();
+    EXPECT_EQ(joint->ConnectedBody(), copyB->GetComponent<engine::Rigidbody>());
+    EXPECT_TRUE(joint->IsWelded()) << "made as soon as both bodies exist";
+    copyA->GetComponent<engine::Rigidbody>()->SetVelocity({0, 3, 0});
+    engine.RunFrames(10);
+    EXPECT_GT(copyB->transform().Position().y, 0.1f) << "pulled along by its welded partner";
+    EXPECT_NEAR(glm::distance(copyA->transform().Position(), copyB->transform().Position()), 0.6f,
+                1e-4f);
+    EXPECT_NEAR(aObj->transform().Position().y, 0.0f, 1e-6f) << "the original stays put";
+}
+
+}  // namespace
