@@ -4,6 +4,13 @@ namespace {
 
 using engine::ForceMode;
 
+// Template copies copy every component by its copy constructor.
+static_assert(std::is_copy_constructible_v<engine::Rigidbody>);
+static_assert(std::is_copy_constructible_v<engine::SphereCollider>);
+static_assert(std::is_copy_constructible_v<engine::BoxCollider>);
+static_assert(std::is_copy_constructible_v<engine::CapsuleCollider>);
+static_assert(std::is_copy_constructible_v<engine::FixedJoint>);
+
 TEST_F(PhysicsTest, GravityOffHoldsTheBodyThenOnLetsItFall) {
     auto* ball = Ball("ball", {0, 10, 3});
     auto* rb = Body(ball, false);
