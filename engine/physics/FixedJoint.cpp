@@ -8,6 +8,7 @@ namespace engine {
 FixedJoint::FixedJoint(const FixedJoint& other)
     : Component(other),
       connectedBody_(other.connectedBody_),
+      toWorld_(other.toWorld_),
       breakForce_(other.breakForce_),
       breakTorque_(other.breakTorque_),
       enablePreprocessing_(other.enablePreprocessing_) {}
@@ -16,6 +17,7 @@ FixedJoint::~FixedJoint() = default;
 
 void FixedJoint::SetConnectedBody(Rigidbody* body) {
     connectedBody_ = body;
+    toWorld_ = body == nullptr;
     if (!registered_)
         return;
     PhysicsWorld& world = PhysicsWorld::Current();

@@ -11,13 +11,15 @@ namespace engine {
 
 class Rigidbody;
 
-/// Welds the rigid body of its object to `connectedBody` (or to the world when that is null) in
+/// Welds the rigid body of its object to `connectedBody` (or to the world when none was given) in
 /// their relative pose at the moment the weld is made. The two welded bodies never collide.
-/// Destroy the component to part them; the weld is rebuilt when either body is rebuilt.
+/// Destroy the component to part them; the weld is rebuilt when either body is rebuilt. A weld
+/// whose partner is destroyed holds nothing (it does not pin its body to the world).
 class FixedJoint : public Component {
 public:
     FixedJoint() = default;
-    explicit FixedJoint(Rigidbody* connected) : connectedBody_(connected) {}
+    explicit FixedJoint(Rigidbody* connected)
+        : connectedBody_(connected), toWorld_(connected == nullptr) {}
     FixedJoint(const FixedJoint& other);
     ~FixedJoint() override;
 
@@ -42,6 +44,7 @@ private:
     friend class WeldGroups;
 
     Ref<Rigidbody> connectedBody_;
+    bool toWorld_ = true;  // welded to the world; false once a partner was given, even if it dies
     float breakForce_ = std::numeric_limits<float>::infinity();
     float breakTorque_ = std::numeric_limits<float>::infinity();
     bool enablePreprocessing_ = true;

@@ -408,7 +408,7 @@ void PhysicsWorld::CreateJoint(FixedJoint& j) {
     if (!own || !own->body_)
         return;
     Rigidbody* other = j.connectedBody_.get();
-    if (other && !other->body_)
+    if ((other && !other->body_) || (!other && !j.toWorld_))
         return;
     b2Body* a = own->body_;
     b2Body* b = other ? other->body_ : ground_;

@@ -183,3 +183,24 @@ TEST_F(WeldTest, CopyOfAWeldedMachineWeldsItsOwnBalls) {
 }
 
 }  // namespace
+
+namespace {
+
+// Guards against a ball freezing in the air when the partner it was welded to is destroyed.
+TEST_F(WeldTest, DestroyedPartnerLeavesTheBallFreeNotPinnedToTheWorld) {
+    auto* a = Body(Ball("a", {0, 0, 0}), true);
+    auto* b = Body(Ball("b", {0.6f, 0, 0}), true);
+    a->gameObject()->AddComponent<engine::FixedJoint>(b);
+    engine::Destroy(b->gameObject());
+    engine.RunFrames(25);
+    EXPECT_LT(a->Position().y, -1.0f);
+}
+
+TEST_F(WeldTest, WeldWithoutPartnerPinsToTheWorld) {
+    auto* a = Body(Ball("a", {0, 3, 0}), true);
+    a->gameObject()->AddComponent<engine::FixedJoint>();
+    engine.RunFrames(25);
+    EXPECT_NEAR(a->Position().y, 3.0f, 1e-2f);
+}
+
+}  // namespace
