@@ -74,6 +74,11 @@ void WeldGroups::Rebuild(const std::vector<FixedJoint*>& joints) {
     std::unordered_map<b2Body*, int> index;
     std::vector<b2Body*> bodies;
     std::vector<std::vector<Edge>> edges;
+    struct Anchor {
+        b2Body* body;
+        b2Transform offset;  // pose of the still body in the moving body's frame
+    };
+    std::vector<std::vector<Anchor>> anchors;
     auto indexOf = [&](b2Body* b) {
         auto [it, inserted] = index.try_emplace(b, static_cast<int>(bodies.size()));
         if (inserted) {
@@ -88,13 +93,23 @@ void WeldGroups::Rebuild(const std::vector<FixedJoint*>& joints) {
         auto* j = static_cast<b2WeldJoint*>(fj->joint_);
         b2Body* a = j->GetBodyA();
         b2Body* b = j->GetBodyB();
-        if (a->GetType() == b2_staticBody || b->GetType() == b2_staticBody)
-            continue;
-        const int ia = indexOf(a), ib = indexOf(b);
+        const bool staticA = a->GetType() == b2_staticBody;
+        const bool staticB = b->GetType() == b2_staticBody;
         const b2Transform offset = WeldOffset(*j);
+        if (staticA && staticB)
+            continue;
+        if (staticA || staticB) {
+            // A weld to the world: the still body joins that group as a fixed leader.
+            const int moving = indexOf(staticA ? b : a);
+            anchors.resize(bodies.size());
+            anchors[moving].push_back({staticA ? a : b, staticA ? Inverse(offset) : offset});
+            continue;
+        }
+        const int ia = indexOf(a), ib = indexOf(b);
         edges[ia].push_back({ib, offset});
         edges[ib].push_back({ia, Inverse(offset)});
     }
+    anchors.resize(bodies.size());
     std::vector<bool> placed(bodies.size(), false);
     for (size_t root = 0; root < bodies.size(); ++root) {
         if (placed[root])
@@ -107,6 +122,9 @@ void WeldGroups::Rebuild(const std::vector<FixedJoint*>& joints) {
             auto [i, pose] = stack.back();
             stack.pop_back();
             g.members.push_back({bodies[i], pose});
+            for (const Anchor& anchor : anchors[i]) {
+                g.members.push_back({anchor.body, b2Mul(pose, anchor.offset)});
+            }
             for (const Edge& e : edges[i]) {
                 if (placed[e.other])
                     continue;

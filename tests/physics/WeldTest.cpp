@@ -196,11 +196,17 @@ TEST_F(WeldTest, DestroyedPartnerLeavesTheBallFreeNotPinnedToTheWorld) {
     EXPECT_LT(a->Position().y, -1.0f);
 }
 
-TEST_F(WeldTest, WeldWithoutPartnerPinsToTheWorld) {
-    auto* a = Body(Ball("a", {0, 3, 0}), true);
-    a->gameObject()->AddComponent<engine::FixedJoint>();
-    engine.RunFrames(25);
-    EXPECT_NEAR(a->Position().y, 3.0f, 1e-2f);
+// A chain pinned to the world at one end stands out straight under gravity.
+TEST_F(WeldTest, WeldWithoutPartnerPinsItsWholeGroupToTheWorld) {
+    std::vector<engine::Rigidbody*> chain;
+    for (int i = 0; i < 20; ++i) {
+        chain.push_back(Body(Ball("link", {0.6f * static_cast<float>(i), 3, 0}), true));
+        if (i > 0)
+            chain[i]->gameObject()->AddComponent<engine::FixedJoint>(chain[i - 1]);
+    }
+    chain[0]->gameObject()->AddComponent<engine::FixedJoint>();
+    engine.RunFrames(100);
+    EXPECT_NEAR(chain.back()->Position().y, 3.0f, 1e-3f);
 }
 
 }  // namespace
