@@ -396,9 +396,11 @@ void GlBackend::DrawSky(const glm::mat4& inverseViewProj, const glm::vec4& top,
     glUniform4fv(sky_.bottom, 1, glm::value_ptr(bottom));
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
     glDepthMask(GL_FALSE);
     glBindVertexArray(emptyVao_);
     GL_CHECK(glDrawArrays(GL_TRIANGLES, 0, 3));
+    glEnable(GL_CULL_FACE);
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
 }
