@@ -1,1 +1,146 @@
-int main() { return 0; }
+// Frame time of a busy battle-like scene against the fill-rate floor of the renderer (one
+// full-screen quad), both at 1080 x 1920 through SDL's offscreen driver, in the same run.
+//   ./build/release/bench/bench_render [frames]
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <vector>
+
+#include "engine/core/Api.h"
+#include "engine/platform/Window.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Gl.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderModule.h"
+#include "engine/render/Screen.h"
+#include "engine/render/TrailRenderer.h"
+
+namespace {
+
+constexpr int kWidth = 1080;
+constexpr int kHeight = 1920;
+
+class Circler : public engine::Component {
+public:
+    glm::vec3 centre{0.0f};
+    float phase = 0.0f;
+    void Update() override {
+        const float a = engine::Time::Seconds() * 3.0f + phase;
+        transform().SetPosition(centre + glm::vec3(std::cos(a), std::sin(a), 0.0f) * 0.8f);
+    }
+};
+
+engine::Camera* AddCamera(engine::CameraClear clear) {
+    auto* go = engine::GameObject::Create("camera");
+    go->transform().SetPosition({0.0f, 0.0f, -20.0f});
+    auto* cam = go->AddComponent<engine::Camera>();
+    cam->clearFlags = clear;
+    return cam;
+}
+
+void BuildBattle() {
+    AddCamera(engine::CameraClear::Sky);
+    engine::GameObject::Create("sun")->AddComponent<engine::Light>()->transform().SetEulerAngles({40, 20, 0});
+    auto sphere = engine::Mesh::CreateSphere();
+    auto material = std::make_shared<engine::Material>(engine::ShaderKind::Lit);
+    material->SetColor({0.9f, 0.8f, 0.3f, 1.0f});
+    // 300 balls over the visible area (about 12 x 22 units at this distance).
+    for (int i = 0; i < 300; ++i) {
+        auto* go = engine::GameObject::Create("ball");
+        go->transform().SetPosition({-5.5f + static_cast<float>(i % 15) * 0.8f,
+                                     -10.0f + static_cast<float>(i / 15) * 1.05f, 0.0f});
+        go->transform().SetLocalScale(glm::vec3(0.75f));
+        go->AddComponent<engine::MeshRenderer>(sphere, material);
+    }
+    for (int i = 0; i < 50; ++i) {
+        auto* go = engine::GameObject::Create("trail");
+        auto* c = go->AddComponent<Circler>();
+        c->centre = {-5.0f + static_cast<float>(i % 10) * 1.1f, -8.0f + static_cast<float>(i / 10) * 4.0f, -0.5f};
+        c->phase = static_cast<float>(i);
+        auto* t = go->AddComponent<engine::TrailRenderer>();
+        t->time = 0.5f;
+        t->minVertexDistance = 0.05f;
+        t->startWidth = 0.2f;
+    }
+    for (int i = 0; i < 5; ++i) {
+        auto* go = engine::GameObject::Create("fx");
+        go->transform().SetPosition({-4.0f + 2.0f * static_cast<float>(i), 2.0f, -1.0f});
+        auto* ps = go->AddComponent<engine::ParticleSystem>();
+        ps->rateOverTime = 150.0f;
+        ps->startLifetime = {0.8f, 1.2f};
+        ps->startSize = {0.3f, 0.6f};
+        ps->gravityModifier = 0.3f;
+        ps->randomSeed = static_cast<std::uint64_t>(i + 1);
+    }
+}
+
+void BuildQuad() {
+    engine::Camera* cam = AddCamera(engine::CameraClear::SolidColor);
+    auto material = std::make_shared<engine::Material>(engine::ShaderKind::Unlit);
+    auto* go = engine::GameObject::Create("quad");
+    // Exactly covers the view at z = 0 (a little more, so no edge pixel is missed).
+    const float h = 2.0f * 20.0f * std::tan(glm::radians(cam->fieldOfView * 0.5f)) * 1.01f;
+    go->transform().SetLocalScale({h * cam->Aspect(), h, 1.0f});
+    go->AddComponent<engine::MeshRenderer>(engine::Mesh::CreateQuad(), material);
+}
+
+struct Figures {
+    double medianMs;
+    double worstMs;
+    engine::RenderStats stats;
+};
+
+Figures Measure(engine::Window& window, const std::function<void()>& build, int frames) {
+    engine::Engine e;
+    e.InstallModule(std::make_unique<engine::RenderModule>());
+    e.Scenes().Register(0, [&build](engine::Scene&) { build(); });
+    e.LoadSceneNow(0);
+    for (int i = 0; i < 60; ++i) {  // warm up: trails and particles fill, GPU copies made
+        e.Frame();
+        window.Swap();
+    }
+    glFinish();
+    std::vector<double> times;
+    for (int i = 0; i < frames; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        e.Frame();
+        glFinish();  // count the drawing itself, not just its submission
+        window.Swap();
+        times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    std::sort(times.begin(), times.end());
+    return {times[times.size() / 2], times.back(), e.Module<engine::RenderModule>().LastFrameStats()};
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const int frames = argc > 1 ? std::max(10, std::atoi(argv[1])) : 200;
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    engine::WindowOptions options;
+    options.width = kWidth;
+    options.height = kHeight;
+    options.hidden = true;
+    options.vsync = false;
+    auto window = engine::Window::Create(options);
+    if (!window) return 1;
+    int w = 0, h = 0;
+    window->DrawableSize(w, h);
+    engine::Screen::SetSize(w, h);
+    std::printf("render bench at %dx%d, driver %s, %s, %s, %d frames each\n", w, h,
+                engine::Window::DriverName().c_str(), reinterpret_cast<const char*>(glGetString(GL_VERSION)),
+                reinterpret_cast<const char*>(glGetString(GL_RENDERER)), frames);
+    const Figures quad = Measure(*window, BuildQuad, frames);
+    const Figures battle = Measure(*window, BuildBattle, frames);
+    std::printf("full-screen quad:                       median %7.2f ms, worst %7.2f ms, %d draws, %lld triangles\n",
+                quad.medianMs, quad.worstMs, quad.stats.drawCalls, quad.stats.triangles);
+    std::printf("300 lit spheres, 50 trails, 5 particles: median %7.2f ms, worst %7.2f ms, %d draws, %lld triangles\n",
+                battle.medianMs, battle.worstMs, battle.stats.drawCalls, battle.stats.triangles);
+    std::printf("ratio (median scene / median quad): %.2f\n", battle.medianMs / quad.medianMs);
+    return 0;
+}

@@ -12,25 +12,31 @@
 
 namespace {
 
-// A hidden window (SDL's offscreen driver under CTest) with the renderer installed.
-class OffscreenRender : public ::testing::Test {
-protected:
-    void SetUp() override {
-        engine::gl::SetErrorsFatal(true);
+// One hidden window (SDL's offscreen driver under CTest) for the whole test process. It is never
+// closed: the GL driver frees its own state only partly when unloaded, which the leak checker
+// would report against us.
+engine::Window* SharedWindow() {
+    static engine::Window* window = [] {
         engine::WindowOptions options;
         options.width = 64;
         options.height = 64;
         options.hidden = true;
         options.vsync = false;
-        window_ = engine::Window::Create(options);
-        ASSERT_NE(window_, nullptr);
+        return engine::Window::Create(options).release();
+    }();
+    return window;
+}
+
+// The shared window with a fresh engine and renderer.
+class OffscreenRender : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::gl::SetErrorsFatal(true);
+        ASSERT_NE(SharedWindow(), nullptr);
         engine_ = std::make_unique<engine::Engine>();
         engine_->InstallModule(std::make_unique<engine::RenderModule>());
     }
-    void TearDown() override {
-        engine_.reset();
-        window_.reset();
-    }
+    void TearDown() override { engine_.reset(); }
 
     engine::Camera* MakeCamera(glm::vec3 position, std::shared_ptr<engine::RenderTexture> target) {
         auto* go = engine::GameObject::Create("camera");
@@ -63,7 +69,6 @@ protected:
     // Red dominates (a lit ball may carry a pale highlight).
     static bool IsRed(const engine::Color& c) { return c.r > 0.6f && c.g < 0.5f * c.r && c.b < 0.5f * c.r; }
 
-    std::unique_ptr<engine::Window> window_;
     std::unique_ptr<engine::Engine> engine_;
 };
 
