@@ -21,7 +21,9 @@ std::string General(double v, int digits) {
     const char sign = s[e + 1];
     std::string exp = s.substr(e + 2);
     while (exp.size() > 2 && exp[0] == '0') exp.erase(0, 1);
-    while (exp.size() < 2) exp.insert(0, "0");
+    // Padded by building a new string: GCC 12 at -O3 misreads an insert at 0 as an overlapping
+    // copy (-Werror=restrict) and the release build stops.
+    if (exp.size() < 2) exp = std::string(2 - exp.size(), '0') + exp;
     return mantissa + "E" + sign + exp;
 }
 
