@@ -43,21 +43,26 @@ engine::Camera* AddCamera(engine::CameraClear clear) {
     return cam;
 }
 
-void BuildBattle() {
+// Which parts of the battle scene to build (the breakdown rows build one part each).
+struct Parts {
+    bool spheres = true, trails = true, particles = true;
+};
+
+void BuildBattle(Parts parts) {
     AddCamera(engine::CameraClear::Sky);
     engine::GameObject::Create("sun")->AddComponent<engine::Light>()->transform().SetEulerAngles({40, 20, 0});
     auto sphere = engine::Mesh::CreateSphere();
     auto material = std::make_shared<engine::Material>(engine::ShaderKind::Lit);
     material->SetColor({0.9f, 0.8f, 0.3f, 1.0f});
     // 300 balls over the visible area (about 12 x 22 units at this distance).
-    for (int i = 0; i < 300; ++i) {
+    for (int i = 0; i < (parts.spheres ? 300 : 0); ++i) {
         auto* go = engine::GameObject::Create("ball");
         go->transform().SetPosition({-5.5f + static_cast<float>(i % 15) * 0.8f,
                                      -10.0f + static_cast<float>(i / 15) * 1.05f, 0.0f});
         go->transform().SetLocalScale(glm::vec3(0.75f));
         go->AddComponent<engine::MeshRenderer>(sphere, material);
     }
-    for (int i = 0; i < 50; ++i) {
+    for (int i = 0; i < (parts.trails ? 50 : 0); ++i) {
         auto* go = engine::GameObject::Create("trail");
         auto* c = go->AddComponent<Circler>();
         c->centre = {-5.0f + static_cast<float>(i % 10) * 1.1f, -8.0f + static_cast<float>(i / 10) * 4.0f, -0.5f};
@@ -67,7 +72,7 @@ void BuildBattle() {
         t->minVertexDistance = 0.05f;
         t->startWidth = 0.2f;
     }
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < (parts.particles ? 5 : 0); ++i) {
         auto* go = engine::GameObject::Create("fx");
         go->transform().SetPosition({-4.0f + 2.0f * static_cast<float>(i), 2.0f, -1.0f});
         auto* ps = go->AddComponent<engine::ParticleSystem>();
@@ -135,12 +140,18 @@ int main(int argc, char** argv) {
     std::printf("render bench at %dx%d, driver %s, %s, %s, %d frames each\n", w, h,
                 engine::Window::DriverName().c_str(), reinterpret_cast<const char*>(glGetString(GL_VERSION)),
                 reinterpret_cast<const char*>(glGetString(GL_RENDERER)), frames);
+    auto print = [](const char* what, const Figures& f) {
+        std::printf("%-40s median %7.2f ms, worst %7.2f ms, %d draws, %lld triangles\n", what, f.medianMs,
+                    f.worstMs, f.stats.drawCalls, f.stats.triangles);
+    };
     const Figures quad = Measure(*window, BuildQuad, frames);
-    const Figures battle = Measure(*window, BuildBattle, frames);
-    std::printf("full-screen quad:                       median %7.2f ms, worst %7.2f ms, %d draws, %lld triangles\n",
-                quad.medianMs, quad.worstMs, quad.stats.drawCalls, quad.stats.triangles);
-    std::printf("300 lit spheres, 50 trails, 5 particles: median %7.2f ms, worst %7.2f ms, %d draws, %lld triangles\n",
-                battle.medianMs, battle.worstMs, battle.stats.drawCalls, battle.stats.triangles);
+    const Figures battle = Measure(*window, [] { BuildBattle({}); }, frames);
+    print("full-screen quad:", quad);
+    print("300 lit spheres, 50 trails, 5 particles:", battle);
+    print("  sky only:", Measure(*window, [] { BuildBattle({false, false, false}); }, frames));
+    print("  sky and spheres:", Measure(*window, [] { BuildBattle({true, false, false}); }, frames));
+    print("  sky and trails:", Measure(*window, [] { BuildBattle({false, true, false}); }, frames));
+    print("  sky and particles:", Measure(*window, [] { BuildBattle({false, false, true}); }, frames));
     std::printf("ratio (median scene / median quad): %.2f\n", battle.medianMs / quad.medianMs);
     return 0;
 }

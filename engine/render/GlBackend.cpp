@@ -12,22 +12,26 @@ namespace engine {
 namespace {
 
 // Shaders keep to what GLSL 3.30 and GLSL ES 3.00 share; the preamble picks the dialect.
+// Lights and fog are worked out per pixel: software renderers shade vertices on one thread and
+// pixels on all of them, and the balls' highlights stay round.
 const char* kMeshVertex = R"(
 layout(location = 0) in vec3 a_position;
 layout(location = 1) in vec3 a_normal;
 layout(location = 2) in vec2 a_uv;
-uniform mat4 u_model;
+layout(location = 4) in mat4 a_model;       // per instance
+layout(location = 8) in vec3 a_normalMat0;  // per instance: the columns of the normal matrix
+layout(location = 9) in vec3 a_normalMat1;
+layout(location = 10) in vec3 a_normalMat2;
 uniform mat4 u_viewProj;
-uniform mat3 u_normalMat;
 uniform float u_outline;   // outline width in pixels; 0 for the surface itself
 uniform vec2 u_viewport;
 out vec3 v_world;
 out vec3 v_normal;
 out vec2 v_uv;
 void main() {
-    vec4 world = u_model * vec4(a_position, 1.0);
+    vec4 world = a_model * vec4(a_position, 1.0);
     v_world = world.xyz;
-    v_normal = normalize(u_normalMat * a_normal);
+    v_normal = mat3(a_normalMat0, a_normalMat1, a_normalMat2) * a_normal;
     v_uv = a_uv;
     vec4 clip = u_viewProj * world;
     if (u_outline > 0.0) {
@@ -47,43 +51,48 @@ in vec2 v_uv;
 uniform vec4 u_color;
 uniform sampler2D u_tex;
 uniform float u_useTex;
-uniform float u_lit;
 uniform vec3 u_ambient;
 uniform int u_lightCount;
-uniform vec4 u_lightPos[4];
-uniform vec4 u_lightColor[4];
-uniform vec4 u_fog;
+uniform vec4 u_lightPos[4];   // w = 0: xyz is the direction light travels; w = 1: a position
+uniform vec4 u_lightColor[4]; // rgb times intensity; w = range of a point light
+uniform vec4 u_fog;           // rgb, density (0: none)
 uniform vec3 u_cameraPos;
 layout(location = 0) out vec4 o_color;
 void main() {
     vec4 base = u_color;
     if (u_useTex > 0.5) base *= texture(u_tex, v_uv);
     vec3 rgb = base.rgb;
-    if (u_lit > 0.5) {
-        vec3 n = normalize(v_normal);
-        vec3 toEye = normalize(u_cameraPos - v_world);
-        vec3 light = u_ambient;
-        vec3 shine = vec3(0.0);
-        for (int i = 0; i < 4; ++i) {
-            if (i >= u_lightCount) break;
-            vec3 l;
-            float fall = 1.0;
-            if (u_lightPos[i].w < 0.5) {
-                l = -normalize(u_lightPos[i].xyz);
-            } else {
-                vec3 d = u_lightPos[i].xyz - v_world;
-                float dist = length(d);
-                l = d / max(dist, 1e-4);
-                float r = clamp(1.0 - dist / max(u_lightColor[i].w, 1e-4), 0.0, 1.0);
-                fall = r * r;
-            }
-            float diffuse = max(dot(n, l), 0.0);
-            light += u_lightColor[i].rgb * diffuse * fall;
-            vec3 h = normalize(l + toEye);
-            shine += u_lightColor[i].rgb * pow(max(dot(n, h), 0.0), 32.0) * 0.25 * fall * step(0.0, diffuse);
+#ifdef LIT
+    vec3 n = normalize(v_normal);
+    vec3 toEye = normalize(u_cameraPos - v_world);
+    vec3 light = u_ambient;
+    vec3 shine = vec3(0.0);
+    for (int i = 0; i < 4; ++i) {
+        if (i >= u_lightCount) break;
+        vec3 l;
+        float fall = 1.0;
+        if (u_lightPos[i].w < 0.5) {
+            l = -normalize(u_lightPos[i].xyz);
+        } else {
+            vec3 d = u_lightPos[i].xyz - v_world;
+            float dist = length(d);
+            l = d / max(dist, 1e-4);
+            float r = clamp(1.0 - dist / max(u_lightColor[i].w, 1e-4), 0.0, 1.0);
+            fall = r * r;
         }
-        rgb = rgb * light + shine;
+        float diffuse = max(dot(n, l), 0.0);
+        light += u_lightColor[i].rgb * diffuse * fall;
+        vec3 h = normalize(l + toEye);
+        float s = max(dot(n, h), 0.0);
+        s *= s;  // s^32 by squaring, cheaper than pow()
+        s *= s;
+        s *= s;
+        s *= s;
+        s *= s;
+        shine += u_lightColor[i].rgb * (s * 0.25 * fall * step(1e-4, diffuse));
     }
+    rgb = rgb * light + shine;
+#endif
     if (u_fog.w > 0.0) {
         float d = length(u_cameraPos - v_world) * u_fog.w;
         rgb = mix(u_fog.rgb, rgb, clamp(exp(-d * d), 0.0, 1.0));
@@ -134,35 +143,36 @@ void main() {
 }
 )";
 
+// The view ray through a pixel is an affine function of its screen position, so the ray is
+// interpolated from the corners and each pixel only normalises it.
 const char* kSkyVertex = R"(
-out vec2 v_ndc;
+uniform mat4 u_invViewProj;
+out vec3 v_ray;
 void main() {
     // One triangle that covers the screen, from the vertex number alone.
     vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
-    v_ndc = p;
+    vec4 a = u_invViewProj * vec4(p, -1.0, 1.0);
+    vec4 b = u_invViewProj * vec4(p, 1.0, 1.0);
+    v_ray = b.xyz / b.w - a.xyz / a.w;
     gl_Position = vec4(p, 1.0, 1.0);
 }
 )";
 
 const char* kSkyFragment = R"(
-in vec2 v_ndc;
-uniform mat4 u_invViewProj;
+in vec3 v_ray;
 uniform vec4 u_top;
 uniform vec4 u_horizon;
 uniform vec4 u_bottom;
 layout(location = 0) out vec4 o_color;
 void main() {
-    vec4 a = u_invViewProj * vec4(v_ndc, -1.0, 1.0);
-    vec4 b = u_invViewProj * vec4(v_ndc, 1.0, 1.0);
-    vec3 dir = normalize(b.xyz / b.w - a.xyz / a.w);
-    float y = dir.y;
-    vec4 c = y >= 0.0 ? mix(u_horizon, u_top, pow(y, 0.6)) : mix(u_horizon, u_bottom, pow(-y, 0.6));
+    float y = normalize(v_ray).y;
+    vec4 c = y >= 0.0 ? mix(u_horizon, u_top, sqrt(y)) : mix(u_horizon, u_bottom, sqrt(-y));
     o_color = vec4(c.rgb, 1.0);
 }
 )";
 
-GLuint Compile(GLenum type, const char* body) {
-    const std::string source = std::string(gl::ShaderPreamble()) + body;
+GLuint Compile(GLenum type, const char* body, const char* defines) {
+    const std::string source = std::string(gl::ShaderPreamble()) + defines + body;
     const char* text = source.c_str();
     GLuint shader = glCreateShader(type);
     glShaderSource(shader, 1, &text, nullptr);
@@ -177,9 +187,9 @@ GLuint Compile(GLenum type, const char* body) {
     return shader;
 }
 
-GLuint Link(const char* vertex, const char* fragment) {
-    GLuint vs = Compile(GL_VERTEX_SHADER, vertex);
-    GLuint fs = Compile(GL_FRAGMENT_SHADER, fragment);
+GLuint Link(const char* vertex, const char* fragment, const char* defines = "") {
+    GLuint vs = Compile(GL_VERTEX_SHADER, vertex, defines);
+    GLuint fs = Compile(GL_FRAGMENT_SHADER, fragment, defines);
     GLuint program = glCreateProgram();
     glAttachShader(program, vs);
     glAttachShader(program, fs);
@@ -200,24 +210,26 @@ GLuint Link(const char* vertex, const char* fragment) {
 }  // namespace
 
 GlBackend::GlBackend() {
-    mesh_.id = Link(kMeshVertex, kMeshFragment);
     auto u = [](GLuint p, const char* n) { return glGetUniformLocation(p, n); };
-    GLuint m = mesh_.id;
-    mesh_.model = u(m, "u_model");
-    mesh_.viewProj = u(m, "u_viewProj");
-    mesh_.normalMat = u(m, "u_normalMat");
-    mesh_.color = u(m, "u_color");
-    mesh_.tex = u(m, "u_tex");
-    mesh_.useTex = u(m, "u_useTex");
-    mesh_.lit = u(m, "u_lit");
-    mesh_.outline = u(m, "u_outline");
-    mesh_.viewport = u(m, "u_viewport");
-    mesh_.ambient = u(m, "u_ambient");
-    mesh_.lightCount = u(m, "u_lightCount");
-    mesh_.lightPos = u(m, "u_lightPos");
-    mesh_.lightColor = u(m, "u_lightColor");
-    mesh_.fog = u(m, "u_fog");
-    mesh_.cameraPos = u(m, "u_cameraPos");
+    auto meshProgram = [&u](const char* defines) {
+        MeshProgram p;
+        p.id = Link(kMeshVertex, kMeshFragment, defines);
+        p.viewProj = u(p.id, "u_viewProj");
+        p.color = u(p.id, "u_color");
+        p.tex = u(p.id, "u_tex");
+        p.useTex = u(p.id, "u_useTex");
+        p.outline = u(p.id, "u_outline");
+        p.viewport = u(p.id, "u_viewport");
+        p.ambient = u(p.id, "u_ambient");
+        p.lightCount = u(p.id, "u_lightCount");
+        p.lightPos = u(p.id, "u_lightPos");
+        p.lightColor = u(p.id, "u_lightColor");
+        p.fog = u(p.id, "u_fog");
+        p.cameraPos = u(p.id, "u_cameraPos");
+        return p;
+    };
+    lit_ = meshProgram("#define LIT 1\n");
+    unlit_ = meshProgram("");
 
     sprite_.id = Link(kSpriteVertex, kSpriteFragment);
     sprite_.viewProj = u(sprite_.id, "u_viewProj");
@@ -235,6 +247,7 @@ GlBackend::GlBackend() {
     GL_CHECK(glGenVertexArrays(1, &emptyVao_));
     GL_CHECK(glGenVertexArrays(1, &spriteVao_));
     GL_CHECK(glGenBuffers(1, &spriteVbo_));
+    GL_CHECK(glGenBuffers(1, &instanceVbo_));
     glBindVertexArray(spriteVao_);
     glBindBuffer(GL_ARRAY_BUFFER, spriteVbo_);
     const auto stride = static_cast<GLsizei>(sizeof(SpriteVertex));
@@ -276,9 +289,11 @@ GlBackend::~GlBackend() {
     }
     glDeleteTextures(1, &white_);
     glDeleteBuffers(1, &spriteVbo_);
+    glDeleteBuffers(1, &instanceVbo_);
     glDeleteVertexArrays(1, &spriteVao_);
     glDeleteVertexArrays(1, &emptyVao_);
-    glDeleteProgram(mesh_.id);
+    glDeleteProgram(lit_.id);
+    glDeleteProgram(unlit_.id);
     glDeleteProgram(sprite_.id);
     glDeleteProgram(sky_.id);
 }
@@ -394,14 +409,12 @@ void GlBackend::DrawSky(const glm::mat4& inverseViewProj, const glm::vec4& top,
     glUniform4fv(sky_.top, 1, glm::value_ptr(top));
     glUniform4fv(sky_.horizon, 1, glm::value_ptr(horizon));
     glUniform4fv(sky_.bottom, 1, glm::value_ptr(bottom));
-    glDisable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_FALSE);
     glBindVertexArray(emptyVao_);
     GL_CHECK(glDrawArrays(GL_TRIANGLES, 0, 3));
     glEnable(GL_CULL_FACE);
-    glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
 }
 
@@ -424,63 +437,86 @@ void GlBackend::ApplyBlend(BlendMode mode) {
     }
 }
 
-void GlBackend::SetLighting(const MeshProgram& p, const LightingUniforms& light) {
-    glUniform3fv(p.ambient, 1, glm::value_ptr(light.ambient));
-    glUniform1i(p.lightCount, light.lightCount);
-    glUniform4fv(p.lightPos, 4, glm::value_ptr(light.lightPos[0]));
-    glUniform4fv(p.lightColor, 4, glm::value_ptr(light.lightColor[0]));
-    glUniform4fv(p.fog, 1, glm::value_ptr(light.fog));
-    glUniform3fv(p.cameraPos, 1, glm::value_ptr(light.cameraPos));
-}
-
-int GlBackend::DrawMesh(const Mesh& mesh, const glm::mat4& model, const Material& material,
-                        const glm::mat4& viewProj, const LightingUniforms& light, glm::vec2 viewport) {
-    GpuMesh& g = Upload(mesh);
-    if (g.indexCount == 0) return 0;
-    glUseProgram(mesh_.id);
-    glUniformMatrix4fv(mesh_.model, 1, GL_FALSE, glm::value_ptr(model));
-    glUniformMatrix4fv(mesh_.viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
-    const glm::mat3 normalMat = glm::transpose(glm::inverse(glm::mat3(model)));
-    glUniformMatrix3fv(mesh_.normalMat, 1, GL_FALSE, glm::value_ptr(normalMat));
-    glUniform2f(mesh_.viewport, viewport.x, viewport.y);
-    SetLighting(mesh_, light);
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, TextureFor(material.mainTexture().get()));
-    glUniform1i(mesh_.tex, 0);
-    glUniform1f(mesh_.useTex, material.mainTexture() ? 1.0f : 0.0f);
-    glUniform4fv(mesh_.color, 1, glm::value_ptr(material.color()));
-    glUniform1f(mesh_.lit, material.Shader() == ShaderKind::Lit ? 1.0f : 0.0f);
-    glUniform1f(mesh_.outline, 0.0f);
-    ApplyBlend(material.Blend());
-    glBindVertexArray(g.vao);
-    GL_CHECK(glDrawElements(GL_TRIANGLES, g.indexCount, GL_UNSIGNED_INT, nullptr));
-    int calls = 1;
-    const float outline = material.OutlineWidth();
-    if (outline > 0.0f) {
-        // The back faces of a slightly larger hull, flat coloured, show as a rim around it.
-        glUniform1f(mesh_.outline, outline);
-        glUniform1f(mesh_.lit, 0.0f);
-        glUniform1f(mesh_.useTex, 0.0f);
-        const Color oc = material.HasProperty("_OutlineColor") ? material.GetColor("_OutlineColor") : colors::kBlack;
-        glUniform4fv(mesh_.color, 1, glm::value_ptr(oc));
-        glCullFace(GL_FRONT);
-        GL_CHECK(glDrawElements(GL_TRIANGLES, g.indexCount, GL_UNSIGNED_INT, nullptr));
-        glCullFace(GL_BACK);
-        ++calls;
+void GlBackend::BeginPass(const glm::mat4& viewProj, const LightingUniforms& light, glm::vec2 viewport) {
+    for (const MeshProgram* p : {&lit_, &unlit_}) {
+        glUseProgram(p->id);
+        glUniformMatrix4fv(p->viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
+        glUniform2f(p->viewport, viewport.x, viewport.y);
+        glUniform3fv(p->ambient, 1, glm::value_ptr(light.ambient));
+        glUniform1i(p->lightCount, light.lightCount);
+        glUniform4fv(p->lightPos, 4, glm::value_ptr(light.lightPos[0]));
+        glUniform4fv(p->lightColor, 4, glm::value_ptr(light.lightColor[0]));
+        glUniform4fv(p->fog, 1, glm::value_ptr(light.fog));
+        glUniform3fv(p->cameraPos, 1, glm::value_ptr(light.cameraPos));
+        glUniform1i(p->tex, 0);
     }
-    return calls;
-}
-
-void GlBackend::DrawSprites(const std::vector<SpriteVertex>& vertices, const Material& material,
-                            const glm::mat4& viewProj, const LightingUniforms& light) {
-    if (vertices.empty()) return;
     glUseProgram(sprite_.id);
     glUniformMatrix4fv(sprite_.viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
     glUniform4fv(sprite_.fog, 1, glm::value_ptr(light.fog));
     glUniform3fv(sprite_.cameraPos, 1, glm::value_ptr(light.cameraPos));
+    glUniform1i(sprite_.tex, 0);
+    GL_CHECK(glUseProgram(0));
+}
+
+int GlBackend::DrawMesh(const Mesh& mesh, const Material& material, const glm::mat4* models, int count) {
+    GpuMesh& g = Upload(mesh);
+    if (g.indexCount == 0 || count <= 0) return 0;
+    glBindVertexArray(g.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
+    // Per instance: the model matrix and the normal matrix (inverse transpose), 25 floats.
+    instanceData_.clear();
+    for (int i = 0; i < count; ++i) {
+        const glm::mat4& m = models[i];
+        const glm::mat3 n = glm::transpose(glm::inverse(glm::mat3(m)));
+        const float* mp = glm::value_ptr(m);
+        const float* np = glm::value_ptr(n);
+        instanceData_.insert(instanceData_.end(), mp, mp + 16);
+        instanceData_.insert(instanceData_.end(), np, np + 9);
+    }
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceData_.size() * sizeof(float)),
+                 instanceData_.data(), GL_STREAM_DRAW);
+    const auto stride = static_cast<GLsizei>(25 * sizeof(float));
+    for (GLuint column = 0; column < 4; ++column) {
+        glEnableVertexAttribArray(4 + column);
+        glVertexAttribPointer(4 + column, 4, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<void*>(sizeof(float) * 4 * column));
+        glVertexAttribDivisor(4 + column, 1);
+    }
+    for (GLuint column = 0; column < 3; ++column) {
+        glEnableVertexAttribArray(8 + column);
+        glVertexAttribPointer(8 + column, 3, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<void*>(sizeof(float) * (16 + 3 * column)));
+        glVertexAttribDivisor(8 + column, 1);
+    }
+    const MeshProgram& p = material.Shader() == ShaderKind::Lit ? lit_ : unlit_;
+    glUseProgram(p.id);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, TextureFor(material.mainTexture().get()));
-    glUniform1i(sprite_.tex, 0);
+    glUniform1f(p.useTex, material.mainTexture() ? 1.0f : 0.0f);
+    glUniform4fv(p.color, 1, glm::value_ptr(material.color()));
+    glUniform1f(p.outline, 0.0f);
+    ApplyBlend(material.Blend());
+    GL_CHECK(glDrawElementsInstanced(GL_TRIANGLES, g.indexCount, GL_UNSIGNED_INT, nullptr, count));
+    const float outline = material.OutlineWidth();
+    if (outline <= 0.0f) return 1;
+    // The back faces of a slightly larger hull, flat coloured, show as a rim around it.
+    glUseProgram(unlit_.id);
+    glUniform1f(unlit_.outline, outline);
+    glUniform1f(unlit_.useTex, 0.0f);
+    const Color oc = material.HasProperty("_OutlineColor") ? material.GetColor("_OutlineColor") : colors::kBlack;
+    glUniform4fv(unlit_.color, 1, glm::value_ptr(oc));
+    glCullFace(GL_FRONT);
+    GL_CHECK(glDrawElementsInstanced(GL_TRIANGLES, g.indexCount, GL_UNSIGNED_INT, nullptr, count));
+    glCullFace(GL_BACK);
+    glUniform1f(unlit_.outline, 0.0f);
+    return 2;
+}
+
+void GlBackend::DrawSprites(const std::vector<SpriteVertex>& vertices, const Material& material) {
+    if (vertices.empty()) return;
+    glUseProgram(sprite_.id);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, TextureFor(material.mainTexture().get()));
     float mode = 0.0f;
     if (material.mainTexture()) {
         mode = 1.0f;

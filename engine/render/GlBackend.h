@@ -47,13 +47,13 @@ public:
     void Clear(bool color, const glm::vec4& clearColor, bool depth);
     void DrawSky(const glm::mat4& inverseViewProj, const glm::vec4& top, const glm::vec4& horizon,
                  const glm::vec4& bottom);
-    /// Draws a mesh with a Lit or Unlit material (outline included when the material asks).
-    /// Returns the number of draw calls made.
-    int DrawMesh(const Mesh& mesh, const glm::mat4& model, const Material& material,
-                 const glm::mat4& viewProj, const LightingUniforms& light, glm::vec2 viewport);
+    /// Sets what every draw of one camera pass shares; call before the pass's draws.
+    void BeginPass(const glm::mat4& viewProj, const LightingUniforms& light, glm::vec2 viewport);
+    /// Draws `count` copies of a mesh, one per model matrix, with a Lit or Unlit material (outline
+    /// included when the material asks), in one instanced call. Returns the draw calls made.
+    int DrawMesh(const Mesh& mesh, const Material& material, const glm::mat4* models, int count);
     /// Draws blended triangles of camera-facing geometry.
-    void DrawSprites(const std::vector<SpriteVertex>& vertices, const Material& material,
-                     const glm::mat4& viewProj, const LightingUniforms& light);
+    void DrawSprites(const std::vector<SpriteVertex>& vertices, const Material& material);
     /// Reads RGBA pixels of `source` (null: the window) into `out`, bottom row first.
     void ReadPixels(const RenderTexture* source, int x, int y, int w, int h,
                     std::vector<std::uint8_t>& out);
@@ -78,7 +78,7 @@ private:
     };
     struct MeshProgram {
         GLuint id = 0;
-        GLint model, viewProj, normalMat, color, tex, useTex, lit, outline, viewport;
+        GLint viewProj, color, tex, useTex, outline, viewport;
         GLint ambient, lightCount, lightPos, lightColor, fog, cameraPos;
     };
     struct SpriteProgram {
@@ -94,13 +94,15 @@ private:
     GLuint TextureFor(const Texture2D* texture);
     GpuTarget& TargetFor(const RenderTexture& target);
     void ApplyBlend(BlendMode mode);
-    void SetLighting(const MeshProgram& p, const LightingUniforms& light);
 
-    MeshProgram mesh_{};
+    MeshProgram lit_{};
+    MeshProgram unlit_{};
     SpriteProgram sprite_{};
     SkyProgram sky_{};
     GLuint emptyVao_ = 0;
     GLuint spriteVao_ = 0, spriteVbo_ = 0;
+    GLuint instanceVbo_ = 0;  // model matrices of the instances of one draw
+    std::vector<float> instanceData_;
     GLuint white_ = 0;
     std::uint64_t frame_ = 0;
     std::unordered_map<std::uint64_t, GpuMesh> meshes_;

@@ -174,7 +174,8 @@ Bounds Mesh::GetBounds() const {
     return {(lo + hi) * 0.5f, (hi - lo) * 0.5f};
 }
 
-std::shared_ptr<Mesh> Mesh::CreateSphere(int slices, int stacks) {
+namespace {
+std::shared_ptr<Mesh> Sphere(int slices, int stacks) {
     std::vector<glm::vec2> profile, normals;
     for (int i = 0; i <= stacks; ++i) {
         float phi = kPi * static_cast<float>(i) / static_cast<float>(stacks) - kPi * 0.5f;
@@ -183,6 +184,25 @@ std::shared_ptr<Mesh> Mesh::CreateSphere(int slices, int stacks) {
         normals.push_back(p);
     }
     return Lathe(profile, normals, slices);
+}
+}  // namespace
+
+std::shared_ptr<Mesh> Mesh::CreateSphere(int slices, int stacks) {
+    auto mesh = Sphere(slices, stacks);
+    // Small balls look the same with far fewer vertices, which software and phone GPUs feel.
+    std::vector<Lod> lods;
+    if (slices > 12 && stacks > 8) lods.push_back({100.0f, Sphere(12, 8)});
+    if (slices > 8 && stacks > 6) lods.push_back({36.0f, Sphere(8, 6)});
+    mesh->SetLods(std::move(lods));
+    return mesh;
+}
+
+const Mesh& Mesh::ForScreenSize(float pixels) const {
+    const Mesh* chosen = this;
+    for (const Lod& lod : lods_) {
+        if (pixels < lod.maxPixels && lod.mesh) chosen = lod.mesh.get();
+    }
+    return *chosen;
 }
 
 std::shared_ptr<Mesh> Mesh::CreateCapsule(int slices, int capStacks) {

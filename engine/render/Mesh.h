@@ -47,6 +47,17 @@ public:
     bool SetTriangles(std::vector<int> triangles);
     void Clear();
 
+    /// A coarser copy to draw instead while the mesh covers fewer than `maxPixels` pixels across
+    /// the screen; the renderer takes the coarsest whose limit is still above the size.
+    struct Lod {
+        float maxPixels;
+        std::shared_ptr<const Mesh> mesh;
+    };
+    const std::vector<Lod>& Lods() const { return lods_; }
+    void SetLods(std::vector<Lod> lods) { lods_ = std::move(lods); }
+    /// The mesh to draw at `pixels` across: this one or one of its coarser copies.
+    const Mesh& ForScreenSize(float pixels) const;
+
     /// Smooth normals from the triangles (area-weighted).
     void RecalculateNormals();
     /// The box around every vertex.
@@ -55,7 +66,8 @@ public:
     // Meshes built in code, centred on the origin, sized like the unit primitives of the game's
     // scenes (sphere of diameter 1, box of side 1, cylinder and capsule of height 2, quad of side 1
     // facing -z so that a camera at negative z sees its front).
-    static std::shared_ptr<Mesh> CreateSphere(int slices = 24, int stacks = 16);
+    /// Balls come with coarser copies for when they are small on screen.
+    static std::shared_ptr<Mesh> CreateSphere(int slices = 20, int stacks = 14);
     static std::shared_ptr<Mesh> CreateBox();
     static std::shared_ptr<Mesh> CreateCylinder(int slices = 24);
     static std::shared_ptr<Mesh> CreateCapsule(int slices = 24, int capStacks = 8);
@@ -71,6 +83,7 @@ private:
     std::vector<glm::vec4> tangents_;
     std::vector<glm::vec2> uv_;
     std::vector<int> triangles_;
+    std::vector<Lod> lods_;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/render/RenderModule.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -117,10 +118,7 @@ void RenderModule::DrawCamera(Camera& camera) {
     const RenderSettings& settings = RenderSettings::Get();
     switch (camera.clearFlags) {
         case CameraClear::Sky:
-            gl_->Clear(false, {}, true);
-            gl_->DrawSky(glm::inverse(viewProj), settings.skyTop, settings.skyHorizon, settings.skyBottom);
-            ++current_.drawCalls;
-            ++current_.triangles;
+            gl_->Clear(false, {}, true);  // the sky is drawn after the solid meshes
             break;
         case CameraClear::SolidColor:
             gl_->Clear(true, camera.backgroundColor, true);
@@ -134,19 +132,32 @@ void RenderModule::DrawCamera(Camera& camera) {
     const LightingUniforms light = GatherLights(scene, camera);
     const glm::vec2 viewport(static_cast<float>(camera.PixelWidth()), static_cast<float>(camera.PixelHeight()));
     const unsigned mask = camera.cullingMask;
+    gl_->BeginPass(viewProj, light, viewport);
     static const Material kDefault;
 
     // Opaque meshes first, then blended ones from far to near.
     struct Item {
         MeshRenderer* renderer;
+        const Mesh* mesh;  // the renderer's mesh or the coarser copy its screen size calls for
         float depth;
+    };
+    const float pixelsPerUnitAtOne =
+        camera.orthographic ? viewport.y / (2.0f * camera.orthographicSize)
+                            : viewport.y / (2.0f * std::tan(glm::radians(camera.fieldOfView) * 0.5f));
+    auto screenSize = [&](const MeshRenderer& r, float depth) {
+        const Bounds b = r.mesh->GetBounds();
+        const glm::vec3 s = r.transform().LossyScale();
+        const float across = 2.0f * std::max({b.extents.x, b.extents.y, b.extents.z}) * std::max({std::abs(s.x), std::abs(s.y), std::abs(s.z)});
+        if (camera.orthographic) return across * pixelsPerUnitAtOne;
+        return depth > 1e-3f ? across * pixelsPerUnitAtOne / depth : 1e9f;
     };
     std::vector<Item> opaque, blended;
     for (MeshRenderer* r : scene.FindObjectsOfType<MeshRenderer>()) {
         if (!r->mesh || !Visible(*r, mask)) continue;
         const Material* m = r->sharedMaterial().get();
         const float depth = (view * glm::vec4(r->transform().Position(), 1.0f)).z;
-        ((m && m->Blend() != BlendMode::Opaque) ? blended : opaque).push_back({r, depth});
+        const Mesh* mesh = r->mesh->Lods().empty() ? r->mesh.get() : &r->mesh->ForScreenSize(screenSize(*r, depth));
+        ((m && m->Blend() != BlendMode::Opaque) ? blended : opaque).push_back({r, mesh, depth});
     }
     std::stable_sort(blended.begin(), blended.end(), [](const Item& a, const Item& b) {
         if (a.renderer->sortingOrder != b.renderer->sortingOrder) {
@@ -154,22 +165,47 @@ void RenderModule::DrawCamera(Camera& camera) {
         }
         return a.depth > b.depth;
     });
-    for (const std::vector<Item>* list : {&opaque, &blended}) {
-        for (const Item& item : *list) {
-            MeshRenderer& r = *item.renderer;
-            const Material& m = r.sharedMaterial() ? *r.sharedMaterial() : kDefault;
-            const int calls = gl_->DrawMesh(*r.mesh, r.transform().LocalToWorldMatrix(), m, viewProj, light, viewport);
-            current_.drawCalls += calls;
-            current_.triangles += static_cast<long long>(r.mesh->Triangles().size() / 3) * calls;
+    // Solid meshes sharing a mesh and a material go in one instanced draw; blended ones are drawn
+    // one by one, in order.
+    std::sort(opaque.begin(), opaque.end(), [](const Item& a, const Item& b) {
+        if (a.mesh != b.mesh) return a.mesh < b.mesh;
+        return a.renderer->sharedMaterial() < b.renderer->sharedMaterial();
+    });
+    std::vector<glm::mat4> models;
+    auto drawRun = [&](const std::vector<Item>& list, size_t first, size_t last) {
+        MeshRenderer& r = *list[first].renderer;
+        const Mesh& mesh = *list[first].mesh;
+        const Material& m = r.sharedMaterial() ? *r.sharedMaterial() : kDefault;
+        models.clear();
+        for (size_t i = first; i < last; ++i) models.push_back(list[i].renderer->transform().LocalToWorldMatrix());
+        const int calls = gl_->DrawMesh(mesh, m, models.data(), static_cast<int>(models.size()));
+        current_.drawCalls += calls;
+        current_.triangles += static_cast<long long>(mesh.Triangles().size() / 3) * calls *
+                              static_cast<long long>(models.size());
+    };
+    for (size_t first = 0; first < opaque.size();) {
+        size_t last = first + 1;
+        while (last < opaque.size() && opaque[last].mesh == opaque[first].mesh &&
+               opaque[last].renderer->sharedMaterial() == opaque[first].renderer->sharedMaterial()) {
+            ++last;
         }
+        drawRun(opaque, first, last);
+        first = last;
     }
+    if (camera.clearFlags == CameraClear::Sky) {
+        // At the far plane, behind the depth test: only pixels no solid mesh covered pay for it.
+        gl_->DrawSky(glm::inverse(viewProj), settings.skyTop, settings.skyHorizon, settings.skyBottom);
+        ++current_.drawCalls;
+        ++current_.triangles;
+    }
+    for (size_t i = 0; i < blended.size(); ++i) drawRun(blended, i, i + 1);
 
     // Camera-facing geometry, blended over everything solid.
     const glm::vec3 eye = camera.transform().Position();
     auto drawSprites = [&](Renderer& r) {
         if (scratch_.empty()) return;
         const Material& m = r.sharedMaterial() ? *r.sharedMaterial() : kDefault;
-        gl_->DrawSprites(scratch_, m, viewProj, light);
+        gl_->DrawSprites(scratch_, m);
         ++current_.drawCalls;
         current_.triangles += static_cast<long long>(scratch_.size() / 3);
     };
