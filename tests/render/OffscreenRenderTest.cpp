@@ -128,3 +128,12 @@ TEST_F(OffscreenRender, ManualRenderIntoTextureAndPngEncoding) {
     EXPECT_EQ(png[2], 'N');
     EXPECT_EQ(png[3], 'G');
 }
+
+TEST_F(OffscreenRender, ContextMatchesTheBuild) {
+    const std::string version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+#if defined(GAME_GLES)
+    EXPECT_EQ(version.rfind("OpenGL ES 3", 0), 0u) << version;
+#else
+    EXPECT_EQ(version.find("OpenGL ES"), std::string::npos) << version;
+#endif
+}
