@@ -137,3 +137,30 @@ TEST_F(OffscreenRender, ContextMatchesTheBuild) {
     EXPECT_EQ(version.find("OpenGL ES"), std::string::npos) << version;
 #endif
 }
+
+// A texture built pixel by pixel keeps its rows the right way up on screen: pixel row 0 is the
+// bottom of the quad, column 0 its left side.
+TEST_F(OffscreenRender, TextureBuiltPixelByPixelIsDrawnUpright) {
+    auto rt = std::make_shared<engine::RenderTexture>(64, 64);
+    engine::Camera* cam = MakeCamera({0, 0, -10}, rt);
+    cam->orthographic = true;
+    cam->orthographicSize = 1.0f;
+    auto tex = std::make_shared<engine::Texture2D>(2, 2);
+    tex->filterMode = engine::FilterMode::Point;
+    tex->SetPixel(0, 0, engine::colors::kRed);    // bottom-left
+    tex->SetPixel(1, 0, engine::colors::kGreen);  // bottom-right
+    tex->SetPixel(0, 1, engine::colors::kBlue);   // top-left
+    tex->SetPixel(1, 1, engine::colors::kWhite);  // top-right
+    tex->Apply();
+    auto material = std::make_shared<engine::Material>(engine::ShaderKind::Unlit);
+    material->SetMainTexture(tex);
+    auto* quad = engine::GameObject::Create("quad");
+    quad->transform().SetLocalScale({2, 2, 1});
+    quad->AddComponent<engine::MeshRenderer>(engine::Mesh::CreateQuad(), material);
+    engine_->Frame();
+    auto image = ReadBack(rt);
+    EXPECT_EQ(image->GetPixel(16, 16), engine::colors::kRed);
+    EXPECT_EQ(image->GetPixel(48, 16), engine::colors::kGreen);
+    EXPECT_EQ(image->GetPixel(16, 48), engine::colors::kBlue);
+    EXPECT_EQ(image->GetPixel(48, 48), engine::colors::kWhite);
+}
