@@ -23,7 +23,8 @@ public:
     float speed = 2.5f;  // radians per second
     void Update() override {
         const float a = engine::Time::Seconds() * speed;
-        transform().SetPosition(centre + glm::vec3(std::cos(a) * radius, std::sin(a) * radius, 0.0f));
+        transform().SetPosition(centre +
+                                glm::vec3(std::cos(a) * radius, std::sin(a) * radius, 0.0f));
     }
 };
 
@@ -60,10 +61,12 @@ void RenderDemoScene::Build(engine::Scene&) {
     sun->transform().SetEulerAngles({40.0f, 25.0f, 0.0f});
     sun->AddComponent<engine::Light>()->intensity = 1.0f;
 
-    Solid("Ground", engine::Mesh::CreateBox(), Lit({0.36f, 0.62f, 0.32f, 1.0f}), {0.0f, -7.5f, 4.0f},
-          {30.0f, 1.0f, 30.0f});
+    Solid("Ground", engine::Mesh::CreateBox(), Lit({0.36f, 0.62f, 0.32f, 1.0f}),
+          {0.0f, -7.5f, 4.0f}, {30.0f, 1.0f, 30.0f});
     Solid("Box", engine::Mesh::CreateBox(), Lit({0.85f, 0.55f, 0.25f, 1.0f}), {2.2f, -5.0f, 0.0f},
-          {2.0f, 2.0f, 2.0f})->transform().SetEulerAngles({0.0f, 30.0f, 0.0f});
+          {2.0f, 2.0f, 2.0f})
+        ->transform()
+        .SetEulerAngles({0.0f, 30.0f, 0.0f});
 
     // A drawn hull: a row of touching balls, the middle one outlined as a freshly joined part.
     auto ball = engine::Mesh::CreateSphere();
@@ -80,8 +83,10 @@ void RenderDemoScene::Build(engine::Scene&) {
     }
     Solid("Pilot", engine::Mesh::CreateCapsule(), Lit({0.9f, 0.3f, 0.3f, 1.0f}), {0.0f, 0.1f, 0.0f},
           {0.8f, 0.6f, 0.8f});
-    Solid("Wheel", engine::Mesh::CreateCylinder(), Lit({0.3f, 0.3f, 0.35f, 1.0f}), {-2.2f, -5.2f, 0.0f},
-          {1.5f, 0.3f, 1.5f})->transform().SetEulerAngles({90.0f, 0.0f, 0.0f});
+    Solid("Wheel", engine::Mesh::CreateCylinder(), Lit({0.3f, 0.3f, 0.35f, 1.0f}),
+          {-2.2f, -5.2f, 0.0f}, {1.5f, 0.3f, 1.5f})
+        ->transform()
+        .SetEulerAngles({90.0f, 0.0f, 0.0f});
 
     auto* burst = engine::GameObject::Create("Burst");
     burst->transform().SetPosition({-1.5f, 3.5f, 0.0f});

@@ -39,7 +39,8 @@ const std::map<std::string, SceneBuilder>& Scenes() {
 std::optional<long long> ParseNumber(const char* text) {
     char* end = nullptr;
     const long long v = std::strtoll(text, &end, 10);
-    if (!end || *end != '\0' || end == text) return std::nullopt;
+    if (!end || *end != '\0' || end == text)
+        return std::nullopt;
     return v;
 }
 
@@ -63,10 +64,12 @@ std::optional<int> Parse(int argc, char** argv, Options& o) {
         };
         auto number = [&](long long min, long long max) -> std::optional<long long> {
             const char* text = value("a number");
-            if (!text) return std::nullopt;
+            if (!text)
+                return std::nullopt;
             auto n = ParseNumber(text);
             if (!n || *n < min || *n > max) {
-                std::fprintf(stderr, "%s: '%s' is not a number from %lld to %lld\n", arg.c_str(), text, min, max);
+                std::fprintf(stderr, "%s: '%s' is not a number from %lld to %lld\n", arg.c_str(),
+                             text, min, max);
                 return std::nullopt;
             }
             return n;
@@ -82,27 +85,33 @@ std::optional<int> Parse(int argc, char** argv, Options& o) {
             o.app.stats = true;
         } else if (arg == "--frames") {
             auto n = number(1, 100000000);
-            if (!n) return 2;
+            if (!n)
+                return 2;
             o.app.frames = static_cast<int>(*n);
         } else if (arg == "--seed") {
             auto n = number(0, 0x7fffffffffffffffLL);
-            if (!n) return 2;
+            if (!n)
+                return 2;
             o.engine.seed = static_cast<std::uint64_t>(*n);
         } else if (arg == "--width" || arg == "--height") {
             auto n = number(64, 16384);
-            if (!n) return 2;
+            if (!n)
+                return 2;
             (arg == "--width" ? o.app.window.width : o.app.window.height) = static_cast<int>(*n);
         } else if (arg == "--save-dir") {
             const char* dir = value("a folder");
-            if (!dir) return 2;
+            if (!dir)
+                return 2;
             o.saveDir = dir;
         } else if (arg == "--screenshot") {
             const char* file = value("a file name");
-            if (!file) return 2;
+            if (!file)
+                return 2;
             o.app.screenshot = file;
         } else if (arg == "--scene") {
             const char* name = value("a scene name");
-            if (!name) return 2;
+            if (!name)
+                return 2;
             o.scene = name;
         } else {
             std::fprintf(stderr, "unknown option %s\n%s", arg.c_str(), kUsage);
@@ -116,10 +125,13 @@ std::optional<int> Parse(int argc, char** argv, Options& o) {
         return 2;
     }
     if (o.app.headless && !o.app.screenshot.empty()) {
-        std::fprintf(stderr, "--screenshot needs rendering; leave out --headless (it works without a display)\n");
+        std::fprintf(
+            stderr,
+            "--screenshot needs rendering; leave out --headless (it works without a display)\n");
         return 2;
     }
-    if (o.app.headless && o.app.frames < 0) o.app.frames = 600;
+    if (o.app.headless && o.app.frames < 0)
+        o.app.frames = 600;
     return std::nullopt;
 }
 
@@ -127,9 +139,11 @@ std::optional<int> Parse(int argc, char** argv, Options& o) {
 
 int main(int argc, char** argv) {
     Options o;
-    if (auto code = Parse(argc, argv, o)) return *code;
+    if (auto code = Parse(argc, argv, o))
+        return *code;
     o.app.window.title = "Ball Machines";
-    o.engine.dataFolder = o.saveDir.empty() ? engine::DataFolder::Default() : std::filesystem::path(o.saveDir);
+    o.engine.dataFolder =
+        o.saveDir.empty() ? engine::DataFolder::Default() : std::filesystem::path(o.saveDir);
 
     auto app = engine::Application::Create(o.app, o.engine);
     if (!app) {
@@ -141,7 +155,8 @@ int main(int argc, char** argv) {
     engine.LoadSceneNow(0);
     const int code = app->Run();
     if (o.app.headless) {
-        std::printf("ran %llu frames headless\n", static_cast<unsigned long long>(engine.GetClock().FrameCount()));
+        std::printf("ran %llu frames headless\n",
+                    static_cast<unsigned long long>(engine.GetClock().FrameCount()));
     }
     return code;
 }

@@ -50,7 +50,8 @@ struct Parts {
 
 void BuildBattle(Parts parts) {
     AddCamera(engine::CameraClear::Sky);
-    engine::GameObject::Create("sun")->AddComponent<engine::Light>()->transform().SetEulerAngles({40, 20, 0});
+    engine::GameObject::Create("sun")->AddComponent<engine::Light>()->transform().SetEulerAngles(
+        {40, 20, 0});
     auto sphere = engine::Mesh::CreateSphere();
     auto material = std::make_shared<engine::Material>(engine::ShaderKind::Lit);
     material->SetColor({0.9f, 0.8f, 0.3f, 1.0f});
@@ -65,7 +66,8 @@ void BuildBattle(Parts parts) {
     for (int i = 0; i < (parts.trails ? 50 : 0); ++i) {
         auto* go = engine::GameObject::Create("trail");
         auto* c = go->AddComponent<Circler>();
-        c->centre = {-5.0f + static_cast<float>(i % 10) * 1.1f, -8.0f + static_cast<float>(i / 10) * 4.0f, -0.5f};
+        c->centre = {-5.0f + static_cast<float>(i % 10) * 1.1f,
+                     -8.0f + static_cast<float>(i / 10) * 4.0f, -0.5f};
         c->phase = static_cast<float>(i);
         auto* t = go->AddComponent<engine::TrailRenderer>();
         t->time = 0.5f;
@@ -116,10 +118,13 @@ Figures Measure(engine::Window& window, const std::function<void()>& build, int 
         e.Frame();
         glFinish();  // count the drawing itself, not just its submission
         window.Swap();
-        times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        times.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                .count());
     }
     std::sort(times.begin(), times.end());
-    return {times[times.size() / 2], times.back(), e.Module<engine::RenderModule>().LastFrameStats()};
+    return {times[times.size() / 2], times.back(),
+            e.Module<engine::RenderModule>().LastFrameStats()};
 }
 
 }  // namespace
@@ -133,25 +138,48 @@ int main(int argc, char** argv) {
     options.hidden = true;
     options.vsync = false;
     auto window = engine::Window::Create(options);
-    if (!window) return 1;
+    if (!window)
+        return 1;
     int w = 0, h = 0;
     window->DrawableSize(w, h);
     engine::Screen::SetSize(w, h);
     std::printf("render bench at %dx%d, driver %s, %s, %s, %d frames each\n", w, h,
-                engine::Window::DriverName().c_str(), reinterpret_cast<const char*>(glGetString(GL_VERSION)),
+                engine::Window::DriverName().c_str(),
+                reinterpret_cast<const char*>(glGetString(GL_VERSION)),
                 reinterpret_cast<const char*>(glGetString(GL_RENDERER)), frames);
     auto print = [](const char* what, const Figures& f) {
-        std::printf("%-40s median %7.2f ms, worst %7.2f ms, %d draws, %lld triangles\n", what, f.medianMs,
-                    f.worstMs, f.stats.drawCalls, f.stats.triangles);
+        std::printf("%-40s median %7.2f ms, worst %7.2f ms, %d draws, %lld triangles\n", what,
+                    f.medianMs, f.worstMs, f.stats.drawCalls, f.stats.triangles);
     };
     const Figures quad = Measure(*window, BuildQuad, frames);
-    const Figures battle = Measure(*window, [] { BuildBattle({}); }, frames);
+    const Figures battle = Measure(
+        *window, [] { BuildBattle({}); }, frames);
     print("full-screen quad:", quad);
     print("300 lit spheres, 50 trails, 5 particles:", battle);
-    print("  sky only:", Measure(*window, [] { BuildBattle({false, false, false}); }, frames));
-    print("  sky and spheres:", Measure(*window, [] { BuildBattle({true, false, false}); }, frames));
-    print("  sky and trails:", Measure(*window, [] { BuildBattle({false, true, false}); }, frames));
-    print("  sky and particles:", Measure(*window, [] { BuildBattle({false, false, true}); }, frames));
+    print("  sky only:", Measure(
+                             *window,
+                             [] {
+                                 BuildBattle({false, false, false});
+                             },
+                             frames));
+    print("  sky and spheres:", Measure(
+                                    *window,
+                                    [] {
+                                        BuildBattle({true, false, false});
+                                    },
+                                    frames));
+    print("  sky and trails:", Measure(
+                                   *window,
+                                   [] {
+                                       BuildBattle({false, true, false});
+                                   },
+                                   frames));
+    print("  sky and particles:", Measure(
+                                      *window,
+                                      [] {
+                                          BuildBattle({false, false, true});
+                                      },
+                                      frames));
     std::printf("ratio (median scene / median quad): %.2f\n", battle.medianMs / quad.medianMs);
     return 0;
 }

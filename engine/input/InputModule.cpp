@@ -8,7 +8,8 @@ namespace engine {
 
 Touch* InputModule::FindTouch(int fingerId) {
     for (Touch& t : touches_) {
-        if (t.fingerId == fingerId && t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled) {
+        if (t.fingerId == fingerId && t.phase != TouchPhase::Ended &&
+            t.phase != TouchPhase::Canceled) {
             return &t;
         }
     }
@@ -17,7 +18,8 @@ Touch* InputModule::FindTouch(int fingerId) {
 
 void InputModule::BeginFrame() {
     std::vector<PointerEvent> events;
-    if (source_) events = source_->Collect(Engine::Current().GetClock().FrameCount());
+    if (source_)
+        events = source_->Collect(Engine::Current().GetClock().FrameCount());
     Apply(events);
 }
 
@@ -41,7 +43,8 @@ void InputModule::Apply(const std::vector<PointerEvent>& events) {
         switch (e.kind) {
             case PointerEvent::Kind::Down:
                 if (!touch) {
-                    touches_.push_back({e.fingerId, e.position, glm::vec2(0.0f), TouchPhase::Began});
+                    touches_.push_back(
+                        {e.fingerId, e.position, glm::vec2(0.0f), TouchPhase::Began});
                     if (primaryFinger_ < 0) {
                         primaryFinger_ = e.fingerId;
                         pointer_.pressedThisFrame = true;
@@ -53,7 +56,8 @@ void InputModule::Apply(const std::vector<PointerEvent>& events) {
                 if (touch) {
                     touch->deltaPosition += e.position - touch->position;
                     touch->position = e.position;
-                    if (touch->phase != TouchPhase::Began) touch->phase = TouchPhase::Moved;
+                    if (touch->phase != TouchPhase::Began)
+                        touch->phase = TouchPhase::Moved;
                 }
                 break;
             case PointerEvent::Kind::Up:
@@ -61,8 +65,8 @@ void InputModule::Apply(const std::vector<PointerEvent>& events) {
                 if (touch) {
                     touch->deltaPosition += e.position - touch->position;
                     touch->position = e.position;
-                    touch->phase = e.kind == PointerEvent::Kind::Up ? TouchPhase::Ended
-                                                                    : TouchPhase::Canceled;
+                    touch->phase =
+                        e.kind == PointerEvent::Kind::Up ? TouchPhase::Ended : TouchPhase::Canceled;
                 }
                 if (e.fingerId == primaryFinger_) {
                     primaryFinger_ = -1;
@@ -71,7 +75,8 @@ void InputModule::Apply(const std::vector<PointerEvent>& events) {
                 }
                 break;
         }
-        if (e.fingerId == primaryFinger_) pointer_.position = e.position;
+        if (e.fingerId == primaryFinger_)
+            pointer_.position = e.position;
     }
     pointer_.held = primaryFinger_ >= 0;
 }

@@ -12,10 +12,10 @@ namespace engine {
 /// The primary pointer in the current frame: the first finger down, or the left mouse button.
 /// Positions are in pixels, origin at the bottom-left corner of the screen, +y up.
 struct PointerState {
-    bool held = false;              // down at the end of the frame's input
-    bool pressedThisFrame = false;  // went down during this frame
-    bool releasedThisFrame = false; // went up (or was cancelled) during this frame
-    glm::vec2 position{0.0f};       // last known position; kept after release
+    bool held = false;               // down at the end of the frame's input
+    bool pressedThisFrame = false;   // went down during this frame
+    bool releasedThisFrame = false;  // went up (or was cancelled) during this frame
+    glm::vec2 position{0.0f};        // last known position; kept after release
 };
 
 /// Pointer and touch state, read once at the start of every frame from its source. Without a

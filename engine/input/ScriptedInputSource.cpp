@@ -7,11 +7,13 @@ ScriptedInputSource& ScriptedInputSource::Add(std::uint64_t frame, PointerEvent 
     return *this;
 }
 
-ScriptedInputSource& ScriptedInputSource::Press(std::uint64_t frame, glm::vec2 position, int finger) {
+ScriptedInputSource& ScriptedInputSource::Press(std::uint64_t frame, glm::vec2 position,
+                                                int finger) {
     return Add(frame, {PointerEvent::Kind::Down, finger, position});
 }
 
-ScriptedInputSource& ScriptedInputSource::Move(std::uint64_t frame, glm::vec2 position, int finger) {
+ScriptedInputSource& ScriptedInputSource::Move(std::uint64_t frame, glm::vec2 position,
+                                               int finger) {
     return Add(frame, {PointerEvent::Kind::Move, finger, position});
 }
 

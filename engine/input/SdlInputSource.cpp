@@ -6,12 +6,14 @@ namespace engine {
 
 int SdlInputSource::FingerId(SDL_FingerID sdlFinger) {
     auto it = fingers_.find(sdlFinger);
-    if (it != fingers_.end()) return it->second;
+    if (it != fingers_.end())
+        return it->second;
     int id = 1;
     for (bool taken = true; taken; ++id) {
         taken = false;
         for (const auto& [key, value] : fingers_) taken = taken || value == id;
-        if (!taken) break;
+        if (!taken)
+            break;
     }
     fingers_[sdlFinger] = id;
     return id;
@@ -28,14 +30,17 @@ void SdlInputSource::Push(const SDL_Event& event, int width, int height) {
     switch (event.type) {
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
-            if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) break;
+            if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT)
+                break;
             mouseDown_ = event.type == SDL_MOUSEBUTTONDOWN;
             queued_.push_back({mouseDown_ ? PointerEvent::Kind::Down : PointerEvent::Kind::Up, 0,
                                mouseAt(event.button.x, event.button.y)});
             break;
         case SDL_MOUSEMOTION:
-            if (event.motion.which == SDL_TOUCH_MOUSEID || !mouseDown_) break;
-            queued_.push_back({PointerEvent::Kind::Move, 0, mouseAt(event.motion.x, event.motion.y)});
+            if (event.motion.which == SDL_TOUCH_MOUSEID || !mouseDown_)
+                break;
+            queued_.push_back(
+                {PointerEvent::Kind::Move, 0, mouseAt(event.motion.x, event.motion.y)});
             break;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
@@ -43,10 +48,11 @@ void SdlInputSource::Push(const SDL_Event& event, int width, int height) {
             PointerEvent e;
             e.fingerId = FingerId(event.tfinger.fingerId);
             e.position = fingerAt(event.tfinger.x, event.tfinger.y);
-            e.kind = event.type == SDL_FINGERDOWN   ? PointerEvent::Kind::Down
+            e.kind = event.type == SDL_FINGERDOWN ? PointerEvent::Kind::Down
                      : event.type == SDL_FINGERUP ? PointerEvent::Kind::Up
                                                   : PointerEvent::Kind::Move;
-            if (event.type == SDL_FINGERUP) fingers_.erase(event.tfinger.fingerId);
+            if (event.type == SDL_FINGERUP)
+                fingers_.erase(event.tfinger.fingerId);
             queued_.push_back(e);
             break;
         }

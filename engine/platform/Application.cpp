@@ -18,7 +18,8 @@ namespace engine {
 std::unique_ptr<Application> Application::Create(const AppOptions& options, EngineConfig config) {
     std::unique_ptr<Application> app(new Application());
     app->options_ = options;
-    if (!options.screenshot.empty() && app->options_.frames < 0) app->options_.frames = 30;
+    if (!options.screenshot.empty() && app->options_.frames < 0)
+        app->options_.frames = 30;
     if (!options.headless) {
         WindowOptions w = options.window;
         if (!options.screenshot.empty()) {
@@ -26,7 +27,8 @@ std::unique_ptr<Application> Application::Create(const AppOptions& options, Engi
             w.vsync = false;
         }
         app->window_ = Window::Create(w);
-        if (!app->window_) return nullptr;
+        if (!app->window_)
+            return nullptr;
         int width = 0, height = 0;
         app->window_->DrawableSize(width, height);
         Screen::SetSize(width, height);
@@ -48,11 +50,15 @@ Application::~Application() {
 bool Application::PollEvents() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
-        if (e.type == SDL_QUIT) return false;
-        if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_ESCAPE) return false;
+        if (e.type == SDL_QUIT)
+            return false;
+        if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_ESCAPE)
+            return false;
         if (e.type == SDL_WINDOWEVENT) {
-            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) focused_ = false;
-            if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) focused_ = true;
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
+                focused_ = false;
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
+                focused_ = true;
             if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                 int width = 0, height = 0;
                 window_->DrawableSize(width, height);
@@ -81,7 +87,8 @@ bool Application::WriteScreenshot() {
         Log::Error("could not write the screenshot " + options_.screenshot);
         return false;
     }
-    std::printf("screenshot %dx%d written to %s\n", shot->Width(), shot->Height(), options_.screenshot.c_str());
+    std::printf("screenshot %dx%d written to %s\n", shot->Width(), shot->Height(),
+                options_.screenshot.c_str());
     return true;
 }
 
@@ -91,7 +98,8 @@ int Application::Run() {
     FrameStats stats;
     auto last = Steady::now();
     for (int frame = 0; options_.frames < 0 || frame < options_.frames;) {
-        if (window_ && !PollEvents()) break;
+        if (window_ && !PollEvents())
+            break;
         if (window_ && !focused_ && options_.screenshot.empty()) {
             SDL_WaitEventTimeout(nullptr, 100);  // paused: the game's clock stands still
             last = Steady::now();
@@ -106,16 +114,19 @@ int Application::Run() {
         last = start;
         ++frame;
         const bool lastFrame = frame == options_.frames;
-        if (lastFrame && !options_.screenshot.empty() && !WriteScreenshot()) return 1;
-        if (window_) window_->Swap();
+        if (lastFrame && !options_.screenshot.empty() && !WriteScreenshot())
+            return 1;
+        if (window_)
+            window_->Swap();
         if (options_.stats) {
             const auto* renderer = engine_->FindModule<RenderModule>();
             const RenderStats figures = renderer ? renderer->LastFrameStats() : RenderStats{};
-            stats.Add(std::chrono::duration<double>(Steady::now() - start).count(), figures.drawCalls,
-                      figures.triangles);
+            stats.Add(std::chrono::duration<double>(Steady::now() - start).count(),
+                      figures.drawCalls, figures.triangles);
         }
     }
-    if (options_.stats) stats.Flush();
+    if (options_.stats)
+        stats.Flush();
     return 0;
 }
 

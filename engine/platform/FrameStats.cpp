@@ -10,23 +10,27 @@ void FrameStats::Add(double frameSeconds, int drawCalls, long long triangles) {
     covered_ += frameSeconds;
     drawCalls_ = drawCalls;
     triangles_ = triangles;
-    if (covered_ >= period_) Flush();
+    if (covered_ >= period_)
+        Flush();
 }
 
 std::string FrameStats::Summary() const {
-    if (times_.empty()) return {};
+    if (times_.empty())
+        return {};
     std::vector<double> sorted = times_;
     std::sort(sorted.begin(), sorted.end());
     char line[200];
-    std::snprintf(line, sizeof line,
-                  "frame ms: median %.2f, worst %.2f over %zu frames | draw calls %d | triangles %lld",
-                  sorted[sorted.size() / 2] * 1000.0, sorted.back() * 1000.0, sorted.size(), drawCalls_,
-                  triangles_);
+    std::snprintf(
+        line, sizeof line,
+        "frame ms: median %.2f, worst %.2f over %zu frames | draw calls %d | triangles %lld",
+        sorted[sorted.size() / 2] * 1000.0, sorted.back() * 1000.0, sorted.size(), drawCalls_,
+        triangles_);
     return line;
 }
 
 void FrameStats::Flush() {
-    if (times_.empty()) return;
+    if (times_.empty())
+        return;
     std::printf("%s\n", Summary().c_str());
     std::fflush(stdout);
     times_.clear();

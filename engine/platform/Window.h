@@ -9,7 +9,7 @@ namespace engine {
 
 struct WindowOptions {
     std::string title = "Game";
-    int width = 540;   // portrait phone shape
+    int width = 540;  // portrait phone shape
     int height = 960;
     bool fullscreen = false;
     bool resizable = true;

@@ -12,15 +12,21 @@
 namespace engine {
 
 Camera* Camera::Main() {
-    if (!Engine::HasCurrent()) return nullptr;
+    if (!Engine::HasCurrent())
+        return nullptr;
     for (Camera* c : Engine::Current().GetScene().FindObjectsOfType<Camera>()) {
-        if (c->Enabled() && c->gameObject()->Tag() == "MainCamera") return c;
+        if (c->Enabled() && c->gameObject()->Tag() == "MainCamera")
+            return c;
     }
     return nullptr;
 }
 
-int Camera::PixelWidth() const { return targetTexture ? targetTexture->Width() : Screen::Width(); }
-int Camera::PixelHeight() const { return targetTexture ? targetTexture->Height() : Screen::Height(); }
+int Camera::PixelWidth() const {
+    return targetTexture ? targetTexture->Width() : Screen::Width();
+}
+int Camera::PixelHeight() const {
+    return targetTexture ? targetTexture->Height() : Screen::Height();
+}
 float Camera::Aspect() const {
     return static_cast<float>(PixelWidth()) / static_cast<float>(PixelHeight());
 }
@@ -57,8 +63,8 @@ glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& world) const {
 glm::vec3 Camera::ScreenToWorldPoint(const glm::vec3& screen) const {
     const float nx = screen.x / static_cast<float>(PixelWidth()) * 2.0f - 1.0f;
     const float ny = screen.y / static_cast<float>(PixelHeight()) * 2.0f - 1.0f;
-    const float halfH = orthographic ? orthographicSize
-                                     : screen.z * std::tan(glm::radians(fieldOfView) * 0.5f);
+    const float halfH =
+        orthographic ? orthographicSize : screen.z * std::tan(glm::radians(fieldOfView) * 0.5f);
     glm::vec3 local(nx * halfH * Aspect(), ny * halfH, screen.z);
     const Transform& t = transform();
     return t.Position() + t.Rotation() * local;
@@ -70,16 +76,21 @@ Ray Camera::ScreenPointToRay(const glm::vec2& screen) const {
     if (orthographic) {
         ray.direction = Forward();
     } else {
-        ray.direction = glm::normalize(ScreenToWorldPoint({screen.x, screen.y, 1.0f}) - transform().Position());
+        ray.direction =
+            glm::normalize(ScreenToWorldPoint({screen.x, screen.y, 1.0f}) - transform().Position());
     }
     return ray;
 }
 
-glm::vec3 Camera::Forward() const { return transform().Forward(); }
+glm::vec3 Camera::Forward() const {
+    return transform().Forward();
+}
 
 void Camera::Render() {
-    if (!Engine::HasCurrent()) return;
-    if (auto* renderer = Engine::Current().FindModule<RenderModule>()) renderer->RenderCamera(*this);
+    if (!Engine::HasCurrent())
+        return;
+    if (auto* renderer = Engine::Current().FindModule<RenderModule>())
+        renderer->RenderCamera(*this);
 }
 
 }  // namespace engine

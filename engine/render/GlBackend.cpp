@@ -252,11 +252,14 @@ GlBackend::GlBackend() {
     glBindBuffer(GL_ARRAY_BUFFER, spriteVbo_);
     const auto stride = static_cast<GLsizei>(sizeof(SpriteVertex));
     glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(SpriteVertex, position)));
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(SpriteVertex, position)));
     glEnableVertexAttribArray(3);
-    glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(SpriteVertex, color)));
+    glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(SpriteVertex, color)));
     glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(SpriteVertex, uv)));
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(SpriteVertex, uv)));
     glBindVertexArray(0);
 
     const std::uint8_t white[4] = {255, 255, 255, 255};
@@ -301,7 +304,8 @@ GlBackend::~GlBackend() {
 GlBackend::GpuMesh& GlBackend::Upload(const Mesh& mesh) {
     GpuMesh& g = meshes_[mesh.Id()];
     g.lastUsed = frame_;
-    if (g.version == mesh.Version()) return g;
+    if (g.version == mesh.Version())
+        return g;
     if (!g.vao) {
         glGenVertexArrays(1, &g.vao);
         glGenBuffers(1, &g.vbo);
@@ -312,23 +316,28 @@ GlBackend::GpuMesh& GlBackend::Upload(const Mesh& mesh) {
     data.reserve(n * 8);
     for (size_t i = 0; i < n; ++i) {
         const glm::vec3& p = mesh.Vertices()[i];
-        const glm::vec3 normal = mesh.Normals().empty() ? glm::vec3(0.0f, 0.0f, -1.0f) : mesh.Normals()[i];
+        const glm::vec3 normal =
+            mesh.Normals().empty() ? glm::vec3(0.0f, 0.0f, -1.0f) : mesh.Normals()[i];
         const glm::vec2 uv = mesh.Uv().empty() ? glm::vec2(0.0f) : mesh.Uv()[i];
         data.insert(data.end(), {p.x, p.y, p.z, normal.x, normal.y, normal.z, uv.x, uv.y});
     }
     glBindVertexArray(g.vao);
     glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(),
+                 GL_STATIC_DRAW);
     const auto stride = static_cast<GLsizei>(8 * sizeof(float));
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
     glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(3 * sizeof(float)));
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(3 * sizeof(float)));
     glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(6 * sizeof(float)));
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(6 * sizeof(float)));
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ebo);
     std::vector<GLuint> indices(mesh.Triangles().begin(), mesh.Triangles().end());
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(GLuint)), indices.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(GLuint)),
+                 indices.data(), GL_STATIC_DRAW);
     glBindVertexArray(0);
     GL_CHECK(g.indexCount = static_cast<GLsizei>(indices.size()));
     g.version = mesh.Version();
@@ -336,10 +345,12 @@ GlBackend::GpuMesh& GlBackend::Upload(const Mesh& mesh) {
 }
 
 GLuint GlBackend::TextureFor(const Texture2D* texture) {
-    if (!texture) return white_;
+    if (!texture)
+        return white_;
     GpuTexture& g = textures_[texture->Id()];
     g.lastUsed = frame_;
-    if (!g.id) glGenTextures(1, &g.id);
+    if (!g.id)
+        glGenTextures(1, &g.id);
     glBindTexture(GL_TEXTURE_2D, g.id);
     if (g.version != texture->Version()) {
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -359,10 +370,12 @@ GLuint GlBackend::TextureFor(const Texture2D* texture) {
 GlBackend::GpuTarget& GlBackend::TargetFor(const RenderTexture& target) {
     GpuTarget& g = targets_[target.Id()];
     g.lastUsed = frame_;
-    if (g.fbo) return g;
+    if (g.fbo)
+        return g;
     glGenTextures(1, &g.color);
     glBindTexture(GL_TEXTURE_2D, g.color);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, target.Width(), target.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, target.Width(), target.Height(), 0, GL_RGBA,
+                 GL_UNSIGNED_BYTE, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glGenRenderbuffers(1, &g.depth);
@@ -399,7 +412,8 @@ void GlBackend::Clear(bool color, const glm::vec4& c, bool depth) {
         glDepthMask(GL_TRUE);
         bits |= GL_DEPTH_BUFFER_BIT;
     }
-    if (bits) GL_CHECK(glClear(bits));
+    if (bits)
+        GL_CHECK(glClear(bits));
 }
 
 void GlBackend::DrawSky(const glm::mat4& inverseViewProj, const glm::vec4& top,
@@ -426,7 +440,8 @@ void GlBackend::ApplyBlend(BlendMode mode) {
             break;
         case BlendMode::Transparent:
             glEnable(GL_BLEND);
-            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE,
+                                GL_ONE_MINUS_SRC_ALPHA);
             glDepthMask(GL_FALSE);
             break;
         case BlendMode::Additive:
@@ -437,7 +452,8 @@ void GlBackend::ApplyBlend(BlendMode mode) {
     }
 }
 
-void GlBackend::BeginPass(const glm::mat4& viewProj, const LightingUniforms& light, glm::vec2 viewport) {
+void GlBackend::BeginPass(const glm::mat4& viewProj, const LightingUniforms& light,
+                          glm::vec2 viewport) {
     for (const MeshProgram* p : {&lit_, &unlit_}) {
         glUseProgram(p->id);
         glUniformMatrix4fv(p->viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
@@ -458,9 +474,11 @@ void GlBackend::BeginPass(const glm::mat4& viewProj, const LightingUniforms& lig
     GL_CHECK(glUseProgram(0));
 }
 
-int GlBackend::DrawMesh(const Mesh& mesh, const Material& material, const glm::mat4* models, int count) {
+int GlBackend::DrawMesh(const Mesh& mesh, const Material& material, const glm::mat4* models,
+                        int count) {
     GpuMesh& g = Upload(mesh);
-    if (g.indexCount == 0 || count <= 0) return 0;
+    if (g.indexCount == 0 || count <= 0)
+        return 0;
     glBindVertexArray(g.vao);
     glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
     // Per instance: the model matrix and the normal matrix (inverse transpose), 25 floats.
@@ -498,12 +516,14 @@ int GlBackend::DrawMesh(const Mesh& mesh, const Material& material, const glm::m
     ApplyBlend(material.Blend());
     GL_CHECK(glDrawElementsInstanced(GL_TRIANGLES, g.indexCount, GL_UNSIGNED_INT, nullptr, count));
     const float outline = material.OutlineWidth();
-    if (outline <= 0.0f) return 1;
+    if (outline <= 0.0f)
+        return 1;
     // The back faces of a slightly larger hull, flat coloured, show as a rim around it.
     glUseProgram(unlit_.id);
     glUniform1f(unlit_.outline, outline);
     glUniform1f(unlit_.useTex, 0.0f);
-    const Color oc = material.HasProperty("_OutlineColor") ? material.GetColor("_OutlineColor") : colors::kBlack;
+    const Color oc =
+        material.HasProperty("_OutlineColor") ? material.GetColor("_OutlineColor") : colors::kBlack;
     glUniform4fv(unlit_.color, 1, glm::value_ptr(oc));
     glCullFace(GL_FRONT);
     GL_CHECK(glDrawElementsInstanced(GL_TRIANGLES, g.indexCount, GL_UNSIGNED_INT, nullptr, count));
@@ -513,7 +533,8 @@ int GlBackend::DrawMesh(const Mesh& mesh, const Material& material, const glm::m
 }
 
 void GlBackend::DrawSprites(const std::vector<SpriteVertex>& vertices, const Material& material) {
-    if (vertices.empty()) return;
+    if (vertices.empty())
+        return;
     glUseProgram(sprite_.id);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, TextureFor(material.mainTexture().get()));
@@ -545,22 +566,26 @@ void GlBackend::ReadPixels(const RenderTexture* source, int x, int y, int w, int
 
 void GlBackend::Collect(std::uint64_t frame, std::uint64_t frames) {
     frame_ = frame;
-    if (frame < frames) return;
+    if (frame < frames)
+        return;
     const std::uint64_t oldest = frame - frames;
     std::erase_if(meshes_, [oldest](auto& entry) {
-        if (entry.second.lastUsed >= oldest) return false;
+        if (entry.second.lastUsed >= oldest)
+            return false;
         glDeleteVertexArrays(1, &entry.second.vao);
         glDeleteBuffers(1, &entry.second.vbo);
         glDeleteBuffers(1, &entry.second.ebo);
         return true;
     });
     std::erase_if(textures_, [oldest](auto& entry) {
-        if (entry.second.lastUsed >= oldest) return false;
+        if (entry.second.lastUsed >= oldest)
+            return false;
         glDeleteTextures(1, &entry.second.id);
         return true;
     });
     std::erase_if(targets_, [oldest](auto& entry) {
-        if (entry.second.lastUsed >= oldest) return false;
+        if (entry.second.lastUsed >= oldest)
+            return false;
         glDeleteFramebuffers(1, &entry.second.fbo);
         glDeleteTextures(1, &entry.second.color);
         glDeleteRenderbuffers(1, &entry.second.depth);

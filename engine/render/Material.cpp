@@ -22,7 +22,8 @@ bool Material::HasProperty(const std::string& n) const {
 }
 
 float Material::OutlineWidth() const {
-    return std::max({GetFloat("#OUTLINE# Outline Width"), GetFloat("_Outline"), GetFloat("_OutlineWidth")});
+    return std::max(
+        {GetFloat("#OUTLINE# Outline Width"), GetFloat("_Outline"), GetFloat("_OutlineWidth")});
 }
 
 }  // namespace engine

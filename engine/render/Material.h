@@ -22,7 +22,8 @@ enum class BlendMode { Opaque, Transparent, Additive };
 /// "_OutlineColor"). Materials are shared through std::shared_ptr; copy one to vary it.
 class Material {
 public:
-    explicit Material(ShaderKind shader = ShaderKind::Lit, std::string mainColorProperty = "_BaseColor");
+    explicit Material(ShaderKind shader = ShaderKind::Lit,
+                      std::string mainColorProperty = "_BaseColor");
 
     ShaderKind Shader() const { return shader_; }
     void SetShader(ShaderKind shader) { shader_ = shader; }

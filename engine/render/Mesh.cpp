@@ -20,7 +20,8 @@ void OrientAlongNormals(const std::vector<glm::vec3>& v, const std::vector<glm::
         const glm::vec3& c = v[static_cast<size_t>(tris[i + 2])];
         glm::vec3 hint = n[static_cast<size_t>(tris[i])] + n[static_cast<size_t>(tris[i + 1])] +
                          n[static_cast<size_t>(tris[i + 2])];
-        if (glm::dot(glm::cross(b - a, c - a), hint) < 0.0f) std::swap(tris[i + 1], tris[i + 2]);
+        if (glm::dot(glm::cross(b - a, c - a), hint) < 0.0f)
+            std::swap(tris[i + 1], tris[i + 2]);
     }
 }
 
@@ -30,7 +31,8 @@ std::vector<glm::vec4> TangentsFromNormals(const std::vector<glm::vec3>& normals
     out.reserve(normals.size());
     for (const glm::vec3& n : normals) {
         glm::vec3 t = glm::cross(glm::vec3(0.0f, 1.0f, 0.0f), n);
-        if (glm::dot(t, t) < 1e-8f) t = glm::vec3(1.0f, 0.0f, 0.0f);
+        if (glm::dot(t, t) < 1e-8f)
+            t = glm::vec3(1.0f, 0.0f, 0.0f);
         out.emplace_back(glm::normalize(t), 1.0f);
     }
     return out;
@@ -93,9 +95,12 @@ Mesh::Mesh() : id_(g_nextMeshId.fetch_add(1)) {}
 
 void Mesh::SetVertices(std::vector<glm::vec3> vertices) {
     vertices_ = std::move(vertices);
-    if (normals_.size() != vertices_.size()) normals_.clear();
-    if (tangents_.size() != vertices_.size()) tangents_.clear();
-    if (uv_.size() != vertices_.size()) uv_.clear();
+    if (normals_.size() != vertices_.size())
+        normals_.clear();
+    if (tangents_.size() != vertices_.size())
+        tangents_.clear();
+    if (uv_.size() != vertices_.size())
+        uv_.clear();
     const int count = VertexCount();
     if (std::any_of(triangles_.begin(), triangles_.end(),
                     [count](int i) { return i < 0 || i >= count; })) {
@@ -105,21 +110,24 @@ void Mesh::SetVertices(std::vector<glm::vec3> vertices) {
 }
 
 bool Mesh::SetNormals(std::vector<glm::vec3> normals) {
-    if (!normals.empty() && normals.size() != vertices_.size()) return false;
+    if (!normals.empty() && normals.size() != vertices_.size())
+        return false;
     normals_ = std::move(normals);
     Touch();
     return true;
 }
 
 bool Mesh::SetTangents(std::vector<glm::vec4> tangents) {
-    if (!tangents.empty() && tangents.size() != vertices_.size()) return false;
+    if (!tangents.empty() && tangents.size() != vertices_.size())
+        return false;
     tangents_ = std::move(tangents);
     Touch();
     return true;
 }
 
 bool Mesh::SetUv(std::vector<glm::vec2> uv) {
-    if (!uv.empty() && uv.size() != vertices_.size()) return false;
+    if (!uv.empty() && uv.size() != vertices_.size())
+        return false;
     uv_ = std::move(uv);
     Touch();
     return true;
@@ -127,7 +135,8 @@ bool Mesh::SetUv(std::vector<glm::vec2> uv) {
 
 bool Mesh::SetTriangles(std::vector<int> triangles) {
     const int count = VertexCount();
-    if (triangles.size() % 3 != 0) return false;
+    if (triangles.size() % 3 != 0)
+        return false;
     if (std::any_of(triangles.begin(), triangles.end(),
                     [count](int i) { return i < 0 || i >= count; })) {
         return false;
@@ -165,7 +174,8 @@ void Mesh::RecalculateNormals() {
 }
 
 Bounds Mesh::GetBounds() const {
-    if (vertices_.empty()) return {};
+    if (vertices_.empty())
+        return {};
     glm::vec3 lo = vertices_[0], hi = vertices_[0];
     for (const glm::vec3& v : vertices_) {
         lo = glm::min(lo, v);
@@ -191,8 +201,10 @@ std::shared_ptr<Mesh> Mesh::CreateSphere(int slices, int stacks) {
     auto mesh = Sphere(slices, stacks);
     // Small balls look the same with far fewer vertices, which software and phone GPUs feel.
     std::vector<Lod> lods;
-    if (slices > 12 && stacks > 8) lods.push_back({100.0f, Sphere(12, 8)});
-    if (slices > 8 && stacks > 6) lods.push_back({36.0f, Sphere(8, 6)});
+    if (slices > 12 && stacks > 8)
+        lods.push_back({100.0f, Sphere(12, 8)});
+    if (slices > 8 && stacks > 6)
+        lods.push_back({36.0f, Sphere(8, 6)});
     mesh->SetLods(std::move(lods));
     return mesh;
 }
@@ -200,7 +212,8 @@ std::shared_ptr<Mesh> Mesh::CreateSphere(int slices, int stacks) {
 const Mesh& Mesh::ForScreenSize(float pixels) const {
     const Mesh* chosen = this;
     for (const Lod& lod : lods_) {
-        if (pixels < lod.maxPixels && lod.mesh) chosen = lod.mesh.get();
+        if (pixels < lod.maxPixels && lod.mesh)
+            chosen = lod.mesh.get();
     }
     return *chosen;
 }
@@ -209,7 +222,8 @@ std::shared_ptr<Mesh> Mesh::CreateCapsule(int slices, int capStacks) {
     // Radius 0.5, total height 2: two hemispheres joined by a cylinder of height 1.
     std::vector<glm::vec2> profile, normals;
     for (int i = 0; i <= capStacks; ++i) {
-        float phi = -kPi * 0.5f + kPi * 0.5f * static_cast<float>(i) / static_cast<float>(capStacks);
+        float phi =
+            -kPi * 0.5f + kPi * 0.5f * static_cast<float>(i) / static_cast<float>(capStacks);
         glm::vec2 p(std::cos(phi), std::sin(phi));
         profile.push_back(0.5f * p + glm::vec2(0.0f, -0.5f));
         normals.push_back(p);
@@ -272,7 +286,8 @@ std::shared_ptr<Mesh> Mesh::CreateBox() {
 }
 
 std::shared_ptr<Mesh> Mesh::CreateQuad() {
-    std::vector<glm::vec3> v = {{-0.5f, -0.5f, 0}, {0.5f, -0.5f, 0}, {-0.5f, 0.5f, 0}, {0.5f, 0.5f, 0}};
+    std::vector<glm::vec3> v = {
+        {-0.5f, -0.5f, 0}, {0.5f, -0.5f, 0}, {-0.5f, 0.5f, 0}, {0.5f, 0.5f, 0}};
     std::vector<glm::vec3> n(4, glm::vec3(0.0f, 0.0f, -1.0f));
     std::vector<int> t = {0, 1, 2, 2, 1, 3};
     OrientAlongNormals(v, n, t);

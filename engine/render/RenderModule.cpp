@@ -35,7 +35,8 @@ LightingUniforms GatherLights(Scene& scene, const Camera& camera) {
     u.fog = s.fog ? glm::vec4(glm::vec3(s.fogColor), s.fogDensity) : glm::vec4(0.0f);
     u.cameraPos = camera.transform().Position();
     for (Light* light : scene.FindObjectsOfType<Light>()) {
-        if (!light->Enabled() || u.lightCount == 4) continue;
+        if (!light->Enabled() || u.lightCount == 4)
+            continue;
         const int i = u.lightCount++;
         if (light->type == LightType::Directional) {
             u.lightPos[i] = glm::vec4(light->transform().Forward(), 0.0f);
@@ -52,7 +53,8 @@ void AppendRibbon(const std::vector<glm::vec3>& points, float startWidth, float 
                   const Color& startColor, const Color& endColor, const glm::vec3& eye,
                   std::vector<SpriteVertex>& out) {
     const size_t n = points.size();
-    if (n < 2) return;
+    if (n < 2)
+        return;
     std::vector<glm::vec3> left(n), right(n);
     std::vector<Color> color(n);
     for (size_t i = 0; i < n; ++i) {
@@ -81,7 +83,8 @@ void AppendParticles(const ParticleSystem& ps, const glm::vec3& right, const glm
     for (const ParticleSystem::Particle& p : ps.Particles()) {
         const float life = p.age / p.lifetime;
         Color c = p.color * tint;
-        if (ps.fadeOut) c.a *= 1.0f - life;
+        if (ps.fadeOut)
+            c.a *= 1.0f - life;
         const float half = 0.5f * p.size * (1.0f + (ps.endSizeMultiplier - 1.0f) * life);
         const glm::vec3 r = right * half, u = up * half;
         SpriteVertex a{p.position - r - u, c, {0, 0}}, b{p.position + r - u, c, {1, 0}};
@@ -107,7 +110,9 @@ void RenderModule::EndFrame() {
     current_ = {};
 }
 
-void RenderModule::RenderCamera(Camera& camera) { DrawCamera(camera); }
+void RenderModule::RenderCamera(Camera& camera) {
+    DrawCamera(camera);
+}
 
 void RenderModule::DrawCamera(Camera& camera) {
     Scene& scene = Engine::Current().GetScene();
@@ -130,7 +135,8 @@ void RenderModule::DrawCamera(Camera& camera) {
             break;
     }
     const LightingUniforms light = GatherLights(scene, camera);
-    const glm::vec2 viewport(static_cast<float>(camera.PixelWidth()), static_cast<float>(camera.PixelHeight()));
+    const glm::vec2 viewport(static_cast<float>(camera.PixelWidth()),
+                             static_cast<float>(camera.PixelHeight()));
     const unsigned mask = camera.cullingMask;
     gl_->BeginPass(viewProj, light, viewport);
     static const Material kDefault;
@@ -142,21 +148,26 @@ void RenderModule::DrawCamera(Camera& camera) {
         float depth;
     };
     const float pixelsPerUnitAtOne =
-        camera.orthographic ? viewport.y / (2.0f * camera.orthographicSize)
-                            : viewport.y / (2.0f * std::tan(glm::radians(camera.fieldOfView) * 0.5f));
+        camera.orthographic
+            ? viewport.y / (2.0f * camera.orthographicSize)
+            : viewport.y / (2.0f * std::tan(glm::radians(camera.fieldOfView) * 0.5f));
     auto screenSize = [&](const MeshRenderer& r, float depth) {
         const Bounds b = r.mesh->GetBounds();
         const glm::vec3 s = r.transform().LossyScale();
-        const float across = 2.0f * std::max({b.extents.x, b.extents.y, b.extents.z}) * std::max({std::abs(s.x), std::abs(s.y), std::abs(s.z)});
-        if (camera.orthographic) return across * pixelsPerUnitAtOne;
+        const float across = 2.0f * std::max({b.extents.x, b.extents.y, b.extents.z}) *
+                             std::max({std::abs(s.x), std::abs(s.y), std::abs(s.z)});
+        if (camera.orthographic)
+            return across * pixelsPerUnitAtOne;
         return depth > 1e-3f ? across * pixelsPerUnitAtOne / depth : 1e9f;
     };
     std::vector<Item> opaque, blended;
     for (MeshRenderer* r : scene.FindObjectsOfType<MeshRenderer>()) {
-        if (!r->mesh || !Visible(*r, mask)) continue;
+        if (!r->mesh || !Visible(*r, mask))
+            continue;
         const Material* m = r->sharedMaterial().get();
         const float depth = (view * glm::vec4(r->transform().Position(), 1.0f)).z;
-        const Mesh* mesh = r->mesh->Lods().empty() ? r->mesh.get() : &r->mesh->ForScreenSize(screenSize(*r, depth));
+        const Mesh* mesh = r->mesh->Lods().empty() ? r->mesh.get()
+                                                   : &r->mesh->ForScreenSize(screenSize(*r, depth));
         ((m && m->Blend() != BlendMode::Opaque) ? blended : opaque).push_back({r, mesh, depth});
     }
     std::stable_sort(blended.begin(), blended.end(), [](const Item& a, const Item& b) {
@@ -168,7 +179,8 @@ void RenderModule::DrawCamera(Camera& camera) {
     // Solid meshes sharing a mesh and a material go in one instanced draw; blended ones are drawn
     // one by one, in order.
     std::sort(opaque.begin(), opaque.end(), [](const Item& a, const Item& b) {
-        if (a.mesh != b.mesh) return a.mesh < b.mesh;
+        if (a.mesh != b.mesh)
+            return a.mesh < b.mesh;
         return a.renderer->sharedMaterial() < b.renderer->sharedMaterial();
     });
     std::vector<glm::mat4> models;
@@ -177,7 +189,8 @@ void RenderModule::DrawCamera(Camera& camera) {
         const Mesh& mesh = *list[first].mesh;
         const Material& m = r.sharedMaterial() ? *r.sharedMaterial() : kDefault;
         models.clear();
-        for (size_t i = first; i < last; ++i) models.push_back(list[i].renderer->transform().LocalToWorldMatrix());
+        for (size_t i = first; i < last; ++i)
+            models.push_back(list[i].renderer->transform().LocalToWorldMatrix());
         const int calls = gl_->DrawMesh(mesh, m, models.data(), static_cast<int>(models.size()));
         current_.drawCalls += calls;
         current_.triangles += static_cast<long long>(mesh.Triangles().size() / 3) * calls *
@@ -186,7 +199,8 @@ void RenderModule::DrawCamera(Camera& camera) {
     for (size_t first = 0; first < opaque.size();) {
         size_t last = first + 1;
         while (last < opaque.size() && opaque[last].mesh == opaque[first].mesh &&
-               opaque[last].renderer->sharedMaterial() == opaque[first].renderer->sharedMaterial()) {
+               opaque[last].renderer->sharedMaterial() ==
+                   opaque[first].renderer->sharedMaterial()) {
             ++last;
         }
         drawRun(opaque, first, last);
@@ -194,7 +208,8 @@ void RenderModule::DrawCamera(Camera& camera) {
     }
     if (camera.clearFlags == CameraClear::Sky) {
         // At the far plane, behind the depth test: only pixels no solid mesh covered pay for it.
-        gl_->DrawSky(glm::inverse(viewProj), settings.skyTop, settings.skyHorizon, settings.skyBottom);
+        gl_->DrawSky(glm::inverse(viewProj), settings.skyTop, settings.skyHorizon,
+                     settings.skyBottom);
         ++current_.drawCalls;
         ++current_.triangles;
     }
@@ -203,14 +218,16 @@ void RenderModule::DrawCamera(Camera& camera) {
     // Camera-facing geometry, blended over everything solid.
     const glm::vec3 eye = camera.transform().Position();
     auto drawSprites = [&](Renderer& r) {
-        if (scratch_.empty()) return;
+        if (scratch_.empty())
+            return;
         const Material& m = r.sharedMaterial() ? *r.sharedMaterial() : kDefault;
         gl_->DrawSprites(scratch_, m);
         ++current_.drawCalls;
         current_.triangles += static_cast<long long>(scratch_.size() / 3);
     };
     for (TrailRenderer* t : scene.FindObjectsOfType<TrailRenderer>()) {
-        if (!Visible(*t, mask)) continue;
+        if (!Visible(*t, mask))
+            continue;
         std::vector<glm::vec3> points = t->GetPositions();
         if (t->emitting && !points.empty() && points.back() != t->transform().Position()) {
             points.push_back(t->transform().Position());  // the head follows the emitter
@@ -222,19 +239,22 @@ void RenderModule::DrawCamera(Camera& camera) {
         drawSprites(*t);
     }
     for (LineRenderer* l : scene.FindObjectsOfType<LineRenderer>()) {
-        if (!Visible(*l, mask)) continue;
+        if (!Visible(*l, mask))
+            continue;
         std::vector<glm::vec3> points = l->Positions();
         if (!l->useWorldSpace) {
             for (glm::vec3& p : points) p = l->transform().TransformPoint(p);
         }
-        if (l->loop && points.size() > 2) points.push_back(points.front());
+        if (l->loop && points.size() > 2)
+            points.push_back(points.front());
         scratch_.clear();
         AppendRibbon(points, l->startWidth, l->endWidth, l->startColor, l->endColor, eye, scratch_);
         drawSprites(*l);
     }
     const glm::mat3 rot = glm::mat3_cast(camera.transform().Rotation());
     for (ParticleSystem* ps : scene.FindObjectsOfType<ParticleSystem>()) {
-        if (!Visible(*ps, mask) || ps->Particles().empty()) continue;
+        if (!Visible(*ps, mask) || ps->Particles().empty())
+            continue;
         scratch_.clear();
         AppendParticles(*ps, rot[0], rot[1], scratch_);
         drawSprites(*ps);
@@ -249,12 +269,17 @@ void RenderModule::ReadPixels(const RenderTexture* source, int x, int y, int w, 
     std::vector<std::uint8_t>& dst = texture.MutableRawData();
     for (int row = 0; row < h; ++row) {
         const int ty = destY + row;
-        if (ty < 0 || ty >= texture.Height()) continue;
+        if (ty < 0 || ty >= texture.Height())
+            continue;
         for (int col = 0; col < w; ++col) {
             const int tx = destX + col;
-            if (tx < 0 || tx >= texture.Width()) continue;
-            const size_t from = (static_cast<size_t>(row) * static_cast<size_t>(w) + static_cast<size_t>(col)) * 4;
-            const size_t to = (static_cast<size_t>(ty) * static_cast<size_t>(texture.Width()) + static_cast<size_t>(tx)) * 4;
+            if (tx < 0 || tx >= texture.Width())
+                continue;
+            const size_t from =
+                (static_cast<size_t>(row) * static_cast<size_t>(w) + static_cast<size_t>(col)) * 4;
+            const size_t to = (static_cast<size_t>(ty) * static_cast<size_t>(texture.Width()) +
+                               static_cast<size_t>(tx)) *
+                              4;
             std::copy_n(&pixels[from], 4, &dst[to]);
         }
     }

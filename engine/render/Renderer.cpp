@@ -12,7 +12,8 @@ void Renderer::SetSharedMaterial(std::shared_ptr<Material> material) {
 
 const std::shared_ptr<Material>& Renderer::material() {
     if (!ownsInstance_) {
-        material_ = material_ ? std::make_shared<Material>(*material_) : std::make_shared<Material>();
+        material_ =
+            material_ ? std::make_shared<Material>(*material_) : std::make_shared<Material>();
         ownsInstance_ = true;
     }
     return material_;

@@ -9,8 +9,10 @@ namespace engine {
 
 void TrailRenderer::LateUpdate() {
     const float now = Time::Seconds();
-    std::erase_if(points_, [this, now](const Point& p) { return time <= 0.0f || now - p.time > time; });
-    if (!emitting || time <= 0.0f) return;
+    std::erase_if(points_,
+                  [this, now](const Point& p) { return time <= 0.0f || now - p.time > time; });
+    if (!emitting || time <= 0.0f)
+        return;
     const glm::vec3 here = transform().Position();
     if (points_.empty() || glm::distance(points_.back().position, here) >= minVertexDistance) {
         points_.push_back({here, now});
@@ -18,7 +20,8 @@ void TrailRenderer::LateUpdate() {
 }
 
 glm::vec3 TrailRenderer::GetPosition(int index) const {
-    if (index < 0 || index >= PositionCount()) return glm::vec3(0.0f);
+    if (index < 0 || index >= PositionCount())
+        return glm::vec3(0.0f);
     return points_[static_cast<size_t>(index)].position;
 }
 

@@ -35,9 +35,11 @@ public:
 
 private:
     std::uint32_t Word() {
-        if (bytes_.size() - pos_ < 4) throw MeshDataEndError("Unable to read beyond the end of the stream.");
+        if (bytes_.size() - pos_ < 4)
+            throw MeshDataEndError("Unable to read beyond the end of the stream.");
         std::uint32_t w = 0;
-        for (int i = 0; i < 4; ++i) w |= static_cast<std::uint32_t>(bytes_[pos_ + static_cast<size_t>(i)]) << (8 * i);
+        for (int i = 0; i < 4; ++i)
+            w |= static_cast<std::uint32_t>(bytes_[pos_ + static_cast<size_t>(i)]) << (8 * i);
         pos_ += 4;
         return w;
     }
@@ -56,7 +58,8 @@ engine::Task RunWrite(std::shared_ptr<const engine::Mesh> mesh,
                       std::shared_ptr<MeshSerializer::WriteResult> result) {
     auto finish = [&result] {
         result->completed = true;
-        if (result->onCompleted) result->onCompleted(*result);
+        if (result->onCompleted)
+            result->onCompleted(*result);
     };
     if (!mesh) {
         engine::Log::Info("No mesh given!");
@@ -69,21 +72,40 @@ engine::Task RunWrite(std::shared_ptr<const engine::Mesh> mesh,
         MeshSnapshot m{mesh->Vertices(), mesh->Normals(), mesh->Tangents(), mesh->Uv(),
                        mesh->Triangles()};
         int format = MeshSerializer::kFormatPositions;
-        if (!m.normals.empty()) format += MeshSerializer::kFormatNormals;
-        if (!m.tangents.empty()) format += MeshSerializer::kFormatTangents;
-        if (!m.uv.empty()) format += MeshSerializer::kFormatUv;
+        if (!m.normals.empty())
+            format += MeshSerializer::kFormatNormals;
+        if (!m.tangents.empty())
+            format += MeshSerializer::kFormatTangents;
+        if (!m.uv.empty())
+            format += MeshSerializer::kFormatUv;
         BlockWriter w;
         w.Int(static_cast<std::int32_t>(m.positions.size()));
         w.Int(static_cast<std::int32_t>(m.indices.size() / 3));
         w.Int(format);
         co_await engine::DelayMs(1);
-        for (const glm::vec3& p : m.positions) { w.Float(p.x); w.Float(p.y); w.Float(p.z); }
+        for (const glm::vec3& p : m.positions) {
+            w.Float(p.x);
+            w.Float(p.y);
+            w.Float(p.z);
+        }
         co_await engine::DelayMs(1);
-        for (const glm::vec3& n : m.normals) { w.Float(n.x); w.Float(n.y); w.Float(n.z); }
+        for (const glm::vec3& n : m.normals) {
+            w.Float(n.x);
+            w.Float(n.y);
+            w.Float(n.z);
+        }
         co_await engine::DelayMs(1);
-        for (const glm::vec4& t : m.tangents) { w.Float(t.x); w.Float(t.y); w.Float(t.z); w.Float(t.w); }
+        for (const glm::vec4& t : m.tangents) {
+            w.Float(t.x);
+            w.Float(t.y);
+            w.Float(t.z);
+            w.Float(t.w);
+        }
         co_await engine::DelayMs(1);
-        for (const glm::vec2& t : m.uv) { w.Float(t.x); w.Float(t.y); }
+        for (const glm::vec2& t : m.uv) {
+            w.Float(t.x);
+            w.Float(t.y);
+        }
         co_await engine::DelayMs(1);
         // Only whole triangles: the header counts indices / 3.
         const size_t indexCount = m.indices.size() / 3 * 3;

@@ -12,9 +12,12 @@ using Block = MeshSerializer::Block;
 namespace {
 
 void PutInt(Block& b, std::int32_t v) {
-    for (int i = 0; i < 4; ++i) b.push_back(static_cast<std::uint8_t>(static_cast<std::uint32_t>(v) >> (8 * i)));
+    for (int i = 0; i < 4; ++i)
+        b.push_back(static_cast<std::uint8_t>(static_cast<std::uint32_t>(v) >> (8 * i)));
 }
-void PutFloat(Block& b, float f) { PutInt(b, std::bit_cast<std::int32_t>(f)); }
+void PutFloat(Block& b, float f) {
+    PutInt(b, std::bit_cast<std::int32_t>(f));
+}
 
 Block Header(std::int32_t v, std::int32_t t, std::int32_t f) {
     Block b;
@@ -25,8 +28,8 @@ Block Header(std::int32_t v, std::int32_t t, std::int32_t f) {
 }
 
 // Runs frames until the write completes (it pauses one frame per section).
-std::shared_ptr<MeshSerializer::WriteResult> WriteAndWait(engine::Engine& e,
-                                                          std::shared_ptr<const engine::Mesh> mesh) {
+std::shared_ptr<MeshSerializer::WriteResult> WriteAndWait(
+    engine::Engine& e, std::shared_ptr<const engine::Mesh> mesh) {
     auto result = MeshSerializer::WriteMesh(std::move(mesh));
     for (int i = 0; i < 60 && !result->completed; ++i) e.Frame();
     return result;

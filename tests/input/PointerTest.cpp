@@ -41,9 +41,9 @@ TEST(Pointer, ScriptedPressDragReleaseFrameByFrame) {
         int touches;
     };
     const Expected expected[] = {
-        {false, false, false, {0, 0}, 0},    // frame 1: nothing yet
-        {true, true, false, {10, 20}, 1},    // pressed
-        {true, false, false, {15, 20}, 1},   // dragged
+        {false, false, false, {0, 0}, 0},   // frame 1: nothing yet
+        {true, true, false, {10, 20}, 1},   // pressed
+        {true, false, false, {15, 20}, 1},  // dragged
         {true, false, false, {30, 40}, 1},
         {false, false, true, {31, 41}, 1},   // released: the ended touch is still listed
         {false, false, false, {31, 41}, 0},  // gone; the position stays

@@ -61,7 +61,7 @@ TEST(CameraMath, ScreenAxesFollowTheGameConventions) {
     const glm::vec3 centre = cam->WorldToScreenPoint({0, 0, 0});
     EXPECT_NEAR(centre.x, 100.0f, 1e-3f);
     EXPECT_NEAR(centre.y, 50.0f, 1e-3f);
-    EXPECT_NEAR(centre.z, 10.0f, 1e-4f);  // distance in front of the camera
+    EXPECT_NEAR(centre.z, 10.0f, 1e-4f);                        // distance in front of the camera
     EXPECT_GT(cam->WorldToScreenPoint({1, 0, 0}).x, centre.x);  // +x to the right
     EXPECT_GT(cam->WorldToScreenPoint({0, 1, 0}).y, centre.y);  // +y upwards
     EXPECT_LT(cam->WorldToScreenPoint({0, 0, -20}).z, 0.0f);    // behind the camera

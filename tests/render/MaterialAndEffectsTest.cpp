@@ -11,11 +11,13 @@ TEST(Material, RendererInstanceIsCopiedOnceAndSharedOneIsNot) {
     engine::Engine e;
     auto shared = std::make_shared<engine::Material>();
     shared->SetColor(engine::colors::kRed);
-    auto* a = engine::GameObject::Create("a")->AddComponent<engine::MeshRenderer>(engine::Mesh::CreateSphere(), shared);
-    auto* b = engine::GameObject::Create("b")->AddComponent<engine::MeshRenderer>(engine::Mesh::CreateSphere(), shared);
+    auto* a = engine::GameObject::Create("a")->AddComponent<engine::MeshRenderer>(
+        engine::Mesh::CreateSphere(), shared);
+    auto* b = engine::GameObject::Create("b")->AddComponent<engine::MeshRenderer>(
+        engine::Mesh::CreateSphere(), shared);
 
     a->material()->SetColor(engine::colors::kGreen);  // only a changes
-    EXPECT_EQ(a->material(), a->sharedMaterial());     // the same instance from now on
+    EXPECT_EQ(a->material(), a->sharedMaterial());    // the same instance from now on
     EXPECT_NE(a->sharedMaterial(), shared);
     EXPECT_EQ(b->sharedMaterial()->color(), engine::colors::kRed);
     EXPECT_EQ(shared->color(), engine::colors::kRed);
@@ -41,7 +43,8 @@ TEST(Material, NamedPropertiesAndOutline) {
         const char* property;
         float value;
     };
-    for (const Case& c : {Case{"#OUTLINE# Outline Width", 3}, Case{"_Outline", 5}, Case{"_OutlineWidth", 7}}) {
+    for (const Case& c :
+         {Case{"#OUTLINE# Outline Width", 3}, Case{"_Outline", 5}, Case{"_OutlineWidth", 7}}) {
         m.SetFloat(c.property, c.value);
         EXPECT_EQ(m.OutlineWidth(), c.value) << c.property;
     }

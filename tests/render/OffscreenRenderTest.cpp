@@ -48,7 +48,8 @@ protected:
         return cam;
     }
 
-    engine::MeshRenderer* MakeBall(glm::vec3 position, engine::Color color, engine::ShaderKind shader) {
+    engine::MeshRenderer* MakeBall(glm::vec3 position, engine::Color color,
+                                   engine::ShaderKind shader) {
         auto* go = engine::GameObject::Create("ball");
         go->transform().SetPosition(position);
         auto material = std::make_shared<engine::Material>(shader);
@@ -56,7 +57,8 @@ protected:
         return go->AddComponent<engine::MeshRenderer>(engine::Mesh::CreateSphere(), material);
     }
 
-    static std::shared_ptr<engine::Texture2D> ReadBack(const std::shared_ptr<engine::RenderTexture>& rt) {
+    static std::shared_ptr<engine::Texture2D> ReadBack(
+        const std::shared_ptr<engine::RenderTexture>& rt) {
         auto tex = std::make_shared<engine::Texture2D>(rt->Width(), rt->Height());
         auto previous = engine::RenderTexture::Active();
         engine::RenderTexture::SetActive(rt);
@@ -67,7 +69,9 @@ protected:
     }
 
     // Red dominates (a lit ball may carry a pale highlight).
-    static bool IsRed(const engine::Color& c) { return c.r > 0.6f && c.g < 0.5f * c.r && c.b < 0.5f * c.r; }
+    static bool IsRed(const engine::Color& c) {
+        return c.r > 0.6f && c.g < 0.5f * c.r && c.b < 0.5f * c.r;
+    }
 
     std::unique_ptr<engine::Engine> engine_;
 };
@@ -100,7 +104,8 @@ TEST_F(OffscreenRender, SwitchedOffRendererAndOrthographicCamera) {
     engine::Camera* cam = MakeCamera({0, 0, -10}, rt);
     cam->orthographic = true;
     cam->orthographicSize = 2.0f;
-    engine::MeshRenderer* ball = MakeBall({-1.0f, -1.0f, 0.0f}, engine::colors::kRed, engine::ShaderKind::Lit);
+    engine::MeshRenderer* ball =
+        MakeBall({-1.0f, -1.0f, 0.0f}, engine::colors::kRed, engine::ShaderKind::Lit);
     engine::GameObject::Create("sun")->AddComponent<engine::Light>();  // shines along +z
     engine_->Frame();
     const glm::vec3 p = cam->WorldToScreenPoint({-1.0f, -1.0f, 0.0f});
