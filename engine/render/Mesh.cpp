@@ -93,6 +93,28 @@ void AddCap(float y, float up, int slices, std::vector<glm::vec3>& v, std::vecto
 
 Mesh::Mesh() : id_(g_nextMeshId.fetch_add(1)) {}
 
+Mesh::Mesh(const Mesh& other)
+    : id_(g_nextMeshId.fetch_add(1)),
+      vertices_(other.vertices_),
+      normals_(other.normals_),
+      tangents_(other.tangents_),
+      uv_(other.uv_),
+      triangles_(other.triangles_),
+      lods_(other.lods_) {}
+
+Mesh& Mesh::operator=(const Mesh& other) {
+    if (this == &other)
+        return *this;
+    vertices_ = other.vertices_;
+    normals_ = other.normals_;
+    tangents_ = other.tangents_;
+    uv_ = other.uv_;
+    triangles_ = other.triangles_;
+    lods_ = other.lods_;
+    Touch();
+    return *this;
+}
+
 void Mesh::SetVertices(std::vector<glm::vec3> vertices) {
     vertices_ = std::move(vertices);
     if (normals_.size() != vertices_.size())
@@ -174,14 +196,19 @@ void Mesh::RecalculateNormals() {
 }
 
 Bounds Mesh::GetBounds() const {
-    if (vertices_.empty())
-        return {};
-    glm::vec3 lo = vertices_[0], hi = vertices_[0];
-    for (const glm::vec3& v : vertices_) {
-        lo = glm::min(lo, v);
-        hi = glm::max(hi, v);
+    if (boundsVersion_ == version_)
+        return bounds_;
+    bounds_ = {};
+    if (!vertices_.empty()) {
+        glm::vec3 lo = vertices_[0], hi = vertices_[0];
+        for (const glm::vec3& v : vertices_) {
+            lo = glm::min(lo, v);
+            hi = glm::max(hi, v);
+        }
+        bounds_ = {(lo + hi) * 0.5f, (hi - lo) * 0.5f};
     }
-    return {(lo + hi) * 0.5f, (hi - lo) * 0.5f};
+    boundsVersion_ = version_;
+    return bounds_;
 }
 
 namespace {

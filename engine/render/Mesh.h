@@ -21,6 +21,9 @@ struct Bounds {
 class Mesh {
 public:
     Mesh();
+    /// A copy is a new mesh for the renderer (its own Id()).
+    Mesh(const Mesh& other);
+    Mesh& operator=(const Mesh& other);
 
     /// Unique for the life of the process (the renderer's cache key).
     std::uint64_t Id() const { return id_; }
@@ -60,7 +63,7 @@ public:
 
     /// Smooth normals from the triangles (area-weighted).
     void RecalculateNormals();
-    /// The box around every vertex.
+    /// The box around every vertex (worked out again only after a change).
     Bounds GetBounds() const;
 
     // Meshes built in code, centred on the origin, sized like the unit primitives of the game's
@@ -84,6 +87,8 @@ private:
     std::vector<glm::vec2> uv_;
     std::vector<int> triangles_;
     std::vector<Lod> lods_;
+    mutable Bounds bounds_;
+    mutable std::uint64_t boundsVersion_ = 0;  // Version() the bounds were worked out for
 };
 
 }  // namespace engine

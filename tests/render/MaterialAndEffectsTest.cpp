@@ -153,3 +153,21 @@ TEST(ParticleSystem, BurstsRateGravityFadeAndControls) {
     EXPECT_EQ(ps->ParticleCount(), 0);
     EXPECT_FALSE(ps->IsAlive());
 }
+
+// A copied mesh must not share the original's GPU copy: edits to one would show on the other.
+TEST(Mesh, CopiesAreNewMeshesAndEditsBumpTheVersion) {
+    auto box = engine::Mesh::CreateBox();
+    engine::Mesh copy = *box;
+    EXPECT_NE(copy.Id(), box->Id());
+    EXPECT_EQ(copy.Vertices(), box->Vertices());
+    const auto version = copy.Version();
+    EXPECT_FALSE(copy.SetTriangles({0, 1}));       // not whole triangles
+    EXPECT_FALSE(copy.SetTriangles({0, 1, 999}));  // past the last vertex
+    EXPECT_FALSE(copy.SetNormals({{0, 0, 1}}));    // not one per vertex
+    EXPECT_EQ(copy.Version(), version);
+    EXPECT_TRUE(copy.SetTriangles({0, 1, 2}));
+    EXPECT_GT(copy.Version(), version);
+    EXPECT_EQ(box->Triangles().size(), 36u);
+    const engine::Bounds b = box->GetBounds();
+    EXPECT_EQ(b.extents, glm::vec3(0.5f));
+}
