@@ -10,6 +10,9 @@ namespace engine {
 class RenderTexture {
 public:
     RenderTexture(int width, int height);
+    // One GPU target per object: share it through std::shared_ptr rather than copying.
+    RenderTexture(const RenderTexture&) = delete;
+    RenderTexture& operator=(const RenderTexture&) = delete;
 
     std::uint64_t Id() const { return id_; }
     int Width() const { return width_; }

@@ -30,6 +30,14 @@ Texture2D::Texture2D(int width, int height) : id_(g_nextTextureId.fetch_add(1)) 
     Resize(width, height);
 }
 
+Texture2D::Texture2D(const Texture2D& other)
+    : filterMode(other.filterMode),
+      wrapMode(other.wrapMode),
+      id_(g_nextTextureId.fetch_add(1)),
+      width_(other.width_),
+      height_(other.height_),
+      pixels_(other.pixels_) {}
+
 void Texture2D::Resize(int width, int height) {
     width_ = std::max(width, 1);
     height_ = std::max(height, 1);

@@ -17,6 +17,9 @@ enum class WrapMode { Clamp, Repeat };
 class Texture2D {
 public:
     Texture2D(int width, int height);
+    /// A copy is a new texture for the renderer (its own Id()).
+    Texture2D(const Texture2D& other);
+    Texture2D& operator=(const Texture2D&) = delete;
 
     std::uint64_t Id() const { return id_; }
     /// Bumped by Apply() and Resize().
