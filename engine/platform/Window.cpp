@@ -42,7 +42,14 @@ std::unique_ptr<Window> Window::Create(const WindowOptions& options) {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     // Fingers arrive as finger events; SDL's copies of them as mouse events would count twice.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    bool started = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+    if (!started && !std::getenv("SDL_VIDEODRIVER")) {
+        // A display that is named but does not answer: draw offscreen instead.
+        Log::Warning(std::string("no display (") + SDL_GetError() + "); drawing offscreen");
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+        started = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+    }
+    if (!started) {
         Log::Error(std::string("video start failed: ") + SDL_GetError());
         return nullptr;
     }
