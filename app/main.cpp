@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/RenderDemoScene.h"
+#include "game/scene/PipelineDemoScene.h"
 #include "engine/core/Api.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/DataFolder.h"
@@ -24,14 +25,17 @@ const char* kUsage = R"(Usage: game [options]
   --fullscreen        fill the screen
   --screenshot FILE   render --frames frames (30 by default) offscreen and write the last one as a PNG
   --stats             print frame time (median, worst), draw calls and triangles every few seconds
-  --scene NAME        scene to start: render-demo (default)
+  --scene NAME        scene to start: render-demo (default), pipeline-demo
 )";
 
-using SceneBuilder = std::function<void(engine::Scene&)>;
+// Registers a scene under a build index; a scene may register several and reload itself.
+using SceneRegistration = std::function<void(engine::SceneManager&, int)>;
 
-const std::map<std::string, SceneBuilder>& Scenes() {
-    static const std::map<std::string, SceneBuilder> scenes = {
-        {"render-demo", &app::RenderDemoScene::Build},
+const std::map<std::string, SceneRegistration>& Scenes() {
+    static const std::map<std::string, SceneRegistration> scenes = {
+        {"render-demo",
+         [](engine::SceneManager& s, int index) { s.Register(index, &app::RenderDemoScene::Build); }},
+        {"pipeline-demo", &Velkor::RegisterPipelineDemoScene},
     };
     return scenes;
 }
@@ -137,7 +141,7 @@ std::optional<int> Parse(int argc, char** argv, Options& o) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
     Options o;
     if (auto code = Parse(argc, argv, o))
         return *code;
@@ -151,7 +155,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     engine::Engine& engine = app->GetEngine();
-    engine.Scenes().Register(0, Scenes().at(o.scene));
+    Scenes().at(o.scene)(engine.Scenes(), 0);
     engine.LoadSceneNow(0);
     const int code = app->Run();
     if (o.app.headless) {
@@ -159,4 +163,15 @@ int main(int argc, char** argv) {
                     static_cast<unsigned long long>(engine.GetClock().FrameCount()));
     }
     return code;
+}
+
+int main(int argc, char** argv) {
+    // A configuration error of the scene (a missing or duplicate key, a bad asset) stops start-up
+    // with its message instead of a crash.
+    try {
+        return Run(argc, argv);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "game: %s\n", e.what());
+        return 1;
+    }
 }
