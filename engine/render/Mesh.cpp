@@ -131,26 +131,30 @@ void Mesh::SetVertices(std::vector<glm::vec3> vertices) {
     Touch();
 }
 
+namespace {
+// Stores a per-vertex attribute: empty clears it, otherwise it needs one value per vertex.
+template <class T>
+bool StorePerVertex(std::vector<T>& slot, std::vector<T> values, size_t vertexCount) {
+    if (!values.empty() && values.size() != vertexCount) return false;
+    slot = std::move(values);
+    return true;
+}
+}  // namespace
+
 bool Mesh::SetNormals(std::vector<glm::vec3> normals) {
-    if (!normals.empty() && normals.size() != vertices_.size())
-        return false;
-    normals_ = std::move(normals);
+    if (!StorePerVertex(normals_, std::move(normals), vertices_.size())) return false;
     Touch();
     return true;
 }
 
 bool Mesh::SetTangents(std::vector<glm::vec4> tangents) {
-    if (!tangents.empty() && tangents.size() != vertices_.size())
-        return false;
-    tangents_ = std::move(tangents);
+    if (!StorePerVertex(tangents_, std::move(tangents), vertices_.size())) return false;
     Touch();
     return true;
 }
 
 bool Mesh::SetUv(std::vector<glm::vec2> uv) {
-    if (!uv.empty() && uv.size() != vertices_.size())
-        return false;
-    uv_ = std::move(uv);
+    if (!StorePerVertex(uv_, std::move(uv), vertices_.size())) return false;
     Touch();
     return true;
 }
