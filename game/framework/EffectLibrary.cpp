@@ -93,8 +93,8 @@ AssetResult<std::vector<VFXData>> EffectLibrary::Load(const std::filesystem::pat
         const auto [known, added] = fileOfType.emplace(effect.Value().type, name);
         if (!added) {
             return AssetError(name, "type",
-                              "\"" + ToString(effect.Value().type) + "\" is already made by \"" +
-                                  known->second + "\"");
+                              engine::Format("\"{0}\" is already made by \"{1}\"",
+                                             ToString(effect.Value().type), known->second));
         }
         if (effect.Value().IsSplash()) {
             if (!splashFile.empty()) {
