@@ -1,12 +1,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <optional>
 #include <string>
 
 #include "app/RenderDemoScene.h"
+#include "game/scene/EffectsScene.h"
 #include "game/scene/PipelineDemoScene.h"
 #include "engine/core/Api.h"
 #include "engine/platform/Application.h"
@@ -25,19 +27,41 @@ const char* kUsage = R"(Usage: game [options]
   --fullscreen        fill the screen
   --screenshot FILE   render --frames frames (30 by default) offscreen and write the last one as a PNG
   --stats             print frame time (median, worst), draw calls and triangles every few seconds
-  --scene NAME        scene to start: render-demo (default), pipeline-demo
+  --scene NAME        scene to start: render-demo (default), pipeline-demo, effects
+  --assets DIR        folder of the game's data (default: $GAME_ASSETS, else the source tree's)
 )";
 
-// Registers a scene under a build index; a scene may register several and reload itself.
-using SceneRegistration = std::function<void(engine::SceneManager&, int)>;
+// Registers a scene under a build index; a scene may register several and reload itself. Scenes
+// that read data find it in the assets folder.
+using SceneRegistration =
+    std::function<void(engine::SceneManager&, int, const std::filesystem::path& assets)>;
 
 const std::map<std::string, SceneRegistration>& Scenes() {
     static const std::map<std::string, SceneRegistration> scenes = {
         {"render-demo",
-         [](engine::SceneManager& s, int index) { s.Register(index, &app::RenderDemoScene::Build); }},
-        {"pipeline-demo", &Velkor::RegisterPipelineDemoScene},
+         [](engine::SceneManager& s, int index, const std::filesystem::path&) {
+             s.Register(index, &app::RenderDemoScene::Build);
+         }},
+        {"pipeline-demo",
+         [](engine::SceneManager& s, int index, const std::filesystem::path&) {
+             Velkor::RegisterPipelineDemoScene(s, index);
+         }},
+        {"effects",
+         [](engine::SceneManager& s, int index, const std::filesystem::path& assets) {
+             Velkor::RegisterEffectsScene(s, index, assets / "effects");
+         }},
     };
     return scenes;
+}
+
+// --assets, else the GAME_ASSETS environment variable, else the assets of the source tree the
+// program was built from.
+std::filesystem::path AssetsFolder(const std::string& option) {
+    if (!option.empty())
+        return option;
+    if (const char* env = std::getenv("GAME_ASSETS"); env && *env)
+        return env;
+    return GAME_DEFAULT_ASSETS_DIR;
 }
 
 std::optional<long long> ParseNumber(const char* text) {
@@ -52,6 +76,7 @@ struct Options {
     engine::AppOptions app;
     engine::EngineConfig engine;
     std::string saveDir;
+    std::string assets;
     std::string scene = "render-demo";
 };
 
@@ -112,6 +137,11 @@ std::optional<int> Parse(int argc, char** argv, Options& o) {
             if (!file)
                 return 2;
             o.app.screenshot = file;
+        } else if (arg == "--assets") {
+            const char* dir = value("a folder");
+            if (!dir)
+                return 2;
+            o.assets = dir;
         } else if (arg == "--scene") {
             const char* name = value("a scene name");
             if (!name)
@@ -155,7 +185,7 @@ int Run(int argc, char** argv) {
         return 1;
     }
     engine::Engine& engine = app->GetEngine();
-    Scenes().at(o.scene)(engine.Scenes(), 0);
+    Scenes().at(o.scene)(engine.Scenes(), 0, AssetsFolder(o.assets));
     engine.LoadSceneNow(0);
     const int code = app->Run();
     if (o.app.headless) {
