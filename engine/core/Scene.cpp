@@ -66,11 +66,18 @@ void Scene::ApplyActive(GameObject& go, bool parentActive) {
     }
     // The whole subtree counts as active before the first creation step runs, so a creation step
     // sees every object that wakes with it.
-    std::vector<Ref<GameObject>> woken;
-    MarkActive(go, woken);
-    for (auto& ref : woken) {
-        if (GameObject* g = ref.get()) WakeComponents(*g);
+    // Creation steps may activate other objects, so each activation takes its own list; the
+    // lists are kept, so switching pooled objects on allocates nothing once warm.
+    if (scratchDepth_ == activationScratch_.size()) {
+        activationScratch_.push_back(std::make_unique<std::vector<Ref<GameObject>>>());
     }
+    std::vector<Ref<GameObject>>& woken = *activationScratch_[scratchDepth_++];
+    MarkActive(go, woken);
+    for (size_t i = 0; i < woken.size(); ++i) {
+        if (GameObject* g = woken[i].get()) WakeComponents(*g);
+    }
+    woken.clear();
+    --scratchDepth_;
 }
 
 void Scene::MarkActive(GameObject& go, std::vector<Ref<GameObject>>& woken) {

@@ -111,6 +111,8 @@ private:
     std::vector<Component*> startBatch_;    // the start steps being run right now
     std::vector<Ref<GameObject>> destroyQueue_;
     std::vector<Ref<Component>> componentDestroyQueue_;
+    std::vector<std::unique_ptr<std::vector<Ref<GameObject>>>> activationScratch_;
+    size_t scratchDepth_ = 0;
     int activationHold_ = 0;  // while > 0 (building, copying) nothing wakes
     bool building_ = false;
 };
