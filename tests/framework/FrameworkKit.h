@@ -16,7 +16,7 @@
 #include "game/framework/IFixedUpdating.h"
 #include "game/framework/IIniting.h"
 #include "game/framework/IUpdating.h"
-#include "game/framework/Image.h"
+#include "engine/ui/Image.h"
 #include "game/framework/InjectionsInstaller.h"
 #include "game/framework/PlayerDataInstaller.h"
 #include "game/framework/PoolInstaller.h"
