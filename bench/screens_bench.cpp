@@ -61,7 +61,8 @@ int WritePreviews(const std::string& folder) {
             engine::Engine engine;
             UiSystem& ui = engine.Module<UiSystem>();
             ui.SetScreenSize(size.x, size.y);
-            Velkor::RegisterUiGalleryScene(engine.Scenes(), 0, static_cast<Velkor::EGalleryPage>(page));
+            Velkor::RegisterUiGalleryScene(engine.Scenes(), 0,
+                                           static_cast<Velkor::EGalleryPage>(page));
             engine.LoadSceneNow(0);
             engine.RunFrames(40);  // opening animations settle
             engine::ui::UiRasterizer raster(size.x, size.y);

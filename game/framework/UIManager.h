@@ -8,9 +8,9 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/Image.h"
 #include "game/framework/ConfigurationError.h"
 #include "game/framework/EGamestate.h"
-#include "engine/ui/Image.h"
 #include "game/framework/UIScreen.h"
 
 namespace Velkor {

@@ -7,10 +7,10 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/Sprite.h"
 #include "game/framework/EGamestate.h"
 #include "game/framework/IUIElement.h"
 #include "game/framework/IUIScreen.h"
-#include "engine/ui/Sprite.h"
 
 namespace Velkor {
 

@@ -40,7 +40,7 @@ float Polygon(glm::vec2 p, const std::vector<glm::vec2>& v) {
         const glm::vec2 e = v[j] - v[i], w = p - v[i];
         const glm::vec2 b = w - e * std::clamp(glm::dot(w, e) / glm::dot(e, e), 0.0f, 1.0f);
         d = std::min(d, glm::dot(b, b));
-        const bool c1 = p.y >= v[i].y, c2 = p.y < v[j].y, c3 = e.x * w.y > e.y * w.x;
+        const bool c1 = p.y >= v[i].y, c2 = p.y<v[j].y, c3 = e.x * w.y> e.y * w.x;
         if ((c1 && c2 && c3) || (!c1 && !c2 && !c3))
             s = -s;
     }
@@ -81,7 +81,8 @@ SpriteRef Star(int size, glm::vec4 color) {
             pts.push_back(Polar(c, r, kPi * 0.5f + static_cast<float>(i) * kPi / 5.0f));
         }
         std::vector<glm::vec2> inner;
-        for (const glm::vec2& p : pts) inner.push_back(c + (p - c) * 0.7f + glm::vec2(0, s * 0.02f));
+        for (const glm::vec2& p : pts)
+            inner.push_back(c + (p - c) * 0.7f + glm::vec2(0, s * 0.02f));
         return Layers{{[pts](glm::vec2 p) { return Polygon(p, pts) - 1.5f; }, Shade(color, 0.78f)},
                       {[inner](glm::vec2 p) { return Polygon(p, inner); }, color}};
     });
@@ -90,18 +91,21 @@ SpriteRef Star(int size, glm::vec4 color) {
 SpriteRef Cross(int size) {
     return Cached("cross", size, [](float s) {
         const float a = s * 0.22f, b = s * 0.78f, w = s * 0.09f;
-        return Layers{{[=](glm::vec2 p) {
-                           return Union(Segment(p, {a, a}, {b, b}, w), Segment(p, {a, b}, {b, a}, w));
-                       },
-                       kWhite}};
+        return Layers{
+            {[=](glm::vec2 p) {
+                 return Union(Segment(p, {a, a}, {b, b}, w), Segment(p, {a, b}, {b, a}, w));
+             },
+             kWhite}};
     });
 }
 
 SpriteRef Needle(int size) {
     return Cached("needle", size, [](float s) {
         return Layers{{[=](glm::vec2 p) {
-                           return Polygon(p, {{s * 0.5f, s * 0.1f}, {s * 0.92f, s * 0.86f},
-                                              {s * 0.08f, s * 0.86f}}) - s * 0.03f;
+                           return Polygon(p, {{s * 0.5f, s * 0.1f},
+                                              {s * 0.92f, s * 0.86f},
+                                              {s * 0.08f, s * 0.86f}}) -
+                                  s * 0.03f;
                        },
                        kWhite}};
     });
@@ -111,8 +115,8 @@ SpriteRef Check(int size) {
     return Cached("check", size, [](float s) {
         const float w = s * 0.1f;
         const glm::vec2 a(s * 0.18f, s * 0.52f), b(s * 0.42f, s * 0.26f), c(s * 0.84f, s * 0.76f);
-        return Layers{{[=](glm::vec2 p) { return Union(Segment(p, a, b, w), Segment(p, b, c, w)); },
-                       kWhite}};
+        return Layers{
+            {[=](glm::vec2 p) { return Union(Segment(p, a, b, w), Segment(p, b, c, w)); }, kWhite}};
     });
 }
 
@@ -138,22 +142,22 @@ SpriteRef Restart(int size) {
 
 SpriteRef Video(int size) {
     return Cached("video", size, [](float s) {
-        return Layers{{[=](glm::vec2 p) {
-                           const float body = Box(p, {s * 0.4f, s * 0.5f}, {s * 0.3f, s * 0.22f},
-                                                  s * 0.07f);
-                           const float lens = Polygon(p, {{s * 0.66f, s * 0.5f},
-                                                          {s * 0.94f, s * 0.3f},
-                                                          {s * 0.94f, s * 0.7f}});
-                           return Union(body, lens);
-                       },
-                       kWhite}};
+        return Layers{
+            {[=](glm::vec2 p) {
+                 const float body = Box(p, {s * 0.4f, s * 0.5f}, {s * 0.3f, s * 0.22f}, s * 0.07f);
+                 const float lens = Polygon(
+                     p, {{s * 0.66f, s * 0.5f}, {s * 0.94f, s * 0.3f}, {s * 0.94f, s * 0.7f}});
+                 return Union(body, lens);
+             },
+             kWhite}};
     });
 }
 
 SpriteRef Hand(int size) {
     return Cached("hand", size, [](float s) {
         auto shape = [s](glm::vec2 p) {
-            const float finger = Segment(p, {s * 0.42f, s * 0.5f}, {s * 0.42f, s * 0.88f}, s * 0.08f);
+            const float finger =
+                Segment(p, {s * 0.42f, s * 0.5f}, {s * 0.42f, s * 0.88f}, s * 0.08f);
             const float palm = Box(p, {s * 0.52f, s * 0.34f}, {s * 0.2f, s * 0.2f}, s * 0.12f);
             const float knuckles =
                 Segment(p, {s * 0.52f, s * 0.5f}, {s * 0.7f, s * 0.5f}, s * 0.075f);
@@ -184,14 +188,22 @@ SpriteRef Crosshair(int size) {
 SpriteRef Gun(int size) {
     return Cached("gun", size, [](float s) {
         const glm::vec4 metal(0.36f, 0.42f, 0.55f, 1.0f), dark(0.2f, 0.24f, 0.34f, 1.0f);
-        return Layers{
-            {[=](glm::vec2 p) { return Circle(p, {s * 0.32f, s * 0.42f}, s * 0.2f); }, dark},
-            {[=](glm::vec2 p) { return Box(p, {s * 0.56f, s * 0.52f}, {s * 0.36f, s * 0.09f}, s * 0.04f); },
-             metal},
-            {[=](glm::vec2 p) { return Box(p, {s * 0.88f, s * 0.52f}, {s * 0.05f, s * 0.12f}, s * 0.02f); },
-             dark},
-            {[=](glm::vec2 p) { return Circle(p, {s * 0.32f, s * 0.42f}, s * 0.08f); },
-             glm::vec4(1.0f, 0.7f, 0.2f, 1.0f)}};
+        return Layers{{[=](glm::vec2 p) {
+                           return Circle(p, {s * 0.32f, s * 0.42f}, s * 0.2f);
+                       },
+                       dark},
+                      {[=](glm::vec2 p) {
+                           return Box(p, {s * 0.56f, s * 0.52f}, {s * 0.36f, s * 0.09f}, s * 0.04f);
+                       },
+                       metal},
+                      {[=](glm::vec2 p) {
+                           return Box(p, {s * 0.88f, s * 0.52f}, {s * 0.05f, s * 0.12f}, s * 0.02f);
+                       },
+                       dark},
+                      {[=](glm::vec2 p) {
+                           return Circle(p, {s * 0.32f, s * 0.42f}, s * 0.08f);
+                       },
+                       glm::vec4(1.0f, 0.7f, 0.2f, 1.0f)}};
     });
 }
 
@@ -200,48 +212,61 @@ SpriteRef Saw(int size) {
         const glm::vec2 c(s * 0.5f);
         std::vector<glm::vec2> teeth;
         for (int i = 0; i < 24; ++i)
-            teeth.push_back(Polar(c, i % 2 == 0 ? s * 0.47f : s * 0.36f,
-                                  static_cast<float>(i) * kPi / 12.0f));
+            teeth.push_back(
+                Polar(c, i % 2 == 0 ? s * 0.47f : s * 0.36f, static_cast<float>(i) * kPi / 12.0f));
         const glm::vec4 steel(0.78f, 0.82f, 0.9f, 1.0f), dark(0.34f, 0.38f, 0.5f, 1.0f);
-        return Layers{{[teeth](glm::vec2 p) { return Polygon(p, teeth); }, steel},
-                      {[=](glm::vec2 p) { return std::abs(Circle(p, c, s * 0.22f)) - s * 0.03f; },
-                       dark},
-                      {[=](glm::vec2 p) { return Circle(p, c, s * 0.08f); }, dark}};
+        return Layers{
+            {[teeth](glm::vec2 p) { return Polygon(p, teeth); }, steel},
+            {[=](glm::vec2 p) { return std::abs(Circle(p, c, s * 0.22f)) - s * 0.03f; }, dark},
+            {[=](glm::vec2 p) { return Circle(p, c, s * 0.08f); }, dark}};
     });
 }
 
 SpriteRef TopPropeller(int size) {
     return Cached("topprop", size, [](float s) {
         const glm::vec4 blade(0.95f, 0.4f, 0.35f, 1.0f), hub(0.3f, 0.34f, 0.46f, 1.0f);
-        return Layers{
-            {[=](glm::vec2 p) { return Box(p, {s * 0.5f, s * 0.36f}, {s * 0.06f, s * 0.22f}, s * 0.03f); },
-             hub},
-            {[=](glm::vec2 p) { return Box(p, {s * 0.5f, s * 0.62f}, {s * 0.46f, s * 0.07f}, s * 0.07f); },
-             blade},
-            {[=](glm::vec2 p) { return Circle(p, {s * 0.5f, s * 0.62f}, s * 0.1f); }, hub}};
+        return Layers{{[=](glm::vec2 p) {
+                           return Box(p, {s * 0.5f, s * 0.36f}, {s * 0.06f, s * 0.22f}, s * 0.03f);
+                       },
+                       hub},
+                      {[=](glm::vec2 p) {
+                           return Box(p, {s * 0.5f, s * 0.62f}, {s * 0.46f, s * 0.07f}, s * 0.07f);
+                       },
+                       blade},
+                      {[=](glm::vec2 p) {
+                           return Circle(p, {s * 0.5f, s * 0.62f}, s * 0.1f);
+                       },
+                       hub}};
     });
 }
 
 SpriteRef BackPropeller(int size) {
     return Cached("backprop", size, [](float s) {
         const glm::vec4 blade(0.3f, 0.7f, 1.0f, 1.0f), hub(0.3f, 0.34f, 0.46f, 1.0f);
-        return Layers{
-            {[=](glm::vec2 p) { return Box(p, {s * 0.32f, s * 0.5f}, {s * 0.22f, s * 0.06f}, s * 0.03f); },
-             hub},
-            {[=](glm::vec2 p) { return Box(p, {s * 0.62f, s * 0.5f}, {s * 0.07f, s * 0.46f}, s * 0.07f); },
-             blade},
-            {[=](glm::vec2 p) { return Circle(p, {s * 0.62f, s * 0.5f}, s * 0.1f); }, hub}};
+        return Layers{{[=](glm::vec2 p) {
+                           return Box(p, {s * 0.32f, s * 0.5f}, {s * 0.22f, s * 0.06f}, s * 0.03f);
+                       },
+                       hub},
+                      {[=](glm::vec2 p) {
+                           return Box(p, {s * 0.62f, s * 0.5f}, {s * 0.07f, s * 0.46f}, s * 0.07f);
+                       },
+                       blade},
+                      {[=](glm::vec2 p) {
+                           return Circle(p, {s * 0.62f, s * 0.5f}, s * 0.1f);
+                       },
+                       hub}};
     });
 }
 
 SpriteRef Ball(int size, glm::vec4 color) {
     return Cached(Key("ball", color), size, [color](float s) {
         const glm::vec2 c(s * 0.5f);
-        return Layers{{[=](glm::vec2 p) { return Circle(p, c, s * 0.47f); }, Shade(color, 0.7f)},
-                      {[=](glm::vec2 p) { return Circle(p, c + glm::vec2(-s * 0.03f, s * 0.03f), s * 0.4f); },
-                       color},
-                      {[=](glm::vec2 p) { return Circle(p, c + glm::vec2(-s * 0.16f, s * 0.16f), s * 0.1f); },
-                       glm::vec4(1, 1, 1, 0.7f)}};
+        return Layers{
+            {[=](glm::vec2 p) { return Circle(p, c, s * 0.47f); }, Shade(color, 0.7f)},
+            {[=](glm::vec2 p) { return Circle(p, c + glm::vec2(-s * 0.03f, s * 0.03f), s * 0.4f); },
+             color},
+            {[=](glm::vec2 p) { return Circle(p, c + glm::vec2(-s * 0.16f, s * 0.16f), s * 0.1f); },
+             glm::vec4(1, 1, 1, 0.7f)}};
     });
 }
 
@@ -251,11 +276,18 @@ SpriteRef Pilot(int size, glm::vec4 color) {
         const glm::vec2 c(s * 0.5f, s * 0.46f);
         return Layers{
             {[=](glm::vec2 p) { return Circle(p, c, s * 0.42f); }, Shade(color, 0.75f)},
-            {[=](glm::vec2 p) { return Subtract(Circle(p, c, s * 0.38f), Box(p, c - glm::vec2(0, s * 0.3f), {s, s * 0.3f})); },
+            {[=](glm::vec2 p) {
+                 return Subtract(Circle(p, c, s * 0.38f),
+                                 Box(p, c - glm::vec2(0, s * 0.3f), {s, s * 0.3f}));
+             },
              color},
-            {[=](glm::vec2 p) { return Box(p, c + glm::vec2(0, -s * 0.04f), {s * 0.27f, s * 0.17f}, s * 0.15f); },
+            {[=](glm::vec2 p) {
+                 return Box(p, c + glm::vec2(0, -s * 0.04f), {s * 0.27f, s * 0.17f}, s * 0.15f);
+             },
              skin},
-            {[=](glm::vec2 p) { return Box(p, c + glm::vec2(0, s * 0.13f), {s * 0.3f, s * 0.07f}, s * 0.06f); },
+            {[=](glm::vec2 p) {
+                 return Box(p, c + glm::vec2(0, s * 0.13f), {s * 0.3f, s * 0.07f}, s * 0.06f);
+             },
              glm::vec4(0.55f, 0.85f, 1.0f, 1.0f)},
             {[=](glm::vec2 p) {
                  return Union(Circle(p, c + glm::vec2(-s * 0.1f, -s * 0.04f), s * 0.04f),
@@ -263,8 +295,9 @@ SpriteRef Pilot(int size, glm::vec4 color) {
              },
              ink},
             {[=](glm::vec2 p) {
-                 return Subtract(std::abs(Circle(p, c + glm::vec2(0, -s * 0.08f), s * 0.1f)) - s * 0.02f,
-                                 Box(p, c + glm::vec2(0, 0), {s * 0.2f, s * 0.09f}));
+                 return Subtract(
+                     std::abs(Circle(p, c + glm::vec2(0, -s * 0.08f), s * 0.1f)) - s * 0.02f,
+                     Box(p, c + glm::vec2(0, 0), {s * 0.2f, s * 0.09f}));
              },
              ink}};
     });
@@ -274,16 +307,34 @@ SpriteRef Chest(int size) {
     return Cached("chest", size, [](float s) {
         const glm::vec4 wood(0.72f, 0.42f, 0.2f, 1.0f), dark(0.5f, 0.27f, 0.12f, 1.0f);
         const glm::vec4 gold(1.0f, 0.8f, 0.25f, 1.0f);
-        return Layers{
-            {[=](glm::vec2 p) { return Box(p, {s * 0.5f, s * 0.38f}, {s * 0.42f, s * 0.24f}, s * 0.05f); }, dark},
-            {[=](glm::vec2 p) { return Box(p, {s * 0.5f, s * 0.38f}, {s * 0.38f, s * 0.2f}, s * 0.04f); }, wood},
-            {[=](glm::vec2 p) { return Box(p, {s * 0.5f, s * 0.68f}, {s * 0.42f, s * 0.14f}, s * 0.12f); }, dark},
-            {[=](glm::vec2 p) { return Box(p, {s * 0.5f, s * 0.68f}, {s * 0.38f, s * 0.1f}, s * 0.09f); }, wood},
-            {[=](glm::vec2 p) { return Box(p, {s * 0.5f, s * 0.52f}, {s * 0.08f, s * 0.1f}, s * 0.03f); }, gold}};
+        return Layers{{[=](glm::vec2 p) {
+                           return Box(p, {s * 0.5f, s * 0.38f}, {s * 0.42f, s * 0.24f}, s * 0.05f);
+                       },
+                       dark},
+                      {[=](glm::vec2 p) {
+                           return Box(p, {s * 0.5f, s * 0.38f}, {s * 0.38f, s * 0.2f}, s * 0.04f);
+                       },
+                       wood},
+                      {[=](glm::vec2 p) {
+                           return Box(p, {s * 0.5f, s * 0.68f}, {s * 0.42f, s * 0.14f}, s * 0.12f);
+                       },
+                       dark},
+                      {[=](glm::vec2 p) {
+                           return Box(p, {s * 0.5f, s * 0.68f}, {s * 0.38f, s * 0.1f}, s * 0.09f);
+                       },
+                       wood},
+                      {[=](glm::vec2 p) {
+                           return Box(p, {s * 0.5f, s * 0.52f}, {s * 0.08f, s * 0.1f}, s * 0.03f);
+                       },
+                       gold}};
     });
 }
 
 SpriteRef Gradient(glm::vec4 bottom, glm::vec4 top) {
+    static std::map<std::string, SpriteRef> cache;
+    SpriteRef& sprite = cache[Key("b", bottom) + Key("t", top)];
+    if (sprite)
+        return sprite;
     auto image = std::make_shared<engine::ui::UiImage>(8, 256);
     for (int y = 0; y < 256; ++y) {
         const float t = static_cast<float>(y) / 255.0f;  // row 0 is the top
@@ -291,11 +342,16 @@ SpriteRef Gradient(glm::vec4 bottom, glm::vec4 top) {
         for (int x = 0; x < 8; ++x) image->SetPixel(x, y, c);
     }
     image->MarkChanged();
-    return SpriteFactory::FromImage(image);
+    sprite = SpriteFactory::FromImage(image);
+    return sprite;
 }
 
 std::shared_ptr<engine::ui::UiImage> EnemyPortrait(int width, int height) {
-    auto image = std::make_shared<engine::ui::UiImage>(width, height);
+    static std::map<std::pair<int, int>, std::shared_ptr<engine::ui::UiImage>> cache;
+    auto& image = cache[{width, height}];
+    if (image)
+        return image;
+    image = std::make_shared<engine::ui::UiImage>(width, height);
     const glm::vec4 skyTop(0.98f, 0.62f, 0.5f, 1.0f), skyBottom(1.0f, 0.86f, 0.62f, 1.0f);
     const glm::vec4 hull(0.42f, 0.36f, 0.5f, 1.0f), rim(0.24f, 0.2f, 0.3f, 1.0f);
     const float w = static_cast<float>(width), h = static_cast<float>(height);

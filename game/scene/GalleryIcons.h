@@ -30,10 +30,10 @@ engine::ui::SpriteRef Ball(int size, glm::vec4 color);
 /// A round pilot's head with a helmet in `color`.
 engine::ui::SpriteRef Pilot(int size, glm::vec4 color);
 engine::ui::SpriteRef Chest(int size);
-/// A soft vertical gradient from `bottom` to `top` (a screen's backdrop).
+/// A soft vertical gradient from `bottom` to `top` (a screen's backdrop), made once per pair.
 engine::ui::SpriteRef Gradient(glm::vec4 bottom, glm::vec4 top);
 /// A picture filled pixel by pixel: the enemy machine on its stand, for the raw image that will
-/// show a camera's render target.
+/// show a camera's render target; made once per size and shared.
 std::shared_ptr<engine::ui::UiImage> EnemyPortrait(int width, int height);
 
 }  // namespace Velkor::Gallery::Icons

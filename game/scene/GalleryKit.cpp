@@ -10,8 +10,8 @@ using engine::ui::RectTransform;
 using engine::ui::SpriteFactory;
 using engine::ui::Text;
 
-RectTransform* Place(const char* name, engine::Transform* parent, glm::vec2 anchor,
-                     glm::vec2 pivot, glm::vec2 position, glm::vec2 size) {
+RectTransform* Place(const char* name, engine::Transform* parent, glm::vec2 anchor, glm::vec2 pivot,
+                     glm::vec2 position, glm::vec2 size) {
     RectTransform* rt = engine::ui::CreateUiObject(name, parent);
     rt->SetAnchors(anchor, anchor);
     rt->SetPivot(pivot);
@@ -39,9 +39,8 @@ Image* AddImage(RectTransform* rt, const engine::ui::SpriteRef& sprite, const gl
     return img;
 }
 
-RectTransform* Panel(const char* name, engine::Transform* parent, glm::vec2 anchor,
-                     glm::vec2 pivot, glm::vec2 position, glm::vec2 size, const glm::vec4& color,
-                     int radius) {
+RectTransform* Panel(const char* name, engine::Transform* parent, glm::vec2 anchor, glm::vec2 pivot,
+                     glm::vec2 position, glm::vec2 size, const glm::vec4& color, int radius) {
     RectTransform* root = Place(name, parent, anchor, pivot, position, size);
     RectTransform* shadow = Fill("Shadow", T(root));
     shadow->SetAnchoredPosition({0, -12});
@@ -88,15 +87,15 @@ engine::ui::Button* ChunkyButton(const char* name, engine::Transform* parent, gl
     RectTransform* faceRect = Fill("Face", T(root));
     Image* img = AddImage(faceRect, SpriteFactory::RoundedRect(radius), face, true);
     // A lighter band over the upper half gives the face some volume.
-    RectTransform* shine = Place("Shine", T(faceRect), {0.5f, 1}, {0.5f, 1}, {0, -8},
-                                 {size.x - 24, size.y * 0.42f});
+    RectTransform* shine =
+        Place("Shine", T(faceRect), {0.5f, 1}, {0.5f, 1}, {0, -8}, {size.x - 24, size.y * 0.42f});
     AddImage(shine, SpriteFactory::RoundedRect(radius / 2 + 4), glm::vec4(1, 1, 1, 0.22f));
     float textShift = 0.0f;
     if (icon) {
         const float s = size.y * 0.62f;
         const float gap = label.empty() ? 0.0f : size.x * 0.5f - s * 0.5f - 30.0f;
-        RectTransform* iconRect = Place("Icon", T(faceRect), {0.5f, 0.5f}, {0.5f, 0.5f},
-                                        {-gap, 0}, {s, s});
+        RectTransform* iconRect =
+            Place("Icon", T(faceRect), {0.5f, 0.5f}, {0.5f, 0.5f}, {-gap, 0}, {s, s});
         AddImage(iconRect, icon, Palette::kWhite)->SetPreserveAspect(true);
         textShift = s * 0.5f;
     }
@@ -122,8 +121,8 @@ engine::ui::Button* RoundButton(const char* name, engine::Transform* parent, glm
     AddImage(under, SpriteFactory::Circle(d), edge);
     RectTransform* faceRect = Fill("Face", T(root));
     Image* img = AddImage(faceRect, SpriteFactory::Circle(d), face, true);
-    RectTransform* iconRect = Place("Icon", T(faceRect), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0},
-                                    glm::vec2(diameter * 0.6f));
+    RectTransform* iconRect =
+        Place("Icon", T(faceRect), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, glm::vec2(diameter * 0.6f));
     AddImage(iconRect, icon, Palette::kWhite)->SetPreserveAspect(true);
     auto* button = root->gameObject()->AddComponent<engine::ui::Button>();
     button->SetTargetGraphic(img);
@@ -150,16 +149,16 @@ engine::ui::Slider* BarSlider(const char* name, engine::Transform* parent, glm::
     if (knob) {
         RectTransform* handleArea = Fill("HandleArea", T(track));
         const float k = std::min(size.x, size.y) + 30.0f;
-        RectTransform* handle = Place("Handle", T(handleArea), {0, 0.5f}, {0.5f, 0.5f}, {0, 0},
-                                      {k, k});
+        RectTransform* handle =
+            Place("Handle", T(handleArea), {0, 0.5f}, {0.5f, 0.5f}, {0, 0}, {k, k});
         handle->SetAnchors({0, 0}, {0, 1});
         handle->SetSizeDelta({k, 30.0f});
         RectTransform* ring = Place("Ring", T(handle), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -5}, {k, k});
         AddImage(ring, SpriteFactory::Circle(static_cast<int>(k)), Palette::kShadow);
         RectTransform* face = Place("Face", T(handle), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {k, k});
         AddImage(face, SpriteFactory::Circle(static_cast<int>(k)), Palette::kWhite);
-        RectTransform* dot = Place("Dot", T(face), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0},
-                                   glm::vec2(k * 0.45f));
+        RectTransform* dot =
+            Place("Dot", T(face), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, glm::vec2(k * 0.45f));
         AddImage(dot, SpriteFactory::Circle(static_cast<int>(k * 0.45f)), fill);
         slider->SetHandleRect(handle);
     }
@@ -167,8 +166,8 @@ engine::ui::Slider* BarSlider(const char* name, engine::Transform* parent, glm::
     return slider;
 }
 
-Text* CoinCounter(engine::Transform* parent, glm::vec2 anchor, glm::vec2 pivot,
-                  glm::vec2 position, const std::string& amount, RectTransform** pillOut) {
+Text* CoinCounter(engine::Transform* parent, glm::vec2 anchor, glm::vec2 pivot, glm::vec2 position,
+                  const std::string& amount, RectTransform** pillOut) {
     RectTransform* pill = Place("Coins", parent, anchor, pivot, position, {350, 96});
     AddImage(pill, SpriteFactory::RoundedRect(48), Palette::kPill);
     RectTransform* coin = Place("Coin", T(pill), {0, 0.5f}, {0.5f, 0.5f}, {44, 0}, {104, 104});

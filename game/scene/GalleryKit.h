@@ -78,11 +78,10 @@ engine::ui::Button* RoundButton(const char* name, engine::Transform* parent, glm
                                 const glm::vec4& face, const glm::vec4& edge,
                                 const engine::ui::SpriteRef& icon);
 /// A horizontal slider: a dark rounded track, a coloured fill and, if asked, a round knob.
-engine::ui::Slider* BarSlider(const char* name, engine::Transform* parent, glm::vec2 anchor,
-                              glm::vec2 pivot, glm::vec2 position, glm::vec2 size,
-                              const glm::vec4& fill, float value, bool knob = false,
-                              engine::ui::Slider::Direction direction =
-                                  engine::ui::Slider::Direction::LeftToRight);
+engine::ui::Slider* BarSlider(
+    const char* name, engine::Transform* parent, glm::vec2 anchor, glm::vec2 pivot,
+    glm::vec2 position, glm::vec2 size, const glm::vec4& fill, float value, bool knob = false,
+    engine::ui::Slider::Direction direction = engine::ui::Slider::Direction::LeftToRight);
 /// A pill with a coin, the amount and a plus; returns the amount's label.
 engine::ui::Text* CoinCounter(engine::Transform* parent, glm::vec2 anchor, glm::vec2 pivot,
                               glm::vec2 position, const std::string& amount,

@@ -28,13 +28,13 @@ using engine::ui::Text;
 using Anchor = engine::ui::Text::Anchor;
 namespace P = Palette;
 
-const glm::vec2 kTopLeft{0, 1}, kTop{0.5f, 1}, kTopRight{1, 1}, kLeft{0, 0.5f},
-    kCentre{0.5f, 0.5f}, kRight{1, 0.5f}, kBottomLeft{0, 0}, kBottom{0.5f, 0}, kBottomRight{1, 0};
+const glm::vec2 kTopLeft{0, 1}, kTop{0.5f, 1}, kTopRight{1, 1}, kLeft{0, 0.5f}, kCentre{0.5f, 0.5f},
+    kRight{1, 0.5f}, kBottomLeft{0, 0}, kBottom{0.5f, 0}, kBottomRight{1, 0};
 
 // A screen object stretched over the canvas with its content object (switched off).
 template <class Screen>
 std::pair<Screen*, engine::Transform*> MakeScreen(const char* name, engine::Transform* canvas,
-                                             EGamestate type) {
+                                                  EGamestate type) {
     RectTransform* root = Fill(name, canvas);
     RectTransform* content = Fill("Content", T(root));
     content->gameObject()->SetActive(false);
@@ -49,13 +49,12 @@ void Cloud(engine::Transform* parent, glm::vec2 anchor, glm::vec2 position, floa
            float alpha = 0.9f) {
     RectTransform* cloud = Place("Cloud", parent, anchor, kCentre, position, {size, size * 0.5f});
     const glm::vec4 white(1, 1, 1, alpha);
-    const std::array<glm::vec3, 4> puffs = {glm::vec3(-0.28f, -0.05f, 0.42f),
-                                            glm::vec3(0.0f, 0.06f, 0.56f),
-                                            glm::vec3(0.3f, -0.04f, 0.44f),
-                                            glm::vec3(0.0f, -0.12f, 0.4f)};
+    const std::array<glm::vec3, 4> puffs = {
+        glm::vec3(-0.28f, -0.05f, 0.42f), glm::vec3(0.0f, 0.06f, 0.56f),
+        glm::vec3(0.3f, -0.04f, 0.44f), glm::vec3(0.0f, -0.12f, 0.4f)};
     for (const glm::vec3& p : puffs) {
-        RectTransform* puff = Place("Puff", T(cloud), kCentre, kCentre,
-                                    {p.x * size, p.y * size}, glm::vec2(p.z * size));
+        RectTransform* puff = Place("Puff", T(cloud), kCentre, kCentre, {p.x * size, p.y * size},
+                                    glm::vec2(p.z * size));
         AddImage(puff, SpriteFactory::Circle(static_cast<int>(p.z * size)), white);
     }
 }
@@ -105,9 +104,9 @@ void MenuSlot(engine::Transform* row, const MenuItem& item, int count) {
     RectTransform* label = Place("Name", T(slot), kBottom, kBottom, {0, 6}, {150, 46});
     AddText(label, item.name, 28, P::kInk, Anchor::MiddleCenter, true);
     if (item.locked) {
-        RectTransform* lock = IconImage(T(slot), kCentre, kCentre, {0, 18}, 64,
-                                        SpriteFactory::MakeIcon(SpriteFactory::Icon::Lock, 64),
-                                        P::kInk);
+        RectTransform* lock =
+            IconImage(T(slot), kCentre, kCentre, {0, 18}, 64,
+                      SpriteFactory::MakeIcon(SpriteFactory::Icon::Lock, 64), P::kInk);
         (void)lock;
     } else {
         RectTransform* badge = Place("Count", T(slot), kTopRight, kCentre, {-12, -12}, {54, 54});
@@ -134,8 +133,8 @@ Hud BuildHud(engine::Transform* canvas) {
     }
     hud.keys = T(keys);
 
-    RectTransform* holder = Place("RestartHolder", canvas, kTopRight, kTopRight, {-36, -36},
-                                  {120, 130});
+    RectTransform* holder =
+        Place("RestartHolder", canvas, kTopRight, kTopRight, {-36, -36}, {120, 130});
     hud.restart = RoundButton("Restart", T(holder), kTop, kTop, {0, 0}, 116, P::kOrange,
                               P::kOrangeEdge, Icons::Restart(96));
     hud.restartHolder = T(holder);
@@ -143,15 +142,16 @@ Hud BuildHud(engine::Transform* canvas) {
 }
 
 DrawingUIScreen* BuildDrawingScreen(engine::Transform* canvas) {
-    auto [screen, content] = MakeScreen<DrawingUIScreen>("DrawingScreen", canvas, EGamestate::Drawing);
+    auto [screen, content] =
+        MakeScreen<DrawingUIScreen>("DrawingScreen", canvas, EGamestate::Drawing);
     screen->useBackground = true;
     screen->backgroundSprite = Icons::Gradient({0.78f, 0.93f, 1.0f, 1}, {0.36f, 0.66f, 0.98f, 1});
     RectTransform* title = Place("Level", content, kTop, kTop, {0, -160}, {420, 100});
     AddText(title, "LEVEL 12", 72, P::kWhite, Anchor::MiddleCenter, true, P::kBlueEdge);
 
     // The opponent's card: a camera's view of it, and its name.
-    RectTransform* card = Panel("Opponent", content, kTopRight, kTopRight, {-40, -280},
-                                {300, 280}, P::kPanel, 36);
+    RectTransform* card =
+        Panel("Opponent", content, kTopRight, kTopRight, {-40, -280}, {300, 280}, P::kPanel, 36);
     RectTransform* view = Place("EnemyView", T(card), kTop, kTop, {0, -16}, {268, 200});
     auto* raw = view->gameObject()->AddComponent<engine::ui::RawImage>();
     raw->SetImage(Icons::EnemyPortrait(268, 200));
@@ -187,14 +187,16 @@ DrawingUIScreen* BuildDrawingScreen(engine::Transform* canvas) {
         AddImage(marker, SpriteFactory::Ring(210, 12),
                  connected ? glm::vec4(0.3f, 0.85f, 0.3f, 0.9f) : glm::vec4(1, 1, 1, 0.9f));
     }
-    IconImage(T(board), kCentre, kCentre, {300, -300}, 110, Icons::Ball(110, {0.5f, 0.5f, 0.6f, 1}));
+    IconImage(T(board), kCentre, kCentre, {300, -300}, 110,
+              Icons::Ball(110, {0.5f, 0.5f, 0.6f, 1}));
     RectTransform* hand = IconImage(T(board), kCentre, kCentre, {330, -190}, 170, Icons::Hand(170));
     screen->SetTutorialPointerImage(hand->gameObject()->GetComponent<Image>());
     screen->SetTutorialHelperTextImage(
         Bubble(T(board), kTop, {0, -70}, {620, 110}, "Draw to the last foot!", 44));
 
     // The detail menu: two rows of six slots and the start button.
-    RectTransform* menu = Panel("Menu", content, kBottom, kBottom, {0, 24}, {1040, 560}, P::kPanel, 56);
+    RectTransform* menu =
+        Panel("Menu", content, kBottom, kBottom, {0, 24}, {1040, 560}, P::kPanel, 56);
     RectTransform* items = Fill("Items", T(menu));
     screen->SetItemsContainer(T(items));
     const std::array<MenuItem, 12> details = {{{Icons::Gun(112), "Gun", false},
@@ -216,11 +218,12 @@ DrawingUIScreen* BuildDrawingScreen(engine::Transform* canvas) {
         group->spacing = 14;
         group->childAlignment = Anchor::MiddleCenter;
         group->childForceExpandWidth = false;
-        for (int i = 0; i < 6; ++i) MenuSlot(T(row), details[static_cast<size_t>(r * 6 + i)], 1 + (i % 3));
+        for (int i = 0; i < 6; ++i)
+            MenuSlot(T(row), details[static_cast<size_t>(r * 6 + i)], 1 + (i % 3));
     }
-    screen->SetStartGameButton(ChunkyButton("Start", T(menu), kBottom, kBottom, {0, 40},
-                                            {560, 130}, P::kGreen, P::kGreenEdge, "FIGHT!", 64,
-                                            SpriteFactory::MakeIcon(SpriteFactory::Icon::Play, 90)));
+    screen->SetStartGameButton(ChunkyButton(
+        "Start", T(menu), kBottom, kBottom, {0, 40}, {560, 130}, P::kGreen, P::kGreenEdge, "FIGHT!",
+        64, SpriteFactory::MakeIcon(SpriteFactory::Icon::Play, 90)));
     return screen;
 }
 
@@ -229,9 +232,9 @@ MenuUIScreen* BuildMenuScreen(engine::Transform* canvas) {
     screen->SetOpenShopButton(RoundButton("Shop", content, kTopRight, kTopRight, {-312, -36}, 116,
                                           P::kPurple, P::kPurpleEdge,
                                           SpriteFactory::MakeIcon(SpriteFactory::Icon::Cart, 96)));
-    screen->SetOpenSettingsButton(RoundButton(
-        "Settings", content, kTopRight, kTopRight, {-174, -36}, 116, P::kBlue, P::kBlueEdge,
-        SpriteFactory::MakeIcon(SpriteFactory::Icon::Gear, 96)));
+    screen->SetOpenSettingsButton(
+        RoundButton("Settings", content, kTopRight, kTopRight, {-174, -36}, 116, P::kBlue,
+                    P::kBlueEdge, SpriteFactory::MakeIcon(SpriteFactory::Icon::Gear, 96)));
     return screen;
 }
 
@@ -261,7 +264,8 @@ GameUIScreen* BuildGameScreen(engine::Transform* canvas) {
     RectTransform* target = IconImage(T(enemy), kCentre, kCentre, {0, 100}, 220,
                                       Icons::Crosshair(220), {1, 0.25f, 0.25f, 0.95f});
     screen->SetTargetingImage(target->gameObject()->GetComponent<Image>());
-    RectTransform* rotating = Place("RotatingTarget", T(enemy), kCentre, kCentre, {-200, 0}, {170, 170});
+    RectTransform* rotating =
+        Place("RotatingTarget", T(enemy), kCentre, kCentre, {-200, 0}, {170, 170});
     rotating->transform().SetLocalEulerAngles({0, 0, 25});
     screen->SetRotatingPartTargetingImage(
         AddImage(rotating, SpriteFactory::Ring(170, 10), {1, 0.55f, 0.1f, 0.9f}));
@@ -279,21 +283,25 @@ GameUIScreen* BuildGameScreen(engine::Transform* canvas) {
     stick->SetHandle(knob);
     screen->SetFixedJoystick(stick);
 
-    screen->SetTutorialHorizontalSlider(BarSlider("Horizontal", content, kBottom, kCentre,
-                                                  {0, 560}, {620, 56}, P::kOrange, 0.7f, true));
+    screen->SetTutorialHorizontalSlider(BarSlider("Horizontal", content, kBottom, kCentre, {0, 560},
+                                                  {620, 56}, P::kOrange, 0.7f, true));
     auto* vertical = BarSlider("Vertical", content, kRight, kCentre, {-90, -180}, {56, 520},
                                P::kGreen, 0.35f, true, engine::ui::Slider::Direction::BottomToTop);
     screen->SetTutorialVerticalSlider(vertical);
     screen->SetTutorialHorizontalSliderPointerImage(
         IconImage(content, kBottom, kCentre, {180, 470}, 140, Icons::Hand(140))
-            ->gameObject()->GetComponent<Image>());
+            ->gameObject()
+            ->GetComponent<Image>());
     screen->SetTutorialVerticalSliderPointerImage(
         IconImage(content, kRight, kCentre, {-60, -320}, 140, Icons::Hand(140))
-            ->gameObject()->GetComponent<Image>());
+            ->gameObject()
+            ->GetComponent<Image>());
     screen->SetTutorialMovingPointerImage(
         IconImage(T(ring), kCentre, kCentre, {120, -40}, 150, Icons::Hand(150))
-            ->gameObject()->GetComponent<Image>());
-    screen->SetTutorialHelpTextImage(Bubble(content, kBottom, {0, 700}, {600, 110}, "Drag to fly!", 50));
+            ->gameObject()
+            ->GetComponent<Image>());
+    screen->SetTutorialHelpTextImage(
+        Bubble(content, kBottom, {0, 700}, {600, 110}, "Drag to fly!", 50));
     return screen;
 }
 
@@ -315,11 +323,13 @@ ResultUIScreen* BuildResultScreen(engine::Transform* canvas) {
         IconImage(T(win), kTop, kCentre, {x, i == 1 ? -530.0f : -500.0f}, size,
                   Icons::Star(static_cast<int>(size), P::kGold));
     }
-    RectTransform* card = Panel("Rewards", T(win), kCentre, kCentre, {0, -80}, {900, 640}, P::kPanel, 56);
+    RectTransform* card =
+        Panel("Rewards", T(win), kCentre, kCentre, {0, -80}, {900, 640}, P::kPanel, 56);
     // Shrinks a little on screens shorter than 9:18, where the claim button needs the room.
     card->transform().Parent()->gameObject()->AddComponent<UIScaleMathWideScreen>();
     RectTransform* reward = Place("Reward", T(card), kTop, kTop, {0, -30}, {500, 120});
-    IconImage(T(reward), kLeft, kLeft, {40, 0}, 110, SpriteFactory::MakeIcon(SpriteFactory::Icon::Coin, 110));
+    IconImage(T(reward), kLeft, kLeft, {40, 0}, 110,
+              SpriteFactory::MakeIcon(SpriteFactory::Icon::Coin, 110));
     RectTransform* amount = Place("Amount", T(reward), kLeft, kLeft, {170, 0}, {320, 120});
     AddText(amount, "+150", 84, P::kInk, Anchor::MiddleLeft, true);
 
@@ -356,9 +366,9 @@ ResultUIScreen* BuildResultScreen(engine::Transform* canvas) {
     screen->GetChestBtn = ChunkyButton("Chest", T(card), kRight, kRight, {-40, -180}, {200, 96},
                                        P::kOrange, P::kOrangeEdge, "", 40, Icons::Chest(110));
 
-    screen->GetExtraRewardBtn = ChunkyButton("Claim", T(win), kBottom, kBottom, {0, 330},
-                                             {720, 160}, P::kGreen, P::kGreenEdge, "CLAIM x5", 72,
-                                             Icons::Video(110));
+    screen->GetExtraRewardBtn =
+        ChunkyButton("Claim", T(win), kBottom, kBottom, {0, 330}, {720, 160}, P::kGreen,
+                     P::kGreenEdge, "CLAIM x5", 72, Icons::Video(110));
     RectTransform* skip = Place("Skip", T(win), kBottom, kBottom, {0, 190}, {500, 90});
     AddImage(skip, nullptr, glm::vec4(0.0f), true);  // takes the finger, draws nothing
     Label(T(skip), "No, thanks", 48, glm::vec4(1, 1, 1, 0.95f), true);
@@ -370,7 +380,8 @@ ResultUIScreen* BuildResultScreen(engine::Transform* canvas) {
     // Lose: a plain panel with the retry button.
     RectTransform* lose = Fill("LosePanel", content);
     screen->losePanel = lose->gameObject();
-    RectTransform* loseCard = Panel("Card", T(lose), kCentre, kCentre, {0, 100}, {860, 700}, P::kPanel, 56);
+    RectTransform* loseCard =
+        Panel("Card", T(lose), kCentre, kCentre, {0, 100}, {860, 700}, P::kPanel, 56);
     Label(T(loseCard), "DEFEAT", 110, P::kRed, true, Anchor::UpperCenter, P::kRedEdge);
     IconImage(T(loseCard), kCentre, kCentre, {0, 0}, 260, Icons::Pilot(260, P::kBlue));
     screen->RetryBtn = ChunkyButton("Retry", T(loseCard), kBottom, kBottom, {0, 60}, {520, 140},
@@ -405,7 +416,8 @@ ShopUIScreen* BuildShopScreen(engine::Transform* canvas, engine::Transform* temp
                                                                   std::pair("Pilots", false)};
     for (const auto& [name, chosen] : tabNames) {
         RectTransform* tab = Place("Tab", T(tabs), kCentre, kCentre, {0, 0}, {480, 100});
-        AddImage(tab, SpriteFactory::RoundedRect(36), chosen ? P::kOrange : glm::vec4(1, 1, 1, 0.55f), true);
+        AddImage(tab, SpriteFactory::RoundedRect(36),
+                 chosen ? P::kOrange : glm::vec4(1, 1, 1, 0.55f), true);
         Label(T(tab), name, 52, chosen ? P::kWhite : P::kInk, true);
         tab->gameObject()->AddComponent<engine::ui::Button>();
     }
@@ -442,11 +454,18 @@ ShopUIScreen* BuildShopScreen(engine::Transform* canvas, engine::Transform* temp
     swiper->GetPageWithRectTransform = viewport;
     swiper->activePageColor = P::kOrange;
 
-    const std::array<glm::vec4, 12> colors = {
-        P::kGreen, P::kOrange, P::kBlue, P::kRed, P::kPurple, P::kGold,
-        glm::vec4(0.2f, 0.8f, 0.8f, 1), glm::vec4(0.95f, 0.5f, 0.75f, 1),
-        glm::vec4(0.4f, 0.4f, 0.45f, 1), glm::vec4(0.6f, 0.9f, 0.3f, 1),
-        glm::vec4(0.3f, 0.3f, 0.9f, 1), glm::vec4(0.9f, 0.9f, 0.9f, 1)};
+    const std::array<glm::vec4, 12> colors = {P::kGreen,
+                                              P::kOrange,
+                                              P::kBlue,
+                                              P::kRed,
+                                              P::kPurple,
+                                              P::kGold,
+                                              glm::vec4(0.2f, 0.8f, 0.8f, 1),
+                                              glm::vec4(0.95f, 0.5f, 0.75f, 1),
+                                              glm::vec4(0.4f, 0.4f, 0.45f, 1),
+                                              glm::vec4(0.6f, 0.9f, 0.3f, 1),
+                                              glm::vec4(0.3f, 0.3f, 0.9f, 1),
+                                              glm::vec4(0.9f, 0.9f, 0.9f, 1)};
     const int kPerPage = 9;
     for (int page = 0; page * kPerPage < static_cast<int>(colors.size()); ++page) {
         engine::Transform* pageT = swiper->AddAPage();
@@ -454,7 +473,9 @@ ShopUIScreen* BuildShopScreen(engine::Transform* canvas, engine::Transform* temp
         swiper->SetChildren(*tileTemplate->gameObject(), count, page);
         for (int i = 0; i < count; ++i) {
             const int index = page * kPerPage + i;
-            auto* tile = pageT->GetChild(static_cast<size_t>(i))->gameObject()->GetComponent<RectTransform>();
+            auto* tile = pageT->GetChild(static_cast<size_t>(i))
+                             ->gameObject()
+                             ->GetComponent<RectTransform>();
             tile->SetAnchoredPosition({-310.0f + 310.0f * static_cast<float>(i % 3),
                                        290.0f - 295.0f * static_cast<float>(i / 3)});
             const bool equipped = index == 0, owned = index == 3, locked = index >= 7 && index <= 8;
@@ -462,7 +483,8 @@ ShopUIScreen* BuildShopScreen(engine::Transform* canvas, engine::Transform* temp
                 RectTransform* border = Fill("Selected", T(tile), -8);
                 AddImage(border, SpriteFactory::RoundedRect(46, 10), P::kOrange);
             }
-            IconImage(T(tile), kTop, kTop, {0, -22}, 170, Icons::Ball(170, colors[static_cast<size_t>(index)]),
+            IconImage(T(tile), kTop, kTop, {0, -22}, 170,
+                      Icons::Ball(170, colors[static_cast<size_t>(index)]),
                       locked ? glm::vec4(1, 1, 1, 0.3f) : P::kWhite);
             if (locked) {
                 IconImage(T(tile), kCentre, kCentre, {0, 30}, 100,
@@ -472,11 +494,15 @@ ShopUIScreen* BuildShopScreen(engine::Transform* canvas, engine::Transform* temp
                 AddImage(check, SpriteFactory::Circle(70), P::kGreen);
                 IconImage(T(check), kCentre, kCentre, {0, 0}, 56, Icons::Check(56));
             } else {
-                RectTransform* price = Place("Price", T(tile), kBottom, kBottom, {0, 14}, {210, 62});
+                RectTransform* price =
+                    Place("Price", T(tile), kBottom, kBottom, {0, 14}, {210, 62});
                 AddImage(price, SpriteFactory::RoundedRect(31), P::kPill);
-                IconImage(T(price), kLeft, kLeft, {6, 0}, 54, SpriteFactory::MakeIcon(SpriteFactory::Icon::Coin, 54));
-                RectTransform* label = Place("Amount", T(price), kRight, kRight, {-18, 0}, {140, 60});
-                AddText(label, std::to_string(250 * (1 + index % 4)), 40, P::kWhite, Anchor::MiddleCenter, true);
+                IconImage(T(price), kLeft, kLeft, {6, 0}, 54,
+                          SpriteFactory::MakeIcon(SpriteFactory::Icon::Coin, 54));
+                RectTransform* label =
+                    Place("Amount", T(price), kRight, kRight, {-18, 0}, {140, 60});
+                AddText(label, std::to_string(250 * (1 + index % 4)), 40, P::kWhite,
+                        Anchor::MiddleCenter, true);
             }
         }
     }
@@ -495,10 +521,13 @@ UIScreen* BuildWidgetsScreen(engine::Transform* canvas, engine::Transform* templ
     screen->useBackground = true;
     screen->backgroundSprite = Icons::Gradient({0.93f, 0.95f, 1.0f, 1}, {0.7f, 0.8f, 1.0f, 1});
 
-    RectTransform* sheet = Panel("Sheet", content, kCentre, kCentre, {0, -60}, {1000, 1560}, P::kPanel, 56);
+    RectTransform* sheet =
+        Panel("Sheet", content, kCentre, kCentre, {0, -60}, {1000, 1560}, P::kPanel, 56);
     float y = -40.0f;
     const std::array<std::pair<int, const char*>, 6> sizes = {
-        std::pair(96, "Title 96"), std::pair(72, "Heading 72"), std::pair(54, "Label 54 coins"),
+        std::pair(96, "Title 96"),
+        std::pair(72, "Heading 72"),
+        std::pair(54, "Label 54 coins"),
         std::pair(40, "Body 40: draw a hull to the pilot"),
         std::pair(30, "Small 30: details snap onto the balls you drew"),
         std::pair(24, "Tiny 24: the quick brown fox jumps over the lazy dog")};
@@ -511,7 +540,8 @@ UIScreen* BuildWidgetsScreen(engine::Transform* canvas, engine::Transform* templ
 
     // Buttons: plain, with an icon, not interactable.
     y -= 40.0f;
-    ChunkyButton("Normal", T(sheet), kTopLeft, kTopLeft, {50, y}, {280, 110}, P::kGreen, P::kGreenEdge, "OK", 52);
+    ChunkyButton("Normal", T(sheet), kTopLeft, kTopLeft, {50, y}, {280, 110}, P::kGreen,
+                 P::kGreenEdge, "OK", 52);
     ChunkyButton("Icon", T(sheet), kTop, kTop, {0, y}, {280, 110}, P::kBlue, P::kBlueEdge, "GO", 52,
                  SpriteFactory::MakeIcon(SpriteFactory::Icon::Play, 80));
     auto* off = ChunkyButton("Disabled", T(sheet), kTopRight, kTopRight, {-50, y}, {280, 110},
@@ -530,7 +560,8 @@ UIScreen* BuildWidgetsScreen(engine::Transform* canvas, engine::Transform* templ
     bar->SetFillMethod(Image::FillMethod::Horizontal);
     bar->SetFillAmount(0.7f);
     Label(T(barBack), "70%", 40, P::kWhite, true);
-    RectTransform* radial = Place("Radial", T(sheet), kTopRight, kTopRight, {-110, y + 20}, {170, 170});
+    RectTransform* radial =
+        Place("Radial", T(sheet), kTopRight, kTopRight, {-110, y + 20}, {170, 170});
     AddImage(radial, SpriteFactory::Ring(170, 26), glm::vec4(0.85f, 0.88f, 0.96f, 1));
     Image* ring = AddImage(Fill("Fill", T(radial)), SpriteFactory::Ring(170, 26), P::kPurple);
     ring->SetType(Image::Type::Filled);
@@ -547,9 +578,14 @@ UIScreen* BuildWidgetsScreen(engine::Transform* canvas, engine::Transform* templ
     row->childAlignment = Anchor::MiddleCenter;
     row->childForceExpandWidth = false;
     const std::array<engine::ui::SpriteRef, 8> sprites = {
-        SpriteFactory::MakeIcon(SpriteFactory::Icon::Coin, 100), Icons::Star(100, P::kGold),
-        Icons::Chest(100), Icons::Ball(100, P::kBlue), Icons::Pilot(100, P::kOrange),
-        Icons::Saw(100), Icons::Gun(100), Icons::TopPropeller(100)};
+        SpriteFactory::MakeIcon(SpriteFactory::Icon::Coin, 100),
+        Icons::Star(100, P::kGold),
+        Icons::Chest(100),
+        Icons::Ball(100, P::kBlue),
+        Icons::Pilot(100, P::kOrange),
+        Icons::Saw(100),
+        Icons::Gun(100),
+        Icons::TopPropeller(100)};
     for (const auto& sprite : sprites) {
         RectTransform* chip = Place("Chip", T(icons), kCentre, kCentre, {0, 0}, {108, 108});
         AddImage(chip, sprite, P::kWhite)->SetPreserveAspect(true);
@@ -560,9 +596,14 @@ UIScreen* BuildWidgetsScreen(engine::Transform* canvas, engine::Transform* templ
     whiteRow->childAlignment = Anchor::MiddleCenter;
     whiteRow->childForceExpandWidth = false;
     const std::array<engine::ui::SpriteRef, 8> symbols = {
-        SpriteFactory::MakeIcon(SpriteFactory::Icon::Key, 80), SpriteFactory::MakeIcon(SpriteFactory::Icon::Lock, 80),
-        SpriteFactory::MakeIcon(SpriteFactory::Icon::Cart, 80), SpriteFactory::MakeIcon(SpriteFactory::Icon::Play, 80),
-        SpriteFactory::MakeIcon(SpriteFactory::Icon::Gear, 80), Icons::Restart(80), Icons::Video(80), Icons::Cross(80)};
+        SpriteFactory::MakeIcon(SpriteFactory::Icon::Key, 80),
+        SpriteFactory::MakeIcon(SpriteFactory::Icon::Lock, 80),
+        SpriteFactory::MakeIcon(SpriteFactory::Icon::Cart, 80),
+        SpriteFactory::MakeIcon(SpriteFactory::Icon::Play, 80),
+        SpriteFactory::MakeIcon(SpriteFactory::Icon::Gear, 80),
+        Icons::Restart(80),
+        Icons::Video(80),
+        Icons::Cross(80)};
     for (const auto& sprite : symbols) {
         RectTransform* chip = Place("Chip", T(white), kCentre, kCentre, {0, 0}, {100, 100});
         AddImage(chip, SpriteFactory::RoundedRect(28), P::kBlue);
@@ -572,14 +613,15 @@ UIScreen* BuildWidgetsScreen(engine::Transform* canvas, engine::Transform* templ
     // A raw image (what shows a camera's picture) and the confirmation dialog over everything.
     y -= 270.0f;
     RectTransform* view = Place("RawImage", T(sheet), kTopLeft, kTopLeft, {50, y}, {360, 230});
-    view->gameObject()->AddComponent<engine::ui::RawImage>()->SetImage(Icons::EnemyPortrait(360, 230));
+    view->gameObject()->AddComponent<engine::ui::RawImage>()->SetImage(
+        Icons::EnemyPortrait(360, 230));
 
     RectTransform* dialog = Fill("Dialog", content);
     dialog->gameObject()->SetActive(false);
     auto* confirm = dialog->gameObject()->AddComponent<ConfirmPanel>();
     RectTransform* window = Fill("Window", T(dialog));
-    RectTransform* box = Panel("Box", T(window), kBottomRight, kBottomRight, {-60, 140}, {500, 340},
-                               P::kWhite, 48);
+    RectTransform* box =
+        Panel("Box", T(window), kBottomRight, kBottomRight, {-60, 140}, {500, 340}, P::kWhite, 48);
     RectTransform* question = Place("Question", T(box), kTop, kTop, {0, -24}, {460, 140});
     AddText(question, "Buy this skin\nfor 500 coins?", 44, P::kInk, Anchor::MiddleCenter, true);
     confirm->agreeBtn = ChunkyButton("Yes", T(box), kBottomLeft, kBottomLeft, {30, 36}, {200, 100},

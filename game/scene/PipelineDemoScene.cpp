@@ -3,11 +3,11 @@
 #include <memory>
 
 #include "engine/core/Api.h"
+#include "engine/ui/Image.h"
 #include "game/framework/Bootstrap.h"
 #include "game/framework/GameConfig.h"
 #include "game/framework/GameStateInstaller.h"
 #include "game/framework/GameStateSetuper.h"
-#include "engine/ui/Image.h"
 #include "game/framework/InjectionsInstaller.h"
 #include "game/framework/PlayerDataInstaller.h"
 #include "game/framework/PoolInstaller.h"

@@ -21,8 +21,9 @@ void PageSwiper::MeasurePage() {
     if (!GetPageWithRectTransform)
         return;
     // The reference's own rectangle, or its first descendant's.
-    auto* page = GetPageWithRectTransform->gameObject()
-                     ->GetComponentInChildren<engine::ui::RectTransform>(true);
+    auto* page =
+        GetPageWithRectTransform->gameObject()->GetComponentInChildren<engine::ui::RectTransform>(
+            true);
     const auto corners = page->LocalCorners();  // bottom left, top left, top right, bottom right
     pageHeight = corners[1].y - corners[0].y;
     pageWidth = corners[2].x - corners[1].x;
@@ -77,7 +78,8 @@ void PageSwiper::SetChildren(const engine::GameObject& panelUIItem, int count, i
         engine::Log::Warning(engine::Format("No page {0} to put tiles on", pageIndex));
         return;
     }
-    for (int i = 0; i < count; ++i) engine::Instantiate(panelUIItem, &Pages[pageIndex]->transform());
+    for (int i = 0; i < count; ++i)
+        engine::Instantiate(panelUIItem, &Pages[pageIndex]->transform());
 }
 
 void PageSwiper::ClearPanels() {
@@ -103,7 +105,8 @@ float PageSwiper::DragShare(const engine::ui::PointerEventData& e) {
 
 void PageSwiper::OnDrag(engine::ui::PointerEventData& e) {
     const float d = DragShare(e);
-    transform().SetLocalPosition({panelLocation.x - pageWidth * d, panelLocation.y, panelLocation.z});
+    transform().SetLocalPosition(
+        {panelLocation.x - pageWidth * d, panelLocation.y, panelLocation.z});
 }
 
 void PageSwiper::OnEndDrag(engine::ui::PointerEventData& e) {

@@ -38,9 +38,9 @@ public:
     void OnDrag(engine::ui::PointerEventData& e) override;
     void OnEndDrag(engine::ui::PointerEventData& e) override;
 
-    glm::vec3 panelLocation{0.0f};   // the strip's local position at rest on the current page
-    float percentThreshold = 0.4f;   // share of the screen width a drag must cover
-    float easing = 0.5f;             // seconds of the glide to the rest position
+    glm::vec3 panelLocation{0.0f};  // the strip's local position at rest on the current page
+    float percentThreshold = 0.4f;  // share of the screen width a drag must cover
+    float easing = 0.5f;            // seconds of the glide to the rest position
     engine::Ref<engine::GameObject> PageExample;  // not used
     float pageWidth = 0.0f;
     float pageHeight = 0.0f;

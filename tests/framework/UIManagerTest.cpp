@@ -23,7 +23,8 @@ protected:
         kit::LoadScene(e, [this, extra] {
             engine::GameObject* canvas = engine::GameObject::Create("Canvas");
             engine::GameObject* bg = engine::GameObject::Create("Background", &canvas->transform());
-            canvas->AddComponent<UIManager>()->backgroundScreen = bg->AddComponent<engine::ui::Image>();
+            canvas->AddComponent<UIManager>()->backgroundScreen =
+                bg->AddComponent<engine::ui::Image>();
             menu = &AddScreen(EGamestate::Menu, &canvas->transform());
             menu->useBackground = true;
             menu->backgroundSprite = menuPicture;

@@ -22,7 +22,8 @@ class PageSwiperTest : public ScreensFixture {
 protected:
     void SetUp() override {
         engine::Transform* root = &MakeCanvas()->transform();
-        RectTransform* viewport = Rect(root, {1, 0.5f}, {1, 0.5f}, {0, 0}, {kWidth, 900}, "Viewport");
+        RectTransform* viewport =
+            Rect(root, {1, 0.5f}, {1, 0.5f}, {0, 0}, {kWidth, 900}, "Viewport");
         viewport->gameObject()->AddComponent<engine::ui::RectMask>();
         RectTransform* dots = Rect(root, {0.5f, 0}, {0.5f, 0}, {0, 200}, {300, 40}, "Dots");
 
@@ -31,8 +32,8 @@ protected:
         RectTransform* page =
             Rect(&templates->transform(), {0, 0.5f}, {1, 0.5f}, {0, 0}, {kWidth, 900}, "Page");
         page->gameObject()->AddComponent<Image>()->SetColor(glm::vec4(0.0f));  // takes the finger
-        RectTransform* dot = Rect(&templates->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0},
-                                  {30, 30}, "Dot");
+        RectTransform* dot =
+            Rect(&templates->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {30, 30}, "Dot");
         dot->gameObject()->AddComponent<Image>();
 
         RectTransform* strip =

@@ -17,9 +17,11 @@ TEST_F(ScreensFixture, WideScreenScaleShrinksOnlyScreensShorterThanTheTargetRati
     };
     for (const Case c : {Case{1080, 2040, 1.0f}, Case{1080, 1920, 0.925f}}) {
         ui.SetScreenSize(c.width, c.height);
-        auto* scaler = engine::GameObject::Create("Panel")->AddComponent<Velkor::UIScaleMathWideScreen>();
+        auto* scaler =
+            engine::GameObject::Create("Panel")->AddComponent<Velkor::UIScaleMathWideScreen>();
         engine.Frame();
-        EXPECT_EQ(scaler->transform().LocalScale(), glm::vec3(c.scale)) << c.width << "x" << c.height;
+        EXPECT_EQ(scaler->transform().LocalScale(), glm::vec3(c.scale))
+            << c.width << "x" << c.height;
         ui.SetScreenSize(1080, 2040);
         engine.Frame();
         EXPECT_EQ(scaler->transform().LocalScale(), glm::vec3(c.scale)) << "checked once";
@@ -65,9 +67,12 @@ TEST_F(ScreensFixture, JoystickReadsTheFingerInsideItsRingAndCentresOnRelease) {
 TEST_F(ScreensFixture, ConfirmDialogAnswersOnlyOnceFullyOpenThenCloses) {
     engine::Transform* root = &MakeCanvas()->transform();
     auto* dialog = Rect(root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {800, 600}, "Dialog");
-    auto* window = Rect(&dialog->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {800, 600}, "Window");
-    auto* agree = Rect(&window->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {-200, 0}, {300, 120}, "Yes");
-    auto* decline = Rect(&window->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {200, 0}, {300, 120}, "No");
+    auto* window =
+        Rect(&dialog->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {800, 600}, "Window");
+    auto* agree =
+        Rect(&window->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {-200, 0}, {300, 120}, "Yes");
+    auto* decline =
+        Rect(&window->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {200, 0}, {300, 120}, "No");
     agree->gameObject()->AddComponent<Image>();
     decline->gameObject()->AddComponent<Image>();
     dialog->gameObject()->SetActive(false);

@@ -19,16 +19,16 @@ protected:
         kit::LoadScene(engine, [this] {
             engine::Transform* root = &MakeCanvas()->transform();
             auto* coins = Rect(root, {0, 1}, {0, 1}, {20, -20}, {300, 100}, "Coins");
-            auto* amount = Rect(&coins->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0},
-                                {300, 100}, "Amount");
+            auto* amount =
+                Rect(&coins->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {300, 100}, "Amount");
             auto* holder = Rect(root, {1, 1}, {1, 1}, {-20, -20}, {120, 120}, "RestartHolder");
             auto* restart = Rect(&holder->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0},
                                  {120, 120}, "Restart");
             restart->gameObject()->AddComponent<engine::ui::Image>();
             auto* keys = Rect(root, {0.5f, 1}, {0.5f, 1}, {0, -20}, {200, 80}, "Keys");
 
-            auto& drawing = kit::AddSetuper(EGamestate::Drawing,
-                                            {EGamestate::Game, EGamestate::Result});
+            auto& drawing =
+                kit::AddSetuper(EGamestate::Drawing, {EGamestate::Game, EGamestate::Result});
             kit::AddSetuper(EGamestate::Game, {EGamestate::Drawing});
             kit::AddSetuper(EGamestate::Result, {EGamestate::Drawing});
             system = engine::GameObject::Create("UIElementSystem", &drawing.transform())

@@ -25,14 +25,17 @@ protected:
 
 TEST_F(UiGalleryTest, EveryPageComesUpWithItsScreenAndNoError) {
     const std::pair<EGalleryPage, EGamestate> pages[] = {
-        {EGalleryPage::Drawing, EGamestate::Drawing}, {EGalleryPage::Game, EGamestate::Game},
-        {EGalleryPage::Result, EGamestate::Result}, {EGalleryPage::Shop, EGamestate::Shop},
+        {EGalleryPage::Drawing, EGamestate::Drawing},
+        {EGalleryPage::Game, EGamestate::Game},
+        {EGalleryPage::Result, EGamestate::Result},
+        {EGalleryPage::Shop, EGamestate::Shop},
         {EGalleryPage::Widgets, EGamestate::Pause}};
     for (const auto& [page, state] : pages) {
         Load(page);
         EXPECT_EQ(Bootstrap::GetCurrentGamestate(), state);
         EXPECT_TRUE(IsOpen(state));
-        EXPECT_EQ(IsOpen(EGamestate::Menu), state == EGamestate::Drawing) << "the menu is drawn over the drawing";
+        EXPECT_EQ(IsOpen(EGamestate::Menu), state == EGamestate::Drawing)
+            << "the menu is drawn over the drawing";
         EXPECT_GT(ui.BuildDrawList().quads.size(), 100u);
     }
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
