@@ -1,88 +1,177 @@
-// The game's executable: reads the command line and runs the engine.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
+#include <map>
+#include <optional>
 #include <string>
 
+#include "app/RenderDemoScene.h"
+#include "game/scene/PipelineDemoScene.h"
 #include "engine/core/Api.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/DataFolder.h"
 
 namespace {
 
+const char* kUsage = R"(Usage: game [options]
+  --help              this text
+  --headless          no window and no video at all (simulated clock); runs --frames frames (600 by default)
+  --frames N          stop after N frames
+  --seed N            seed of the game's random numbers (0 by default)
+  --save-dir DIR      folder of the player's data (default: the per-user folder SDL offers)
+  --width W           window width in pixels (540 by default)
+  --height H          window height in pixels (960 by default)
+  --fullscreen        fill the screen
+  --screenshot FILE   render --frames frames (30 by default) offscreen and write the last one as a PNG
+  --stats             print frame time (median, worst), draw calls and triangles every few seconds
+  --scene NAME        scene to start: render-demo (default), pipeline-demo
+)";
+
+// Registers a scene under a build index; a scene may register several and reload itself.
+using SceneRegistration = std::function<void(engine::SceneManager&, int)>;
+
+const std::map<std::string, SceneRegistration>& Scenes() {
+    static const std::map<std::string, SceneRegistration> scenes = {
+        {"render-demo",
+         [](engine::SceneManager& s, int index) { s.Register(index, &app::RenderDemoScene::Build); }},
+        {"pipeline-demo", &Velkor::RegisterPipelineDemoScene},
+    };
+    return scenes;
+}
+
+std::optional<long long> ParseNumber(const char* text) {
+    char* end = nullptr;
+    const long long v = std::strtoll(text, &end, 10);
+    if (!end || *end != '\0' || end == text)
+        return std::nullopt;
+    return v;
+}
+
 struct Options {
-    bool headless = true;
-    long frames = 600;
-    unsigned long long seed = 0;
+    engine::AppOptions app;
+    engine::EngineConfig engine;
     std::string saveDir;
+    std::string scene = "render-demo";
 };
 
-void PrintHelp() {
-    std::printf(
-        "usage: game [options]\n"
-        "  --headless       run without a window (the default until the window arrives)\n"
-        "  --frames N       run N frames, then quit (default 600)\n"
-        "  --seed N         seed of the random source (default 0)\n"
-        "  --save-dir DIR   folder for the stored progress (default: in memory)\n"
-        "  --help           this text\n");
-}
-
-bool ParseNumber(const char* text, long long& out) {
-    char* end = nullptr;
-    out = std::strtoll(text, &end, 10);
-    return end != text && *end == '\0' && out >= 0;
-}
-
-// Returns false (after printing why) when the command line cannot be used.
-bool Parse(int argc, char** argv, Options& o, bool& help) {
+// Returns the exit code when the program should stop right away.
+std::optional<int> Parse(int argc, char** argv, Options& o) {
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        auto value = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
-        long long n = 0;
+        auto value = [&](const char* what) -> const char* {
+            if (i + 1 >= argc) {
+                std::fprintf(stderr, "%s needs %s\n", arg.c_str(), what);
+                return nullptr;
+            }
+            return argv[++i];
+        };
+        auto number = [&](long long min, long long max) -> std::optional<long long> {
+            const char* text = value("a number");
+            if (!text)
+                return std::nullopt;
+            auto n = ParseNumber(text);
+            if (!n || *n < min || *n > max) {
+                std::fprintf(stderr, "%s: '%s' is not a number from %lld to %lld\n", arg.c_str(),
+                             text, min, max);
+                return std::nullopt;
+            }
+            return n;
+        };
         if (arg == "--help" || arg == "-h") {
-            help = true;
+            std::printf("%s", kUsage);
+            return 0;
         } else if (arg == "--headless") {
-            o.headless = true;
-        } else if (arg == "--frames" || arg == "--seed") {
-            const char* v = value();
-            if (!v || !ParseNumber(v, n)) {
-                std::fprintf(stderr, "game: %s needs a whole number\n", arg.c_str());
-                return false;
-            }
-            if (arg == "--frames") o.frames = static_cast<long>(n);
-            else o.seed = static_cast<unsigned long long>(n);
+            o.app.headless = true;
+        } else if (arg == "--fullscreen") {
+            o.app.window.fullscreen = true;
+        } else if (arg == "--stats") {
+            o.app.stats = true;
+        } else if (arg == "--frames") {
+            auto n = number(1, 100000000);
+            if (!n)
+                return 2;
+            o.app.frames = static_cast<int>(*n);
+        } else if (arg == "--seed") {
+            auto n = number(0, 0x7fffffffffffffffLL);
+            if (!n)
+                return 2;
+            o.engine.seed = static_cast<std::uint64_t>(*n);
+        } else if (arg == "--width" || arg == "--height") {
+            auto n = number(64, 16384);
+            if (!n)
+                return 2;
+            (arg == "--width" ? o.app.window.width : o.app.window.height) = static_cast<int>(*n);
         } else if (arg == "--save-dir") {
-            const char* v = value();
-            if (!v) {
-                std::fprintf(stderr, "game: --save-dir needs a folder\n");
-                return false;
-            }
-            o.saveDir = v;
+            const char* dir = value("a folder");
+            if (!dir)
+                return 2;
+            o.saveDir = dir;
+        } else if (arg == "--screenshot") {
+            const char* file = value("a file name");
+            if (!file)
+                return 2;
+            o.app.screenshot = file;
+        } else if (arg == "--scene") {
+            const char* name = value("a scene name");
+            if (!name)
+                return 2;
+            o.scene = name;
         } else {
-            std::fprintf(stderr, "game: unknown option %s (see --help)\n", arg.c_str());
-            return false;
+            std::fprintf(stderr, "unknown option %s\n%s", arg.c_str(), kUsage);
+            return 2;
         }
     }
-    return true;
+    if (!Scenes().count(o.scene)) {
+        std::fprintf(stderr, "unknown scene '%s'; known scenes:", o.scene.c_str());
+        for (const auto& [name, builder] : Scenes()) std::fprintf(stderr, " %s", name.c_str());
+        std::fprintf(stderr, "\n");
+        return 2;
+    }
+    if (o.app.headless && !o.app.screenshot.empty()) {
+        std::fprintf(
+            stderr,
+            "--screenshot needs rendering; leave out --headless (it works without a display)\n");
+        return 2;
+    }
+    if (o.app.headless && o.app.frames < 0)
+        o.app.frames = 600;
+    return std::nullopt;
 }
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    Options options;
-    bool help = false;
-    if (!Parse(argc, argv, options, help)) return 2;
-    if (help) {
-        PrintHelp();
-        return 0;
+int Run(int argc, char** argv) {
+    Options o;
+    if (auto code = Parse(argc, argv, o))
+        return *code;
+    o.app.window.title = "Ball Machines";
+    o.engine.dataFolder =
+        o.saveDir.empty() ? engine::DataFolder::Default() : std::filesystem::path(o.saveDir);
+
+    auto app = engine::Application::Create(o.app, o.engine);
+    if (!app) {
+        std::fprintf(stderr, "could not open a window; --headless runs without one\n");
+        return 1;
     }
-    engine::EngineConfig config;
-    config.seed = options.seed;
-    config.dataFolder = options.saveDir;
-    engine::Engine engine(config);
-    std::printf("game: headless, %ld frames, seed %llu, save folder %s\n", options.frames,
-                options.seed, options.saveDir.empty() ? "(memory)" : options.saveDir.c_str());
-    engine.RunFrames(static_cast<int>(options.frames));
-    std::printf("game: ran %llu frames (%.2f s of game time)\n",
-                static_cast<unsigned long long>(engine.GetClock().FrameCount()),
-                engine.GetClock().FrameTime());
-    return 0;
+    engine::Engine& engine = app->GetEngine();
+    Scenes().at(o.scene)(engine.Scenes(), 0);
+    engine.LoadSceneNow(0);
+    const int code = app->Run();
+    if (o.app.headless) {
+        std::printf("ran %llu frames headless\n",
+                    static_cast<unsigned long long>(engine.GetClock().FrameCount()));
+    }
+    return code;
+}
+
+int main(int argc, char** argv) {
+    // A configuration error of the scene (a missing or duplicate key, a bad asset) stops start-up
+    // with its message instead of a crash.
+    try {
+        return Run(argc, argv);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "game: %s\n", e.what());
+        return 1;
+    }
 }

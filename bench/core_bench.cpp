@@ -1,7 +1,11 @@
-// Cost of the engine core's frame dispatch and of copying template trees.
+// Cost of the engine core's frame dispatch and of copying template trees (the copies wake, so
+// their bodies and colliders are made in the physics world too).
 #include <benchmark/benchmark.h>
 
 #include "engine/core/Api.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/render/MeshRenderer.h"
 
 namespace {
 
@@ -27,22 +31,7 @@ void BM_FrameDispatch1000ObjectsTwoComponents(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameDispatch1000ObjectsTwoComponents);
 
-// Stand-ins with the data a ball carries: body, collider, renderer and two behaviours.
-struct Body : engine::Component {
-    float mass = 1.0f, drag = 0.0f;
-    glm::vec3 velocity{0.0f};
-    bool kinematic = false, gravity = true;
-};
-struct Circle : engine::Component {
-    float radius = 0.5f;
-    glm::vec3 centre{0.0f};
-    bool trigger = false;
-};
-struct Renderer : engine::Component {
-    std::string material = "Ball";
-    glm::vec4 colour{1.0f};
-    std::vector<float> properties = std::vector<float>(8, 0.0f);
-};
+// What a ball of a hull carries: a body, a circle collider, a renderer and two behaviours.
 struct Ball : engine::Component {
     int hitPoints = 3, planeIndex = 0;
     engine::Ref<engine::GameObject> hull;
@@ -56,12 +45,14 @@ struct Blink : engine::Component {
 engine::GameObject* BuildHullTemplate(int balls) {
     engine::GameObject* root = engine::Resources::CreateTemplate("Pooling/Hull");
     std::vector<engine::GameObject*> made;
+    auto mesh = engine::Mesh::CreateSphere();
+    auto material = std::make_shared<engine::Material>();
     for (int i = 0; i < balls - 1; ++i) {
         engine::GameObject* go = engine::GameObject::Create("Ball", &root->transform());
         go->transform().SetLocalPosition({0.6f * static_cast<float>(i), 0.0f, 0.0f});
-        go->AddComponent<Body>();
-        go->AddComponent<Circle>();
-        go->AddComponent<Renderer>();
+        go->AddComponent<engine::Rigidbody>();
+        go->AddComponent<engine::SphereCollider>(0.5f);
+        go->AddComponent<engine::MeshRenderer>(mesh, material);
         Ball* ball = go->AddComponent<Ball>();
         ball->hull = root;
         if (!made.empty()) ball->neighbours.push_back(made.back());

@@ -178,6 +178,7 @@ void Scene::RunPendingStarts() {
     while (!pendingStart_.empty()) {
         startBatch_.swap(pendingStart_);
         pendingStart_.clear();
+        std::erase(startBatch_, nullptr);  // components destroyed before their start step
         std::stable_sort(startBatch_.begin(), startBatch_.end(), [](Component* a, Component* b) {
             return a->executionOrder_ < b->executionOrder_;
         });

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/core/Component.h"
+#include "engine/physics/ShapePart.h"
+
+class b2Body;
+class b2Fixture;
+
+namespace engine {
+
+class Rigidbody;
+class PhysicsWorld;
+
+/// Base of the sphere, box and capsule colliders. A collider belongs to the rigid body on its own
+/// object or on the nearest parent that has one; without any it stands still where its object is.
+/// Its Box2D fixtures exist while it is enabled and active.
+class Collider : public Component {
+public:
+    Collider() = default;
+    Collider(const Collider& other);
+    ~Collider() override;
+
+    /// Triggers report overlaps and push nothing; switchable at any time.
+    bool IsTrigger() const { return isTrigger_; }
+    void SetIsTrigger(bool trigger);
+    /// Offset of the shape in the object's local space.
+    const glm::vec3& Center() const { return center_; }
+    void SetCenter(const glm::vec3& c);
+    /// The rigid body this collider moves with, or null; valid until the next physics step.
+    Rigidbody* AttachedRigidbody() const { return attached_; }
+
+    /// The outline in world space from the object's current transform.
+    ShapeOutline WorldOutline() const;
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+protected:
+    /// Appends this shape's pieces in world space; `zCenter`/`zHalf` give its depth along z.
+    virtual void BuildOutline(ShapeOutline& out) const = 0;
+    /// Re-shapes the fixtures after a size change.
+    void ShapeChanged();
+
+private:
+    friend class PhysicsWorld;
+    friend class ContactTracker;
+
+    bool isTrigger_ = false;
+    glm::vec3 center_{0.0f};
+
+    // Runtime state owned by the world; never copied.
+    Rigidbody* attached_ = nullptr;
+    b2Body* staticBody_ = nullptr;  // own body when no rigid body carries it
+    std::vector<b2Fixture*> fixtures_;
+    std::vector<ShapePart> localParts_;  // pieces in the body's frame, as the fixtures were built
+    float zCenter_ = 0.0f;
+    float zHalf_ = 0.0f;
+    unsigned seenVersion_ = 0;
+    int layer_ = -1;
+    bool registered_ = false;
+    bool needsAttach_ = false;
+    bool shapeDirty_ = false;
+    float staticAngle_ = 0.0f;
+};
+
+}  // namespace engine

@@ -1,0 +1,252 @@
+#include "engine/physics/ContactTracker.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/Box2DMath.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace engine {
+
+using physics_detail::ColliderOf;
+using physics_detail::QueryAabb;
+
+namespace {
+
+bool WeldedWithoutCollision(const b2Body* a, const b2Body* b) {
+    for (const b2JointEdge* e = a->GetJointList(); e; e = e->next) {
+        if (e->other == b && !e->joint->GetCollideConnected())
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+std::uint64_t ContactTracker::Key(const Collider& a, const Collider& b) {
+    const auto ia = static_cast<std::uint32_t>(a.GetInstanceID());
+    const auto ib = static_cast<std::uint32_t>(b.GetInstanceID());
+    const std::uint32_t lo = std::min(ia, ib), hi = std::max(ia, ib);
+    return (static_cast<std::uint64_t>(hi) << 32) | lo;
+}
+
+void ContactTracker::RecordImpact(const Collider& a, const Collider& b,
+                                  const b2Vec2& velocityOfBRelativeToA) {
+    const bool flip = b.GetInstanceID() < a.GetInstanceID();
+    impacts_[Key(a, b)] = flip ? -velocityOfBRelativeToA : velocityOfBRelativeToA;
+}
+
+void ContactTracker::Forget(const Collider& c) {
+    std::erase_if(pairs_, [&](const auto& entry) {
+        const Pair& p = entry.second;
+        return p.a.get() == &c || p.b.get() == &c || !p.a || !p.b;
+    });
+}
+
+void ContactTracker::Clear() {
+    pairs_.clear();
+    impacts_.clear();
+    events_.clear();
+}
+
+ContactTracker::Pair& ContactTracker::Touch(Collider& a, Collider& b, bool trigger) {
+    const std::uint64_t key = Key(a, b);
+    auto [it, inserted] = pairs_.try_emplace(key);
+    Pair& p = it->second;
+    Collider& lo = a.GetInstanceID() < b.GetInstanceID() ? a : b;
+    Collider& hi = &lo == &a ? b : a;
+    if (inserted) {
+        p.a = &lo;
+        p.b = &hi;
+        p.trigger = trigger;
+        p.seen = step_ - 1;
+    }
+    if (p.seen != step_) {
+        // First sighting in this step: decide its event now, gather its points afresh.
+        Stage stage = Stage::Stay;
+        if (inserted) {
+            stage = Stage::Enter;
+        } else if (p.trigger != trigger) {
+            events_.push_back({Stage::Exit, p});
+            p.trigger = trigger;
+            stage = Stage::Enter;
+        }
+        p.seen = step_;
+        p.pointCount = 0;
+        p.normal.SetZero();
+        p.relativeVelocity.SetZero();
+        order_.push_back({key, stage});
+    }
+    return p;
+}
+
+void ContactTracker::AddSolidContact(b2Contact& contact, Collider& a, Collider& b) {
+    Pair& p = Touch(a, b, false);
+    const bool flip = p.a.get() != &a;
+    b2WorldManifold wm;
+    contact.GetWorldManifold(&wm);
+    const int n = contact.GetManifold()->pointCount;
+    p.normal = flip ? -wm.normal : wm.normal;
+    for (int i = 0; i < n && p.pointCount < static_cast<int>(Collision::kMaxContacts); ++i) {
+        p.points[p.pointCount] = wm.points[i];
+        p.separations[p.pointCount] = wm.separations[i];
+        ++p.pointCount;
+    }
+    if (n > 0) {
+        const b2Body* ba = contact.GetFixtureA()->GetBody();
+        const b2Body* bb = contact.GetFixtureB()->GetBody();
+        const b2Vec2 rel = bb->GetLinearVelocityFromWorldPoint(wm.points[0]) -
+                           ba->GetLinearVelocityFromWorldPoint(wm.points[0]);
+        p.relativeVelocity = flip ? -rel : rel;
+    }
+}
+
+// Box2D makes no contact between two bodies that are not dynamic, and does not update one whose
+// dynamic body sleeps; a trigger still reports such an overlap as long as one of the two colliders
+// has a rigid body (a bullet moved by position into a resting ball).
+void ContactTracker::FindNonDynamicTriggerPairs(PhysicsWorld& world) {
+    for (Collider* c : world.colliders_) {
+        if (!c->isTrigger_ || c->fixtures_.empty())
+            continue;
+        const b2Body* body = c->fixtures_.front()->GetBody();
+        if (body->GetType() == b2_dynamicBody)
+            continue;
+        for (b2Fixture* f : c->fixtures_) {
+            b2AABB box;
+            f->GetShape()->ComputeAABB(&box, body->GetTransform(), 0);
+            QueryAabb(world.world_, box, [&](b2Fixture* o) {
+                const b2Body* ob = o->GetBody();
+                Collider* oc = ColliderOf(o);
+                // Box2D updates the pair itself once a dynamic body in it is awake.
+                const bool box2dSees = ob->GetType() == b2_dynamicBody && ob->IsAwake();
+                if (ob == body || box2dSees || !oc || oc == c)
+                    return true;
+                if (!c->attached_ && !oc->attached_)
+                    return true;
+                if (!world.LayersCollide(c->layer_, oc->layer_))
+                    return true;
+                if (WeldedWithoutCollision(body, ob))
+                    return true;
+                if (b2TestOverlap(f->GetShape(), 0, o->GetShape(), 0, body->GetTransform(),
+                                  ob->GetTransform())) {
+                    Touch(*c, *oc, true);
+                }
+                return true;
+            });
+        }
+    }
+}
+
+void ContactTracker::Collect(PhysicsWorld& world) {
+    ++step_;
+    events_.clear();
+    order_.clear();
+    for (b2Contact* ct = world.world_.GetContactList(); ct; ct = ct->GetNext()) {
+        if (!ct->IsTouching() || !ct->IsEnabled())
+            continue;
+        Collider* a = ColliderOf(ct->GetFixtureA());
+        Collider* b = ColliderOf(ct->GetFixtureB());
+        if (!a || !b)
+            continue;
+        if (ct->GetFixtureA()->IsSensor() || ct->GetFixtureB()->IsSensor()) {
+            Touch(*a, *b, true);
+        } else {
+            AddSolidContact(*ct, *a, *b);
+        }
+    }
+    FindNonDynamicTriggerPairs(world);
+
+    for (const auto& [key, stage] : order_) {
+        Pair& p = pairs_.at(key);
+        if (stage == Stage::Enter) {
+            if (auto it = impacts_.find(key); it != impacts_.end())
+                p.relativeVelocity = it->second;
+        }
+        events_.push_back({stage, p});
+    }
+    // Pairs not seen this step have parted; ordered by key so the order never depends on hashing.
+    std::vector<std::uint64_t> gone;
+    for (const auto& [key, p] : pairs_) {
+        if (p.seen != step_)
+            gone.push_back(key);
+    }
+    std::sort(gone.begin(), gone.end());
+    for (std::uint64_t key : gone) {
+        Pair& p = pairs_.at(key);
+        p.pointCount = 0;
+        events_.push_back({Stage::Exit, p});
+        pairs_.erase(key);
+    }
+    impacts_.clear();
+}
+
+void ContactTracker::Deliver() {
+    // Handlers may add, remove or destroy anything; the queue is ours alone.
+    std::vector<Event> events;
+    events.swap(events_);
+    for (const Event& e : events) {
+        if (!e.pair.a || !e.pair.b)
+            continue;
+        DeliverToSide(e, *e.pair.a, *e.pair.b, true);
+        if (!e.pair.a || !e.pair.b)
+            continue;
+        DeliverToSide(e, *e.pair.b, *e.pair.a, false);
+    }
+}
+
+void ContactTracker::DeliverToSide(const Event& e, Collider& self, Collider& other, bool selfIsA) {
+    std::vector<Ref<Component>> targets;
+    for (const auto& c : self.gameObject()->Components()) targets.emplace_back(c.get());
+    if (Rigidbody* rb = self.attached_; rb && rb->gameObject() != self.gameObject()) {
+        for (const auto& c : rb->gameObject()->Components()) targets.emplace_back(c.get());
+    }
+    Ref<Collider> otherRef(&other);
+    const Pair& p = e.pair;
+    Collision collision;
+    if (!p.trigger) {
+        collision.collider = &other;
+        collision.gameObject = other.gameObject();
+        collision.rigidbody = other.attached_;
+        collision.thisCollider = &self;
+        const b2Vec2 rel = selfIsA ? p.relativeVelocity : -p.relativeVelocity;
+        collision.relativeVelocity = glm::vec3(rel.x, rel.y, 0.0f);
+        const b2Vec2 n = selfIsA ? -p.normal : p.normal;  // from the other towards this one
+        for (int i = 0; i < p.pointCount; ++i) {
+            collision.AddContact({glm::vec3(p.points[i].x, p.points[i].y, 0.0f),
+                                  glm::vec3(n.x, n.y, 0.0f), p.separations[i]});
+        }
+    }
+    for (const Ref<Component>& ref : targets) {
+        Component* t = ref.get();
+        if (!t || !otherRef)
+            continue;
+        if (p.trigger) {
+            switch (e.stage) {
+                case Stage::Enter:
+                    t->OnTriggerEnter(other);
+                    break;
+                case Stage::Stay:
+                    t->OnTriggerStay(other);
+                    break;
+                case Stage::Exit:
+                    t->OnTriggerExit(other);
+                    break;
+            }
+        } else {
+            switch (e.stage) {
+                case Stage::Enter:
+                    t->OnCollisionEnter(collision);
+                    break;
+                case Stage::Stay:
+                    t->OnCollisionStay(collision);
+                    break;
+                case Stage::Exit:
+                    t->OnCollisionExit(collision);
+                    break;
+            }
+        }
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,145 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <limits>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include <box2d/box2d.h>
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/core/EngineModule.h"
+#include "engine/physics/ContactTracker.h"
+#include "engine/physics/PhysicsSettings.h"
+#include "engine/physics/RaycastHit.h"
+#include "engine/physics/WeldGroups.h"
+
+namespace engine {
+
+class Collider;
+class FixedJoint;
+class Rigidbody;
+
+/// Every layer.
+inline constexpr int kAllLayers = -1;
+/// Every layer but 2 ("Ignore Raycast").
+inline constexpr int kDefaultRaycastLayers = ~(1 << 2);
+
+/// The physics of the running engine: one Box2D world in the plane z = 0 with its bodies,
+/// colliders and welds, the layer collision matrix, queries and contact events. Reach it with
+/// `Engine::Current().Module<PhysicsWorld>()`. Each physics step it takes the transforms game code
+/// moved, simulates, writes poses back (x, y, angle about z; z kept) and then delivers contact
+/// events, outside Box2D's callbacks.
+class PhysicsWorld : public EngineModule,
+                     private b2ContactFilter,
+                     private b2DestructionListener,
+                     private b2ContactListener {
+public:
+    PhysicsWorld();
+    ~PhysicsWorld() override;
+    PhysicsWorld(const PhysicsWorld&) = delete;
+    PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+    /// The physics world of the current engine, created on first use.
+    static PhysicsWorld& Current();
+    /// The current engine's physics world if it exists (null during engine teardown).
+    static PhysicsWorld* Find();
+
+    const PhysicsSettings& Settings() const { return settings_; }
+    /// Takes effect from the next physics step (gravity at once).
+    void SetSettings(const PhysicsSettings& settings);
+
+    /// Whether layers a and b (0..31) stop touching each other; symmetric; applies to triggers too.
+    void IgnoreLayerCollision(int a, int b, bool ignore = true);
+    bool GetIgnoreLayerCollision(int a, int b) const;
+    bool LayersCollide(int a, int b) const { return (rows_[a] >> b) & 1u; }
+
+    /// First collider along the ray within `maxDistance` on a layer of `mask`. Each collider is
+    /// treated as its plane outline extruded over the depth its 3D shape covers along z, so a ray
+    /// from a camera looking along +z meets what is in front first.
+    std::optional<RaycastHit> Raycast(const glm::vec3& origin, const glm::vec3& direction,
+                                      float maxDistance = std::numeric_limits<float>::infinity(),
+                                      int mask = kDefaultRaycastLayers,
+                                      bool includeTriggers = true);
+    std::optional<RaycastHit> Raycast(const Ray& ray,
+                                      float maxDistance = std::numeric_limits<float>::infinity(),
+                                      int mask = kDefaultRaycastLayers,
+                                      bool includeTriggers = true);
+    /// Colliders on a layer of `mask` that overlap the sphere, each once; pointers valid until the
+    /// objects are destroyed.
+    std::vector<Collider*> OverlapSphere(const glm::vec3& center, float radius,
+                                         int mask = kAllLayers, bool includeTriggers = true);
+    /// The same for a box of the given half size and rotation.
+    std::vector<Collider*> OverlapBox(const glm::vec3& center, const glm::vec3& halfExtents,
+                                      const glm::quat& rotation = glm::quat(1, 0, 0, 0),
+                                      int mask = kAllLayers, bool includeTriggers = true);
+
+    /// Number of bodies, colliders and welds currently simulated.
+    std::size_t BodyCount() const { return bodies_.size(); }
+    std::size_t ColliderCount() const { return colliders_.size(); }
+    /// The Box2D world, for tools and benchmarks; never step it directly.
+    b2World& B2World() { return world_; }
+
+    int Order() const override { return -100; }
+    void FixedStep(double dt) override;
+    void BeforeSceneUnload() override;
+
+private:
+    friend class Rigidbody;
+    friend class Collider;
+    friend class FixedJoint;
+    friend class ContactTracker;
+
+    // Registration, called by the components' enable and disable steps.
+    void AddBody(Rigidbody& rb);
+    void RemoveBody(Rigidbody& rb);
+    void AddCollider(Collider& c);
+    void RemoveCollider(Collider& c);
+    void AddJoint(FixedJoint& j);
+    void RemoveJoint(FixedJoint& j);
+    void MarkSubtreeForAttach(Transform& root);
+    void WeldsChanged() { welds_.MarkDirty(); }
+
+    // The step, in order.
+    void SyncBodies();
+    void SyncColliders();
+    void CreatePendingJoints();
+    void Simulate(float dt);
+    void WriteBack();
+
+    void SyncBodyFromTransform(Rigidbody& rb);
+    void AttachCollider(Collider& c);
+    void DetachCollider(Collider& c);
+    void RebuildFixtures(Collider& c, b2Body& body, std::vector<ShapePart> parts);
+    void RefilterCollider(Collider& c);
+    b2Body* CreateStaticBodyFor(Collider& c);
+    Rigidbody* FindCarrier(Collider& c) const;
+    std::vector<ShapePart> ToBodyFrame(const ShapeOutline& outline, const b2Body& body) const;
+    void CreateJoint(FixedJoint& j);
+    void ApplyFrozenAxes();
+    std::vector<Collider*> OverlapShape(const b2Shape& shape, float zc, float zh, int mask,
+                                        bool includeTriggers);
+
+    // Box2D callbacks: they only read and record.
+    bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;
+    void SayGoodbye(b2Joint* joint) override;
+    void SayGoodbye(b2Fixture* fixture) override;
+    void BeginContact(b2Contact* contact) override;
+
+    b2World world_;
+    b2Body* ground_;  // anchor of welds to the world
+    PhysicsSettings settings_;
+    std::array<std::uint32_t, 32> rows_{};  // bit b of row a: layers a and b touch
+    std::vector<Rigidbody*> bodies_;        // sorted by hierarchy depth when depthsDirty_ is clear
+    std::vector<Collider*> colliders_;
+    std::vector<FixedJoint*> joints_;
+    bool depthsDirty_ = false;
+    bool jointsPending_ = false;
+    WeldGroups welds_;
+    ContactTracker contacts_;
+};
+
+}  // namespace engine

@@ -1,0 +1,133 @@
+#include "engine/platform/Application.h"
+
+#include <chrono>
+#include <fstream>
+
+#include <SDL2/SDL.h>
+
+#include "engine/core/Log.h"
+#include "engine/input/InputModule.h"
+#include "engine/input/SdlInputSource.h"
+#include "engine/platform/FrameStats.h"
+#include "engine/render/RenderModule.h"
+#include "engine/render/Screen.h"
+#include "engine/render/Texture2D.h"
+
+namespace engine {
+
+std::unique_ptr<Application> Application::Create(const AppOptions& options, EngineConfig config) {
+    std::unique_ptr<Application> app(new Application());
+    app->options_ = options;
+    if (!options.screenshot.empty() && app->options_.frames < 0)
+        app->options_.frames = 30;
+    if (!options.headless) {
+        WindowOptions w = options.window;
+        if (!options.screenshot.empty()) {
+            w.hidden = true;  // a screenshot needs no window on screen
+            w.vsync = false;
+        }
+        app->window_ = Window::Create(w);
+        if (!app->window_)
+            return nullptr;
+        int width = 0, height = 0;
+        app->window_->DrawableSize(width, height);
+        Screen::SetSize(width, height);
+    }
+    app->engine_ = std::make_unique<Engine>(std::move(config));
+    if (app->window_) {
+        app->input_ = std::make_shared<SdlInputSource>();
+        app->engine_->Module<InputModule>().SetSource(app->input_);
+        app->engine_->InstallModule(std::make_unique<RenderModule>());
+    }
+    return app;
+}
+
+Application::~Application() {
+    engine_.reset();
+    window_.reset();
+}
+
+bool Application::PollEvents() {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        if (e.type == SDL_QUIT)
+            return false;
+        if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_ESCAPE)
+            return false;
+        if (e.type == SDL_WINDOWEVENT) {
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
+                focused_ = false;
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
+                focused_ = true;
+            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                int width = 0, height = 0;
+                window_->DrawableSize(width, height);
+                Screen::SetSize(width, height);
+            }
+        }
+        input_->Push(e, Screen::Width(), Screen::Height());
+    }
+    return true;
+}
+
+bool Application::WriteScreenshot() {
+    auto* renderer = engine_->FindModule<RenderModule>();
+    if (!renderer) {
+        Log::Error("no screenshot without a renderer (headless run)");
+        return false;
+    }
+    std::shared_ptr<Texture2D> shot = renderer->ReadScreen();
+    // The window's alpha channel carries nothing worth keeping.
+    std::vector<std::uint8_t>& px = shot->MutableRawData();
+    for (size_t i = 3; i < px.size(); i += 4) px[i] = 255;
+    const std::vector<std::uint8_t> png = shot->EncodeToPNG();
+    std::ofstream out(options_.screenshot, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+    if (png.empty() || !out) {
+        Log::Error("could not write the screenshot " + options_.screenshot);
+        return false;
+    }
+    std::printf("screenshot %dx%d written to %s\n", shot->Width(), shot->Height(),
+                options_.screenshot.c_str());
+    return true;
+}
+
+int Application::Run() {
+    using Steady = std::chrono::steady_clock;
+    const bool simulated = !window_ || !options_.screenshot.empty();
+    FrameStats stats;
+    auto last = Steady::now();
+    for (int frame = 0; options_.frames < 0 || frame < options_.frames;) {
+        if (window_ && !PollEvents())
+            break;
+        if (window_ && !focused_ && options_.screenshot.empty()) {
+            SDL_WaitEventTimeout(nullptr, 100);  // paused: the game's clock stands still
+            last = Steady::now();
+            continue;
+        }
+        const auto start = Steady::now();
+        if (simulated) {
+            engine_->Frame();
+        } else {
+            engine_->Frame(std::chrono::duration<double>(start - last).count());
+        }
+        last = start;
+        ++frame;
+        const bool lastFrame = frame == options_.frames;
+        if (lastFrame && !options_.screenshot.empty() && !WriteScreenshot())
+            return 1;
+        if (window_)
+            window_->Swap();
+        if (options_.stats) {
+            const auto* renderer = engine_->FindModule<RenderModule>();
+            const RenderStats figures = renderer ? renderer->LastFrameStats() : RenderStats{};
+            stats.Add(std::chrono::duration<double>(Steady::now() - start).count(),
+                      figures.drawCalls, figures.triangles);
+        }
+    }
+    if (options_.stats)
+        stats.Flush();
+    return 0;
+}
+
+}  // namespace engine

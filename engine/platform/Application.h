@@ -1,0 +1,50 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/platform/Window.h"
+
+namespace engine {
+
+class SdlInputSource;
+
+struct AppOptions {
+    bool headless = false;   // no video at all: simulated clock, no window, no rendering
+    int frames = -1;         // stop after this many frames (-1: until the window closes)
+    std::string screenshot;  // write the last frame as a PNG here (frames default to 30)
+    bool stats = false;      // print frame figures every few seconds
+    WindowOptions window;
+};
+
+/// The running game: window (unless headless), engine, input and renderer, and the loop that
+/// drives them. Frames run on the real clock in a window, on the simulated one when headless or
+/// taking a screenshot (so a screenshot is the same every time). The loop pauses while the
+/// window has lost focus and ends on close or Esc.
+class Application {
+public:
+    /// Null (reason logged) when a window was asked for and none could be made.
+    static std::unique_ptr<Application> Create(const AppOptions& options, EngineConfig config);
+    ~Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    Engine& GetEngine() { return *engine_; }
+    /// Runs until the end; returns the process exit code.
+    int Run();
+
+private:
+    Application() = default;
+    bool PollEvents();  // false once the player asked to quit
+    bool WriteScreenshot();
+
+    AppOptions options_;
+    // Declared before the engine: the GL context must outlive the render module.
+    std::unique_ptr<Window> window_;
+    std::unique_ptr<Engine> engine_;
+    std::shared_ptr<SdlInputSource> input_;
+    bool focused_ = true;
+};
+
+}  // namespace engine

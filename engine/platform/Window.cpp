@@ -1,0 +1,101 @@
+#include "engine/platform/Window.h"
+
+#include <cstdlib>
+
+#include <SDL2/SDL.h>
+
+#include "engine/core/Log.h"
+#include "engine/render/Gl.h"
+
+namespace engine {
+
+namespace {
+
+bool HasDisplay() {
+    const char* x = std::getenv("DISPLAY");
+    const char* w = std::getenv("WAYLAND_DISPLAY");
+    return (x && *x) || (w && *w);
+}
+
+void RequestContext() {
+#if defined(GAME_GLES)
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+#else
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+#endif
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
+}
+
+}  // namespace
+
+std::unique_ptr<Window> Window::Create(const WindowOptions& options) {
+    if (!HasDisplay() && !std::getenv("SDL_VIDEODRIVER"))
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    // Fingers arrive as finger events; SDL's copies of them as mouse events would count twice.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    bool started = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+    if (!started && !std::getenv("SDL_VIDEODRIVER")) {
+        // A display that is named but does not answer: draw offscreen instead.
+        Log::Warning(std::string("no display (") + SDL_GetError() + "); drawing offscreen");
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+        started = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+    }
+    if (!started) {
+        Log::Error(std::string("video start failed: ") + SDL_GetError());
+        return nullptr;
+    }
+    RequestContext();
+    Uint32 flags = SDL_WINDOW_OPENGL;
+    if (options.resizable)
+        flags |= SDL_WINDOW_RESIZABLE;
+    if (options.fullscreen)
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    flags |= options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
+    std::unique_ptr<Window> w(new Window());
+    w->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                  SDL_WINDOWPOS_CENTERED, options.width, options.height, flags);
+    if (!w->window_) {
+        Log::Error(std::string("window creation failed: ") + SDL_GetError());
+        return nullptr;
+    }
+    w->context_ = SDL_GL_CreateContext(w->window_);
+    if (!w->context_) {
+        Log::Error(std::string("GL context creation failed: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_GL_MakeCurrent(w->window_, w->context_);
+    SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
+    return w;
+}
+
+Window::~Window() {
+    if (context_)
+        SDL_GL_DeleteContext(context_);
+    if (window_)
+        SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+void Window::DrawableSize(int& width, int& height) const {
+    SDL_GL_GetDrawableSize(window_, &width, &height);
+}
+
+void Window::Swap() {
+    SDL_GL_SwapWindow(window_);
+}
+
+std::string Window::DriverName() {
+    const char* name = SDL_GetCurrentVideoDriver();
+    return name ? name : "";
+}
+
+}  // namespace engine

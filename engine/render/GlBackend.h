@@ -1,0 +1,113 @@
+#pragma once
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/render/Gl.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Texture2D.h"
+
+namespace engine {
+
+/// Per-draw light and fog values of one camera pass.
+struct LightingUniforms {
+    glm::vec3 ambient{0.0f};
+    int lightCount = 0;
+    glm::vec4 lightPos[4];    // w = 0: xyz is the direction light travels; w = 1: a position
+    glm::vec4 lightColor[4];  // rgb times intensity; w = range of a point light
+    glm::vec4 fog{0.0f};      // rgb, density (0: no fog)
+    glm::vec3 cameraPos{0.0f};
+};
+
+/// A vertex of camera-facing geometry (trails, lines, particles).
+struct SpriteVertex {
+    glm::vec3 position;
+    glm::vec4 color;
+    glm::vec2 uv;
+};
+
+/// The GL side of the renderer: shader programs, GPU copies of meshes, textures and render
+/// targets (made on first use, refreshed when their version changes, freed when unused for a
+/// while or when the backend goes), and the draw calls themselves. Needs a current GL context for
+/// its whole life.
+class GlBackend {
+public:
+    GlBackend();
+    ~GlBackend();
+    GlBackend(const GlBackend&) = delete;
+    GlBackend& operator=(const GlBackend&) = delete;
+
+    /// Makes `target` (null: the window) the draw target with a viewport of its size.
+    void BindTarget(const RenderTexture* target, int screenWidth, int screenHeight);
+    void Clear(bool color, const glm::vec4& clearColor, bool depth);
+    void DrawSky(const glm::mat4& inverseViewProj, const glm::vec4& top, const glm::vec4& horizon,
+                 const glm::vec4& bottom);
+    /// Sets what every draw of one camera pass shares; call before the pass's draws.
+    void BeginPass(const glm::mat4& viewProj, const LightingUniforms& light, glm::vec2 viewport);
+    /// Draws `count` copies of a mesh, one per model matrix, with a Lit or Unlit material (outline
+    /// included when the material asks), in one instanced call. Returns the draw calls made.
+    int DrawMesh(const Mesh& mesh, const Material& material, const glm::mat4* models, int count);
+    /// Draws blended triangles of camera-facing geometry.
+    void DrawSprites(const std::vector<SpriteVertex>& vertices, const Material& material);
+    /// Reads RGBA pixels of `source` (null: the window) into `out`, bottom row first.
+    void ReadPixels(const RenderTexture* source, int x, int y, int w, int h,
+                    std::vector<std::uint8_t>& out);
+    /// Frees GPU copies not used during the last `frames` frames.
+    void Collect(std::uint64_t frame, std::uint64_t frames);
+
+private:
+    struct GpuMesh {
+        GLuint vao = 0, vbo = 0, ebo = 0;
+        std::uint64_t version = 0;
+        GLsizei indexCount = 0;
+        std::uint64_t lastUsed = 0;
+    };
+    struct GpuTexture {
+        GLuint id = 0;
+        std::uint64_t version = 0;
+        std::uint64_t lastUsed = 0;
+    };
+    struct GpuTarget {
+        GLuint fbo = 0, color = 0, depth = 0;
+        std::uint64_t lastUsed = 0;
+    };
+    struct MeshProgram {
+        GLuint id = 0;
+        GLint viewProj, color, tex, useTex, outline, viewport;
+        GLint ambient, lightCount, lightPos, lightColor, fog, cameraPos;
+    };
+    struct SpriteProgram {
+        GLuint id = 0;
+        GLint viewProj, tex, useTex, fog, cameraPos;
+    };
+    struct SkyProgram {
+        GLuint id = 0;
+        GLint invViewProj, top, horizon, bottom;
+    };
+
+    GpuMesh& Upload(const Mesh& mesh);
+    GLuint TextureFor(const Texture2D* texture);
+    GpuTarget& TargetFor(const RenderTexture& target);
+    void ApplyBlend(BlendMode mode);
+
+    MeshProgram lit_{};
+    MeshProgram unlit_{};
+    SpriteProgram sprite_{};
+    SkyProgram sky_{};
+    GLuint emptyVao_ = 0;
+    GLuint spriteVao_ = 0, spriteVbo_ = 0;
+    GLuint instanceVbo_ = 0;  // model matrices of the instances of one draw
+    std::vector<float> instanceData_;
+    GLuint white_ = 0;
+    std::uint64_t frame_ = 0;
+    std::unordered_map<std::uint64_t, GpuMesh> meshes_;
+    std::unordered_map<std::uint64_t, GpuTexture> textures_;
+    std::unordered_map<std::uint64_t, GpuTarget> targets_;
+};
+
+}  // namespace engine

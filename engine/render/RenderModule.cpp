@@ -1,0 +1,294 @@
+#include "engine/render/RenderModule.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/Screen.h"
+#include "engine/render/TrailRenderer.h"
+
+namespace engine {
+
+namespace {
+
+// Frames a GPU copy may go unused before it is freed.
+constexpr std::uint64_t kUnusedFrames = 300;
+
+bool Visible(const Component& c, unsigned mask) {
+    return c.IsActiveAndEnabled() && (mask & (1u << c.gameObject()->Layer())) != 0;
+}
+
+LightingUniforms GatherLights(Scene& scene, const Camera& camera) {
+    const RenderSettings& s = RenderSettings::Get();
+    LightingUniforms u;
+    u.ambient = glm::vec3(s.ambientLight);
+    u.fog = s.fog ? glm::vec4(glm::vec3(s.fogColor), s.fogDensity) : glm::vec4(0.0f);
+    u.cameraPos = camera.transform().Position();
+    for (Light* light : scene.FindObjectsOfType<Light>()) {
+        if (!light->Enabled() || u.lightCount == 4)
+            continue;
+        const int i = u.lightCount++;
+        if (light->type == LightType::Directional) {
+            u.lightPos[i] = glm::vec4(light->transform().Forward(), 0.0f);
+        } else {
+            u.lightPos[i] = glm::vec4(light->transform().Position(), 1.0f);
+        }
+        u.lightColor[i] = glm::vec4(glm::vec3(light->color) * light->intensity, light->range);
+    }
+    return u;
+}
+
+// Two triangles of a camera-facing strip between consecutive points.
+void AppendRibbon(const std::vector<glm::vec3>& points, float startWidth, float endWidth,
+                  const Color& startColor, const Color& endColor, const glm::vec3& eye,
+                  std::vector<SpriteVertex>& out) {
+    const size_t n = points.size();
+    if (n < 2)
+        return;
+    std::vector<glm::vec3> left(n), right(n);
+    std::vector<Color> color(n);
+    for (size_t i = 0; i < n; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(n - 1);
+        glm::vec3 along = points[std::min(i + 1, n - 1)] - points[i > 0 ? i - 1 : 0];
+        glm::vec3 side = glm::cross(along, eye - points[i]);
+        const float len = glm::length(side);
+        side = len > 1e-6f ? side / len : glm::vec3(0.0f, 1.0f, 0.0f);
+        const float half = 0.5f * (startWidth + (endWidth - startWidth) * t);
+        left[i] = points[i] - side * half;
+        right[i] = points[i] + side * half;
+        color[i] = glm::mix(startColor, endColor, t);
+    }
+    for (size_t i = 0; i + 1 < n; ++i) {
+        const float u0 = static_cast<float>(i) / static_cast<float>(n - 1);
+        const float u1 = static_cast<float>(i + 1) / static_cast<float>(n - 1);
+        SpriteVertex a{left[i], color[i], {u0, 0}}, b{right[i], color[i], {u0, 1}};
+        SpriteVertex c{left[i + 1], color[i + 1], {u1, 0}}, d{right[i + 1], color[i + 1], {u1, 1}};
+        out.insert(out.end(), {a, b, c, c, b, d});
+    }
+}
+
+void AppendParticles(const ParticleSystem& ps, const glm::vec3& right, const glm::vec3& up,
+                     std::vector<SpriteVertex>& out) {
+    const Color tint = ps.sharedMaterial() ? ps.sharedMaterial()->color() : colors::kWhite;
+    for (const ParticleSystem::Particle& p : ps.Particles()) {
+        const float life = p.age / p.lifetime;
+        Color c = p.color * tint;
+        if (ps.fadeOut)
+            c.a *= 1.0f - life;
+        const float half = 0.5f * p.size * (1.0f + (ps.endSizeMultiplier - 1.0f) * life);
+        const glm::vec3 r = right * half, u = up * half;
+        SpriteVertex a{p.position - r - u, c, {0, 0}}, b{p.position + r - u, c, {1, 0}};
+        SpriteVertex d{p.position - r + u, c, {0, 1}}, e{p.position + r + u, c, {1, 1}};
+        out.insert(out.end(), {a, b, d, d, b, e});
+    }
+}
+
+}  // namespace
+
+RenderModule::RenderModule() : gl_(std::make_unique<GlBackend>()) {}
+RenderModule::~RenderModule() = default;
+
+void RenderModule::EndFrame() {
+    Engine& engine = Engine::Current();
+    gl_->Collect(engine.GetClock().FrameCount(), kUnusedFrames);
+    std::vector<Camera*> cameras = engine.GetScene().FindObjectsOfType<Camera>();
+    std::erase_if(cameras, [](Camera* c) { return !c->Enabled(); });
+    std::stable_sort(cameras.begin(), cameras.end(),
+                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    for (Camera* camera : cameras) DrawCamera(*camera);
+    last_ = current_;
+    current_ = {};
+}
+
+void RenderModule::RenderCamera(Camera& camera) {
+    DrawCamera(camera);
+}
+
+void RenderModule::DrawCamera(Camera& camera) {
+    Scene& scene = Engine::Current().GetScene();
+    ++current_.cameras;
+    gl_->BindTarget(camera.targetTexture.get(), Screen::Width(), Screen::Height());
+    const glm::mat4 view = camera.ViewMatrix();
+    const glm::mat4 viewProj = camera.ProjectionMatrix() * view;
+    const RenderSettings& settings = RenderSettings::Get();
+    switch (camera.clearFlags) {
+        case CameraClear::Sky:
+            gl_->Clear(false, {}, true);  // the sky is drawn after the solid meshes
+            break;
+        case CameraClear::SolidColor:
+            gl_->Clear(true, camera.backgroundColor, true);
+            break;
+        case CameraClear::DepthOnly:
+            gl_->Clear(false, {}, true);
+            break;
+        case CameraClear::Nothing:
+            break;
+    }
+    const LightingUniforms light = GatherLights(scene, camera);
+    const glm::vec2 viewport(static_cast<float>(camera.PixelWidth()),
+                             static_cast<float>(camera.PixelHeight()));
+    const unsigned mask = camera.cullingMask;
+    gl_->BeginPass(viewProj, light, viewport);
+    static const Material kDefault;
+
+    // Opaque meshes first, then blended ones from far to near.
+    struct Item {
+        MeshRenderer* renderer;
+        const Mesh* mesh;  // the renderer's mesh or the coarser copy its screen size calls for
+        float depth;
+    };
+    const float pixelsPerUnitAtOne =
+        camera.orthographic
+            ? viewport.y / (2.0f * camera.orthographicSize)
+            : viewport.y / (2.0f * std::tan(glm::radians(camera.fieldOfView) * 0.5f));
+    auto screenSize = [&](const MeshRenderer& r, float depth) {
+        const Bounds b = r.mesh->GetBounds();
+        const glm::vec3 s = r.transform().LossyScale();
+        const float across = 2.0f * std::max({b.extents.x, b.extents.y, b.extents.z}) *
+                             std::max({std::abs(s.x), std::abs(s.y), std::abs(s.z)});
+        if (camera.orthographic)
+            return across * pixelsPerUnitAtOne;
+        return depth > 1e-3f ? across * pixelsPerUnitAtOne / depth : 1e9f;
+    };
+    std::vector<Item> opaque, blended;
+    for (MeshRenderer* r : scene.FindObjectsOfType<MeshRenderer>()) {
+        if (!r->mesh || !Visible(*r, mask))
+            continue;
+        const Material* m = r->sharedMaterial().get();
+        const float depth = (view * glm::vec4(r->transform().Position(), 1.0f)).z;
+        const Mesh* mesh = r->mesh->Lods().empty() ? r->mesh.get()
+                                                   : &r->mesh->ForScreenSize(screenSize(*r, depth));
+        ((m && m->Blend() != BlendMode::Opaque) ? blended : opaque).push_back({r, mesh, depth});
+    }
+    std::stable_sort(blended.begin(), blended.end(), [](const Item& a, const Item& b) {
+        if (a.renderer->sortingOrder != b.renderer->sortingOrder) {
+            return a.renderer->sortingOrder < b.renderer->sortingOrder;
+        }
+        return a.depth > b.depth;
+    });
+    // Solid meshes sharing a mesh and a material go in one instanced draw; blended ones are drawn
+    // one by one, in order.
+    std::sort(opaque.begin(), opaque.end(), [](const Item& a, const Item& b) {
+        if (a.mesh != b.mesh)
+            return a.mesh < b.mesh;
+        return a.renderer->sharedMaterial() < b.renderer->sharedMaterial();
+    });
+    std::vector<glm::mat4> models;
+    auto drawRun = [&](const std::vector<Item>& list, size_t first, size_t last) {
+        MeshRenderer& r = *list[first].renderer;
+        const Mesh& mesh = *list[first].mesh;
+        const Material& m = r.sharedMaterial() ? *r.sharedMaterial() : kDefault;
+        models.clear();
+        for (size_t i = first; i < last; ++i)
+            models.push_back(list[i].renderer->transform().LocalToWorldMatrix());
+        const int calls = gl_->DrawMesh(mesh, m, models.data(), static_cast<int>(models.size()));
+        current_.drawCalls += calls;
+        current_.triangles += static_cast<long long>(mesh.Triangles().size() / 3) * calls *
+                              static_cast<long long>(models.size());
+    };
+    for (size_t first = 0; first < opaque.size();) {
+        size_t last = first + 1;
+        while (last < opaque.size() && opaque[last].mesh == opaque[first].mesh &&
+               opaque[last].renderer->sharedMaterial() ==
+                   opaque[first].renderer->sharedMaterial()) {
+            ++last;
+        }
+        drawRun(opaque, first, last);
+        first = last;
+    }
+    if (camera.clearFlags == CameraClear::Sky) {
+        // At the far plane, behind the depth test: only pixels no solid mesh covered pay for it.
+        gl_->DrawSky(glm::inverse(viewProj), settings.skyTop, settings.skyHorizon,
+                     settings.skyBottom);
+        ++current_.drawCalls;
+        ++current_.triangles;
+    }
+    for (size_t i = 0; i < blended.size(); ++i) drawRun(blended, i, i + 1);
+
+    // Camera-facing geometry, blended over everything solid.
+    const glm::vec3 eye = camera.transform().Position();
+    auto drawSprites = [&](Renderer& r) {
+        if (scratch_.empty())
+            return;
+        const Material& m = r.sharedMaterial() ? *r.sharedMaterial() : kDefault;
+        gl_->DrawSprites(scratch_, m);
+        ++current_.drawCalls;
+        current_.triangles += static_cast<long long>(scratch_.size() / 3);
+    };
+    for (TrailRenderer* t : scene.FindObjectsOfType<TrailRenderer>()) {
+        if (!Visible(*t, mask))
+            continue;
+        std::vector<glm::vec3> points = t->GetPositions();
+        if (t->emitting && !points.empty() && points.back() != t->transform().Position()) {
+            points.push_back(t->transform().Position());  // the head follows the emitter
+        }
+        scratch_.clear();
+        // The newest point is the head: widths and colours run from head to tail.
+        std::reverse(points.begin(), points.end());
+        AppendRibbon(points, t->startWidth, t->endWidth, t->startColor, t->endColor, eye, scratch_);
+        drawSprites(*t);
+    }
+    for (LineRenderer* l : scene.FindObjectsOfType<LineRenderer>()) {
+        if (!Visible(*l, mask))
+            continue;
+        std::vector<glm::vec3> points = l->Positions();
+        if (!l->useWorldSpace) {
+            for (glm::vec3& p : points) p = l->transform().TransformPoint(p);
+        }
+        if (l->loop && points.size() > 2)
+            points.push_back(points.front());
+        scratch_.clear();
+        AppendRibbon(points, l->startWidth, l->endWidth, l->startColor, l->endColor, eye, scratch_);
+        drawSprites(*l);
+    }
+    const glm::mat3 rot = glm::mat3_cast(camera.transform().Rotation());
+    for (ParticleSystem* ps : scene.FindObjectsOfType<ParticleSystem>()) {
+        if (!Visible(*ps, mask) || ps->Particles().empty())
+            continue;
+        scratch_.clear();
+        AppendParticles(*ps, rot[0], rot[1], scratch_);
+        drawSprites(*ps);
+    }
+    gl::CheckErrors("camera pass", __FILE__, __LINE__);
+}
+
+void RenderModule::ReadPixels(const RenderTexture* source, int x, int y, int w, int h,
+                              Texture2D& texture, int destX, int destY) {
+    std::vector<std::uint8_t> pixels;
+    gl_->ReadPixels(source, x, y, w, h, pixels);
+    std::vector<std::uint8_t>& dst = texture.MutableRawData();
+    for (int row = 0; row < h; ++row) {
+        const int ty = destY + row;
+        if (ty < 0 || ty >= texture.Height())
+            continue;
+        for (int col = 0; col < w; ++col) {
+            const int tx = destX + col;
+            if (tx < 0 || tx >= texture.Width())
+                continue;
+            const size_t from =
+                (static_cast<size_t>(row) * static_cast<size_t>(w) + static_cast<size_t>(col)) * 4;
+            const size_t to = (static_cast<size_t>(ty) * static_cast<size_t>(texture.Width()) +
+                               static_cast<size_t>(tx)) *
+                              4;
+            std::copy_n(&pixels[from], 4, &dst[to]);
+        }
+    }
+}
+
+std::shared_ptr<Texture2D> RenderModule::ReadScreen() {
+    auto shot = std::make_shared<Texture2D>(Screen::Width(), Screen::Height());
+    ReadPixels(nullptr, 0, 0, shot->Width(), shot->Height(), *shot, 0, 0);
+    return shot;
+}
+
+}  // namespace engine

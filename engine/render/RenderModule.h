@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/core/EngineModule.h"
+#include "engine/render/GlBackend.h"
+
+namespace engine {
+
+class Camera;
+class RenderTexture;
+class Texture2D;
+
+/// What the renderer did in one frame (every camera of it).
+struct RenderStats {
+    int drawCalls = 0;
+    long long triangles = 0;
+    int cameras = 0;
+};
+
+/// Draws the scene at the end of every frame: each enabled camera in ascending depth, into its
+/// render texture or the window, with mesh renderers (opaque first, then outlines, then blended
+/// ones back to front), trails, lines and particle systems. Install it only with a current GL
+/// context that outlives it; a headless engine simply has none.
+class RenderModule : public EngineModule {
+public:
+    RenderModule();
+    ~RenderModule() override;
+
+    int Order() const override { return 1000; }
+    void EndFrame() override;
+
+    /// Draws one camera now (Camera::Render).
+    void RenderCamera(Camera& camera);
+    /// Copies pixels of `source` (null: the window) into `texture` at (destX, destY).
+    void ReadPixels(const RenderTexture* source, int x, int y, int w, int h, Texture2D& texture,
+                    int destX, int destY);
+    /// The whole window as it was drawn this frame (call before the buffers are swapped).
+    std::shared_ptr<Texture2D> ReadScreen();
+
+    /// The previous complete frame's figures.
+    const RenderStats& LastFrameStats() const { return last_; }
+
+private:
+    void DrawCamera(Camera& camera);
+
+    std::unique_ptr<GlBackend> gl_;
+    RenderStats current_;
+    RenderStats last_;
+    std::vector<SpriteVertex> scratch_;
+};
+
+}  // namespace engine
