@@ -8,6 +8,7 @@
 
 #include "app/RenderDemoScene.h"
 #include "game/scene/PipelineDemoScene.h"
+#include "game/scene/UiGalleryScene.h"
 #include "engine/core/Api.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/DataFolder.h"
@@ -25,17 +26,31 @@ const char* kUsage = R"(Usage: game [options]
   --fullscreen        fill the screen
   --screenshot FILE   render --frames frames (30 by default) offscreen and write the last one as a PNG
   --stats             print frame time (median, worst), draw calls and triangles every few seconds
-  --scene NAME        scene to start: render-demo (default), pipeline-demo
+  --scene NAME        scene to start: render-demo (default), pipeline-demo, ui-gallery (touring
+                      its pages), ui-gallery-drawing, -game, -result, -shop, -widgets (one page)
 )";
 
 // Registers a scene under a build index; a scene may register several and reload itself.
 using SceneRegistration = std::function<void(engine::SceneManager&, int)>;
+
+SceneRegistration GalleryPage(Velkor::EGalleryPage page) {
+    return [page](engine::SceneManager& s, int index) {
+        Velkor::RegisterUiGalleryScene(s, index, page);
+    };
+}
 
 const std::map<std::string, SceneRegistration>& Scenes() {
     static const std::map<std::string, SceneRegistration> scenes = {
         {"render-demo",
          [](engine::SceneManager& s, int index) { s.Register(index, &app::RenderDemoScene::Build); }},
         {"pipeline-demo", &Velkor::RegisterPipelineDemoScene},
+        {"ui-gallery",
+         [](engine::SceneManager& s, int index) { Velkor::RegisterUiGalleryScene(s, index); }},
+        {"ui-gallery-drawing", GalleryPage(Velkor::EGalleryPage::Drawing)},
+        {"ui-gallery-game", GalleryPage(Velkor::EGalleryPage::Game)},
+        {"ui-gallery-result", GalleryPage(Velkor::EGalleryPage::Result)},
+        {"ui-gallery-shop", GalleryPage(Velkor::EGalleryPage::Shop)},
+        {"ui-gallery-widgets", GalleryPage(Velkor::EGalleryPage::Widgets)},
     };
     return scenes;
 }

@@ -83,8 +83,7 @@ int WritePreviews(const std::string& folder) {
 
 int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
-        if (std::strncmp(argv[i], "--png=", 6) == 0)
-            return WritePreviews(argv[i] + 6);
+        if (std::strncmp(argv[i], "--png=", 6) == 0) return WritePreviews(argv[i] + 6);
     }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -8,12 +8,10 @@ namespace Velkor {
 
 void UIScaleMathWideScreen::Start() {
     const auto& ui = engine::Engine::Current().Module<engine::ui::UiSystem>();
-    if (ui.ScreenWidth() <= 0)
-        return;  // no screen yet: nothing to compare against
+    if (ui.ScreenWidth() <= 0) return;  // no screen yet: nothing to compare against
     const float ratio =
         static_cast<float>(ui.ScreenHeight()) / static_cast<float>(ui.ScreenWidth());
-    if (targetAspectRatio > ratio)
-        transform().SetLocalScale(glm::vec3(downScale));
+    if (targetAspectRatio > ratio) transform().SetLocalScale(glm::vec3(downScale));
 }
 
 }  // namespace Velkor

@@ -11,8 +11,7 @@ namespace Velkor {
 class GalleryDialogSystem : public GameSystem, public IIniting {
 public:
     void OnInit() override {
-        if (ConfirmPanel::Instance)
-            ConfirmPanel::Instance->Show({}, {});
+        if (ConfirmPanel::Instance) ConfirmPanel::Instance->Show({}, {});
     }
 };
 

@@ -20,9 +20,7 @@ using Layers = std::vector<std::pair<SpriteFactory::Shape, glm::vec4>>;
 constexpr float kPi = 3.14159265358979f;
 const glm::vec4 kWhite(1.0f);
 
-float Circle(glm::vec2 p, glm::vec2 c, float r) {
-    return glm::length(p - c) - r;
-}
+float Circle(glm::vec2 p, glm::vec2 c, float r) { return glm::length(p - c) - r; }
 float Box(glm::vec2 p, glm::vec2 c, glm::vec2 half, float radius = 0.0f) {
     const glm::vec2 q = glm::abs(p - c) - half + glm::vec2(radius);
     return glm::length(glm::max(q, glm::vec2(0.0f))) + std::min(std::max(q.x, q.y), 0.0f) - radius;
@@ -41,17 +39,12 @@ float Polygon(glm::vec2 p, const std::vector<glm::vec2>& v) {
         const glm::vec2 b = w - e * std::clamp(glm::dot(w, e) / glm::dot(e, e), 0.0f, 1.0f);
         d = std::min(d, glm::dot(b, b));
         const bool c1 = p.y >= v[i].y, c2 = p.y<v[j].y, c3 = e.x * w.y> e.y * w.x;
-        if ((c1 && c2 && c3) || (!c1 && !c2 && !c3))
-            s = -s;
+        if ((c1 && c2 && c3) || (!c1 && !c2 && !c3)) s = -s;
     }
     return s * std::sqrt(d);
 }
-float Union(float a, float b) {
-    return std::min(a, b);
-}
-float Subtract(float a, float b) {
-    return std::max(a, -b);
-}
+float Union(float a, float b) { return std::min(a, b); }
+float Subtract(float a, float b) { return std::max(a, -b); }
 glm::vec2 Polar(glm::vec2 c, float r, float angle) {
     return c + r * glm::vec2(std::cos(angle), std::sin(angle));
 }
@@ -66,9 +59,7 @@ SpriteRef Cached(const std::string& key, int size, const std::function<Layers(fl
 std::string Key(const char* name, glm::vec4 c) {
     return std::string(name) + std::to_string(c.r) + std::to_string(c.g) + std::to_string(c.b);
 }
-glm::vec4 Shade(glm::vec4 c, float f) {
-    return {glm::vec3(c) * f, c.a};
-}
+glm::vec4 Shade(glm::vec4 c, float f) { return {glm::vec3(c) * f, c.a}; }
 
 }  // namespace
 
@@ -128,8 +119,7 @@ SpriteRef Restart(int size) {
                            const glm::vec2 d = p - c;
                            const float angle = std::atan2(d.y, d.x);  // gap in the upper right
                            float ring = std::abs(glm::length(d) - r) - w;
-                           if (angle > 0.15f && angle < 1.1f)
-                               ring = std::max(ring, 1.0f);
+                           if (angle > 0.15f && angle < 1.1f) ring = std::max(ring, 1.0f);
                            const glm::vec2 tip = Polar(c, r, 1.1f);
                            const float head = Polygon(p, {tip + glm::vec2(-s * 0.2f, s * 0.02f),
                                                           tip + glm::vec2(s * 0.05f, s * 0.2f),
@@ -333,8 +323,7 @@ SpriteRef Chest(int size) {
 SpriteRef Gradient(glm::vec4 bottom, glm::vec4 top) {
     static std::map<std::string, SpriteRef> cache;
     SpriteRef& sprite = cache[Key("b", bottom) + Key("t", top)];
-    if (sprite)
-        return sprite;
+    if (sprite) return sprite;
     auto image = std::make_shared<engine::ui::UiImage>(8, 256);
     for (int y = 0; y < 256; ++y) {
         const float t = static_cast<float>(y) / 255.0f;  // row 0 is the top
@@ -349,8 +338,7 @@ SpriteRef Gradient(glm::vec4 bottom, glm::vec4 top) {
 std::shared_ptr<engine::ui::UiImage> EnemyPortrait(int width, int height) {
     static std::map<std::pair<int, int>, std::shared_ptr<engine::ui::UiImage>> cache;
     auto& image = cache[{width, height}];
-    if (image)
-        return image;
+    if (image) return image;
     image = std::make_shared<engine::ui::UiImage>(width, height);
     const glm::vec4 skyTop(0.98f, 0.62f, 0.5f, 1.0f), skyBottom(1.0f, 0.86f, 0.62f, 1.0f);
     const glm::vec4 hull(0.42f, 0.36f, 0.5f, 1.0f), rim(0.24f, 0.2f, 0.3f, 1.0f);
@@ -366,15 +354,12 @@ std::shared_ptr<engine::ui::UiImage> EnemyPortrait(int width, int height) {
         for (int x = 0; x < width; ++x) {
             const glm::vec2 p(static_cast<float>(x) + 0.5f, h - static_cast<float>(y) - 0.5f);
             glm::vec4 c = skyBottom + (skyTop - skyBottom) * (p.y / h);
-            if (p.y < h * 0.16f)
-                c = glm::vec4(0.5f, 0.78f, 0.4f, 1.0f);
+            if (p.y < h * 0.16f) c = glm::vec4(0.5f, 0.78f, 0.4f, 1.0f);
             float d = 1e9f;
             for (const glm::vec2& b : balls) d = std::min(d, glm::length(p - b) - r);
             const float pilot = glm::length(p - glm::vec2(w * 0.5f, h * 0.66f)) - w * 0.08f;
-            if (pilot < 0.0f)
-                c = pilot > -2.0f ? rim : glm::vec4(0.95f, 0.3f, 0.3f, 1.0f);
-            if (d < 0.0f)
-                c = d > -2.5f ? rim : hull;
+            if (pilot < 0.0f) c = pilot > -2.0f ? rim : glm::vec4(0.95f, 0.3f, 0.3f, 1.0f);
+            if (d < 0.0f) c = d > -2.5f ? rim : hull;
             image->SetPixel(x, y, c);
         }
     }

@@ -34,8 +34,7 @@ Image* AddImage(RectTransform* rt, const engine::ui::SpriteRef& sprite, const gl
     img->SetSprite(sprite);
     img->SetColor(color);
     img->SetRaycastTarget(takesPointer);
-    if (sprite && sprite->border != glm::vec4(0.0f))
-        img->SetType(Image::Type::Sliced);
+    if (sprite && sprite->border != glm::vec4(0.0f)) img->SetType(Image::Type::Sliced);
     return img;
 }
 
@@ -177,8 +176,7 @@ Text* CoinCounter(engine::Transform* parent, glm::vec2 anchor, glm::vec2 pivot, 
     RectTransform* plus = Place("Plus", T(pill), {1, 0.5f}, {1, 0.5f}, {-12, 0}, {64, 64});
     AddImage(plus, SpriteFactory::Circle(64), Palette::kGreen);
     Label(T(plus), "+", 50, Palette::kWhite, true)->SetEffect(Text::Effect::None);
-    if (pillOut)
-        *pillOut = pill;
+    if (pillOut) *pillOut = pill;
     return label;
 }
 

@@ -42,9 +42,7 @@ engine::ui::RectTransform* Place(const char* name, engine::Transform* parent, gl
                                  glm::vec2 pivot, glm::vec2 position, glm::vec2 size);
 /// A rectangle stretched over its parent less `inset` on every side.
 engine::ui::RectTransform* Fill(const char* name, engine::Transform* parent, float inset = 0.0f);
-inline engine::Transform* T(engine::ui::RectTransform* rt) {
-    return &rt->transform();
-}
+inline engine::Transform* T(engine::ui::RectTransform* rt) { return &rt->transform(); }
 
 /// An image; sliced when the sprite has a border (rounded rectangles), never a pointer target
 /// unless asked.

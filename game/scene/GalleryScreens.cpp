@@ -104,10 +104,8 @@ void MenuSlot(engine::Transform* row, const MenuItem& item, int count) {
     RectTransform* label = Place("Name", T(slot), kBottom, kBottom, {0, 6}, {150, 46});
     AddText(label, item.name, 28, P::kInk, Anchor::MiddleCenter, true);
     if (item.locked) {
-        RectTransform* lock =
-            IconImage(T(slot), kCentre, kCentre, {0, 18}, 64,
-                      SpriteFactory::MakeIcon(SpriteFactory::Icon::Lock, 64), P::kInk);
-        (void)lock;
+        IconImage(T(slot), kCentre, kCentre, {0, 18}, 64,
+                  SpriteFactory::MakeIcon(SpriteFactory::Icon::Lock, 64), P::kInk);
     } else {
         RectTransform* badge = Place("Count", T(slot), kTopRight, kCentre, {-12, -12}, {54, 54});
         AddImage(badge, SpriteFactory::Circle(54), P::kOrange);
@@ -515,8 +513,7 @@ ShopUIScreen* BuildShopScreen(engine::Transform* canvas, engine::Transform* temp
     return screen;
 }
 
-UIScreen* BuildWidgetsScreen(engine::Transform* canvas, engine::Transform* templates) {
-    (void)templates;
+UIScreen* BuildWidgetsScreen(engine::Transform* canvas) {
     auto [screen, content] = MakeScreen<UIScreen>("WidgetsScreen", canvas, EGamestate::Pause);
     screen->useBackground = true;
     screen->backgroundSprite = Icons::Gradient({0.93f, 0.95f, 1.0f, 1}, {0.7f, 0.8f, 1.0f, 1});

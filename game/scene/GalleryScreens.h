@@ -12,8 +12,8 @@
 #include "game/framework/UIScreen.h"
 
 // The UI gallery's screens with placeholder content, each built on `canvas` with its content
-// switched off (the UI manager opens them by state). `templates` is an inactive holder for the
-// copies made at run time (shop pages, tiles, page dots).
+// switched off (the UI manager opens them by state). The shop's `templates` is an inactive holder
+// of what it copies at run time (pages, tiles, page dots).
 namespace Velkor::Gallery {
 
 /// The elements that stay over the screens: coin counter, key counter, restart button.
@@ -33,6 +33,6 @@ ResultUIScreen* BuildResultScreen(engine::Transform* canvas);
 ShopUIScreen* BuildShopScreen(engine::Transform* canvas, engine::Transform* templates);
 /// A sheet of every widget: text sizes, button states, slider, fills, icons, a layout row, a raw
 /// image and the confirmation dialog.
-UIScreen* BuildWidgetsScreen(engine::Transform* canvas, engine::Transform* templates);
+UIScreen* BuildWidgetsScreen(engine::Transform* canvas);
 
 }  // namespace Velkor::Gallery

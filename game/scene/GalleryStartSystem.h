@@ -13,13 +13,11 @@ namespace Velkor {
 class GalleryStartSystem : public GameSystem, public IIniting, public IUpdating {
 public:
     void OnInit() override {
-        if (player->Currencies.money() == 0)
-            player->Currencies.SetMoney(1250);
+        if (player->Currencies.money() == 0) player->Currencies.SetMoney(1250);
         asked_ = false;
     }
     void OnUpdate() override {
-        if (asked_)
-            return;
+        if (asked_) return;
         asked_ = true;
         Bootstrap::ChangeGameState(firstPage);
     }

@@ -13,8 +13,7 @@ template <EGamestate S>
 class GalleryTourSystem : public GameSystem, public IUpdating {
 public:
     void OnUpdate() override {
-        if (++frames_ < framesPerPage)
-            return;
+        if (++frames_ < framesPerPage) return;
         frames_ = 0;
         Bootstrap::ChangeGameState(next);
     }

@@ -32,9 +32,7 @@ using E = EGamestate;
 // The pages' states in the order of the tour.
 constexpr std::array<E, 5> kTour = {E::Drawing, E::Game, E::Result, E::Shop, E::Pause};
 
-E StateOf(EGalleryPage page) {
-    return kTour[static_cast<size_t>(page)];
-}
+E StateOf(EGalleryPage page) { return kTour[static_cast<size_t>(page)]; }
 
 GameStateSetuper& AddState(engine::Transform& states, E type) {
     engine::GameObject* go = engine::GameObject::Create(ToString(type) + "State", &states);
@@ -54,8 +52,8 @@ void AddTour(GameStateSetuper& state, E next) {
     AddSystem<GalleryTourSystem<S>>(state, "GalleryTour")->next = next;
 }
 
-void WireButtons(const Gallery::Hud&, MenuUIScreen& menu, DrawingUIScreen& drawing,
-                 ShopUIScreen& shop, ResultUIScreen& result) {
+void WireButtons(MenuUIScreen& menu, DrawingUIScreen& drawing, ShopUIScreen& shop,
+                 ResultUIScreen& result) {
     menu.OpenShopButton()->onClick().AddListener([] { Bootstrap::ChangeGameState(E::Shop); });
     menu.OpenSettingsButton()->onClick().AddListener([] { Bootstrap::ChangeGameState(E::Pause); });
     shop.CloseButton()->onClick().AddListener([] { Bootstrap::ChangeGameState(E::Drawing); });
@@ -77,16 +75,14 @@ void Build(std::optional<EGalleryPage> hold) {
         Gallery::AddImage(background, engine::ui::SpriteFactory::White(), glm::vec4(1.0f));
 
     DrawingUIScreen* drawing = Gallery::BuildDrawingScreen(canvas);
-    GameUIScreen* game = Gallery::BuildGameScreen(canvas);
+    Gallery::BuildGameScreen(canvas);
     ResultUIScreen* result = Gallery::BuildResultScreen(canvas);
     ShopUIScreen* shop = Gallery::BuildShopScreen(canvas, &templates->transform());
-    UIScreen* widgets = Gallery::BuildWidgetsScreen(canvas, &templates->transform());
+    Gallery::BuildWidgetsScreen(canvas);
     MenuUIScreen* menu = Gallery::BuildMenuScreen(canvas);
-    (void)game;
-    (void)widgets;
     engine::ui::RectTransform* hudRoot = Gallery::Fill("Hud", canvas);
     const Gallery::Hud hud = Gallery::BuildHud(&hudRoot->transform());
-    WireButtons(hud, *menu, *drawing, *shop, *result);
+    WireButtons(*menu, *drawing, *shop, *result);
 
     engine::GameObject* states = engine::GameObject::Create("States");
     GameStateSetuper& loading = AddState(states->transform(), E::Loading);

@@ -11,8 +11,7 @@ void ConfirmPanel::Awake() {
     } else if (Instance.get() != this) {
         engine::Destroy(gameObject());
     }
-    if (turnMeOnOff)
-        turnMeOnOff->SetActive(false);
+    if (turnMeOnOff) turnMeOnOff->SetActive(false);
 }
 
 void ConfirmPanel::Show(std::function<void()> onAgree, std::function<void()> onDecline) {
@@ -20,8 +19,7 @@ void ConfirmPanel::Show(std::function<void()> onAgree, std::function<void()> onD
     engine::Tween::KillAll(&transform());
     RemoveListeners();
     transform().SetLocalScale(glm::vec3(0.0f));
-    if (turnMeOnOff)
-        turnMeOnOff->SetActive(true);
+    if (turnMeOnOff) turnMeOnOff->SetActive(true);
     engine::Tween::Scale(transform(), 1.0f, showTime).OnComplete([this, onAgree, onDecline] {
         engine::Tween::Scale(transform(), 1.0f, showTime).OnComplete([this, onAgree, onDecline] {
             ArmButtons(onAgree, onDecline);
@@ -32,15 +30,13 @@ void ConfirmPanel::Show(std::function<void()> onAgree, std::function<void()> onD
 void ConfirmPanel::ArmButtons(std::function<void()> onAgree, std::function<void()> onDecline) {
     if (agreeBtn) {
         agreeBtn->onClick().AddListener([this, onAgree] {
-            if (onAgree)
-                onAgree();
+            if (onAgree) onAgree();
             Close();
         });
     }
     if (declineBtn) {
         declineBtn->onClick().AddListener([this, onDecline] {
-            if (onDecline)
-                onDecline();
+            if (onDecline) onDecline();
             Close();
         });
     }
@@ -49,16 +45,13 @@ void ConfirmPanel::ArmButtons(std::function<void()> onAgree, std::function<void(
 void ConfirmPanel::Close() {
     RemoveListeners();
     engine::Tween::Scale(transform(), 0.0f, hideTime).OnComplete([this] {
-        if (turnMeOnOff)
-            turnMeOnOff->SetActive(false);
+        if (turnMeOnOff) turnMeOnOff->SetActive(false);
     });
 }
 
 void ConfirmPanel::RemoveListeners() {
-    if (agreeBtn)
-        agreeBtn->onClick().RemoveAllListeners();
-    if (declineBtn)
-        declineBtn->onClick().RemoveAllListeners();
+    if (agreeBtn) agreeBtn->onClick().RemoveAllListeners();
+    if (declineBtn) declineBtn->onClick().RemoveAllListeners();
 }
 
 }  // namespace Velkor

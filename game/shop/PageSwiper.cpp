@@ -18,8 +18,7 @@ void PageSwiper::Awake() {
 }
 
 void PageSwiper::MeasurePage() {
-    if (!GetPageWithRectTransform)
-        return;
+    if (!GetPageWithRectTransform) return;
     // The reference's own rectangle, or its first descendant's.
     auto* page =
         GetPageWithRectTransform->gameObject()->GetComponentInChildren<engine::ui::RectTransform>(
@@ -40,8 +39,7 @@ void PageSwiper::UpdateIndicator() {
     lastPageNumber = curPageNumber;
     const bool visible = PageMenuImgs.size() >= 2;
     for (std::size_t i = 0; i < PageMenuImgs.size(); ++i) {
-        if (!PageMenuImgs[i])
-            continue;
+        if (!PageMenuImgs[i]) continue;
         glm::vec4 color(0.0f);
         if (visible)
             color = static_cast<int>(i) == curPageNumber ? activePageColor : glm::vec4(1.0f);
@@ -63,8 +61,7 @@ engine::Transform* PageSwiper::AddAPage() {
             engine::Instantiate(*PagePlaceAndPagePrefab, PagePlacesParent.get());
         page->transform().SetLocalScale(glm::vec3(1.0f));
         auto* rect = page->GetComponent<engine::ui::RectTransform>();
-        if (!rect)
-            rect = page->AddComponent<engine::ui::RectTransform>();
+        if (!rect) rect = page->AddComponent<engine::ui::RectTransform>();
         Pages.emplace_back(rect);
         rect->SetAnchoredPosition({pageWidth * static_cast<float>(Pages.size()), 0.0f});
         result = &page->transform();
@@ -85,12 +82,10 @@ void PageSwiper::SetChildren(const engine::GameObject& panelUIItem, int count, i
 void PageSwiper::ClearPanels() {
     const std::size_t pages = Pages.size();
     for (auto& page : Pages) {
-        if (page)
-            engine::Destroy(page->gameObject());
+        if (page) engine::Destroy(page->gameObject());
     }
     for (std::size_t i = 0; i < std::min(pages, PageMenuImgs.size()); ++i) {
-        if (PageMenuImgs[i])
-            engine::Destroy(PageMenuImgs[i]->gameObject());
+        if (PageMenuImgs[i]) engine::Destroy(PageMenuImgs[i]->gameObject());
     }
     Pages.clear();
     PageMenuImgs.clear();
@@ -98,8 +93,7 @@ void PageSwiper::ClearPanels() {
 
 float PageSwiper::DragShare(const engine::ui::PointerEventData& e) {
     const int width = engine::Engine::Current().Module<engine::ui::UiSystem>().ScreenWidth();
-    if (width <= 0)
-        return 0.0f;
+    if (width <= 0) return 0.0f;
     return (e.pressPosition.x - e.position.x) / static_cast<float>(width);
 }
 
