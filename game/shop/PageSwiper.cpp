@@ -37,7 +37,7 @@ void PageSwiper::OnEnable() {
 
 void PageSwiper::UpdateIndicator() {
     lastPageNumber = curPageNumber;
-    const bool visible = PageMenuImgs.size() >= 2;
+    const bool visible = Pages.size() >= 2;  // one page: the row of dots is invisible
     for (std::size_t i = 0; i < PageMenuImgs.size(); ++i) {
         if (!PageMenuImgs[i]) continue;
         glm::vec4 color(0.0f);
