@@ -10,6 +10,7 @@
 #include "app/RenderDemoScene.h"
 #include "game/scene/EffectsScene.h"
 #include "game/scene/PipelineDemoScene.h"
+#include "game/scene/UiGalleryScene.h"
 #include "engine/core/Api.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/DataFolder.h"
@@ -27,7 +28,9 @@ const char* kUsage = R"(Usage: game [options]
   --fullscreen        fill the screen
   --screenshot FILE   render --frames frames (30 by default) offscreen and write the last one as a PNG
   --stats             print frame time (median, worst), draw calls and triangles every few seconds
-  --scene NAME        scene to start: render-demo (default), pipeline-demo, effects
+  --scene NAME        scene to start: render-demo (default), pipeline-demo, effects,
+                      ui-gallery (touring its pages), ui-gallery-drawing, -game,
+                      -result, -shop, -widgets (one page)
   --assets DIR        folder of the game's data (default: $GAME_ASSETS, else the source tree's)
 )";
 
@@ -35,6 +38,12 @@ const char* kUsage = R"(Usage: game [options]
 // that read data find it in the assets folder.
 using SceneRegistration =
     std::function<void(engine::SceneManager&, int, const std::filesystem::path& assets)>;
+
+SceneRegistration GalleryPage(Velkor::EGalleryPage page) {
+    return [page](engine::SceneManager& s, int index, const std::filesystem::path&) {
+        Velkor::RegisterUiGalleryScene(s, index, page);
+    };
+}
 
 const std::map<std::string, SceneRegistration>& Scenes() {
     static const std::map<std::string, SceneRegistration> scenes = {
@@ -50,6 +59,15 @@ const std::map<std::string, SceneRegistration>& Scenes() {
          [](engine::SceneManager& s, int index, const std::filesystem::path& assets) {
              Velkor::RegisterEffectsScene(s, index, assets / "effects");
          }},
+        {"ui-gallery",
+         [](engine::SceneManager& s, int index, const std::filesystem::path&) {
+             Velkor::RegisterUiGalleryScene(s, index);
+         }},
+        {"ui-gallery-drawing", GalleryPage(Velkor::EGalleryPage::Drawing)},
+        {"ui-gallery-game", GalleryPage(Velkor::EGalleryPage::Game)},
+        {"ui-gallery-result", GalleryPage(Velkor::EGalleryPage::Result)},
+        {"ui-gallery-shop", GalleryPage(Velkor::EGalleryPage::Shop)},
+        {"ui-gallery-widgets", GalleryPage(Velkor::EGalleryPage::Widgets)},
     };
     return scenes;
 }

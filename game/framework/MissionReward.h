@@ -3,16 +3,16 @@
 #include <string>
 
 #include "game/framework/ERewardType.h"
-#include "game/framework/Sprite.h"
 
 namespace Velkor {
 
 /// One reward: coins or a skin, with the pictures that show it.
 class MissionReward {
 public:
-    Sprite SpriteFill;
-    Sprite SpriteOutLine;
-    Sprite Icon;
+    // Pictures, named by their resource path (empty for none).
+    std::string SpriteFill;
+    std::string SpriteOutLine;
+    std::string Icon;
     ERewardType eRewardType = ERewardType::Currency;
     int Ammount = 0;
     std::string Key;

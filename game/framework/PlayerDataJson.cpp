@@ -74,7 +74,7 @@ Json ToJson(const DailyInfo& info) {
 
 // The pictures of a stored reward are only ever written; a value of another form than text
 // (an older engine's object reference) is simply not read back.
-void ReadPicture(const Json& object, const char* key, Sprite& field) {
+void ReadPicture(const Json& object, const char* key, std::string& field) {
     auto it = object.find(key);
     if (it != object.end() && it->is_string())
         field = it->get<std::string>();

@@ -76,11 +76,11 @@ void UIManager::CloseScreen(EGamestate type) {
     GetUIScreen(type)->Close();
 }
 
-void UIManager::ChangeBackground(const Sprite& sprite, const glm::vec4& color) {
+void UIManager::ChangeBackground(const engine::ui::SpriteRef& sprite, const glm::vec4& color) {
     if (!background)
         return;
-    background->sprite = sprite;
-    background->color = color;
+    background->SetSprite(sprite);
+    background->SetColor(color);
 }
 
 }  // namespace Velkor

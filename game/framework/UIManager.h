@@ -8,9 +8,9 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/Image.h"
 #include "game/framework/ConfigurationError.h"
 #include "game/framework/EGamestate.h"
-#include "game/framework/Image.h"
 #include "game/framework/UIScreen.h"
 
 namespace Velkor {
@@ -41,17 +41,17 @@ public:
         throw ConfigurationError::MissingKey(ConfigurationError::TypeName(typeid(T)),
                                              "the screens by class");
     }
-    static void ChangeBackground(const Sprite& sprite) {
+    static void ChangeBackground(const engine::ui::SpriteRef& sprite) {
         ChangeBackground(sprite, glm::vec4(1.0f));
     }
-    static void ChangeBackground(const Sprite& sprite, const glm::vec4& color);
+    static void ChangeBackground(const engine::ui::SpriteRef& sprite, const glm::vec4& color);
 
-    engine::Ref<Image> backgroundScreen;  // set in the scene
+    engine::Ref<engine::ui::Image> backgroundScreen;  // set in the scene
 
     // Rebuilt at every scene load (insertion order kept, as screens are closed in that order).
     static inline std::vector<std::pair<EGamestate, engine::Ref<UIScreen>>> stateScreens;
     static inline std::vector<std::pair<std::type_index, engine::Ref<UIScreen>>> uiScreens;
-    static inline engine::Ref<Image> background;
+    static inline engine::Ref<engine::ui::Image> background;
 
 private:
     static UIScreen* Find(EGamestate type);

@@ -7,10 +7,10 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/Sprite.h"
 #include "game/framework/EGamestate.h"
 #include "game/framework/IUIElement.h"
 #include "game/framework/IUIScreen.h"
-#include "game/framework/Sprite.h"
 
 namespace Velkor {
 
@@ -29,7 +29,7 @@ public:
 
     bool UseBackground() const { return useBackground; }
     const glm::vec4& BackgroundColor() const { return backgroundColor; }
-    const Sprite& BackgroundSprite() const { return backgroundSprite; }
+    const engine::ui::SpriteRef& BackgroundSprite() const { return backgroundSprite; }
 
     /// Takes the content object from the first child when asked to.
     void Awake() override;
@@ -40,7 +40,7 @@ public:
     engine::Ref<engine::GameObject> screen;
     bool useBackground = false;
     glm::vec4 backgroundColor{1.0f, 1.0f, 1.0f, 1.0f};
-    Sprite backgroundSprite;
+    engine::ui::SpriteRef backgroundSprite;  // none: a plain tinted box
     bool hideElementsOnOpen = false;  // editor switches; the behaviour does not depend on them
     bool showElementsOnHide = false;
     std::vector<engine::Ref<engine::GameObject>> elementsToHideOnOpen;

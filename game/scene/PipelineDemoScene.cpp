@@ -3,11 +3,11 @@
 #include <memory>
 
 #include "engine/core/Api.h"
+#include "engine/ui/Image.h"
 #include "game/framework/Bootstrap.h"
 #include "game/framework/GameConfig.h"
 #include "game/framework/GameStateInstaller.h"
 #include "game/framework/GameStateSetuper.h"
-#include "game/framework/Image.h"
 #include "game/framework/InjectionsInstaller.h"
 #include "game/framework/PlayerDataInstaller.h"
 #include "game/framework/PoolInstaller.h"
@@ -53,7 +53,7 @@ void Build(int buildIndex) {
     engine::GameObject* canvas = engine::GameObject::Create("Canvas");
     engine::GameObject* background = engine::GameObject::Create("Background", &canvas->transform());
     auto* manager = canvas->AddComponent<UIManager>();
-    manager->backgroundScreen = background->AddComponent<Image>();
+    manager->backgroundScreen = background->AddComponent<engine::ui::Image>();
     AddScreen(canvas->transform(), E::Menu, true);
     AddScreen(canvas->transform(), E::Game, false);
     AddScreen(canvas->transform(), E::Result, true);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Api.h"
+#include "engine/ui/Image.h"
 #include "game/framework/Bootstrap.h"
 #include "game/framework/GameStateInstaller.h"
 #include "game/framework/GameStateSetuper.h"
@@ -16,7 +17,6 @@
 #include "game/framework/IFixedUpdating.h"
 #include "game/framework/IIniting.h"
 #include "game/framework/IUpdating.h"
-#include "game/framework/Image.h"
 #include "game/framework/InjectionsInstaller.h"
 #include "game/framework/PlayerDataInstaller.h"
 #include "game/framework/PoolInstaller.h"

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "FrameworkKit.h"
+#include "engine/ui/SpriteFactory.h"
 #include "game/framework/GameState.h"
 #include "game/framework/GameSystemWithScreen.h"
 
@@ -22,13 +23,14 @@ protected:
         kit::LoadScene(e, [this, extra] {
             engine::GameObject* canvas = engine::GameObject::Create("Canvas");
             engine::GameObject* bg = engine::GameObject::Create("Background", &canvas->transform());
-            canvas->AddComponent<UIManager>()->backgroundScreen = bg->AddComponent<Velkor::Image>();
+            canvas->AddComponent<UIManager>()->backgroundScreen =
+                bg->AddComponent<engine::ui::Image>();
             menu = &AddScreen(EGamestate::Menu, &canvas->transform());
             menu->useBackground = true;
-            menu->backgroundSprite = "Backgrounds/Menu";
+            menu->backgroundSprite = menuPicture;
             menu->backgroundColor = glm::vec4(0.5f, 0.5f, 1.0f, 1.0f);
             game = &AddScreen(EGamestate::Game, &canvas->transform());
-            game->backgroundSprite = "Backgrounds/Sky";
+            game->backgroundSprite = skyPicture;
             game->backgroundColor = glm::vec4(0.2f, 0.3f, 0.4f, 1.0f);
             engine::GameObject* r = engine::GameObject::Create("Result", &canvas->transform());
             engine::GameObject::Create("Content", &r->transform())->SetActive(false);
@@ -47,6 +49,8 @@ protected:
     UIScreen* game = nullptr;
     ResultUIScreen* result = nullptr;
     engine::GameObject* background = nullptr;
+    const engine::ui::SpriteRef menuPicture = engine::ui::SpriteFactory::RoundedRect(12);
+    const engine::ui::SpriteRef skyPicture = engine::ui::SpriteFactory::Circle(16);
 };
 
 TEST_F(UIManagerTest, OpenScreenLeavesExactlyOneOpenWithItsBackground) {
@@ -56,18 +60,18 @@ TEST_F(UIManagerTest, OpenScreenLeavesExactlyOneOpenWithItsBackground) {
     EXPECT_TRUE(On(menu));
     EXPECT_FALSE(On(game));
     EXPECT_TRUE(background->ActiveSelf());
-    EXPECT_EQ(UIManager::background->sprite, "Backgrounds/Menu");
+    EXPECT_EQ(UIManager::background->GetSprite(), menuPicture);
 
     // Without a background the picture and tint still change.
     UIManager::OpenScreen(EGamestate::Game);
     EXPECT_FALSE(background->ActiveSelf());
-    EXPECT_EQ(UIManager::background->sprite, "Backgrounds/Sky");
-    EXPECT_EQ(UIManager::background->color, glm::vec4(0.2f, 0.3f, 0.4f, 1.0f));
+    EXPECT_EQ(UIManager::background->GetSprite(), skyPicture);
+    EXPECT_EQ(UIManager::background->Color(), glm::vec4(0.2f, 0.3f, 0.4f, 1.0f));
 
     // A state without a screen closes them all and leaves the background alone.
     UIManager::OpenScreen(EGamestate::Shop);
     EXPECT_FALSE(On(menu) || On(game) || On(result));
-    EXPECT_EQ(UIManager::background->sprite, "Backgrounds/Sky");
+    EXPECT_EQ(UIManager::background->GetSprite(), skyPicture);
 }
 
 TEST_F(UIManagerTest, ScreensAreFoundByTypeAndByExactClass) {

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "engine/core/Ref.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "game/framework/FixedJoystick.h"
+#include "game/framework/UIScreen.h"
+
+namespace Velkor {
+
+/// The battle's screen: the steering joystick, the targeting marks and the flight tutorial's
+/// pointers and sliders.
+class GameUIScreen : public UIScreen {
+public:
+    engine::ui::Image* TutorialMovingPointerImage() const {
+        return _tutorialMovingPointerImage.get();
+    }
+    engine::ui::Image* TutorialHelpTextImage() const { return _tutorialHelpTextImage.get(); }
+    engine::ui::Image* TargetingImage() const { return _targetingImage.get(); }
+    engine::ui::Image* RotatingPartTargetingImage() const {
+        return _rotatingPartTargetingImage.get();
+    }
+    engine::ui::Image* TutorialHorizontalSliderPointerImage() const {
+        return _tutorialHorizontalSliderPointerImage.get();
+    }
+    engine::ui::Image* TutorialVerticalSliderPointerImage() const {
+        return _tutorialVerticalSliderPointerImage.get();
+    }
+    engine::ui::Slider* TutorialHorizontalSlider() const { return _tutorialHorizontalSlider.get(); }
+    engine::ui::Slider* TutorialVerticalSlider() const { return _tutorialVerticalSlider.get(); }
+    Velkor::FixedJoystick* FixedJoystick() const { return _fixedJoystick.get(); }
+
+    // Scene set-up.
+    void SetTutorialMovingPointerImage(engine::ui::Image* v) { _tutorialMovingPointerImage = v; }
+    void SetTutorialHelpTextImage(engine::ui::Image* v) { _tutorialHelpTextImage = v; }
+    void SetTargetingImage(engine::ui::Image* v) { _targetingImage = v; }
+    void SetRotatingPartTargetingImage(engine::ui::Image* v) { _rotatingPartTargetingImage = v; }
+    void SetTutorialHorizontalSliderPointerImage(engine::ui::Image* v) {
+        _tutorialHorizontalSliderPointerImage = v;
+    }
+    void SetTutorialVerticalSliderPointerImage(engine::ui::Image* v) {
+        _tutorialVerticalSliderPointerImage = v;
+    }
+    void SetTutorialHorizontalSlider(engine::ui::Slider* v) { _tutorialHorizontalSlider = v; }
+    void SetTutorialVerticalSlider(engine::ui::Slider* v) { _tutorialVerticalSlider = v; }
+    void SetFixedJoystick(Velkor::FixedJoystick* v) { _fixedJoystick = v; }
+
+private:
+    engine::Ref<engine::ui::Image> _tutorialMovingPointerImage;
+    engine::Ref<engine::ui::Image> _tutorialHelpTextImage;
+    engine::Ref<engine::ui::Image> _targetingImage;
+    engine::Ref<engine::ui::Image> _rotatingPartTargetingImage;
+    engine::Ref<engine::ui::Image> _tutorialHorizontalSliderPointerImage;
+    engine::Ref<engine::ui::Image> _tutorialVerticalSliderPointerImage;
+    engine::Ref<engine::ui::Slider> _tutorialHorizontalSlider;
+    engine::Ref<engine::ui::Slider> _tutorialVerticalSlider;
+    engine::Ref<Velkor::FixedJoystick> _fixedJoystick;
+};
+
+}  // namespace Velkor

@@ -1,0 +1,57 @@
+#include "game/shop/ConfirmPanel.h"
+
+#include "engine/anim/Tween.h"
+#include "engine/core/Api.h"
+
+namespace Velkor {
+
+void ConfirmPanel::Awake() {
+    if (!Instance) {
+        Instance = this;
+    } else if (Instance.get() != this) {
+        engine::Destroy(gameObject());
+    }
+    if (turnMeOnOff) turnMeOnOff->SetActive(false);
+}
+
+void ConfirmPanel::Show(std::function<void()> onAgree, std::function<void()> onDecline) {
+    // A second Show while open starts over, so the buttons never carry two sets of callbacks.
+    engine::Tween::KillAll(&transform());
+    RemoveListeners();
+    transform().SetLocalScale(glm::vec3(0.0f));
+    if (turnMeOnOff) turnMeOnOff->SetActive(true);
+    engine::Tween::Scale(transform(), 1.0f, showTime).OnComplete([this, onAgree, onDecline] {
+        engine::Tween::Scale(transform(), 1.0f, showTime).OnComplete([this, onAgree, onDecline] {
+            ArmButtons(onAgree, onDecline);
+        });
+    });
+}
+
+void ConfirmPanel::ArmButtons(std::function<void()> onAgree, std::function<void()> onDecline) {
+    if (agreeBtn) {
+        agreeBtn->onClick().AddListener([this, onAgree] {
+            if (onAgree) onAgree();
+            Close();
+        });
+    }
+    if (declineBtn) {
+        declineBtn->onClick().AddListener([this, onDecline] {
+            if (onDecline) onDecline();
+            Close();
+        });
+    }
+}
+
+void ConfirmPanel::Close() {
+    RemoveListeners();
+    engine::Tween::Scale(transform(), 0.0f, hideTime).OnComplete([this] {
+        if (turnMeOnOff) turnMeOnOff->SetActive(false);
+    });
+}
+
+void ConfirmPanel::RemoveListeners() {
+    if (agreeBtn) agreeBtn->onClick().RemoveAllListeners();
+    if (declineBtn) declineBtn->onClick().RemoveAllListeners();
+}
+
+}  // namespace Velkor
