@@ -171,49 +171,13 @@ void main() {
 }
 )";
 
-GLuint Compile(GLenum type, const char* body, const char* defines) {
-    const std::string source = std::string(gl::ShaderPreamble()) + defines + body;
-    const char* text = source.c_str();
-    GLuint shader = glCreateShader(type);
-    glShaderSource(shader, 1, &text, nullptr);
-    glCompileShader(shader);
-    GLint ok = 0;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-        char log[2048];
-        glGetShaderInfoLog(shader, sizeof log, nullptr, log);
-        Log::Error(std::string("shader does not compile: ") + log);
-    }
-    return shader;
-}
-
-GLuint Link(const char* vertex, const char* fragment, const char* defines = "") {
-    GLuint vs = Compile(GL_VERTEX_SHADER, vertex, defines);
-    GLuint fs = Compile(GL_FRAGMENT_SHADER, fragment, defines);
-    GLuint program = glCreateProgram();
-    glAttachShader(program, vs);
-    glAttachShader(program, fs);
-    glLinkProgram(program);
-    glDeleteShader(vs);
-    glDeleteShader(fs);
-    GLint ok = 0;
-    glGetProgramiv(program, GL_LINK_STATUS, &ok);
-    if (!ok) {
-        char log[2048];
-        glGetProgramInfoLog(program, sizeof log, nullptr, log);
-        Log::Error(std::string("shader program does not link: ") + log);
-    }
-    gl::CheckErrors("Link", __FILE__, __LINE__);
-    return program;
-}
-
 }  // namespace
 
 GlBackend::GlBackend() {
     auto u = [](GLuint p, const char* n) { return glGetUniformLocation(p, n); };
     auto meshProgram = [&u](const char* defines) {
         MeshProgram p;
-        p.id = Link(kMeshVertex, kMeshFragment, defines);
+        p.id = gl::LinkProgram(kMeshVertex, kMeshFragment, defines);
         p.viewProj = u(p.id, "u_viewProj");
         p.color = u(p.id, "u_color");
         p.tex = u(p.id, "u_tex");
@@ -231,14 +195,14 @@ GlBackend::GlBackend() {
     lit_ = meshProgram("#define LIT 1\n");
     unlit_ = meshProgram("");
 
-    sprite_.id = Link(kSpriteVertex, kSpriteFragment);
+    sprite_.id = gl::LinkProgram(kSpriteVertex, kSpriteFragment);
     sprite_.viewProj = u(sprite_.id, "u_viewProj");
     sprite_.tex = u(sprite_.id, "u_tex");
     sprite_.useTex = u(sprite_.id, "u_useTex");
     sprite_.fog = u(sprite_.id, "u_fog");
     sprite_.cameraPos = u(sprite_.id, "u_cameraPos");
 
-    sky_.id = Link(kSkyVertex, kSkyFragment);
+    sky_.id = gl::LinkProgram(kSkyVertex, kSkyFragment);
     sky_.invViewProj = u(sky_.id, "u_invViewProj");
     sky_.top = u(sky_.id, "u_top");
     sky_.horizon = u(sky_.id, "u_horizon");
@@ -390,6 +354,14 @@ GlBackend::GpuTarget& GlBackend::TargetFor(const RenderTexture& target) {
     }
     gl::CheckErrors("render texture setup", __FILE__, __LINE__);
     return g;
+}
+
+GLuint GlBackend::TargetColor(std::uint64_t renderTextureId) {
+    auto it = targets_.find(renderTextureId);
+    if (it == targets_.end())
+        return 0;
+    it->second.lastUsed = frame_;  // shown on screen keeps it alive
+    return it->second.color;
 }
 
 void GlBackend::BindTarget(const RenderTexture* target, int screenWidth, int screenHeight) {

@@ -59,6 +59,13 @@ public:
                     std::vector<std::uint8_t>& out);
     /// Frees GPU copies not used during the last `frames` frames.
     void Collect(std::uint64_t frame, std::uint64_t frames);
+    /// The GL texture of `texture` (uploaded when its version changed; null: plain white), bound
+    /// to GL_TEXTURE_2D; valid until it goes unused for a while.
+    GLuint TextureFor(const Texture2D* texture);
+    /// The colour texture of the render target with that id, or 0 when it was never drawn into.
+    GLuint TargetColor(std::uint64_t renderTextureId);
+    /// The frame number given to the last Collect.
+    std::uint64_t Frame() const { return frame_; }
 
 private:
     struct GpuMesh {
@@ -91,7 +98,6 @@ private:
     };
 
     GpuMesh& Upload(const Mesh& mesh);
-    GLuint TextureFor(const Texture2D* texture);
     GpuTarget& TargetFor(const RenderTexture& target);
     void ApplyBlend(BlendMode mode);
 

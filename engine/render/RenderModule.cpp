@@ -16,6 +16,7 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Screen.h"
 #include "engine/render/TrailRenderer.h"
+#include "engine/ui/UiSystem.h"
 
 namespace engine {
 
@@ -95,19 +96,38 @@ void AppendParticles(const ParticleSystem& ps, const glm::vec3& right, const glm
 
 }  // namespace
 
-RenderModule::RenderModule() : gl_(std::make_unique<GlBackend>()) {}
+RenderModule::RenderModule()
+    : gl_(std::make_unique<GlBackend>()), ui_(std::make_unique<UiRenderer>()) {}
 RenderModule::~RenderModule() = default;
 
 void RenderModule::EndFrame() {
     Engine& engine = Engine::Current();
     gl_->Collect(engine.GetClock().FrameCount(), kUnusedFrames);
+    ui_->Collect(engine.GetClock().FrameCount(), kUnusedFrames);
     std::vector<Camera*> cameras = engine.GetScene().FindObjectsOfType<Camera>();
     std::erase_if(cameras, [](Camera* c) { return !c->Enabled(); });
     std::stable_sort(cameras.begin(), cameras.end(),
                      [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
     for (Camera* camera : cameras) DrawCamera(*camera);
+    if (!screenDrawn_) {
+        // No camera covered the window: start from black rather than last frame's leftovers.
+        gl_->BindTarget(nullptr, Screen::Width(), Screen::Height());
+        gl_->Clear(true, glm::vec4(0.0f, 0.0f, 0.0f, 1.0f), true);
+    }
+    DrawUi();
+    screenDrawn_ = false;
     last_ = current_;
     current_ = {};
+}
+
+void RenderModule::DrawUi() {
+    auto* ui = Engine::Current().FindModule<ui::UiSystem>();
+    if (!ui || ui->DrawList().quads.empty())
+        return;
+    const ui::UiDrawList& list = ui->DrawList();
+    gl_->BindTarget(nullptr, Screen::Width(), Screen::Height());
+    current_.drawCalls += ui_->Draw(list, *gl_, Screen::Width(), Screen::Height());
+    current_.triangles += static_cast<long long>(list.quads.size()) * 2;
 }
 
 void RenderModule::RenderCamera(Camera& camera) {
@@ -117,6 +137,7 @@ void RenderModule::RenderCamera(Camera& camera) {
 void RenderModule::DrawCamera(Camera& camera) {
     Scene& scene = Engine::Current().GetScene();
     ++current_.cameras;
+    screenDrawn_ = screenDrawn_ || !camera.targetTexture;
     gl_->BindTarget(camera.targetTexture.get(), Screen::Width(), Screen::Height());
     const glm::mat4 view = camera.ViewMatrix();
     const glm::mat4 viewProj = camera.ProjectionMatrix() * view;
