@@ -69,7 +69,8 @@ TEST_F(UiFromInput, MouseIsOnePointerThatHoversAndClicks) {
     script_->Add(2, {Kind::Hover, 0, outside_, true})
         .Add(3, {Kind::Hover, 0, centre_, true})
         .Add(4, {Kind::Down, 0, centre_, true})
-        .Add(5, {Kind::Up, 0, centre_, true});
+        .Add(5, {Kind::Up, 0, centre_, true})
+        .Add(7, {Kind::Leave, 0, {}, true});
     auto& events = engine_.Module<engine::ui::UiEventSystem>();
     std::vector<engine::ui::UiPointer> seen;
     engine_.RunFrames(3);
@@ -88,4 +89,7 @@ TEST_F(UiFromInput, MouseIsOnePointerThatHoversAndClicks) {
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_FALSE(seen[0].held || seen[0].pressed || seen[0].released);
     EXPECT_TRUE(events.IsPointerOverUi(-1));
+    engine_.RunFrames(1);  // left the window: the button is no longer highlighted
+    EXPECT_EQ(events.Pointer(-1), nullptr);
+    EXPECT_EQ(button_->TargetGraphic()->StateTint(), button_->normalColor);
 }
