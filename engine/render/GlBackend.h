@@ -22,6 +22,10 @@ struct LightingUniforms {
     glm::vec4 lightColor[4];  // rgb times intensity; w = range of a point light
     glm::vec4 fog{0.0f};      // rgb, density (0: no fog)
     glm::vec3 cameraPos{0.0f};
+    // The camera's axes and kind, for balls drawn as camera-facing quads.
+    glm::vec3 cameraForward{0.0f, 0.0f, 1.0f};
+    glm::vec3 cameraUp{0.0f, 1.0f, 0.0f};
+    bool orthographic = false;
 };
 
 /// A vertex of camera-facing geometry (trails, lines, particles).
@@ -52,6 +56,9 @@ public:
     /// Draws `count` copies of a mesh, one per model matrix, with a Lit or Unlit material (outline
     /// included when the material asks), in one instanced call. Returns the draw calls made.
     int DrawMesh(const Mesh& mesh, const Material& material, const glm::mat4* models, int count);
+    /// Draws `count` balls (world centre xyz, radius w) with an opaque, untextured Lit or Unlit
+    /// material as camera-facing quads shaded per pixel like a sphere mesh, in one instanced call.
+    void DrawSpheres(const Material& material, const glm::vec4* spheres, int count);
     /// Draws blended triangles of camera-facing geometry.
     void DrawSprites(const std::vector<SpriteVertex>& vertices, const Material& material);
     /// Reads RGBA pixels of `source` (null: the window) into `out`, bottom row first.
@@ -87,6 +94,7 @@ private:
         GLuint id = 0;
         GLint viewProj, color, tex, useTex, outline, viewport;
         GLint ambient, lightCount, lightPos, lightColor, fog, cameraPos;
+        GLint cameraForward, cameraUp, ortho;
     };
     struct SpriteProgram {
         GLuint id = 0;
@@ -103,11 +111,14 @@ private:
 
     MeshProgram lit_{};
     MeshProgram unlit_{};
+    MeshProgram litBall_{};  // balls as quads
+    MeshProgram unlitBall_{};
     SpriteProgram sprite_{};
     SkyProgram sky_{};
     GLuint emptyVao_ = 0;
     GLuint spriteVao_ = 0, spriteVbo_ = 0;
     GLuint instanceVbo_ = 0;  // model matrices of the instances of one draw
+    GLuint ballVao_ = 0, ballCornerVbo_ = 0, ballVbo_ = 0;
     std::vector<float> instanceData_;
     GLuint white_ = 0;
     std::uint64_t frame_ = 0;

@@ -94,6 +94,33 @@ void AppendParticles(const ParticleSystem& ps, const glm::vec3& right, const glm
     }
 }
 
+// A ball that a camera-facing quad draws exactly like its mesh: an unchanged sphere under a
+// uniform scale (no squash, no shear), with an opaque Lit or Unlit material without texture or
+// outline, far enough in front of a perspective camera for the quad to stay beyond the near plane.
+// Gives the world centre and radius.
+bool AsBall(const MeshRenderer& r, const Material& m, const Camera& camera, float depth,
+            glm::vec4& ball) {
+    if (!r.mesh->IsSphere() || m.mainTexture() || m.Blend() != BlendMode::Opaque ||
+        m.OutlineWidth() > 0.0f ||
+        (m.Shader() != ShaderKind::Lit && m.Shader() != ShaderKind::Unlit)) {
+        return false;
+    }
+    const glm::mat4 model = r.transform().LocalToWorldMatrix();
+    const glm::vec3 x(model[0]), y(model[1]), z(model[2]);
+    const float sx = glm::length(x), sy = glm::length(y), sz = glm::length(z);
+    const float tolerance = 1e-3f * sx;
+    if (std::abs(sx - sy) > tolerance || std::abs(sx - sz) > tolerance ||
+        std::abs(glm::dot(x, y)) > tolerance * sx || std::abs(glm::dot(x, z)) > tolerance * sx ||
+        std::abs(glm::dot(y, z)) > tolerance * sx) {
+        return false;
+    }
+    const float radius = 0.5f * sx;
+    if (!camera.orthographic && depth < 2.0f * radius + 2.0f * camera.nearClipPlane)
+        return false;
+    ball = glm::vec4(glm::vec3(model[3]), radius);
+    return true;
+}
+
 }  // namespace
 
 RenderModule::RenderModule()
@@ -155,7 +182,10 @@ void RenderModule::DrawCamera(Camera& camera) {
         case CameraClear::Nothing:
             break;
     }
-    const LightingUniforms light = GatherLights(scene, camera);
+    LightingUniforms light = GatherLights(scene, camera);
+    light.cameraForward = camera.transform().Forward();
+    light.cameraUp = camera.transform().Up();
+    light.orthographic = camera.orthographic;
     const glm::vec2 viewport(static_cast<float>(camera.PixelWidth()),
                              static_cast<float>(camera.PixelHeight()));
     const unsigned mask = camera.cullingMask;
@@ -182,11 +212,21 @@ void RenderModule::DrawCamera(Camera& camera) {
         return depth > 1e-3f ? across * pixelsPerUnitAtOne / depth : 1e9f;
     };
     std::vector<Item> opaque, blended;
+    struct Ball {
+        const Material* material;
+        glm::vec4 sphere;
+    };
+    std::vector<Ball> balls;
+    glm::vec4 sphere;
     for (MeshRenderer* r : scene.FindObjectsOfType<MeshRenderer>()) {
         if (!r->mesh || !Visible(*r, mask))
             continue;
         const Material* m = r->sharedMaterial().get();
         const float depth = (view * glm::vec4(r->transform().Position(), 1.0f)).z;
+        if (AsBall(*r, m ? *m : kDefault, camera, depth, sphere)) {
+            balls.push_back({m ? m : &kDefault, sphere});
+            continue;
+        }
         const Mesh* mesh = r->mesh->Lods().empty() ? r->mesh.get()
                                                    : &r->mesh->ForScreenSize(screenSize(*r, depth));
         ((m && m->Blend() != BlendMode::Opaque) ? blended : opaque).push_back({r, mesh, depth});
@@ -225,6 +265,20 @@ void RenderModule::DrawCamera(Camera& camera) {
             ++last;
         }
         drawRun(opaque, first, last);
+        first = last;
+    }
+    // Balls, one quad each, in one instanced draw per material.
+    std::stable_sort(balls.begin(), balls.end(),
+                     [](const Ball& a, const Ball& b) { return a.material < b.material; });
+    std::vector<glm::vec4> spheres;
+    for (size_t first = 0; first < balls.size();) {
+        size_t last = first;
+        spheres.clear();
+        while (last < balls.size() && balls[last].material == balls[first].material)
+            spheres.push_back(balls[last++].sphere);
+        gl_->DrawSpheres(*balls[first].material, spheres.data(), static_cast<int>(spheres.size()));
+        ++current_.drawCalls;
+        current_.triangles += 2 * static_cast<long long>(spheres.size());
         first = last;
     }
     if (camera.clearFlags == CameraClear::Sky) {
