@@ -1,5 +1,6 @@
 #include "engine/render/GlBackend.h"
 
+#include <cmath>
 #include <cstring>
 #include <string>
 
@@ -44,11 +45,12 @@ void main() {
 }
 )";
 
-// A ball drawn as one camera-facing quad: the quad, in the plane through the centre across the
-// view, just covers the ball's outline; each pixel then finds where its view ray meets the ball.
+// A ball drawn as one camera-facing octagon: the octagon, in the plane through the centre across
+// the view, just covers the ball's outline (a square would shade a quarter more pixels for
+// nothing); each pixel then finds where its view ray meets the ball.
 // Perspective and orthographic views alike.
 const char* kImpostorVertex = R"(
-layout(location = 0) in vec2 a_corner;  // -1..1
+layout(location = 0) in vec2 a_corner;  // around the unit circle
 layout(location = 4) in vec4 a_sphere;  // per instance: world centre, radius
 uniform mat4 u_viewProj;
 uniform vec3 u_cameraPos;
@@ -291,8 +293,14 @@ GlBackend::GlBackend() {
                           reinterpret_cast<void*>(offsetof(SpriteVertex, uv)));
     glBindVertexArray(0);
 
-    // Balls: four corners per quad, one centre and radius per instance.
-    const float corners[8] = {-1.0f, -1.0f, 1.0f, -1.0f, -1.0f, 1.0f, 1.0f, 1.0f};
+    // Balls: an octagon around the unit circle, one centre and radius per instance.
+    float corners[2 * kBallCorners];
+    for (int i = 0; i < kBallCorners; ++i) {
+        const float a = (static_cast<float>(i) + 0.5f) * 6.2831853f / kBallCorners;
+        const float reach = 1.0f / std::cos(3.14159265f / kBallCorners);
+        corners[2 * i] = reach * std::cos(a);
+        corners[2 * i + 1] = reach * std::sin(a);
+    }
     GL_CHECK(glGenVertexArrays(1, &ballVao_));
     GL_CHECK(glGenBuffers(1, &ballCornerVbo_));
     GL_CHECK(glGenBuffers(1, &ballVbo_));
@@ -606,7 +614,7 @@ void GlBackend::DrawSpheres(const Material& material, const glm::vec4* spheres, 
     glBindBuffer(GL_ARRAY_BUFFER, ballVbo_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(sizeof(glm::vec4) * count), spheres,
                  GL_STREAM_DRAW);
-    GL_CHECK(glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, count));
+    GL_CHECK(glDrawArraysInstanced(GL_TRIANGLE_FAN, 0, kBallCorners, count));
     glEnable(GL_CULL_FACE);
 }
 

@@ -56,8 +56,10 @@ public:
     /// Draws `count` copies of a mesh, one per model matrix, with a Lit or Unlit material (outline
     /// included when the material asks), in one instanced call. Returns the draw calls made.
     int DrawMesh(const Mesh& mesh, const Material& material, const glm::mat4* models, int count);
+    /// Corners of the camera-facing polygon that draws one ball.
+    static constexpr int kBallCorners = 8;
     /// Draws `count` balls (world centre xyz, radius w) with an opaque, untextured Lit or Unlit
-    /// material as camera-facing quads shaded per pixel like a sphere mesh, in one instanced call.
+    /// material as camera-facing polygons shaded per pixel like a sphere mesh, in one instanced call.
     void DrawSpheres(const Material& material, const glm::vec4* spheres, int count);
     /// Draws blended triangles of camera-facing geometry.
     void DrawSprites(const std::vector<SpriteVertex>& vertices, const Material& material);

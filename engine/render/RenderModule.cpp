@@ -94,9 +94,10 @@ void AppendParticles(const ParticleSystem& ps, const glm::vec3& right, const glm
     }
 }
 
-// A ball that a camera-facing quad draws exactly like its mesh: an unchanged sphere under a
+// A ball that a camera-facing polygon draws exactly like its mesh: an unchanged sphere under a
 // uniform scale (no squash, no shear), with an opaque Lit or Unlit material without texture or
-// outline, far enough in front of a perspective camera for the quad to stay beyond the near plane.
+// outline, far enough in front of a perspective camera for the polygon to stay beyond the near
+// plane.
 // Gives the world centre and radius.
 bool AsBall(const MeshRenderer& r, const Material& m, const Camera& camera, float depth,
             glm::vec4& ball) {
@@ -267,7 +268,7 @@ void RenderModule::DrawCamera(Camera& camera) {
         drawRun(opaque, first, last);
         first = last;
     }
-    // Balls, one quad each, in one instanced draw per material.
+    // Balls, one polygon each, in one instanced draw per material.
     std::stable_sort(balls.begin(), balls.end(),
                      [](const Ball& a, const Ball& b) { return a.material < b.material; });
     std::vector<glm::vec4> spheres;
@@ -278,7 +279,8 @@ void RenderModule::DrawCamera(Camera& camera) {
             spheres.push_back(balls[last++].sphere);
         gl_->DrawSpheres(*balls[first].material, spheres.data(), static_cast<int>(spheres.size()));
         ++current_.drawCalls;
-        current_.triangles += 2 * static_cast<long long>(spheres.size());
+        current_.triangles +=
+            (GlBackend::kBallCorners - 2) * static_cast<long long>(spheres.size());
         first = last;
     }
     if (camera.clearFlags == CameraClear::Sky) {

@@ -16,6 +16,9 @@ namespace {
 
 using engine::Color;
 
+// What one ball drawn as a camera-facing polygon counts.
+constexpr long long kPolygonTriangles = engine::GlBackend::kBallCorners - 2;
+
 // Balls drawn into a 128 x 128 target by a camera at z = -10 under a slanted sun.
 class BallImpostor : public ::testing::Test {
 protected:
@@ -78,7 +81,7 @@ protected:
 
 }  // namespace
 
-// Off the axis (where perspective stretches the outline) and lit with a highlight, the quad-drawn
+// Off the axis (where perspective stretches the outline) and lit with a highlight, the polygon-drawn
 // ball covers the same pixels with the same shading as a fine triangle mesh.
 TEST_F(BallImpostor, LooksLikeTheMesh) {
     for (bool orthographic : {false, true}) {
@@ -87,7 +90,7 @@ TEST_F(BallImpostor, LooksLikeTheMesh) {
         // Near and big, so that the perspective outline is well wider than the ball.
         engine::MeshRenderer* ball = Ball({0.8f, 0.5f, -4.0f}, 4.0f, {0.9f, 0.8f, 0.3f, 1.0f});
         auto quad = Draw();
-        EXPECT_EQ(Triangles(), 2);
+        EXPECT_EQ(Triangles(), kPolygonTriangles);
         ball->mesh = FineMeshBall();
         auto mesh = Draw();
         EXPECT_GT(Triangles(), 10000);
@@ -132,7 +135,7 @@ TEST_F(BallImpostor, DepthFollowsTheSurface) {
     }
 }
 
-// Only what a quad draws the same way goes that way; everything else stays triangles.
+// Only what a polygon draws the same way goes that way; everything else stays triangles.
 TEST_F(BallImpostor, OtherBallsKeepTheirTriangles) {
     struct Case {
         const char* what;
@@ -166,9 +169,9 @@ TEST_F(BallImpostor, OtherBallsKeepTheirTriangles) {
         c.change(*ball);
         Draw();
         if (c.quad) {
-            EXPECT_EQ(Triangles(), 2);
+            EXPECT_EQ(Triangles(), kPolygonTriangles);
         } else {
-            EXPECT_GT(Triangles(), 2);
+            EXPECT_GT(Triangles(), kPolygonTriangles);
         }
         Remove(ball->gameObject());
     }
