@@ -22,7 +22,7 @@ struct LightingUniforms {
     glm::vec4 lightColor[4];  // rgb times intensity; w = range of a point light
     glm::vec4 fog{0.0f};      // rgb, density (0: no fog)
     glm::vec3 cameraPos{0.0f};
-    // The camera's axes and kind, for balls drawn as camera-facing quads.
+    // The camera's axes and kind, for balls drawn as camera-facing polygons.
     glm::vec3 cameraForward{0.0f, 0.0f, 1.0f};
     glm::vec3 cameraUp{0.0f, 1.0f, 0.0f};
     bool orthographic = false;
@@ -59,7 +59,8 @@ public:
     /// Corners of the camera-facing polygon that draws one ball.
     static constexpr int kBallCorners = 8;
     /// Draws `count` balls (world centre xyz, radius w) with an opaque, untextured Lit or Unlit
-    /// material as camera-facing polygons shaded per pixel like a sphere mesh, in one instanced call.
+    /// material as camera-facing polygons shaded per pixel like a sphere mesh, in one instanced
+    /// call.
     void DrawSpheres(const Material& material, const glm::vec4* spheres, int count);
     /// Draws blended triangles of camera-facing geometry.
     void DrawSprites(const std::vector<SpriteVertex>& vertices, const Material& material);
@@ -68,8 +69,8 @@ public:
                     std::vector<std::uint8_t>& out);
     /// Frees GPU copies not used during the last `frames` frames.
     void Collect(std::uint64_t frame, std::uint64_t frames);
-    /// The GL texture of `texture` (uploaded when its version changed; null: plain white), bound
-    /// to GL_TEXTURE_2D; valid until it goes unused for a while.
+    /// The GL texture of `texture` (uploaded when its version changed, and then left bound; null:
+    /// plain white); valid until it goes unused for a while.
     GLuint TextureFor(const Texture2D* texture);
     /// The colour texture of the render target with that id, or 0 when it was never drawn into.
     GLuint TargetColor(std::uint64_t renderTextureId);
@@ -113,7 +114,7 @@ private:
 
     MeshProgram lit_{};
     MeshProgram unlit_{};
-    MeshProgram litBall_{};  // balls as quads
+    MeshProgram litBall_{};  // balls as camera-facing polygons
     MeshProgram unlitBall_{};
     SpriteProgram sprite_{};
     SkyProgram sky_{};

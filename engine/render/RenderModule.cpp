@@ -97,8 +97,7 @@ void AppendParticles(const ParticleSystem& ps, const glm::vec3& right, const glm
 // A ball that a camera-facing polygon draws exactly like its mesh: an unchanged sphere under a
 // uniform scale (no squash, no shear), with an opaque Lit or Unlit material without texture or
 // outline, far enough in front of a perspective camera for the polygon to stay beyond the near
-// plane.
-// Gives the world centre and radius.
+// plane. Gives the ball's world centre and radius.
 bool AsBall(const MeshRenderer& r, const Material& m, const Camera& camera, float depth,
             glm::vec4& ball) {
     if (!r.mesh->IsSphere() || m.mainTexture() || m.Blend() != BlendMode::Opaque ||

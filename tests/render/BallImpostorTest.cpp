@@ -81,8 +81,8 @@ protected:
 
 }  // namespace
 
-// Off the axis (where perspective stretches the outline) and lit with a highlight, the polygon-drawn
-// ball covers the same pixels with the same shading as a fine triangle mesh.
+// Off the axis (where perspective stretches the outline) and lit with a highlight, a ball drawn as
+// a polygon covers the same pixels with the same shading as a fine triangle mesh.
 TEST_F(BallImpostor, LooksLikeTheMesh) {
     for (bool orthographic : {false, true}) {
         SCOPED_TRACE(orthographic ? "orthographic" : "perspective");
