@@ -1,6 +1,8 @@
 #include "app/RenderDemoScene.h"
 
 #include <cmath>
+#include <memory>
+#include <string>
 
 #include "engine/core/Api.h"
 #include "engine/render/Camera.h"
@@ -9,7 +11,16 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/TrailRenderer.h"
+#include "engine/render/UiTextures.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/SpriteFactory.h"
+#include "engine/ui/Text.h"
 
 namespace app {
 
@@ -42,6 +53,78 @@ engine::GameObject* Solid(const char* name, std::shared_ptr<engine::Mesh> mesh,
     go->transform().SetLocalScale(scale);
     go->AddComponent<engine::MeshRenderer>(std::move(mesh), std::move(material));
     return go;
+}
+
+engine::ui::RectTransform* UiRect(const char* name, engine::Transform* parent, glm::vec2 anchor,
+                                  glm::vec2 position, glm::vec2 size) {
+    engine::ui::RectTransform* rt = engine::ui::CreateUiObject(name, parent);
+    rt->SetAnchors(anchor, anchor);
+    rt->SetPivot(anchor);
+    rt->SetSizeDelta(size);
+    rt->SetAnchoredPosition(position);
+    return rt;
+}
+
+engine::ui::Text* Label(const char* name, engine::Transform* parent, glm::vec2 anchor,
+                        glm::vec2 position, glm::vec2 size, const char* text, int fontSize) {
+    auto* label = UiRect(name, parent, anchor, position, size)
+                      ->gameObject()
+                      ->AddComponent<engine::ui::Text>();
+    label->SetText(text);
+    label->SetFontSize(fontSize);
+    label->SetAlignment(engine::ui::Text::Anchor::MiddleCenter);
+    label->SetRaycastTarget(false);
+    label->SetEffect(engine::ui::Text::Effect::Shadow, {0, 0, 0, 0.45f}, {3, -3});
+    return label;
+}
+
+// The overlay: a title, a close-up of the pilot from a second camera, and a button that fires the
+// burst (it answers the mouse in the window and scripted taps alike).
+void BuildOverlay(engine::ParticleSystem* burst) {
+    auto preview = std::make_shared<engine::RenderTexture>(256, 256);
+    auto* previewCamera = engine::GameObject::Create("Preview Camera");
+    previewCamera->transform().SetPosition({0.0f, 0.1f, -4.0f});
+    auto* camera = previewCamera->AddComponent<engine::Camera>();
+    camera->targetTexture = preview;
+    camera->depth = -1.0f;
+    camera->clearFlags = engine::CameraClear::SolidColor;
+    camera->backgroundColor = {0.15f, 0.2f, 0.3f, 1.0f};
+
+    auto* canvas = engine::GameObject::Create("Canvas")->AddComponent<engine::ui::Canvas>();
+    engine::Transform* root = &canvas->transform();
+    Label("Title", root, {0.5f, 1.0f}, {0, -40}, {1000, 110}, "Render demo", 72)
+        ->SetFontStyle(engine::ui::Font::Style::Bold);
+
+    auto* frame = UiRect("Preview", root, {1.0f, 1.0f}, {-36, -170}, {300, 300})
+                      ->gameObject()
+                      ->AddComponent<engine::ui::Image>();
+    frame->SetSprite(engine::ui::SpriteFactory::RoundedRect(24));
+    frame->SetType(engine::ui::Image::Type::Sliced);
+    auto* picture = UiRect("Picture", &frame->transform(), {0.5f, 0.5f}, {0, 0}, {268, 268})
+                        ->gameObject()
+                        ->AddComponent<engine::ui::RawImage>();
+    engine::UiTextures::Show(*picture, *preview);
+
+    auto* buttonImage = UiRect("Burst Button", root, {0.5f, 0.0f}, {0, 90}, {440, 150})
+                            ->gameObject()
+                            ->AddComponent<engine::ui::Image>();
+    buttonImage->SetSprite(engine::ui::SpriteFactory::RoundedRect(40));
+    buttonImage->SetType(engine::ui::Image::Type::Sliced);
+    buttonImage->SetColor({0.95f, 0.55f, 0.15f, 1.0f});
+    Label("Label", &buttonImage->transform(), {0.5f, 0.5f}, {0, 0}, {440, 150}, "Burst", 64)
+        ->SetFontStyle(engine::ui::Font::Style::Bold);
+    engine::ui::Text* count =
+        Label("Count", root, {0.5f, 0.0f}, {0, 260}, {800, 80}, "Tap the button", 48);
+    auto* button = buttonImage->gameObject()->AddComponent<engine::ui::Button>();
+    engine::Ref<engine::ParticleSystem> target(burst);
+    engine::Ref<engine::ui::Text> countLabel(count);
+    auto bursts = std::make_shared<int>(0);
+    button->onClick().AddListener([target, countLabel, bursts] {
+        if (target)
+            target->Emit(60);
+        if (countLabel)
+            countLabel->SetText("Bursts: " + std::to_string(++*bursts));
+    });
 }
 
 }  // namespace
@@ -124,6 +207,8 @@ void RenderDemoScene::Build(engine::Scene&) {
         wave.emplace_back(x, 7.0f + 0.4f * std::sin(x * 2.0f), 0.0f);
     }
     line->SetPositions(std::move(wave));
+
+    BuildOverlay(ps);
 }
 
 }  // namespace app

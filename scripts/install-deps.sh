@@ -4,7 +4,7 @@
 set -euo pipefail
 
 PACKAGES=(
-  build-essential cmake ninja-build pkg-config
+  build-essential cmake ninja-build pkg-config clang-format
   libsdl2-dev libbox2d-dev libglm-dev nlohmann-json3-dev libstb-dev
   libgl-dev libgles-dev libegl-dev libgl1-mesa-dri
   fonts-dejavu-core

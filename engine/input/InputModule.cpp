@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Engine.h"
+#include "engine/ui/UiEventSystem.h"
 
 namespace engine {
 
@@ -33,8 +34,12 @@ void InputModule::Apply(const std::vector<PointerEvent>& events) {
     }
     pointer_.pressedThisFrame = false;
     pointer_.releasedThisFrame = false;
+    downThisFrame_.clear();
 
     for (PointerEvent e : events) {
+        ApplyMouse(e);
+        if (e.kind == PointerEvent::Kind::Hover || e.kind == PointerEvent::Kind::Leave)
+            continue;  // no finger and no primary pointer: only the UI's mouse moves
         Touch* touch = FindTouch(e.fingerId);
         // A cancel carries no position of its own.
         if (e.kind == PointerEvent::Kind::Cancel) {
@@ -45,6 +50,7 @@ void InputModule::Apply(const std::vector<PointerEvent>& events) {
                 if (!touch) {
                     touches_.push_back(
                         {e.fingerId, e.position, glm::vec2(0.0f), TouchPhase::Began});
+                    downThisFrame_.push_back(e.fingerId);
                     if (primaryFinger_ < 0) {
                         primaryFinger_ = e.fingerId;
                         pointer_.pressedThisFrame = true;
@@ -59,6 +65,9 @@ void InputModule::Apply(const std::vector<PointerEvent>& events) {
                     if (touch->phase != TouchPhase::Began)
                         touch->phase = TouchPhase::Moved;
                 }
+                break;
+            case PointerEvent::Kind::Hover:
+            case PointerEvent::Kind::Leave:
                 break;
             case PointerEvent::Kind::Up:
             case PointerEvent::Kind::Cancel:
@@ -79,6 +88,60 @@ void InputModule::Apply(const std::vector<PointerEvent>& events) {
             pointer_.position = e.position;
     }
     pointer_.held = primaryFinger_ >= 0;
+}
+
+void InputModule::ApplyMouse(const PointerEvent& e) {
+    if (!e.mouse) {
+        if (e.kind == PointerEvent::Kind::Down && e.fingerId == mouseFinger_)
+            mouseFinger_ = -1;  // that finger id now belongs to a real finger
+        return;
+    }
+    switch (e.kind) {
+        case PointerEvent::Kind::Down:
+            mouseFinger_ = e.fingerId;
+            [[fallthrough]];
+        case PointerEvent::Kind::Move:
+        case PointerEvent::Kind::Up:
+        case PointerEvent::Kind::Hover:
+            mouseOver_ = true;
+            mousePosition_ = e.position;
+            break;
+        case PointerEvent::Kind::Cancel:
+        case PointerEvent::Kind::Leave:
+            mouseOver_ = false;
+            break;
+    }
+}
+
+void InputModule::FeedUi(ui::UiEventSystem& events) {
+    events.SetSource(this);
+}
+
+void InputModule::ReadPointers(std::vector<ui::UiPointer>& out) {
+    out.clear();
+    bool mouseListed = false;
+    for (const Touch& t : touches_) {
+        if (t.phase == TouchPhase::Canceled)
+            continue;
+        ui::UiPointer p;
+        const bool mouse = t.fingerId == mouseFinger_;
+        mouseListed = mouseListed || mouse;
+        p.id = mouse ? -1 : t.fingerId;
+        p.touch = !mouse;
+        p.position = t.position;
+        p.held = t.phase != TouchPhase::Ended;
+        p.released = t.phase == TouchPhase::Ended;
+        p.pressed = std::find(downThisFrame_.begin(), downThisFrame_.end(), t.fingerId) !=
+                    downThisFrame_.end();
+        out.push_back(p);
+    }
+    // A mouse with no button held is still a pointer for the UI: it hovers.
+    if (!mouseListed && mouseOver_) {
+        ui::UiPointer p;
+        p.id = -1;
+        p.position = mousePosition_;
+        out.push_back(p);
+    }
 }
 
 }  // namespace engine

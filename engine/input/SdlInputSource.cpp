@@ -34,17 +34,20 @@ void SdlInputSource::Push(const SDL_Event& event, int width, int height) {
                 break;
             mouseDown_ = event.type == SDL_MOUSEBUTTONDOWN;
             queued_.push_back({mouseDown_ ? PointerEvent::Kind::Down : PointerEvent::Kind::Up, 0,
-                               mouseAt(event.button.x, event.button.y)});
+                               mouseAt(event.button.x, event.button.y), true});
             break;
         case SDL_MOUSEMOTION:
-            if (event.motion.which == SDL_TOUCH_MOUSEID || !mouseDown_)
+            if (event.motion.which == SDL_TOUCH_MOUSEID)
                 break;
-            queued_.push_back(
-                {PointerEvent::Kind::Move, 0, mouseAt(event.motion.x, event.motion.y)});
+            // Without a button held the mouse only hovers (the UI highlights what it is over).
+            queued_.push_back({mouseDown_ ? PointerEvent::Kind::Move : PointerEvent::Kind::Hover, 0,
+                               mouseAt(event.motion.x, event.motion.y), true});
             break;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {
+            if (event.tfinger.touchId == SDL_MOUSE_TOUCHID)
+                break;  // the mouse copied as a finger: it already came as the mouse
             PointerEvent e;
             e.fingerId = FingerId(event.tfinger.fingerId);
             e.position = fingerAt(event.tfinger.x, event.tfinger.y);
@@ -60,8 +63,10 @@ void SdlInputSource::Push(const SDL_Event& event, int width, int height) {
             // Losing focus while pressed must not leave a finger stuck down.
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST && mouseDown_) {
                 mouseDown_ = false;
-                queued_.push_back({PointerEvent::Kind::Cancel, 0, glm::vec2(0.0f)});
+                queued_.push_back({PointerEvent::Kind::Cancel, 0, glm::vec2(0.0f), true});
             }
+            if (event.window.event == SDL_WINDOWEVENT_LEAVE && !mouseDown_)
+                queued_.push_back({PointerEvent::Kind::Leave, 0, glm::vec2(0.0f), true});
             break;
         default:
             break;

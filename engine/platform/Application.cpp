@@ -12,6 +12,8 @@
 #include "engine/render/RenderModule.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Texture2D.h"
+#include "engine/ui/UiEventSystem.h"
+#include "engine/ui/UiSystem.h"
 
 namespace engine {
 
@@ -29,11 +31,13 @@ std::unique_ptr<Application> Application::Create(const AppOptions& options, Engi
         app->window_ = Window::Create(w);
         if (!app->window_)
             return nullptr;
-        int width = 0, height = 0;
-        app->window_->DrawableSize(width, height);
-        Screen::SetSize(width, height);
     }
     app->engine_ = std::make_unique<Engine>(std::move(config));
+    app->UpdateScreenSize();
+    // The UI takes its pointers from the input module, in a window and headless alike (where a
+    // scripted source may play a person's taps).
+    InputModule& input = app->engine_->Module<InputModule>();
+    input.FeedUi(app->engine_->Module<ui::UiEventSystem>());
     if (app->window_) {
         app->input_ = std::make_shared<SdlInputSource>();
         app->engine_->Module<InputModule>().SetSource(app->input_);
@@ -45,6 +49,15 @@ std::unique_ptr<Application> Application::Create(const AppOptions& options, Engi
 Application::~Application() {
     engine_.reset();
     window_.reset();
+}
+
+void Application::UpdateScreenSize() {
+    if (window_) {
+        int width = 0, height = 0;
+        window_->DrawableSize(width, height);
+        Screen::SetSize(width, height);
+    }
+    engine_->Module<ui::UiSystem>().SetScreenSize(Screen::Width(), Screen::Height());
 }
 
 bool Application::PollEvents() {
@@ -59,11 +72,8 @@ bool Application::PollEvents() {
                 focused_ = false;
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
                 focused_ = true;
-            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-                int width = 0, height = 0;
-                window_->DrawableSize(width, height);
-                Screen::SetSize(width, height);
-            }
+            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                UpdateScreenSize();
         }
         input_->Push(e, Screen::Width(), Screen::Height());
     }

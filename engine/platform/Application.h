@@ -19,8 +19,9 @@ struct AppOptions {
 };
 
 /// The running game: window (unless headless), engine, input and renderer, and the loop that
-/// drives them. Frames run on the real clock in a window, on the simulated one when headless or
-/// taking a screenshot (so a screenshot is the same every time). The loop pauses while the
+/// drives them; the UI's screen follows the window and the UI reads the input module's pointers.
+/// Frames run on the real clock in a window, on the simulated one when headless or taking a
+/// screenshot (so a screenshot is the same every time). The loop pauses while the
 /// window has lost focus and ends on close or Esc.
 class Application {
 public:
@@ -37,6 +38,8 @@ public:
 private:
     Application() = default;
     bool PollEvents();  // false once the player asked to quit
+    // The screen and the UI follow the window's drawable size (headless: the default screen).
+    void UpdateScreenSize();
     bool WriteScreenshot();
 
     AppOptions options_;

@@ -42,6 +42,7 @@ std::unique_ptr<Window> Window::Create(const WindowOptions& options) {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     // Fingers arrive as finger events; SDL's copies of them as mouse events would count twice.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");  // nor the mouse as a finger
     bool started = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
     if (!started && !std::getenv("SDL_VIDEODRIVER")) {
         // A display that is named but does not answer: draw offscreen instead.

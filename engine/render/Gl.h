@@ -21,6 +21,9 @@ void SetErrorsFatal(bool fatal);
 /// The shading-language header of this build ("#version 330 core" or "#version 300 es" with
 /// default precision).
 const char* ShaderPreamble();
+/// A linked program of the two shader bodies, each after the preamble and `defines`; failures
+/// are logged as errors.
+GLuint LinkProgram(const char* vertex, const char* fragment, const char* defines = "");
 
 }  // namespace engine::gl
 

@@ -1,5 +1,6 @@
 #include "engine/render/GlBackend.h"
 
+#include <cmath>
 #include <cstring>
 #include <string>
 
@@ -44,10 +45,55 @@ void main() {
 }
 )";
 
+// A ball drawn as one camera-facing octagon: the octagon, in the plane through the centre across
+// the view, just covers the ball's outline (a square would shade a quarter more pixels for
+// nothing); each pixel then finds where its view ray meets the ball.
+// Perspective and orthographic views alike.
+const char* kImpostorVertex = R"(
+layout(location = 0) in vec2 a_corner;  // around the unit circle
+layout(location = 4) in vec4 a_sphere;  // per instance: world centre, radius
+uniform mat4 u_viewProj;
+uniform vec3 u_cameraPos;
+uniform vec3 u_cameraForward;
+uniform vec3 u_cameraUp;
+uniform float u_ortho;
+out vec3 v_quad;
+flat out vec4 v_sphere;
+void main() {
+    vec3 c = a_sphere.xyz;
+    float r = a_sphere.w;
+    vec3 f = u_cameraForward;
+    float half_ = r;
+    if (u_ortho < 0.5) {
+        vec3 toC = c - u_cameraPos;
+        float d = length(toC);
+        f = toC / d;
+        // The cone of view rays that touch the ball, cut by the quad's plane.
+        half_ = r * d / sqrt(max(d * d - r * r, 1e-6));
+    }
+    vec3 side = cross(u_cameraUp, f);
+    if (dot(side, side) < 1e-8) side = cross(vec3(1.0, 0.0, 0.0), f);
+    side = normalize(side);
+    vec3 up = cross(f, side);
+    vec3 p = c + (side * a_corner.x + up * a_corner.y) * half_;
+    v_quad = p;
+    v_sphere = a_sphere;
+    gl_Position = u_viewProj * vec4(p, 1.0);
+}
+)";
+
 const char* kMeshFragment = R"(
+#ifdef IMPOSTOR
+in vec3 v_quad;
+flat in vec4 v_sphere;
+uniform mat4 u_viewProj;
+uniform vec3 u_cameraForward;
+uniform float u_ortho;
+#else
 in vec3 v_world;
 in vec3 v_normal;
 in vec2 v_uv;
+#endif
 uniform vec4 u_color;
 uniform sampler2D u_tex;
 uniform float u_useTex;
@@ -60,11 +106,27 @@ uniform vec3 u_cameraPos;
 layout(location = 0) out vec4 o_color;
 void main() {
     vec4 base = u_color;
+#ifdef IMPOSTOR
+    // Where this pixel's view ray meets the ball; pixels that miss it are not part of it.
+    vec3 dir = u_ortho > 0.5 ? u_cameraForward : normalize(v_quad - u_cameraPos);
+    vec3 origin = u_ortho > 0.5 ? v_quad - dir * (2.0 * v_sphere.w) : u_cameraPos;
+    vec3 oc = origin - v_sphere.xyz;
+    float b = dot(oc, dir);
+    float h = b * b - (dot(oc, oc) - v_sphere.w * v_sphere.w);
+    if (h < 0.0) discard;
+    vec3 world = origin + dir * (-b - sqrt(h));
+    vec3 normal = (world - v_sphere.xyz) / v_sphere.w;
+    vec4 clip = u_viewProj * vec4(world, 1.0);
+    gl_FragDepth = clamp(clip.z / clip.w * 0.5 + 0.5, 0.0, 1.0);
+#else
+    vec3 world = v_world;
+    vec3 normal = v_normal;
     if (u_useTex > 0.5) base *= texture(u_tex, v_uv);
+#endif
     vec3 rgb = base.rgb;
 #ifdef LIT
-    vec3 n = normalize(v_normal);
-    vec3 toEye = normalize(u_cameraPos - v_world);
+    vec3 n = normalize(normal);
+    vec3 toEye = normalize(u_cameraPos - world);
     vec3 light = u_ambient;
     vec3 shine = vec3(0.0);
     for (int i = 0; i < 4; ++i) {
@@ -74,7 +136,7 @@ void main() {
         if (u_lightPos[i].w < 0.5) {
             l = -normalize(u_lightPos[i].xyz);
         } else {
-            vec3 d = u_lightPos[i].xyz - v_world;
+            vec3 d = u_lightPos[i].xyz - world;
             float dist = length(d);
             l = d / max(dist, 1e-4);
             float r = clamp(1.0 - dist / max(u_lightColor[i].w, 1e-4), 0.0, 1.0);
@@ -94,7 +156,7 @@ void main() {
     rgb = rgb * light + shine;
 #endif
     if (u_fog.w > 0.0) {
-        float d = length(u_cameraPos - v_world) * u_fog.w;
+        float d = length(u_cameraPos - world) * u_fog.w;
         rgb = mix(u_fog.rgb, rgb, clamp(exp(-d * d), 0.0, 1.0));
     }
     o_color = vec4(rgb, base.a);
@@ -171,49 +233,13 @@ void main() {
 }
 )";
 
-GLuint Compile(GLenum type, const char* body, const char* defines) {
-    const std::string source = std::string(gl::ShaderPreamble()) + defines + body;
-    const char* text = source.c_str();
-    GLuint shader = glCreateShader(type);
-    glShaderSource(shader, 1, &text, nullptr);
-    glCompileShader(shader);
-    GLint ok = 0;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-        char log[2048];
-        glGetShaderInfoLog(shader, sizeof log, nullptr, log);
-        Log::Error(std::string("shader does not compile: ") + log);
-    }
-    return shader;
-}
-
-GLuint Link(const char* vertex, const char* fragment, const char* defines = "") {
-    GLuint vs = Compile(GL_VERTEX_SHADER, vertex, defines);
-    GLuint fs = Compile(GL_FRAGMENT_SHADER, fragment, defines);
-    GLuint program = glCreateProgram();
-    glAttachShader(program, vs);
-    glAttachShader(program, fs);
-    glLinkProgram(program);
-    glDeleteShader(vs);
-    glDeleteShader(fs);
-    GLint ok = 0;
-    glGetProgramiv(program, GL_LINK_STATUS, &ok);
-    if (!ok) {
-        char log[2048];
-        glGetProgramInfoLog(program, sizeof log, nullptr, log);
-        Log::Error(std::string("shader program does not link: ") + log);
-    }
-    gl::CheckErrors("Link", __FILE__, __LINE__);
-    return program;
-}
-
 }  // namespace
 
 GlBackend::GlBackend() {
     auto u = [](GLuint p, const char* n) { return glGetUniformLocation(p, n); };
-    auto meshProgram = [&u](const char* defines) {
+    auto meshProgram = [&u](const char* defines, const char* vertex = kMeshVertex) {
         MeshProgram p;
-        p.id = Link(kMeshVertex, kMeshFragment, defines);
+        p.id = gl::LinkProgram(vertex, kMeshFragment, defines);
         p.viewProj = u(p.id, "u_viewProj");
         p.color = u(p.id, "u_color");
         p.tex = u(p.id, "u_tex");
@@ -226,19 +252,24 @@ GlBackend::GlBackend() {
         p.lightColor = u(p.id, "u_lightColor");
         p.fog = u(p.id, "u_fog");
         p.cameraPos = u(p.id, "u_cameraPos");
+        p.cameraForward = u(p.id, "u_cameraForward");
+        p.cameraUp = u(p.id, "u_cameraUp");
+        p.ortho = u(p.id, "u_ortho");
         return p;
     };
     lit_ = meshProgram("#define LIT 1\n");
     unlit_ = meshProgram("");
+    litBall_ = meshProgram("#define LIT 1\n#define IMPOSTOR 1\n", kImpostorVertex);
+    unlitBall_ = meshProgram("#define IMPOSTOR 1\n", kImpostorVertex);
 
-    sprite_.id = Link(kSpriteVertex, kSpriteFragment);
+    sprite_.id = gl::LinkProgram(kSpriteVertex, kSpriteFragment);
     sprite_.viewProj = u(sprite_.id, "u_viewProj");
     sprite_.tex = u(sprite_.id, "u_tex");
     sprite_.useTex = u(sprite_.id, "u_useTex");
     sprite_.fog = u(sprite_.id, "u_fog");
     sprite_.cameraPos = u(sprite_.id, "u_cameraPos");
 
-    sky_.id = Link(kSkyVertex, kSkyFragment);
+    sky_.id = gl::LinkProgram(kSkyVertex, kSkyFragment);
     sky_.invViewProj = u(sky_.id, "u_invViewProj");
     sky_.top = u(sky_.id, "u_top");
     sky_.horizon = u(sky_.id, "u_horizon");
@@ -260,6 +291,28 @@ GlBackend::GlBackend() {
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride,
                           reinterpret_cast<void*>(offsetof(SpriteVertex, uv)));
+    glBindVertexArray(0);
+
+    // Balls: an octagon around the unit circle, one centre and radius per instance.
+    float corners[2 * kBallCorners];
+    for (int i = 0; i < kBallCorners; ++i) {
+        const float a = (static_cast<float>(i) + 0.5f) * 6.2831853f / kBallCorners;
+        const float reach = 1.0f / std::cos(3.14159265f / kBallCorners);
+        corners[2 * i] = reach * std::cos(a);
+        corners[2 * i + 1] = reach * std::sin(a);
+    }
+    GL_CHECK(glGenVertexArrays(1, &ballVao_));
+    GL_CHECK(glGenBuffers(1, &ballCornerVbo_));
+    GL_CHECK(glGenBuffers(1, &ballVbo_));
+    glBindVertexArray(ballVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, ballCornerVbo_);
+    glBufferData(GL_ARRAY_BUFFER, sizeof corners, corners, GL_STATIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
+    glBindBuffer(GL_ARRAY_BUFFER, ballVbo_);
+    glEnableVertexAttribArray(4);
+    glVertexAttribPointer(4, 4, GL_FLOAT, GL_FALSE, 0, nullptr);
+    glVertexAttribDivisor(4, 1);
     glBindVertexArray(0);
 
     const std::uint8_t white[4] = {255, 255, 255, 255};
@@ -295,8 +348,13 @@ GlBackend::~GlBackend() {
     glDeleteBuffers(1, &instanceVbo_);
     glDeleteVertexArrays(1, &spriteVao_);
     glDeleteVertexArrays(1, &emptyVao_);
+    glDeleteBuffers(1, &ballCornerVbo_);
+    glDeleteBuffers(1, &ballVbo_);
+    glDeleteVertexArrays(1, &ballVao_);
     glDeleteProgram(lit_.id);
     glDeleteProgram(unlit_.id);
+    glDeleteProgram(litBall_.id);
+    glDeleteProgram(unlitBall_.id);
     glDeleteProgram(sprite_.id);
     glDeleteProgram(sky_.id);
 }
@@ -392,6 +450,14 @@ GlBackend::GpuTarget& GlBackend::TargetFor(const RenderTexture& target) {
     return g;
 }
 
+GLuint GlBackend::TargetColor(std::uint64_t renderTextureId) {
+    auto it = targets_.find(renderTextureId);
+    if (it == targets_.end())
+        return 0;
+    it->second.lastUsed = frame_;  // shown on screen keeps it alive
+    return it->second.color;
+}
+
 void GlBackend::BindTarget(const RenderTexture* target, int screenWidth, int screenHeight) {
     if (target) {
         GL_CHECK(glBindFramebuffer(GL_FRAMEBUFFER, TargetFor(*target).fbo));
@@ -454,7 +520,7 @@ void GlBackend::ApplyBlend(BlendMode mode) {
 
 void GlBackend::BeginPass(const glm::mat4& viewProj, const LightingUniforms& light,
                           glm::vec2 viewport) {
-    for (const MeshProgram* p : {&lit_, &unlit_}) {
+    for (const MeshProgram* p : {&lit_, &unlit_, &litBall_, &unlitBall_}) {
         glUseProgram(p->id);
         glUniformMatrix4fv(p->viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
         glUniform2f(p->viewport, viewport.x, viewport.y);
@@ -464,6 +530,9 @@ void GlBackend::BeginPass(const glm::mat4& viewProj, const LightingUniforms& lig
         glUniform4fv(p->lightColor, 4, glm::value_ptr(light.lightColor[0]));
         glUniform4fv(p->fog, 1, glm::value_ptr(light.fog));
         glUniform3fv(p->cameraPos, 1, glm::value_ptr(light.cameraPos));
+        glUniform3fv(p->cameraForward, 1, glm::value_ptr(light.cameraForward));
+        glUniform3fv(p->cameraUp, 1, glm::value_ptr(light.cameraUp));
+        glUniform1f(p->ortho, light.orthographic ? 1.0f : 0.0f);
         glUniform1i(p->tex, 0);
     }
     glUseProgram(sprite_.id);
@@ -530,6 +599,23 @@ int GlBackend::DrawMesh(const Mesh& mesh, const Material& material, const glm::m
     glCullFace(GL_BACK);
     glUniform1f(unlit_.outline, 0.0f);
     return 2;
+}
+
+void GlBackend::DrawSpheres(const Material& material, const glm::vec4* spheres, int count) {
+    if (count <= 0)
+        return;
+    const MeshProgram& p = material.Shader() == ShaderKind::Lit ? litBall_ : unlitBall_;
+    glUseProgram(p.id);
+    glUniform4fv(p.color, 1, glm::value_ptr(material.color()));
+    glUniform1f(p.useTex, 0.0f);
+    ApplyBlend(BlendMode::Opaque);
+    glDisable(GL_CULL_FACE);  // the quad's winding depends on how it was turned to the camera
+    glBindVertexArray(ballVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, ballVbo_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(sizeof(glm::vec4) * count), spheres,
+                 GL_STREAM_DRAW);
+    GL_CHECK(glDrawArraysInstanced(GL_TRIANGLE_FAN, 0, kBallCorners, count));
+    glEnable(GL_CULL_FACE);
 }
 
 void GlBackend::DrawSprites(const std::vector<SpriteVertex>& vertices, const Material& material) {

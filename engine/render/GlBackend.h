@@ -22,6 +22,10 @@ struct LightingUniforms {
     glm::vec4 lightColor[4];  // rgb times intensity; w = range of a point light
     glm::vec4 fog{0.0f};      // rgb, density (0: no fog)
     glm::vec3 cameraPos{0.0f};
+    // The camera's axes and kind, for balls drawn as camera-facing polygons.
+    glm::vec3 cameraForward{0.0f, 0.0f, 1.0f};
+    glm::vec3 cameraUp{0.0f, 1.0f, 0.0f};
+    bool orthographic = false;
 };
 
 /// A vertex of camera-facing geometry (trails, lines, particles).
@@ -52,6 +56,12 @@ public:
     /// Draws `count` copies of a mesh, one per model matrix, with a Lit or Unlit material (outline
     /// included when the material asks), in one instanced call. Returns the draw calls made.
     int DrawMesh(const Mesh& mesh, const Material& material, const glm::mat4* models, int count);
+    /// Corners of the camera-facing polygon that draws one ball.
+    static constexpr int kBallCorners = 8;
+    /// Draws `count` balls (world centre xyz, radius w) with an opaque, untextured Lit or Unlit
+    /// material as camera-facing polygons shaded per pixel like a sphere mesh, in one instanced
+    /// call.
+    void DrawSpheres(const Material& material, const glm::vec4* spheres, int count);
     /// Draws blended triangles of camera-facing geometry.
     void DrawSprites(const std::vector<SpriteVertex>& vertices, const Material& material);
     /// Reads RGBA pixels of `source` (null: the window) into `out`, bottom row first.
@@ -59,6 +69,13 @@ public:
                     std::vector<std::uint8_t>& out);
     /// Frees GPU copies not used during the last `frames` frames.
     void Collect(std::uint64_t frame, std::uint64_t frames);
+    /// The GL texture of `texture` (uploaded when its version changed, and then left bound; null:
+    /// plain white); valid until it goes unused for a while.
+    GLuint TextureFor(const Texture2D* texture);
+    /// The colour texture of the render target with that id, or 0 when it was never drawn into.
+    GLuint TargetColor(std::uint64_t renderTextureId);
+    /// The frame number given to the last Collect.
+    std::uint64_t Frame() const { return frame_; }
 
 private:
     struct GpuMesh {
@@ -80,6 +97,7 @@ private:
         GLuint id = 0;
         GLint viewProj, color, tex, useTex, outline, viewport;
         GLint ambient, lightCount, lightPos, lightColor, fog, cameraPos;
+        GLint cameraForward, cameraUp, ortho;
     };
     struct SpriteProgram {
         GLuint id = 0;
@@ -91,17 +109,19 @@ private:
     };
 
     GpuMesh& Upload(const Mesh& mesh);
-    GLuint TextureFor(const Texture2D* texture);
     GpuTarget& TargetFor(const RenderTexture& target);
     void ApplyBlend(BlendMode mode);
 
     MeshProgram lit_{};
     MeshProgram unlit_{};
+    MeshProgram litBall_{};  // balls as camera-facing polygons
+    MeshProgram unlitBall_{};
     SpriteProgram sprite_{};
     SkyProgram sky_{};
     GLuint emptyVao_ = 0;
     GLuint spriteVao_ = 0, spriteVbo_ = 0;
     GLuint instanceVbo_ = 0;  // model matrices of the instances of one draw
+    GLuint ballVao_ = 0, ballCornerVbo_ = 0, ballVbo_ = 0;
     std::vector<float> instanceData_;
     GLuint white_ = 0;
     std::uint64_t frame_ = 0;

@@ -100,7 +100,8 @@ Mesh::Mesh(const Mesh& other)
       tangents_(other.tangents_),
       uv_(other.uv_),
       triangles_(other.triangles_),
-      lods_(other.lods_) {}
+      lods_(other.lods_),
+      sphereVersion_(other.IsSphere() ? version_ : 0) {}
 
 Mesh& Mesh::operator=(const Mesh& other) {
     if (this == &other)
@@ -111,7 +112,9 @@ Mesh& Mesh::operator=(const Mesh& other) {
     uv_ = other.uv_;
     triangles_ = other.triangles_;
     lods_ = other.lods_;
+    const bool sphere = other.IsSphere();
     Touch();
+    sphereVersion_ = sphere ? version_ : 0;
     return *this;
 }
 
@@ -237,6 +240,7 @@ std::shared_ptr<Mesh> Mesh::CreateSphere(int slices, int stacks) {
     if (slices > 8 && stacks > 6)
         lods.push_back({36.0f, Sphere(8, 6)});
     mesh->SetLods(std::move(lods));
+    mesh->sphereVersion_ = mesh->Version();
     return mesh;
 }
 

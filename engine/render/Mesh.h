@@ -65,6 +65,9 @@ public:
     void RecalculateNormals();
     /// The box around every vertex (worked out again only after a change).
     Bounds GetBounds() const;
+    /// True for a ball from CreateSphere (or a copy of one) that has not been changed since: the
+    /// renderer may then draw it as a perfect sphere of diameter 1 instead of its triangles.
+    bool IsSphere() const { return sphereVersion_ == version_; }
 
     // Meshes built in code, centred on the origin, sized like the unit primitives of the game's
     // scenes (sphere of diameter 1, box of side 1, cylinder and capsule of height 2, quad of side 1
@@ -87,6 +90,7 @@ private:
     std::vector<glm::vec2> uv_;
     std::vector<int> triangles_;
     std::vector<Lod> lods_;
+    std::uint64_t sphereVersion_ = 0;  // Version() while this is an unchanged ball
     mutable Bounds bounds_;
     mutable std::uint64_t boundsVersion_ = 0;  // Version() the bounds were worked out for
 };

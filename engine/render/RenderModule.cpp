@@ -16,6 +16,7 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Screen.h"
 #include "engine/render/TrailRenderer.h"
+#include "engine/ui/UiSystem.h"
 
 namespace engine {
 
@@ -93,21 +94,67 @@ void AppendParticles(const ParticleSystem& ps, const glm::vec3& right, const glm
     }
 }
 
+// A ball that a camera-facing polygon draws exactly like its mesh: an unchanged sphere under a
+// uniform scale (no squash, no shear), with an opaque Lit or Unlit material without texture or
+// outline, far enough in front of a perspective camera for the polygon to stay beyond the near
+// plane. Gives the ball's world centre and radius.
+bool AsBall(const MeshRenderer& r, const Material& m, const Camera& camera, float depth,
+            glm::vec4& ball) {
+    if (!r.mesh->IsSphere() || m.mainTexture() || m.Blend() != BlendMode::Opaque ||
+        m.OutlineWidth() > 0.0f ||
+        (m.Shader() != ShaderKind::Lit && m.Shader() != ShaderKind::Unlit)) {
+        return false;
+    }
+    const glm::mat4 model = r.transform().LocalToWorldMatrix();
+    const glm::vec3 x(model[0]), y(model[1]), z(model[2]);
+    const float sx = glm::length(x), sy = glm::length(y), sz = glm::length(z);
+    const float tolerance = 1e-3f * sx;
+    if (std::abs(sx - sy) > tolerance || std::abs(sx - sz) > tolerance ||
+        std::abs(glm::dot(x, y)) > tolerance * sx || std::abs(glm::dot(x, z)) > tolerance * sx ||
+        std::abs(glm::dot(y, z)) > tolerance * sx) {
+        return false;
+    }
+    const float radius = 0.5f * sx;
+    if (!camera.orthographic && depth < 2.0f * radius + 2.0f * camera.nearClipPlane)
+        return false;
+    ball = glm::vec4(glm::vec3(model[3]), radius);
+    return true;
+}
+
 }  // namespace
 
-RenderModule::RenderModule() : gl_(std::make_unique<GlBackend>()) {}
+RenderModule::RenderModule()
+    : gl_(std::make_unique<GlBackend>()), ui_(std::make_unique<UiRenderer>()) {}
 RenderModule::~RenderModule() = default;
 
 void RenderModule::EndFrame() {
     Engine& engine = Engine::Current();
     gl_->Collect(engine.GetClock().FrameCount(), kUnusedFrames);
+    ui_->Collect(engine.GetClock().FrameCount(), kUnusedFrames);
     std::vector<Camera*> cameras = engine.GetScene().FindObjectsOfType<Camera>();
     std::erase_if(cameras, [](Camera* c) { return !c->Enabled(); });
     std::stable_sort(cameras.begin(), cameras.end(),
                      [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
     for (Camera* camera : cameras) DrawCamera(*camera);
+    if (!screenDrawn_) {
+        // No camera covered the window: start from black rather than last frame's leftovers.
+        gl_->BindTarget(nullptr, Screen::Width(), Screen::Height());
+        gl_->Clear(true, glm::vec4(0.0f, 0.0f, 0.0f, 1.0f), true);
+    }
+    DrawUi();
+    screenDrawn_ = false;
     last_ = current_;
     current_ = {};
+}
+
+void RenderModule::DrawUi() {
+    auto* ui = Engine::Current().FindModule<ui::UiSystem>();
+    if (!ui || ui->DrawList().quads.empty())
+        return;
+    const ui::UiDrawList& list = ui->DrawList();
+    gl_->BindTarget(nullptr, Screen::Width(), Screen::Height());
+    current_.drawCalls += ui_->Draw(list, *gl_, Screen::Width(), Screen::Height());
+    current_.triangles += static_cast<long long>(list.quads.size()) * 2;
 }
 
 void RenderModule::RenderCamera(Camera& camera) {
@@ -117,6 +164,7 @@ void RenderModule::RenderCamera(Camera& camera) {
 void RenderModule::DrawCamera(Camera& camera) {
     Scene& scene = Engine::Current().GetScene();
     ++current_.cameras;
+    screenDrawn_ = screenDrawn_ || !camera.targetTexture;
     gl_->BindTarget(camera.targetTexture.get(), Screen::Width(), Screen::Height());
     const glm::mat4 view = camera.ViewMatrix();
     const glm::mat4 viewProj = camera.ProjectionMatrix() * view;
@@ -134,7 +182,10 @@ void RenderModule::DrawCamera(Camera& camera) {
         case CameraClear::Nothing:
             break;
     }
-    const LightingUniforms light = GatherLights(scene, camera);
+    LightingUniforms light = GatherLights(scene, camera);
+    light.cameraForward = camera.transform().Forward();
+    light.cameraUp = camera.transform().Up();
+    light.orthographic = camera.orthographic;
     const glm::vec2 viewport(static_cast<float>(camera.PixelWidth()),
                              static_cast<float>(camera.PixelHeight()));
     const unsigned mask = camera.cullingMask;
@@ -161,11 +212,21 @@ void RenderModule::DrawCamera(Camera& camera) {
         return depth > 1e-3f ? across * pixelsPerUnitAtOne / depth : 1e9f;
     };
     std::vector<Item> opaque, blended;
+    struct Ball {
+        const Material* material;
+        glm::vec4 sphere;
+    };
+    std::vector<Ball> balls;
+    glm::vec4 sphere;
     for (MeshRenderer* r : scene.FindObjectsOfType<MeshRenderer>()) {
         if (!r->mesh || !Visible(*r, mask))
             continue;
         const Material* m = r->sharedMaterial().get();
         const float depth = (view * glm::vec4(r->transform().Position(), 1.0f)).z;
+        if (AsBall(*r, m ? *m : kDefault, camera, depth, sphere)) {
+            balls.push_back({m ? m : &kDefault, sphere});
+            continue;
+        }
         const Mesh* mesh = r->mesh->Lods().empty() ? r->mesh.get()
                                                    : &r->mesh->ForScreenSize(screenSize(*r, depth));
         ((m && m->Blend() != BlendMode::Opaque) ? blended : opaque).push_back({r, mesh, depth});
@@ -204,6 +265,21 @@ void RenderModule::DrawCamera(Camera& camera) {
             ++last;
         }
         drawRun(opaque, first, last);
+        first = last;
+    }
+    // Balls, one polygon each, in one instanced draw per material.
+    std::stable_sort(balls.begin(), balls.end(),
+                     [](const Ball& a, const Ball& b) { return a.material < b.material; });
+    std::vector<glm::vec4> spheres;
+    for (size_t first = 0; first < balls.size();) {
+        size_t last = first;
+        spheres.clear();
+        while (last < balls.size() && balls[last].material == balls[first].material)
+            spheres.push_back(balls[last++].sphere);
+        gl_->DrawSpheres(*balls[first].material, spheres.data(), static_cast<int>(spheres.size()));
+        ++current_.drawCalls;
+        current_.triangles +=
+            (GlBackend::kBallCorners - 2) * static_cast<long long>(spheres.size());
         first = last;
     }
     if (camera.clearFlags == CameraClear::Sky) {

@@ -6,6 +6,7 @@
 
 #include "engine/core/EngineModule.h"
 #include "engine/render/GlBackend.h"
+#include "engine/render/UiRenderer.h"
 
 namespace engine {
 
@@ -22,8 +23,9 @@ struct RenderStats {
 
 /// Draws the scene at the end of every frame: each enabled camera in ascending depth, into its
 /// render texture or the window, with mesh renderers (opaque first, then outlines, then blended
-/// ones back to front), trails, lines and particle systems. Install it only with a current GL
-/// context that outlives it; a headless engine simply has none.
+/// ones back to front), trails, lines and particle systems; then, when the engine has a UI, the
+/// frame's UI draw list over the window. Install it only with a current GL context that outlives
+/// it; a headless engine simply has none.
 class RenderModule : public EngineModule {
 public:
     RenderModule();
@@ -45,8 +47,11 @@ public:
 
 private:
     void DrawCamera(Camera& camera);
+    void DrawUi();
 
     std::unique_ptr<GlBackend> gl_;
+    std::unique_ptr<UiRenderer> ui_;
+    bool screenDrawn_ = false;  // a camera drew into the window during this frame
     RenderStats current_;
     RenderStats last_;
     std::vector<SpriteVertex> scratch_;

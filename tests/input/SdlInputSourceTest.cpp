@@ -46,3 +46,30 @@ TEST(SdlInputSource, FlipsRowsAndKeepsFingersApartFromTheMouse) {
     EXPECT_EQ(events[3].position, glm::vec2(50, 150));
     EXPECT_TRUE(source.Collect(2).empty());
 }
+
+// With no button held the mouse hovers; leaving the window ends the hover; the mouse copied as a
+// finger is dropped, so one click is one pointer.
+TEST(SdlInputSource, HoverLeaveAndNoMouseCopiedAsFinger) {
+    engine::SdlInputSource source;
+    SDL_Event motion{};
+    motion.type = SDL_MOUSEMOTION;
+    motion.motion.x = 10;
+    motion.motion.y = 50;
+    source.Push(motion, 100, 200);
+    SDL_Event copied{};
+    copied.type = SDL_FINGERDOWN;
+    copied.tfinger.touchId = SDL_MOUSE_TOUCHID;
+    source.Push(copied, 100, 200);
+    SDL_Event leave{};
+    leave.type = SDL_WINDOWEVENT;
+    leave.window.event = SDL_WINDOWEVENT_LEAVE;
+    source.Push(leave, 100, 200);
+
+    const std::vector<engine::PointerEvent> events = source.Collect(1);
+    ASSERT_EQ(events.size(), 2u);
+    using K = engine::PointerEvent::Kind;
+    EXPECT_EQ(events[0].kind, K::Hover);
+    EXPECT_TRUE(events[0].mouse);
+    EXPECT_EQ(events[0].position, glm::vec2(10, 150));
+    EXPECT_EQ(events[1].kind, K::Leave);
+}

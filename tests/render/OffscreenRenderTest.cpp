@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "SharedWindow.h"
 #include "engine/core/Api.h"
-#include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Gl.h"
 #include "engine/render/Light.h"
@@ -11,21 +11,6 @@
 #include "engine/render/Texture2D.h"
 
 namespace {
-
-// One hidden window (SDL's offscreen driver under CTest) for the whole test process. It is never
-// closed: the GL driver frees its own state only partly when unloaded, which the leak checker
-// would report against us.
-engine::Window* SharedWindow() {
-    static engine::Window* window = [] {
-        engine::WindowOptions options;
-        options.width = 64;
-        options.height = 64;
-        options.hidden = true;
-        options.vsync = false;
-        return engine::Window::Create(options).release();
-    }();
-    return window;
-}
 
 // The shared window with a fresh engine and renderer.
 class OffscreenRender : public ::testing::Test {
