@@ -120,10 +120,8 @@ void BuildOverlay(engine::ParticleSystem* burst) {
     engine::Ref<engine::ui::Text> countLabel(count);
     auto bursts = std::make_shared<int>(0);
     button->onClick().AddListener([target, countLabel, bursts] {
-        if (target)
-            target->Emit(60);
-        if (countLabel)
-            countLabel->SetText("Bursts: " + std::to_string(++*bursts));
+        if (target) target->Emit(60);
+        if (countLabel) countLabel->SetText("Bursts: " + std::to_string(++*bursts));
     });
 }
 

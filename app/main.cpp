@@ -8,12 +8,12 @@
 #include <string>
 
 #include "app/RenderDemoScene.h"
-#include "game/scene/EffectsScene.h"
-#include "game/scene/PipelineDemoScene.h"
-#include "game/scene/UiGalleryScene.h"
 #include "engine/core/Api.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/DataFolder.h"
+#include "game/scene/EffectsScene.h"
+#include "game/scene/PipelineDemoScene.h"
+#include "game/scene/UiGalleryScene.h"
 
 namespace {
 
@@ -75,18 +75,15 @@ const std::map<std::string, SceneRegistration>& Scenes() {
 // --assets, else the GAME_ASSETS environment variable, else the assets of the source tree the
 // program was built from.
 std::filesystem::path AssetsFolder(const std::string& option) {
-    if (!option.empty())
-        return option;
-    if (const char* env = std::getenv("GAME_ASSETS"); env && *env)
-        return env;
+    if (!option.empty()) return option;
+    if (const char* env = std::getenv("GAME_ASSETS"); env && *env) return env;
     return GAME_DEFAULT_ASSETS_DIR;
 }
 
 std::optional<long long> ParseNumber(const char* text) {
     char* end = nullptr;
     const long long v = std::strtoll(text, &end, 10);
-    if (!end || *end != '\0' || end == text)
-        return std::nullopt;
+    if (!end || *end != '\0' || end == text) return std::nullopt;
     return v;
 }
 
@@ -111,8 +108,7 @@ std::optional<int> Parse(int argc, char** argv, Options& o) {
         };
         auto number = [&](long long min, long long max) -> std::optional<long long> {
             const char* text = value("a number");
-            if (!text)
-                return std::nullopt;
+            if (!text) return std::nullopt;
             auto n = ParseNumber(text);
             if (!n || *n < min || *n > max) {
                 std::fprintf(stderr, "%s: '%s' is not a number from %lld to %lld\n", arg.c_str(),
@@ -132,38 +128,31 @@ std::optional<int> Parse(int argc, char** argv, Options& o) {
             o.app.stats = true;
         } else if (arg == "--frames") {
             auto n = number(1, 100000000);
-            if (!n)
-                return 2;
+            if (!n) return 2;
             o.app.frames = static_cast<int>(*n);
         } else if (arg == "--seed") {
             auto n = number(0, 0x7fffffffffffffffLL);
-            if (!n)
-                return 2;
+            if (!n) return 2;
             o.engine.seed = static_cast<std::uint64_t>(*n);
         } else if (arg == "--width" || arg == "--height") {
             auto n = number(64, 16384);
-            if (!n)
-                return 2;
+            if (!n) return 2;
             (arg == "--width" ? o.app.window.width : o.app.window.height) = static_cast<int>(*n);
         } else if (arg == "--save-dir") {
             const char* dir = value("a folder");
-            if (!dir)
-                return 2;
+            if (!dir) return 2;
             o.saveDir = dir;
         } else if (arg == "--screenshot") {
             const char* file = value("a file name");
-            if (!file)
-                return 2;
+            if (!file) return 2;
             o.app.screenshot = file;
         } else if (arg == "--assets") {
             const char* dir = value("a folder");
-            if (!dir)
-                return 2;
+            if (!dir) return 2;
             o.assets = dir;
         } else if (arg == "--scene") {
             const char* name = value("a scene name");
-            if (!name)
-                return 2;
+            if (!name) return 2;
             o.scene = name;
         } else {
             std::fprintf(stderr, "unknown option %s\n%s", arg.c_str(), kUsage);
@@ -182,8 +171,7 @@ std::optional<int> Parse(int argc, char** argv, Options& o) {
             "--screenshot needs rendering; leave out --headless (it works without a display)\n");
         return 2;
     }
-    if (o.app.headless && o.app.frames < 0)
-        o.app.frames = 600;
+    if (o.app.headless && o.app.frames < 0) o.app.frames = 600;
     return std::nullopt;
 }
 
@@ -191,8 +179,7 @@ std::optional<int> Parse(int argc, char** argv, Options& o) {
 
 int Run(int argc, char** argv) {
     Options o;
-    if (auto code = Parse(argc, argv, o))
-        return *code;
+    if (auto code = Parse(argc, argv, o)) return *code;
     o.app.window.title = "Ball Machines";
     o.engine.dataFolder =
         o.saveDir.empty() ? engine::DataFolder::Default() : std::filesystem::path(o.saveDir);

@@ -123,8 +123,7 @@ std::pair<Figures, Figures> Measure(engine::Window& window,
         roots[0] = engine::GameObject::Create("A");
         roots[1] = engine::GameObject::Create("B");
         buildA(&roots[0]->transform());
-        if (buildB)
-            buildB(&roots[1]->transform());
+        if (buildB) buildB(&roots[1]->transform());
     });
     e.LoadSceneNow(0);
     auto& renderer = e.Module<engine::RenderModule>();
@@ -166,8 +165,7 @@ int main(int argc, char** argv) {
     options.hidden = true;
     options.vsync = false;
     auto window = engine::Window::Create(options);
-    if (!window)
-        return 1;
+    if (!window) return 1;
     int w = 0, h = 0;
     window->DrawableSize(w, h);
     engine::Screen::SetSize(w, h);

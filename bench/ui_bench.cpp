@@ -39,8 +39,7 @@ Image* AddImage(RectTransform* rt, const SpriteRef& sprite, glm::vec4 color, boo
     Image* img = rt->gameObject()->AddComponent<Image>();
     img->SetSprite(sprite);
     img->SetColor(color);
-    if (sliced)
-        img->SetType(Image::Type::Sliced);
+    if (sliced) img->SetType(Image::Type::Sliced);
     return img;
 }
 
@@ -221,8 +220,7 @@ int WritePreviews(const std::string& folder) {
 
 int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
-        if (std::strncmp(argv[i], "--png=", 6) == 0)
-            return WritePreviews(argv[i] + 6);
+        if (std::strncmp(argv[i], "--png=", 6) == 0) return WritePreviews(argv[i] + 6);
     }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

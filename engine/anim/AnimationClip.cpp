@@ -9,8 +9,7 @@ namespace {
 
 template <class V>
 V ValueAt(const std::vector<Keyframe<V>>& keys, float time) {
-    if (time <= keys.front().time)
-        return keys.front().value;
+    if (time <= keys.front().time) return keys.front().value;
     for (size_t i = 1; i < keys.size(); ++i) {
         const Keyframe<V>& a = keys[i - 1];
         const Keyframe<V>& b = keys[i];
@@ -34,8 +33,7 @@ template <class V>
 void AnimationClip::SampleTracks(const std::vector<Track<V>>& tracks, float time) {
     for (const Track<V>& track : tracks) {
         Object* target = track.target.get();
-        if (!target || track.keys.empty())
-            continue;
+        if (!target || track.keys.empty()) continue;
         track.apply(*target, ValueAt(track.keys, time));
     }
 }

@@ -23,8 +23,7 @@ Animator::Animator(const Animator& other)
 AnimatorState& Animator::AddState(std::string name, AnimationClip clip, float speed) {
     states_.push_back({std::move(name), std::move(clip), speed, nullptr});
     // An animator set up on a live object starts in its first state right away.
-    if (current_ < 0 && IsActiveAndEnabled())
-        ResetToDefault();
+    if (current_ < 0 && IsActiveAndEnabled()) ResetToDefault();
     return states_.back();
 }
 
@@ -42,21 +41,16 @@ void Animator::AddBool(std::string name, bool defaultValue) {
 }
 
 void Animator::SetTrigger(const std::string& name) {
-    if (!IsTriggerSet(name))
-        triggers_.push_back(name);
+    if (!IsTriggerSet(name)) triggers_.push_back(name);
 }
 
-void Animator::ResetTrigger(const std::string& name) {
-    std::erase(triggers_, name);
-}
+void Animator::ResetTrigger(const std::string& name) { std::erase(triggers_, name); }
 
 bool Animator::IsTriggerSet(const std::string& name) const {
     return std::find(triggers_.begin(), triggers_.end(), name) != triggers_.end();
 }
 
-void Animator::SetBool(const std::string& name, bool value) {
-    bools_[name] = value;
-}
+void Animator::SetBool(const std::string& name, bool value) { bools_[name] = value; }
 
 bool Animator::GetBool(const std::string& name) const {
     auto it = bools_.find(name);
@@ -78,19 +72,15 @@ const std::string& Animator::CurrentStateName() const {
 }
 
 float Animator::NormalizedTime() const {
-    if (current_ < 0)
-        return 0.0f;
+    if (current_ < 0) return 0.0f;
     const float length = states_[static_cast<size_t>(current_)].clip.Length();
     return length > 0.0f ? time_ / length : 1.0f;
 }
 
-void Animator::OnEnable() {
-    ResetToDefault();
-}
+void Animator::OnEnable() { ResetToDefault(); }
 
 void Animator::Update() {
-    if (current_ < 0)
-        return;
+    if (current_ < 0) return;
     const AnimatorState& state = states_[static_cast<size_t>(current_)];
     const float dt = realTime_ ? Time::UnscaledDeltaTime() : Time::DeltaTime();
     time_ += dt * state.speed;
@@ -100,8 +90,7 @@ void Animator::Update() {
 
 int Animator::FindState(std::string_view name) const {
     for (size_t i = 0; i < states_.size(); ++i) {
-        if (states_[i].name == name)
-            return static_cast<int>(i);
+        if (states_[i].name == name) return static_cast<int>(i);
     }
     return -1;
 }
@@ -114,8 +103,7 @@ void Animator::Enter(int index, float time, float blendTime) {
     const std::string name = states_[static_cast<size_t>(index)].name;
     const std::function<void(Animator&)> onEnter = states_[static_cast<size_t>(index)].onEnter;
     states_[static_cast<size_t>(index)].clip.Sample(*this, time_);
-    if (onEnter)
-        onEnter(*this);
+    if (onEnter) onEnter(*this);
     StateEntered.Invoke(name);
 }
 
@@ -124,25 +112,20 @@ void Animator::ResetToDefault() {
     triggers_.clear();
     current_ = -1;
     time_ = 0.0f;
-    if (states_.empty())
-        return;
+    if (states_.empty()) return;
     const int index = defaultState_.empty() ? 0 : FindState(defaultState_);
     Enter(index < 0 ? 0 : index, 0.0f);
 }
 
 bool Animator::Holds(const AnimatorTransition& t) const {
-    if (!t.from.empty() && t.from != CurrentStateName())
-        return false;
+    if (!t.from.empty() && t.from != CurrentStateName()) return false;
     // From any state, only a trigger may restart the state that is already playing.
-    if (t.from.empty() && t.to == CurrentStateName() && t.triggers.empty())
-        return false;
+    if (t.from.empty() && t.to == CurrentStateName() && t.triggers.empty()) return false;
     for (const std::string& trigger : t.triggers) {
-        if (!IsTriggerSet(trigger))
-            return false;
+        if (!IsTriggerSet(trigger)) return false;
     }
     for (const auto& [name, value] : t.bools) {
-        if (GetBool(name) != value)
-            return false;
+        if (GetBool(name) != value) return false;
     }
     return !t.atClipEnd || NormalizedTime() >= 1.0f;
 }
@@ -152,11 +135,9 @@ bool Animator::Holds(const AnimatorTransition& t) const {
 bool Animator::TryTransitions() {
     for (const bool fromAny : {true, false}) {
         for (const AnimatorTransition& t : transitions_) {
-            if (t.from.empty() != fromAny || !Holds(t))
-                continue;
+            if (t.from.empty() != fromAny || !Holds(t)) continue;
             const int index = FindState(t.to);
-            if (index < 0)
-                continue;
+            if (index < 0) continue;
             for (const std::string& trigger : t.triggers) ResetTrigger(trigger);
             Enter(index, 0.0f, t.blendTime);
             return true;

@@ -22,21 +22,18 @@ Sequence Sequence::Create() {
 void Sequence::Place(const Tween& tween, double at) {
     detail::SequenceState* self = AsSequence(Lock());
     std::shared_ptr<detail::TweenState> child = tween.Lock();
-    if (!self || !child || child->killed || child.get() == self)
-        return;
+    if (!self || !child || child->killed || child.get() == self) return;
     TweenManager::Current().Release(child.get());
     self->Place(std::move(child), at);
 }
 
 Sequence& Sequence::Append(const Tween& tween) {
-    if (detail::SequenceState* self = AsSequence(Lock()))
-        Place(tween, self->End());
+    if (detail::SequenceState* self = AsSequence(Lock())) Place(tween, self->End());
     return *this;
 }
 
 Sequence& Sequence::Join(const Tween& tween) {
-    if (detail::SequenceState* self = AsSequence(Lock()))
-        Place(tween, self->LastStart());
+    if (detail::SequenceState* self = AsSequence(Lock())) Place(tween, self->LastStart());
     return *this;
 }
 
@@ -46,8 +43,7 @@ Sequence& Sequence::Insert(float at, const Tween& tween) {
 }
 
 Sequence& Sequence::AppendInterval(float seconds) {
-    if (detail::SequenceState* self = AsSequence(Lock()))
-        self->Cover(self->End() + seconds);
+    if (detail::SequenceState* self = AsSequence(Lock())) self->Cover(self->End() + seconds);
     return *this;
 }
 

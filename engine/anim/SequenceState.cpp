@@ -24,17 +24,14 @@ void SequenceState::ApplyRound(double roundPosition) {
     for (size_t i = 0; i < entries_.size(); ++i) {
         Entry& e = entries_[i];
         double local = roundPosition - e.start;
-        if (local < -kSlack || e.tween->killed)
-            continue;
+        if (local < -kSlack || e.tween->killed) continue;
         local = std::max(local, 0.0);
         const std::shared_ptr<TweenState> child = e.tween;  // a callback may place more
         const double dt = local - e.consumed;
-        if (dt < 0.0)
-            continue;  // a later round of a looped sequence: its steps have played
+        if (dt < 0.0) continue;  // a later round of a looped sequence: its steps have played
         entries_[i].consumed = local;
         child->Advance(dt);
-        if (killed)
-            return;
+        if (killed) return;
     }
 }
 

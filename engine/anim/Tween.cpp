@@ -107,14 +107,12 @@ TweenState* Tween::Live() const {
 }
 
 Tween& Tween::SetDelay(float seconds) {
-    if (TweenState* s = Live())
-        s->delay = std::max(0.0f, seconds);
+    if (TweenState* s = Live()) s->delay = std::max(0.0f, seconds);
     return *this;
 }
 
 Tween& Tween::SetEase(Ease ease) {
-    if (TweenState* s = Live())
-        s->ease = ease;
+    if (TweenState* s = Live()) s->ease = ease;
     return *this;
 }
 
@@ -127,8 +125,7 @@ Tween& Tween::SetLoops(int count, LoopType type) {
 }
 
 Tween& Tween::SetRealTime(bool realTime) {
-    if (TweenState* s = Live())
-        s->realTime = realTime;
+    if (TweenState* s = Live()) s->realTime = realTime;
     return *this;
 }
 
@@ -141,27 +138,23 @@ Tween& Tween::SetTarget(Object* target) {
 }
 
 Tween& Tween::OnStart(std::function<void()> callback) {
-    if (TweenState* s = Live())
-        s->onStart = std::move(callback);
+    if (TweenState* s = Live()) s->onStart = std::move(callback);
     return *this;
 }
 
 Tween& Tween::OnUpdate(std::function<void()> callback) {
-    if (TweenState* s = Live())
-        s->onUpdate = std::move(callback);
+    if (TweenState* s = Live()) s->onUpdate = std::move(callback);
     return *this;
 }
 
 Tween& Tween::OnComplete(std::function<void()> callback) {
-    if (TweenState* s = Live())
-        s->onComplete = std::move(callback);
+    if (TweenState* s = Live()) s->onComplete = std::move(callback);
     return *this;
 }
 
 void Tween::Kill(bool complete) {
     const std::shared_ptr<TweenState> state = state_.lock();  // alive through the callbacks
-    if (!state || state->killed)
-        return;
+    if (!state || state->killed) return;
     if (complete) {
         state->Complete();
     } else {
@@ -169,23 +162,17 @@ void Tween::Kill(bool complete) {
     }
 }
 
-void Tween::Complete() {
-    Kill(true);
-}
+void Tween::Complete() { Kill(true); }
 
 void Tween::Pause() {
-    if (TweenState* s = Live())
-        s->paused = true;
+    if (TweenState* s = Live()) s->paused = true;
 }
 
 void Tween::Play() {
-    if (TweenState* s = Live())
-        s->paused = false;
+    if (TweenState* s = Live()) s->paused = false;
 }
 
-bool Tween::IsActive() const {
-    return Live() != nullptr;
-}
+bool Tween::IsActive() const { return Live() != nullptr; }
 
 bool Tween::IsPlaying() const {
     const TweenState* s = Live();

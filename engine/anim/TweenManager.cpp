@@ -6,9 +6,7 @@
 
 namespace engine {
 
-TweenManager& TweenManager::Current() {
-    return Engine::Current().Module<TweenManager>();
-}
+TweenManager& TweenManager::Current() { return Engine::Current().Module<TweenManager>(); }
 
 void TweenManager::Add(std::shared_ptr<detail::TweenState> tween) {
     (updating_ ? added_ : tweens_).push_back(std::move(tween));
@@ -20,8 +18,7 @@ void TweenManager::ForEachLive(Fn fn) {
     std::vector<std::shared_ptr<detail::TweenState>> snapshot = tweens_;
     snapshot.insert(snapshot.end(), added_.begin(), added_.end());
     for (const auto& t : snapshot) {
-        if (!t->killed)
-            fn(*t);
+        if (!t->killed) fn(*t);
     }
 }
 
@@ -41,26 +38,22 @@ void TweenManager::EndFrame() {
 void TweenManager::DropFinished() {
     std::erase_if(tweens_, [](const auto& t) { return t->killed; });
     for (auto& t : added_) {
-        if (!t->killed)
-            tweens_.push_back(std::move(t));
+        if (!t->killed) tweens_.push_back(std::move(t));
     }
     added_.clear();
 }
 
 void TweenManager::BeforeSceneUnload() {
     ForEachLive([](detail::TweenState& t) {
-        if (!t.hasTarget || t.TargetGone())
-            t.Kill();
+        if (!t.hasTarget || t.TargetGone()) t.Kill();
     });
-    if (!updating_)
-        DropFinished();
+    if (!updating_) DropFinished();
 }
 
 int TweenManager::Kill(const Object* target, bool complete) {
     int count = 0;
     ForEachLive([&](detail::TweenState& t) {
-        if (!t.BelongsTo(target))
-            return;
+        if (!t.BelongsTo(target)) return;
         ++count;
         if (complete) {
             t.Complete();
@@ -68,8 +61,7 @@ int TweenManager::Kill(const Object* target, bool complete) {
             t.Kill();
         }
     });
-    if (!updating_)
-        DropFinished();
+    if (!updating_) DropFinished();
     return count;
 }
 
@@ -78,8 +70,7 @@ void TweenManager::Release(const detail::TweenState* tween) {
     if (updating_) {
         // The stepping loop walks tweens_ by index: leave a hole that is swept afterwards.
         for (auto& t : tweens_) {
-            if (!same(t))
-                continue;
+            if (!same(t)) continue;
             t = std::make_shared<detail::TimerTween>();
             t->killed = true;
         }
@@ -91,8 +82,7 @@ void TweenManager::Release(const detail::TweenState* tween) {
 
 void TweenManager::KillAll() {
     ForEachLive([](detail::TweenState& t) { t.Kill(); });
-    if (!updating_)
-        DropFinished();
+    if (!updating_) DropFinished();
 }
 
 std::size_t TweenManager::ActiveCount() const {

@@ -13,15 +13,11 @@ constexpr double kTimeSlack = 1e-5;
 
 bool TweenState::BelongsTo(const Object* query) const {
     const Object* own = target.get();
-    if (!query || !own)
-        return false;
-    if (own == query)
-        return true;
+    if (!query || !own) return false;
+    if (own == query) return true;
     const auto* go = dynamic_cast<const GameObject*>(query);
-    if (!go)
-        return false;
-    if (own == &go->transform())
-        return true;
+    if (!go) return false;
+    if (own == &go->transform()) return true;
     const auto* component = dynamic_cast<const Component*>(own);
     return component && component->gameObject() == go;
 }
@@ -29,27 +25,22 @@ bool TweenState::BelongsTo(const Object* query) const {
 void TweenState::StartNow() {
     started = true;
     Begin();
-    if (onStart)
-        onStart();
+    if (onStart) onStart();
 }
 
 void TweenState::Advance(double dt) {
-    if (killed || paused)
-        return;
+    if (killed || paused) return;
     if (TargetGone()) {
         Kill();
         return;
     }
     if (!started) {
         delayElapsed += dt;
-        if (delayElapsed + kTimeSlack < delay)
-            return;
+        if (delayElapsed + kTimeSlack < delay) return;
         dt = delayElapsed - delay;  // the part of this step that falls after the delay
-        if (dt < 0.0)
-            dt = 0.0;
+        if (dt < 0.0) dt = 0.0;
         StartNow();
-        if (killed)
-            return;
+        if (killed) return;
     }
     position += dt;
     while (position + kTimeSlack >= duration && !LastRound() && duration > 0.0) {
@@ -61,43 +52,35 @@ void TweenState::Advance(double dt) {
         return;
     }
     ApplyRound(position);
-    if (onUpdate)
-        onUpdate();
+    if (onUpdate) onUpdate();
 }
 
 void TweenState::ApplyRound(double roundPosition) {
     double t = duration > 0.0 ? roundPosition / duration : 1.0;
-    if (loopType == LoopType::Yoyo && loopsDone % 2 == 1)
-        t = 1.0 - t;
+    if (loopType == LoopType::Yoyo && loopsDone % 2 == 1) t = 1.0 - t;
     Apply(EaseValue(ease, static_cast<float>(t)));
 }
 
 void TweenState::Finish() {
     position = duration;
     ApplyRound(duration);
-    if (onUpdate)
-        onUpdate();
-    if (killed)
-        return;
+    if (onUpdate) onUpdate();
+    if (killed) return;
     killed = true;
-    if (onComplete)
-        onComplete();
+    if (onComplete) onComplete();
 }
 
 void TweenState::Complete() {
-    if (killed)
-        return;
+    if (killed) return;
     if (TargetGone()) {  // its setters would write into the destroyed object
         Kill();
         return;
     }
     if (!started) {
         StartNow();
-        if (killed)
-            return;
+        if (killed) return;
     }
-    if (loops > 0)
-        loopsDone = loops - 1;
+    if (loops > 0) loopsDone = loops - 1;
     Finish();
 }
 

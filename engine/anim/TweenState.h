@@ -95,8 +95,7 @@ public:
         : set_(std::move(set)), from_(std::move(from)), to_(std::move(to)) {}
 
     void Begin() override {
-        if (get_)
-            from_ = get_();
+        if (get_) from_ = get_();
     }
     void Apply(float k) override { set_(LerpValue(from_, to_, k)); }
 

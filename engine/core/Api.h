@@ -44,7 +44,9 @@ T* Instantiate(const T& original, Transform* parent = nullptr) {
     GameObject* copy = Instantiate(*original.gameObject(), parent);
     return copy->GetComponent<T>();
 }
-inline void DontDestroyOnLoad(GameObject* go) { Engine::Current().GetScene().DontDestroyOnLoad(go); }
+inline void DontDestroyOnLoad(GameObject* go) {
+    Engine::Current().GetScene().DontDestroyOnLoad(go);
+}
 template <class T>
 T* FindObjectOfType(bool includeInactive = false) {
     return Engine::Current().GetScene().FindObjectOfType<T>(includeInactive);

@@ -7,7 +7,7 @@ namespace engine {
 namespace {
 // Sums of frame deltas drift by a few ulps; a step or a wait due within this is due.
 constexpr double kTimeEpsilon = 1e-9;
-}
+}  // namespace
 
 void Clock::BeginFrame(double unscaledDelta) {
     const double clamped = std::clamp(unscaledDelta, 0.0, maximumDeltaTime_);

@@ -33,9 +33,10 @@ bool Component::IsActiveAndEnabled() const {
 
 void Component::StartCoroutine(Routine routine) {
     if (!owner_ || !owner_->ActiveInHierarchy()) {
-        Log::Warning(Format("Coroutine couldn't be started because the game object '{0}' is "
-                            "inactive!",
-                            owner_ ? owner_->Name() : std::string("?")));
+        Log::Warning(
+            Format("Coroutine couldn't be started because the game object '{0}' is "
+                   "inactive!",
+                   owner_ ? owner_->Name() : std::string("?")));
         return;
     }
     owner_->GetScene().Routines().Start(std::move(routine), this);

@@ -21,10 +21,7 @@ std::string ToLogString(const char* v);
 std::string ToLogString(const glm::vec2& v);
 std::string ToLogString(const glm::vec3& v);
 template <std::integral T>
-    requires(!std::same_as<T, bool>)
-std::string ToLogString(T v) {
-    return std::to_string(v);
-}
+requires(!std::same_as<T, bool>) std::string ToLogString(T v) { return std::to_string(v); }
 
 namespace detail {
 template <class T>

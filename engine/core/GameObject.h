@@ -16,7 +16,9 @@ class Scene;
 
 namespace detail {
 template <class T>
-concept HasExecutionOrder = requires { T::kExecutionOrder; };
+concept HasExecutionOrder = requires {
+    T::kExecutionOrder;
+};
 
 template <class T>
 constexpr int ExecutionOrderOf() {
@@ -32,11 +34,17 @@ enum PhaseBits : unsigned { kFixedUpdate = 1, kUpdate = 2, kLateUpdate = 4 };
 // A class takes part in a phase unless it visibly keeps Component's empty step. A step
 // overridden in a private or protected section cannot be seen here and counts as overridden.
 template <class T>
-concept SeesFixedUpdate = requires { &T::FixedUpdate; };
+concept SeesFixedUpdate = requires {
+    &T::FixedUpdate;
+};
 template <class T>
-concept SeesUpdate = requires { &T::Update; };
+concept SeesUpdate = requires {
+    &T::Update;
+};
 template <class T>
-concept SeesLateUpdate = requires { &T::LateUpdate; };
+concept SeesLateUpdate = requires {
+    &T::LateUpdate;
+};
 
 template <class T>
 constexpr unsigned PhasesOf() {
@@ -195,7 +203,8 @@ T* GameObject::GetComponentInChildren(bool includeInactive) const {
         if (T* own = GetComponent<T>()) return own;
     }
     for (Transform* child : transform_.Children()) {
-        if (T* found = child->gameObject()->GetComponentInChildren<T>(includeInactive)) return found;
+        if (T* found = child->gameObject()->GetComponentInChildren<T>(includeInactive))
+            return found;
     }
     return nullptr;
 }

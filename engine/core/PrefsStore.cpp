@@ -13,8 +13,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
 #include "engine/core/Format.h"
+#include "engine/core/Log.h"
 
 namespace engine {
 
@@ -108,9 +108,10 @@ void PrefsStore::SetAside(const std::string& reason) {
     std::error_code ec;
     fs::rename(file_, aside, ec);
     if (ec) {
-        Log::Error(Format("Stored preferences {0} {1}; could not keep it aside ({2}), so it is "
-                          "left in place and nothing will be written over it this session.",
-                          file_.string(), reason, ec.message()));
+        Log::Error(
+            Format("Stored preferences {0} {1}; could not keep it aside ({2}), so it is "
+                   "left in place and nothing will be written over it this session.",
+                   file_.string(), reason, ec.message()));
         file_.clear();
         return;
     }
@@ -176,14 +177,14 @@ bool PrefsStore::Save() {
     if (file_.empty()) return true;
     nlohmann::json doc = nlohmann::json::object();
     for (const auto& [key, value] : values_) doc[key] = value;
-    const std::string text =
-        doc.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    const std::string text = doc.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     std::string error;
     if (!WriteAtomically(file_, text, error)) {
         if (!writeFailing_) {
-            Log::Error(Format("Could not write stored preferences {0}: {1}. Progress stays in "
-                              "memory until a write succeeds.",
-                              file_.string(), error));
+            Log::Error(
+                Format("Could not write stored preferences {0}: {1}. Progress stays in "
+                       "memory until a write succeeds.",
+                       file_.string(), error));
         }
         writeFailing_ = true;
         return false;

@@ -65,9 +65,7 @@ glm::vec3 RandomSource::InsideUnitSphere() {
 
 void Random::InitState(std::uint64_t seed) { Engine::Current().GetRandom().Seed(seed); }
 int Random::Range(int min, int max) { return Engine::Current().GetRandom().Range(min, max); }
-float Random::Range(float min, float max) {
-    return Engine::Current().GetRandom().Range(min, max);
-}
+float Random::Range(float min, float max) { return Engine::Current().GetRandom().Range(min, max); }
 float Random::Value() { return Engine::Current().GetRandom().Value(); }
 glm::vec2 Random::InsideUnitCircle() { return Engine::Current().GetRandom().InsideUnitCircle(); }
 glm::vec3 Random::InsideUnitSphere() { return Engine::Current().GetRandom().InsideUnitSphere(); }

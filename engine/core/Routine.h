@@ -29,8 +29,8 @@ public:
         void return_void() {}
         void unhandled_exception();
 
-        RoutineEntry* entry = nullptr;        // the scheduler's record of the outermost routine
-        std::coroutine_handle<> parent;        // the routine awaiting this one, if any
+        RoutineEntry* entry = nullptr;   // the scheduler's record of the outermost routine
+        std::coroutine_handle<> parent;  // the routine awaiting this one, if any
     };
 
     Routine() = default;

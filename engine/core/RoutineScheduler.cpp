@@ -71,20 +71,15 @@ void RoutineScheduler::ResumeFrameWaits() {
         if (e.done || e.resuming || e.wait.frame >= frame) continue;
         bool due = false;
         switch (e.wait.kind) {
-            case RoutineWait::Kind::NextFrame:
-                due = true;
-                break;
+            case RoutineWait::Kind::NextFrame: due = true; break;
             case RoutineWait::Kind::ScaledTime:
                 due = clock_.FrameTime() + kTimeEpsilon >= e.wait.until;
                 break;
             case RoutineWait::Kind::RealTime:
                 due = clock_.UnscaledTime() + kTimeEpsilon >= e.wait.until;
                 break;
-            case RoutineWait::Kind::Condition:
-                due = !e.wait.condition || e.wait.condition();
-                break;
-            default:
-                break;
+            case RoutineWait::Kind::Condition: due = !e.wait.condition || e.wait.condition(); break;
+            default: break;
         }
         if (due) Resume(e);
     }
@@ -118,8 +113,8 @@ void RoutineScheduler::Sweep() {
 }
 
 std::size_t RoutineScheduler::RunningCount() const {
-    return static_cast<size_t>(std::count_if(entries_.begin(), entries_.end(),
-                                             [](const auto& e) { return !e->done; }));
+    return static_cast<size_t>(
+        std::count_if(entries_.begin(), entries_.end(), [](const auto& e) { return !e->done; }));
 }
 
 }  // namespace engine

@@ -56,7 +56,9 @@ public:
     void ProcessDestroyQueue();
 
     /// Every root of the scene (or of the template store), in order.
-    std::vector<Transform*>& RootList(bool templates) { return templates ? templateRoots_ : roots_; }
+    std::vector<Transform*>& RootList(bool templates) {
+        return templates ? templateRoots_ : roots_;
+    }
     size_t ObjectCount() const { return objects_.size(); }
 
     template <class T>
@@ -108,7 +110,7 @@ private:
     std::vector<Component*> phaseList_;     // components that override a frame or physics step
     std::vector<Component*> pendingPhase_;  // added since the last phase; merged before the next
     std::vector<Component*> pendingStart_;
-    std::vector<Component*> startBatch_;    // the start steps being run right now
+    std::vector<Component*> startBatch_;  // the start steps being run right now
     std::vector<Ref<GameObject>> destroyQueue_;
     std::vector<Ref<Component>> componentDestroyQueue_;
     std::vector<std::unique_ptr<std::vector<Ref<GameObject>>>> activationScratch_;

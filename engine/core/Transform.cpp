@@ -86,8 +86,7 @@ void Transform::SetLocalPositionAndRotation(const glm::vec3& p, const glm::quat&
 const glm::mat4& Transform::LocalToWorldMatrix() const {
     if (dirty_) {
         glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) *
-                          glm::mat4_cast(localRotation_) *
-                          glm::scale(glm::mat4(1.0f), localScale_);
+                          glm::mat4_cast(localRotation_) * glm::scale(glm::mat4(1.0f), localScale_);
         localToWorld_ = parent_ ? parent_->LocalToWorldMatrix() * local : local;
         dirty_ = false;
     }
@@ -139,9 +138,7 @@ glm::vec3 Transform::InverseTransformPoint(const glm::vec3& world) const {
     return glm::vec3(WorldToLocalMatrix() * glm::vec4(world, 1.0f));
 }
 
-glm::vec3 Transform::TransformDirection(const glm::vec3& local) const {
-    return Rotation() * local;
-}
+glm::vec3 Transform::TransformDirection(const glm::vec3& local) const { return Rotation() * local; }
 
 glm::vec3 Transform::InverseTransformDirection(const glm::vec3& world) const {
     return glm::inverse(Rotation()) * world;
@@ -197,9 +194,7 @@ void Transform::SetSiblingIndex(int index) {
     list.insert(list.begin() + clamped, this);
 }
 
-void Transform::SetAsLastSibling() {
-    SetSiblingIndex(static_cast<int>(SiblingList().size()));
-}
+void Transform::SetAsLastSibling() { SetSiblingIndex(static_cast<int>(SiblingList().size())); }
 
 Transform* Transform::Find(std::string_view path) const {
     const size_t slash = path.find('/');

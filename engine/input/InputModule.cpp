@@ -19,8 +19,7 @@ Touch* InputModule::FindTouch(int fingerId) {
 
 void InputModule::BeginFrame() {
     std::vector<PointerEvent> events;
-    if (source_)
-        events = source_->Collect(Engine::Current().GetClock().FrameCount());
+    if (source_) events = source_->Collect(Engine::Current().GetClock().FrameCount());
     Apply(events);
 }
 
@@ -62,13 +61,11 @@ void InputModule::Apply(const std::vector<PointerEvent>& events) {
                 if (touch) {
                     touch->deltaPosition += e.position - touch->position;
                     touch->position = e.position;
-                    if (touch->phase != TouchPhase::Began)
-                        touch->phase = TouchPhase::Moved;
+                    if (touch->phase != TouchPhase::Began) touch->phase = TouchPhase::Moved;
                 }
                 break;
             case PointerEvent::Kind::Hover:
-            case PointerEvent::Kind::Leave:
-                break;
+            case PointerEvent::Kind::Leave: break;
             case PointerEvent::Kind::Up:
             case PointerEvent::Kind::Cancel:
                 if (touch) {
@@ -84,8 +81,7 @@ void InputModule::Apply(const std::vector<PointerEvent>& events) {
                 }
                 break;
         }
-        if (e.fingerId == primaryFinger_)
-            pointer_.position = e.position;
+        if (e.fingerId == primaryFinger_) pointer_.position = e.position;
     }
     pointer_.held = primaryFinger_ >= 0;
 }
@@ -97,9 +93,7 @@ void InputModule::ApplyMouse(const PointerEvent& e) {
         return;
     }
     switch (e.kind) {
-        case PointerEvent::Kind::Down:
-            mouseFinger_ = e.fingerId;
-            [[fallthrough]];
+        case PointerEvent::Kind::Down: mouseFinger_ = e.fingerId; [[fallthrough]];
         case PointerEvent::Kind::Move:
         case PointerEvent::Kind::Up:
         case PointerEvent::Kind::Hover:
@@ -107,22 +101,17 @@ void InputModule::ApplyMouse(const PointerEvent& e) {
             mousePosition_ = e.position;
             break;
         case PointerEvent::Kind::Cancel:
-        case PointerEvent::Kind::Leave:
-            mouseOver_ = false;
-            break;
+        case PointerEvent::Kind::Leave: mouseOver_ = false; break;
     }
 }
 
-void InputModule::FeedUi(ui::UiEventSystem& events) {
-    events.SetSource(this);
-}
+void InputModule::FeedUi(ui::UiEventSystem& events) { events.SetSource(this); }
 
 void InputModule::ReadPointers(std::vector<ui::UiPointer>& out) {
     out.clear();
     bool mouseListed = false;
     for (const Touch& t : touches_) {
-        if (t.phase == TouchPhase::Canceled)
-            continue;
+        if (t.phase == TouchPhase::Canceled) continue;
         ui::UiPointer p;
         const bool mouse = t.fingerId == mouseFinger_;
         mouseListed = mouseListed || mouse;

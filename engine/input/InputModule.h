@@ -58,7 +58,7 @@ private:
     std::shared_ptr<InputSource> source_;
     std::vector<Touch> touches_;
     PointerState pointer_;
-    int primaryFinger_ = -1;  // finger id of the primary pointer, -1 when none is down
+    int primaryFinger_ = -1;          // finger id of the primary pointer, -1 when none is down
     std::vector<int> downThisFrame_;  // fingers that went down during this frame
     int mouseFinger_ = -1;            // the finger id the mouse presses under, -1 none
     bool mouseOver_ = false;          // a mouse hovers over the window

@@ -6,14 +6,12 @@ namespace engine {
 
 int SdlInputSource::FingerId(SDL_FingerID sdlFinger) {
     auto it = fingers_.find(sdlFinger);
-    if (it != fingers_.end())
-        return it->second;
+    if (it != fingers_.end()) return it->second;
     int id = 1;
     for (bool taken = true; taken; ++id) {
         taken = false;
         for (const auto& [key, value] : fingers_) taken = taken || value == id;
-        if (!taken)
-            break;
+        if (!taken) break;
     }
     fingers_[sdlFinger] = id;
     return id;
@@ -37,8 +35,7 @@ void SdlInputSource::Push(const SDL_Event& event, int width, int height) {
                                mouseAt(event.button.x, event.button.y), true});
             break;
         case SDL_MOUSEMOTION:
-            if (event.motion.which == SDL_TOUCH_MOUSEID)
-                break;
+            if (event.motion.which == SDL_TOUCH_MOUSEID) break;
             // Without a button held the mouse only hovers (the UI highlights what it is over).
             queued_.push_back({mouseDown_ ? PointerEvent::Kind::Move : PointerEvent::Kind::Hover, 0,
                                mouseAt(event.motion.x, event.motion.y), true});
@@ -54,8 +51,7 @@ void SdlInputSource::Push(const SDL_Event& event, int width, int height) {
             e.kind = event.type == SDL_FINGERDOWN ? PointerEvent::Kind::Down
                      : event.type == SDL_FINGERUP ? PointerEvent::Kind::Up
                                                   : PointerEvent::Kind::Move;
-            if (event.type == SDL_FINGERUP)
-                fingers_.erase(event.tfinger.fingerId);
+            if (event.type == SDL_FINGERUP) fingers_.erase(event.tfinger.fingerId);
             queued_.push_back(e);
             break;
         }
@@ -68,8 +64,7 @@ void SdlInputSource::Push(const SDL_Event& event, int width, int height) {
             if (event.window.event == SDL_WINDOWEVENT_LEAVE && !mouseDown_)
                 queued_.push_back({PointerEvent::Kind::Leave, 0, glm::vec2(0.0f), true});
             break;
-        default:
-            break;
+        default: break;
     }
 }
 

@@ -24,17 +24,13 @@ void BezierPath::AddSegment(const CubicBezier& segment) {
     }
 }
 
-float BezierPath::Length() const {
-    return cumulative_.empty() ? 0.0f : cumulative_.back();
-}
+float BezierPath::Length() const { return cumulative_.empty() ? 0.0f : cumulative_.back(); }
 
 float BezierPath::Wrap(float distance) const {
     const float length = Length();
-    if (!(length > 0.0f) || !std::isfinite(distance))
-        return 0.0f;
+    if (!(length > 0.0f) || !std::isfinite(distance)) return 0.0f;
     float wrapped = std::fmod(distance, length);
-    if (wrapped < 0.0f)
-        wrapped += length;
+    if (wrapped < 0.0f) wrapped += length;
     return wrapped >= length ? 0.0f : wrapped;  // fmod of a tiny negative can round up to length
 }
 
@@ -53,30 +49,26 @@ BezierPath::Location BezierPath::Locate(float distance) const {
     const float t0 = static_cast<float>(span) / kSpansPerSegment;
     const float t1 = static_cast<float>(span + 1) / kSpansPerSegment;
     const float target = d - spanStart;
-    if (!(spanLength > 0.0f))
-        return {segment, t0};
+    if (!(spanLength > 0.0f)) return {segment, t0};
 
     // Newton on length(t0, t) = target, started from the linear guess and kept inside the span.
     float t = t0 + (t1 - t0) * std::clamp(target / spanLength, 0.0f, 1.0f);
     for (int iteration = 0; iteration < 4; ++iteration) {
         const float speed = glm::length(curve.Derivative(t));
-        if (!(speed > 1e-12f))
-            break;
+        if (!(speed > 1e-12f)) break;
         t = std::clamp(t - (curve.Length(t0, t) - target) / speed, t0, t1);
     }
     return {segment, t};
 }
 
 glm::vec3 BezierPath::PointAtDistance(float distance) const {
-    if (segments_.empty())
-        return glm::vec3(0.0f);
+    if (segments_.empty()) return glm::vec3(0.0f);
     const Location at = Locate(distance);
     return segments_[at.segment].Point(at.t);
 }
 
 glm::vec3 BezierPath::TangentAtDistance(float distance) const {
-    if (segments_.empty())
-        return glm::vec3(0.0f);
+    if (segments_.empty()) return glm::vec3(0.0f);
     const Location at = Locate(distance);
     const CubicBezier& curve = segments_[at.segment];
     glm::vec3 direction = curve.Derivative(at.t);

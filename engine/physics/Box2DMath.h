@@ -31,22 +31,15 @@ void QueryAabb(b2World& world, const b2AABB& box, F fn) {
     world.QueryAABB(&query, box);
 }
 
-inline b2Vec2 ToB2(const glm::vec3& v) {
-    return b2Vec2(v.x, v.y);
-}
-inline b2Vec2 ToB2(const glm::vec2& v) {
-    return b2Vec2(v.x, v.y);
-}
-inline glm::vec3 ToVec3(const b2Vec2& v, float z = 0.0f) {
-    return glm::vec3(v.x, v.y, z);
-}
+inline b2Vec2 ToB2(const glm::vec3& v) { return b2Vec2(v.x, v.y); }
+inline b2Vec2 ToB2(const glm::vec2& v) { return b2Vec2(v.x, v.y); }
+inline glm::vec3 ToVec3(const b2Vec2& v, float z = 0.0f) { return glm::vec3(v.x, v.y, z); }
 
 /// The angle about z (radians) that a rotation gives the object's right axis in the plane; the up
 /// axis stands in when the right axis points along z.
 inline float PlaneAngle(const glm::quat& q) {
     const glm::vec3 right = q * glm::vec3(1.0f, 0.0f, 0.0f);
-    if (right.x * right.x + right.y * right.y > 0.01f)
-        return std::atan2(right.y, right.x);
+    if (right.x * right.x + right.y * right.y > 0.01f) return std::atan2(right.y, right.x);
     const glm::vec3 up = q * glm::vec3(0.0f, 1.0f, 0.0f);
     return std::atan2(-up.x, up.y);
 }

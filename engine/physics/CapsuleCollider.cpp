@@ -51,8 +51,7 @@ void CapsuleCollider::BuildOutline(ShapeOutline& out) const {
     out.parts.push_back(cap);
     cap.center = e2;
     out.parts.push_back(cap);
-    if (r < 0.005f)
-        return;  // too thin for a box between the caps (and for Box2D's polygons)
+    if (r < 0.005f) return;  // too thin for a box between the caps (and for Box2D's polygons)
     b2Vec2 u = e1 - e2;
     u.Normalize();
     const b2Vec2 n(-u.y * r, u.x * r);

@@ -21,9 +21,7 @@ void Collider::SetCenter(const glm::vec3& c) {
     ShapeChanged();
 }
 
-void Collider::ShapeChanged() {
-    shapeDirty_ = true;
-}
+void Collider::ShapeChanged() { shapeDirty_ = true; }
 
 ShapeOutline Collider::WorldOutline() const {
     ShapeOutline out;
@@ -31,13 +29,10 @@ ShapeOutline Collider::WorldOutline() const {
     return out;
 }
 
-void Collider::OnEnable() {
-    PhysicsWorld::Current().AddCollider(*this);
-}
+void Collider::OnEnable() { PhysicsWorld::Current().AddCollider(*this); }
 
 void Collider::OnDisable() {
-    if (PhysicsWorld* world = PhysicsWorld::Find())
-        world->RemoveCollider(*this);
+    if (PhysicsWorld* world = PhysicsWorld::Find()) world->RemoveCollider(*this);
 }
 
 }  // namespace engine

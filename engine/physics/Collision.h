@@ -40,8 +40,7 @@ public:
     const ContactPoint& GetContact(std::size_t i) const { return contacts_.at(i); }
     /// Adds a point (ignored beyond kMaxContacts).
     void AddContact(const ContactPoint& p) {
-        if (count_ < kMaxContacts)
-            contacts_[count_++] = p;
+        if (count_ < kMaxContacts) contacts_[count_++] = p;
     }
 
 private:

@@ -16,8 +16,7 @@ namespace {
 
 bool WeldedWithoutCollision(const b2Body* a, const b2Body* b) {
     for (const b2JointEdge* e = a->GetJointList(); e; e = e->next) {
-        if (e->other == b && !e->joint->GetCollideConnected())
-            return true;
+        if (e->other == b && !e->joint->GetCollideConnected()) return true;
     }
     return false;
 }
@@ -107,11 +106,9 @@ void ContactTracker::AddSolidContact(b2Contact& contact, Collider& a, Collider& 
 // has a rigid body (a bullet moved by position into a resting ball).
 void ContactTracker::FindNonDynamicTriggerPairs(PhysicsWorld& world) {
     for (Collider* c : world.colliders_) {
-        if (!c->isTrigger_ || c->fixtures_.empty())
-            continue;
+        if (!c->isTrigger_ || c->fixtures_.empty()) continue;
         const b2Body* body = c->fixtures_.front()->GetBody();
-        if (body->GetType() == b2_dynamicBody)
-            continue;
+        if (body->GetType() == b2_dynamicBody) continue;
         for (b2Fixture* f : c->fixtures_) {
             b2AABB box;
             f->GetShape()->ComputeAABB(&box, body->GetTransform(), 0);
@@ -120,14 +117,10 @@ void ContactTracker::FindNonDynamicTriggerPairs(PhysicsWorld& world) {
                 Collider* oc = ColliderOf(o);
                 // Box2D updates the pair itself once a dynamic body in it is awake.
                 const bool box2dSees = ob->GetType() == b2_dynamicBody && ob->IsAwake();
-                if (ob == body || box2dSees || !oc || oc == c)
-                    return true;
-                if (!c->attached_ && !oc->attached_)
-                    return true;
-                if (!world.LayersCollide(c->layer_, oc->layer_))
-                    return true;
-                if (WeldedWithoutCollision(body, ob))
-                    return true;
+                if (ob == body || box2dSees || !oc || oc == c) return true;
+                if (!c->attached_ && !oc->attached_) return true;
+                if (!world.LayersCollide(c->layer_, oc->layer_)) return true;
+                if (WeldedWithoutCollision(body, ob)) return true;
                 if (b2TestOverlap(f->GetShape(), 0, o->GetShape(), 0, body->GetTransform(),
                                   ob->GetTransform())) {
                     Touch(*c, *oc, true);
@@ -143,12 +136,10 @@ void ContactTracker::Collect(PhysicsWorld& world) {
     events_.clear();
     order_.clear();
     for (b2Contact* ct = world.world_.GetContactList(); ct; ct = ct->GetNext()) {
-        if (!ct->IsTouching() || !ct->IsEnabled())
-            continue;
+        if (!ct->IsTouching() || !ct->IsEnabled()) continue;
         Collider* a = ColliderOf(ct->GetFixtureA());
         Collider* b = ColliderOf(ct->GetFixtureB());
-        if (!a || !b)
-            continue;
+        if (!a || !b) continue;
         if (ct->GetFixtureA()->IsSensor() || ct->GetFixtureB()->IsSensor()) {
             Touch(*a, *b, true);
         } else {
@@ -160,16 +151,14 @@ void ContactTracker::Collect(PhysicsWorld& world) {
     for (const auto& [key, stage] : order_) {
         Pair& p = pairs_.at(key);
         if (stage == Stage::Enter) {
-            if (auto it = impacts_.find(key); it != impacts_.end())
-                p.relativeVelocity = it->second;
+            if (auto it = impacts_.find(key); it != impacts_.end()) p.relativeVelocity = it->second;
         }
         events_.push_back({stage, p});
     }
     // Pairs not seen this step have parted; ordered by key so the order never depends on hashing.
     std::vector<std::uint64_t> gone;
     for (const auto& [key, p] : pairs_) {
-        if (p.seen != step_)
-            gone.push_back(key);
+        if (p.seen != step_) gone.push_back(key);
     }
     std::sort(gone.begin(), gone.end());
     for (std::uint64_t key : gone) {
@@ -186,11 +175,9 @@ void ContactTracker::Deliver() {
     std::vector<Event> events;
     events.swap(events_);
     for (const Event& e : events) {
-        if (!e.pair.a || !e.pair.b)
-            continue;
+        if (!e.pair.a || !e.pair.b) continue;
         DeliverToSide(e, *e.pair.a, *e.pair.b, true);
-        if (!e.pair.a || !e.pair.b)
-            continue;
+        if (!e.pair.a || !e.pair.b) continue;
         DeliverToSide(e, *e.pair.b, *e.pair.a, false);
     }
 }
@@ -219,31 +206,18 @@ void ContactTracker::DeliverToSide(const Event& e, Collider& self, Collider& oth
     }
     for (const Ref<Component>& ref : targets) {
         Component* t = ref.get();
-        if (!t || !otherRef)
-            continue;
+        if (!t || !otherRef) continue;
         if (p.trigger) {
             switch (e.stage) {
-                case Stage::Enter:
-                    t->OnTriggerEnter(other);
-                    break;
-                case Stage::Stay:
-                    t->OnTriggerStay(other);
-                    break;
-                case Stage::Exit:
-                    t->OnTriggerExit(other);
-                    break;
+                case Stage::Enter: t->OnTriggerEnter(other); break;
+                case Stage::Stay: t->OnTriggerStay(other); break;
+                case Stage::Exit: t->OnTriggerExit(other); break;
             }
         } else {
             switch (e.stage) {
-                case Stage::Enter:
-                    t->OnCollisionEnter(collision);
-                    break;
-                case Stage::Stay:
-                    t->OnCollisionStay(collision);
-                    break;
-                case Stage::Exit:
-                    t->OnCollisionExit(collision);
-                    break;
+                case Stage::Enter: t->OnCollisionEnter(collision); break;
+                case Stage::Stay: t->OnCollisionStay(collision); break;
+                case Stage::Exit: t->OnCollisionExit(collision); break;
             }
         }
     }

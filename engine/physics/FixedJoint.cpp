@@ -18,20 +18,16 @@ FixedJoint::~FixedJoint() = default;
 void FixedJoint::SetConnectedBody(Rigidbody* body) {
     connectedBody_ = body;
     toWorld_ = body == nullptr;
-    if (!registered_)
-        return;
+    if (!registered_) return;
     PhysicsWorld& world = PhysicsWorld::Current();
     world.RemoveJoint(*this);
     world.AddJoint(*this);
 }
 
-void FixedJoint::OnEnable() {
-    PhysicsWorld::Current().AddJoint(*this);
-}
+void FixedJoint::OnEnable() { PhysicsWorld::Current().AddJoint(*this); }
 
 void FixedJoint::OnDisable() {
-    if (PhysicsWorld* world = PhysicsWorld::Find())
-        world->RemoveJoint(*this);
+    if (PhysicsWorld* world = PhysicsWorld::Find()) world->RemoveJoint(*this);
 }
 
 }  // namespace engine

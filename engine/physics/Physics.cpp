@@ -28,9 +28,7 @@ bool Physics::GetIgnoreLayerCollision(int a, int b) {
     return PhysicsWorld::Current().GetIgnoreLayerCollision(a, b);
 }
 
-glm::vec3 Physics::Gravity() {
-    return PhysicsWorld::Current().Settings().gravity;
-}
+glm::vec3 Physics::Gravity() { return PhysicsWorld::Current().Settings().gravity; }
 
 void Physics::SetGravity(const glm::vec3& g) {
     PhysicsSettings s = PhysicsWorld::Current().Settings();

@@ -31,8 +31,7 @@ int DepthOf(const Transform& t) {
 }
 
 bool SameParts(const std::vector<ShapePart>& a, const std::vector<ShapePart>& b) {
-    if (a.size() != b.size())
-        return false;
+    if (a.size() != b.size()) return false;
     constexpr float kTolerance = 1e-5f;
     auto near = [](const b2Vec2& p, const b2Vec2& q) {
         return std::fabs(p.x - q.x) < kTolerance && std::fabs(p.y - q.y) < kTolerance;
@@ -40,31 +39,27 @@ bool SameParts(const std::vector<ShapePart>& a, const std::vector<ShapePart>& b)
     for (size_t i = 0; i < a.size(); ++i) {
         const ShapePart& p = a[i];
         const ShapePart& q = b[i];
-        if (p.circle != q.circle || p.count != q.count)
-            return false;
+        if (p.circle != q.circle || p.count != q.count) return false;
         if (p.circle) {
             if (!near(p.center, q.center) || std::fabs(p.radius - q.radius) > kTolerance)
                 return false;
         } else {
             for (int k = 0; k < p.count; ++k) {
-                if (!near(p.vertices[k], q.vertices[k]))
-                    return false;
+                if (!near(p.vertices[k], q.vertices[k])) return false;
             }
         }
     }
     return true;
 }
 
-bool InMask(int mask, int layer) {
-    return (static_cast<unsigned>(mask) >> layer) & 1u;
-}
+bool InMask(int mask, int layer) { return (static_cast<unsigned>(mask) >> layer) & 1u; }
 
 }  // namespace
 
 PhysicsWorld::PhysicsWorld() : world_(b2Vec2(0.0f, 0.0f)) {
     rows_.fill(0xFFFFFFFFu);
     world_.SetGravity(ToB2(settings_.gravity));  // settings_ is built after world_
-    world_.SetAutoClearForces(false);  // forces act over every sub-step of a physics step
+    world_.SetAutoClearForces(false);            // forces act over every sub-step of a physics step
     world_.SetContactFilter(this);
     world_.SetDestructionListener(this);
     world_.SetContactListener(this);
@@ -90,9 +85,7 @@ PhysicsWorld::~PhysicsWorld() {
     }
 }
 
-PhysicsWorld& PhysicsWorld::Current() {
-    return Engine::Current().Module<PhysicsWorld>();
-}
+PhysicsWorld& PhysicsWorld::Current() { return Engine::Current().Module<PhysicsWorld>(); }
 
 PhysicsWorld* PhysicsWorld::Find() {
     return Engine::HasCurrent() ? Engine::Current().FindModule<PhysicsWorld>() : nullptr;
@@ -106,8 +99,7 @@ void PhysicsWorld::SetSettings(const PhysicsSettings& settings) {
 
 void PhysicsWorld::IgnoreLayerCollision(int a, int b, bool ignore) {
     assert(a >= 0 && a < 32 && b >= 0 && b < 32);
-    if (a < 0 || a > 31 || b < 0 || b > 31)
-        return;
+    if (a < 0 || a > 31 || b < 0 || b > 31) return;
     if (ignore) {
         rows_[a] &= ~(1u << b);
         rows_[b] &= ~(1u << a);
@@ -116,14 +108,12 @@ void PhysicsWorld::IgnoreLayerCollision(int a, int b, bool ignore) {
         rows_[b] |= 1u << a;
     }
     for (Collider* c : colliders_) {
-        if (c->layer_ == a || c->layer_ == b)
-            RefilterCollider(*c);
+        if (c->layer_ == a || c->layer_ == b) RefilterCollider(*c);
     }
 }
 
 bool PhysicsWorld::GetIgnoreLayerCollision(int a, int b) const {
-    if (a < 0 || a > 31 || b < 0 || b > 31)
-        return false;
+    if (a < 0 || a > 31 || b < 0 || b > 31) return false;
     return !LayersCollide(a, b);
 }
 
@@ -168,8 +158,7 @@ void PhysicsWorld::AddBody(Rigidbody& rb) {
 }
 
 void PhysicsWorld::RemoveBody(Rigidbody& rb) {
-    if (!rb.registered_)
-        return;
+    if (!rb.registered_) return;
     rb.velocity_ = rb.Velocity();
     rb.angularVelocity_ = rb.AngularVelocity();
     for (Collider* c : colliders_) {
@@ -193,8 +182,7 @@ void PhysicsWorld::AddCollider(Collider& c) {
 }
 
 void PhysicsWorld::RemoveCollider(Collider& c) {
-    if (!c.registered_)
-        return;
+    if (!c.registered_) return;
     DetachCollider(c);
     contacts_.Forget(c);
     c.registered_ = false;
@@ -206,13 +194,11 @@ void PhysicsWorld::AddJoint(FixedJoint& j) {
     j.registered_ = true;
     joints_.push_back(&j);
     CreateJoint(j);
-    if (!j.joint_)
-        jointsPending_ = true;
+    if (!j.joint_) jointsPending_ = true;
 }
 
 void PhysicsWorld::RemoveJoint(FixedJoint& j) {
-    if (!j.registered_)
-        return;
+    if (!j.registered_) return;
     if (j.joint_) {
         world_.DestroyJoint(j.joint_);
         j.joint_ = nullptr;
@@ -229,8 +215,7 @@ Rigidbody* PhysicsWorld::FindCarrier(Collider& c) const {
     for (Transform* t = &c.transform(); t; t = t->Parent()) {
         for (const auto& comp : t->gameObject()->Components()) {
             auto* rb = dynamic_cast<Rigidbody*>(comp.get());
-            if (rb && rb->body_)
-                return rb;
+            if (rb && rb->body_) return rb;
         }
     }
     return nullptr;
@@ -281,8 +266,7 @@ void PhysicsWorld::RebuildFixtures(Collider& c, b2Body& body, std::vector<ShapeP
         c.fixtures_.push_back(body.CreateFixture(&def));
     }
     c.localParts_ = std::move(parts);
-    if (c.attached_)
-        c.attached_->ApplyMass();
+    if (c.attached_) c.attached_->ApplyMass();
 }
 
 void PhysicsWorld::AttachCollider(Collider& c) {
@@ -305,10 +289,8 @@ void PhysicsWorld::DetachCollider(Collider& c) {
     }
     c.fixtures_.clear();
     c.localParts_.clear();
-    if (c.attached_)
-        c.attached_->ApplyMass();
-    if (c.staticBody_)
-        world_.DestroyBody(c.staticBody_);
+    if (c.attached_) c.attached_->ApplyMass();
+    if (c.staticBody_) world_.DestroyBody(c.staticBody_);
     c.staticBody_ = nullptr;
     c.attached_ = nullptr;
 }
@@ -330,9 +312,7 @@ void PhysicsWorld::FixedStep(double dt) {
     contacts_.Deliver();
 }
 
-void PhysicsWorld::BeforeSceneUnload() {
-    contacts_.Clear();
-}
+void PhysicsWorld::BeforeSceneUnload() { contacts_.Clear(); }
 
 void PhysicsWorld::SyncBodyFromTransform(Rigidbody& rb) {
     Transform& t = rb.transform();
@@ -356,8 +336,7 @@ void PhysicsWorld::SyncBodyFromTransform(Rigidbody& rb) {
 // Game code moved these transforms since physics last wrote them: the bodies follow.
 void PhysicsWorld::SyncBodies() {
     for (Rigidbody* rb : bodies_) {
-        if (rb->transform().WorldVersion() != rb->seenVersion_)
-            SyncBodyFromTransform(*rb);
+        if (rb->transform().WorldVersion() != rb->seenVersion_) SyncBodyFromTransform(*rb);
     }
     if (depthsDirty_) {
         std::stable_sort(
@@ -378,8 +357,7 @@ void PhysicsWorld::SyncColliders() {
             RefilterCollider(*c);
         }
         const unsigned version = c->transform().WorldVersion();
-        if (version == c->seenVersion_ && !c->shapeDirty_)
-            continue;
+        if (version == c->seenVersion_ && !c->shapeDirty_) continue;
         c->seenVersion_ = version;
         c->shapeDirty_ = false;
         if (FindCarrier(*c) != c->attached_) {
@@ -398,26 +376,21 @@ void PhysicsWorld::SyncColliders() {
         c->zCenter_ = outline.zCenter;
         c->zHalf_ = outline.zHalf;
         std::vector<ShapePart> parts = ToBodyFrame(outline, *body);
-        if (!SameParts(parts, c->localParts_))
-            RebuildFixtures(*c, *body, std::move(parts));
+        if (!SameParts(parts, c->localParts_)) RebuildFixtures(*c, *body, std::move(parts));
     }
 }
 
 void PhysicsWorld::CreateJoint(FixedJoint& j) {
     Rigidbody* own = j.GetComponent<Rigidbody>();
-    if (!own || !own->body_)
-        return;
+    if (!own || !own->body_) return;
     Rigidbody* other = j.connectedBody_.get();
-    if ((other && !other->body_) || (!other && !j.toWorld_))
-        return;
+    if ((other && !other->body_) || (!other && !j.toWorld_)) return;
     b2Body* a = own->body_;
     b2Body* b = other ? other->body_ : ground_;
-    if (a == b)
-        return;
+    if (a == b) return;
     // Weld in the pose the transforms show now, even if game code moved them since the last step.
     for (Rigidbody* rb : {own, other}) {
-        if (rb && rb->transform().WorldVersion() != rb->seenVersion_)
-            SyncBodyFromTransform(*rb);
+        if (rb && rb->transform().WorldVersion() != rb->seenVersion_) SyncBodyFromTransform(*rb);
     }
     b2WeldJointDef def;
     def.Initialize(a, b, 0.5f * (a->GetPosition() + (other ? b->GetPosition() : a->GetPosition())));
@@ -428,23 +401,19 @@ void PhysicsWorld::CreateJoint(FixedJoint& j) {
 }
 
 void PhysicsWorld::CreatePendingJoints() {
-    if (!jointsPending_)
-        return;
+    if (!jointsPending_) return;
     jointsPending_ = false;
     for (FixedJoint* j : joints_) {
-        if (j->joint_)
-            continue;
+        if (j->joint_) continue;
         CreateJoint(*j);
-        if (!j->joint_)
-            jointsPending_ = true;
+        if (!j->joint_) jointsPending_ = true;
     }
 }
 
 void PhysicsWorld::ApplyFrozenAxes() {
     for (Rigidbody* rb : bodies_) {
         const int c = rb->constraints_;
-        if (!(c & (kFreezePositionX | kFreezePositionY)) || rb->isKinematic_)
-            continue;
+        if (!(c & (kFreezePositionX | kFreezePositionY)) || rb->isKinematic_) continue;
         b2Body* b = rb->body_;
         b2Vec2 p = b->GetPosition();
         b2Vec2 v = b->GetLinearVelocity();
@@ -466,14 +435,12 @@ void PhysicsWorld::Simulate(float dt) {
     const float h = dt / static_cast<float>(n);
     for (int i = 0; i < n; ++i) {
         world_.Step(h, settings_.velocityIterations, settings_.positionIterations);
-        if (settings_.rigidWelds)
-            welds_.Project(joints_, h);
+        if (settings_.rigidWelds) welds_.Project(joints_, h);
         ApplyFrozenAxes();
     }
     world_.ClearForces();
     for (Rigidbody* rb : bodies_) {
-        if (!rb->moveQueued_)
-            continue;
+        if (!rb->moveQueued_) continue;
         rb->moveQueued_ = false;
         rb->body_->SetLinearVelocity(b2Vec2(0.0f, 0.0f));
     }
@@ -486,8 +453,7 @@ void PhysicsWorld::WriteBack() {
         b2Body* b = rb->body_;
         const bool driven = rb->driven_;
         rb->driven_ = false;
-        if (!b->IsAwake() && !driven)
-            continue;
+        if (!b->IsAwake() && !driven) continue;
         Transform& t = rb->transform();
         const b2Vec2 p = b->GetPosition();
         const glm::vec3 old = t.Position();
@@ -497,8 +463,7 @@ void PhysicsWorld::WriteBack() {
         rb->seenVersion_ = t.WorldVersion();
     }
     for (Collider* c : colliders_) {
-        if (!c->needsAttach_)
-            c->seenVersion_ = c->transform().WorldVersion();
+        if (!c->needsAttach_) c->seenVersion_ = c->transform().WorldVersion();
     }
 }
 
@@ -508,8 +473,7 @@ void PhysicsWorld::WriteBack() {
 bool PhysicsWorld::ShouldCollide(b2Fixture* a, b2Fixture* b) {
     const Collider* ca = ColliderOf(a);
     const Collider* cb = ColliderOf(b);
-    if (!ca || !cb)
-        return true;
+    if (!ca || !cb) return true;
     return LayersCollide(ca->layer_, cb->layer_);
 }
 
@@ -522,15 +486,13 @@ void PhysicsWorld::SayGoodbye(b2Joint* joint) {
 }
 
 void PhysicsWorld::SayGoodbye(b2Fixture* fixture) {
-    if (Collider* c = ColliderOf(fixture))
-        std::erase(c->fixtures_, fixture);
+    if (Collider* c = ColliderOf(fixture)) std::erase(c->fixtures_, fixture);
 }
 
 void PhysicsWorld::BeginContact(b2Contact* contact) {
     const Collider* a = ColliderOf(contact->GetFixtureA());
     const Collider* b = ColliderOf(contact->GetFixtureB());
-    if (!a || !b)
-        return;
+    if (!a || !b) return;
     const b2Vec2 va = contact->GetFixtureA()->GetBody()->GetLinearVelocity();
     const b2Vec2 vb = contact->GetFixtureB()->GetBody()->GetLinearVelocity();
     contacts_.RecordImpact(*a, *b, vb - va);
@@ -547,8 +509,7 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(const Ray& ray, float maxDistanc
 std::optional<RaycastHit> PhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& direction,
                                                 float maxDistance, int mask, bool includeTriggers) {
     const float len = glm::length(direction);
-    if (len <= 0.0f || !(maxDistance > 0.0f))
-        return std::nullopt;
+    if (len <= 0.0f || !(maxDistance > 0.0f)) return std::nullopt;
     const glm::vec3 d = direction / len;
     const float reach = std::min(maxDistance, 1e6f);
     const glm::vec3 end = origin + d * reach;
@@ -566,19 +527,15 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(const glm::vec3& origin, const g
         float t0 = 0.0f, t1 = reach;
         const float z0 = c->zCenter_ - c->zHalf_, z1 = c->zCenter_ + c->zHalf_;
         if (std::fabs(d.z) < 1e-7f) {
-            if (origin.z < z0 || origin.z > z1)
-                return true;
+            if (origin.z < z0 || origin.z > z1) return true;
         } else {
             float a = (z0 - origin.z) / d.z, b = (z1 - origin.z) / d.z;
-            if (a > b)
-                std::swap(a, b);
+            if (a > b) std::swap(a, b);
             t0 = std::max(t0, a);
             t1 = std::min(t1, b);
-            if (t0 > t1)
-                return true;
+            if (t0 > t1) return true;
         }
-        if (best && t0 >= best->distance)
-            return true;
+        if (best && t0 >= best->distance) return true;
         const glm::vec3 p0 = origin + d * t0, p1 = origin + d * t1;
         float hitT;
         glm::vec3 normal;
@@ -590,11 +547,9 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(const glm::vec3& origin, const g
             in.p1 = b2Vec2(p0.x, p0.y);
             in.p2 = b2Vec2(p1.x, p1.y);
             in.maxFraction = 1.0f;
-            if ((in.p2 - in.p1).LengthSquared() < 1e-12f)
-                return true;
+            if ((in.p2 - in.p1).LengthSquared() < 1e-12f) return true;
             b2RayCastOutput out;
-            if (!f->RayCast(&out, in, 0))
-                return true;
+            if (!f->RayCast(&out, in, 0)) return true;
             hitT = t0 + out.fraction * (t1 - t0);
             normal = glm::vec3(out.normal.x, out.normal.y, 0.0f);
         }
@@ -626,10 +581,8 @@ std::vector<Collider*> PhysicsWorld::OverlapShape(const b2Shape& shape, float zc
         if (!c || !InMask(mask, c->gameObject()->Layer()) || (c->isTrigger_ && !includeTriggers)) {
             return true;
         }
-        if (std::find(found.begin(), found.end(), c) != found.end())
-            return true;
-        if (std::fabs(c->zCenter_ - zc) > c->zHalf_ + zh + 1e-5f)
-            return true;
+        if (std::find(found.begin(), found.end(), c) != found.end()) return true;
+        if (std::fabs(c->zCenter_ - zc) > c->zHalf_ + zh + 1e-5f) return true;
         if (b2TestOverlap(&shape, 0, f->GetShape(), 0, identity, f->GetBody()->GetTransform())) {
             found.push_back(c);
         }

@@ -32,22 +32,18 @@ b2Transform Inverse(const b2Transform& t) {
 constexpr float kVelocityTolerance2 = 1e-6f;
 constexpr float kAngularTolerance = 1e-3f;
 
-Rigidbody* RigidbodyOf(b2Body* b) {
-    return reinterpret_cast<Rigidbody*>(b->GetUserData().pointer);
-}
+Rigidbody* RigidbodyOf(b2Body* b) { return reinterpret_cast<Rigidbody*>(b->GetUserData().pointer); }
 
 }  // namespace
 
 void WeldGroups::Project(const std::vector<FixedJoint*>& joints, float h) {
-    if (dirty_)
-        Rebuild(joints);
+    if (dirty_) Rebuild(joints);
     for (Group& g : groups_) ProjectGroup(g, h);
 }
 
 bool WeldGroups::RigidMotionResting(const Group& g, const b2Vec2& v, const b2Vec2& center,
                                     float omega) {
-    if (std::fabs(omega) > b2_angularSleepTolerance)
-        return false;
+    if (std::fabs(omega) > b2_angularSleepTolerance) return false;
     float reach = 0.0f;
     for (const Member& m : g.members) {
         reach = std::max(reach, (m.body->GetWorldCenter() - center).Length());
@@ -60,8 +56,7 @@ bool WeldGroups::RigidMotionResting(const Group& g, const b2Vec2& v, const b2Vec
 bool WeldGroups::HasLeader(const Group& g) {
     for (const Member& m : g.members) {
         const Rigidbody* rb = RigidbodyOf(m.body);
-        if (m.body->GetType() != b2_dynamicBody || (rb && rb->driven_))
-            return true;
+        if (m.body->GetType() != b2_dynamicBody || (rb && rb->driven_)) return true;
     }
     return false;
 }
@@ -88,16 +83,14 @@ void WeldGroups::Rebuild(const std::vector<FixedJoint*>& joints) {
         return it->second;
     };
     for (const FixedJoint* fj : joints) {
-        if (!fj->IsWelded())
-            continue;
+        if (!fj->IsWelded()) continue;
         auto* j = static_cast<b2WeldJoint*>(fj->joint_);
         b2Body* a = j->GetBodyA();
         b2Body* b = j->GetBodyB();
         const bool staticA = a->GetType() == b2_staticBody;
         const bool staticB = b->GetType() == b2_staticBody;
         const b2Transform offset = WeldOffset(*j);
-        if (staticA && staticB)
-            continue;
+        if (staticA && staticB) continue;
         if (staticA || staticB) {
             // A weld to the world: the still body joins that group as a fixed leader.
             const int moving = indexOf(staticA ? b : a);
@@ -112,8 +105,7 @@ void WeldGroups::Rebuild(const std::vector<FixedJoint*>& joints) {
     anchors.resize(bodies.size());
     std::vector<bool> placed(bodies.size(), false);
     for (size_t root = 0; root < bodies.size(); ++root) {
-        if (placed[root])
-            continue;
+        if (placed[root]) continue;
         Group g;
         std::vector<std::pair<int, b2Transform>> stack{
             {static_cast<int>(root), b2Transform(b2Vec2(0, 0), b2Rot(0))}};
@@ -126,22 +118,19 @@ void WeldGroups::Rebuild(const std::vector<FixedJoint*>& joints) {
                 g.members.push_back({anchor.body, b2Mul(pose, anchor.offset)});
             }
             for (const Edge& e : edges[i]) {
-                if (placed[e.other])
-                    continue;
+                if (placed[e.other]) continue;
                 placed[e.other] = true;
                 stack.push_back({e.other, b2Mul(pose, e.offset)});
             }
         }
-        if (g.members.size() > 1)
-            groups_.push_back(std::move(g));
+        if (g.members.size() > 1) groups_.push_back(std::move(g));
     }
 }
 
 void WeldGroups::ProjectGroup(Group& g, float h) {
     bool awake = false;
     for (const Member& m : g.members) awake = awake || m.body->IsAwake();
-    if (!awake)
-        return;
+    if (!awake) return;
 
     // Best rigid placement of the rest shape, weighted: kinematic and just-moved bodies lead.
     constexpr float kLead = 1e6f;
@@ -187,8 +176,7 @@ void WeldGroups::ProjectGroup(Group& g, float h) {
     const float angle = rot.GetAngle();
 
     for (Member& m : g.members) {
-        if (m.body->GetType() != b2_dynamicBody)
-            continue;
+        if (m.body->GetType() != b2_dynamicBody) continue;
         const b2Vec2 p = b2Mul(rot, m.rest.p) + shift;
         float a = angle + m.rest.q.GetAngle();
         const float turn = 2.0f * b2_pi;
@@ -200,8 +188,7 @@ void WeldGroups::ProjectGroup(Group& g, float h) {
     // rest is left alone, since every velocity write restarts Box2D's sleep timer.
     const b2Body* leader = nullptr;
     for (const Member& m : g.members) {
-        if (m.body->GetType() != b2_dynamicBody)
-            leader = m.body;
+        if (m.body->GetType() != b2_dynamicBody) leader = m.body;
     }
     b2Vec2 V(0, 0), X(0, 0);
     float omega = 0.0f;
@@ -216,8 +203,7 @@ void WeldGroups::ProjectGroup(Group& g, float h) {
             X += m.body->GetMass() * m.body->GetWorldCenter();
             V += m.body->GetMass() * m.body->GetLinearVelocity();
         }
-        if (M <= 0.0f)
-            return;
+        if (M <= 0.0f) return;
         X *= 1.0f / M;
         V *= 1.0f / M;
         float L = 0.0f, I = 0.0f;
@@ -230,8 +216,7 @@ void WeldGroups::ProjectGroup(Group& g, float h) {
                  central * b->GetAngularVelocity();
             I += b->GetMass() * b2Dot(r, r) + central;
         }
-        if (I > 0.0f)
-            omega = L / I;
+        if (I > 0.0f) omega = L / I;
     }
     if (!leader && RigidMotionResting(g, V, X, omega)) {
         // Box2D's own sleep test sees the solver's jitter before this projection removes it, so
@@ -245,8 +230,7 @@ void WeldGroups::ProjectGroup(Group& g, float h) {
     }
     g.restTime = 0.0f;
     for (Member& m : g.members) {
-        if (m.body->GetType() != b2_dynamicBody)
-            continue;
+        if (m.body->GetType() != b2_dynamicBody) continue;
         // Only real corrections are written: Box2D restarts a body's sleep timer on every set.
         const b2Vec2 r = m.body->GetWorldCenter() - X;
         const b2Vec2 v = V + b2Cross(omega, r);

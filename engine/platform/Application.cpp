@@ -20,8 +20,7 @@ namespace engine {
 std::unique_ptr<Application> Application::Create(const AppOptions& options, EngineConfig config) {
     std::unique_ptr<Application> app(new Application());
     app->options_ = options;
-    if (!options.screenshot.empty() && app->options_.frames < 0)
-        app->options_.frames = 30;
+    if (!options.screenshot.empty() && app->options_.frames < 0) app->options_.frames = 30;
     if (!options.headless) {
         WindowOptions w = options.window;
         if (!options.screenshot.empty()) {
@@ -29,8 +28,7 @@ std::unique_ptr<Application> Application::Create(const AppOptions& options, Engi
             w.vsync = false;
         }
         app->window_ = Window::Create(w);
-        if (!app->window_)
-            return nullptr;
+        if (!app->window_) return nullptr;
     }
     app->engine_ = std::make_unique<Engine>(std::move(config));
     app->UpdateScreenSize();
@@ -63,17 +61,12 @@ void Application::UpdateScreenSize() {
 bool Application::PollEvents() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
-        if (e.type == SDL_QUIT)
-            return false;
-        if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_ESCAPE)
-            return false;
+        if (e.type == SDL_QUIT) return false;
+        if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_ESCAPE) return false;
         if (e.type == SDL_WINDOWEVENT) {
-            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
-                focused_ = false;
-            if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
-                focused_ = true;
-            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
-                UpdateScreenSize();
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) focused_ = false;
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) focused_ = true;
+            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateScreenSize();
         }
         input_->Push(e, Screen::Width(), Screen::Height());
     }
@@ -108,8 +101,7 @@ int Application::Run() {
     FrameStats stats;
     auto last = Steady::now();
     for (int frame = 0; options_.frames < 0 || frame < options_.frames;) {
-        if (window_ && !PollEvents())
-            break;
+        if (window_ && !PollEvents()) break;
         if (window_ && !focused_ && options_.screenshot.empty()) {
             SDL_WaitEventTimeout(nullptr, 100);  // paused: the game's clock stands still
             last = Steady::now();
@@ -124,10 +116,8 @@ int Application::Run() {
         last = start;
         ++frame;
         const bool lastFrame = frame == options_.frames;
-        if (lastFrame && !options_.screenshot.empty() && !WriteScreenshot())
-            return 1;
-        if (window_)
-            window_->Swap();
+        if (lastFrame && !options_.screenshot.empty() && !WriteScreenshot()) return 1;
+        if (window_) window_->Swap();
         if (options_.stats) {
             const auto* renderer = engine_->FindModule<RenderModule>();
             const RenderStats figures = renderer ? renderer->LastFrameStats() : RenderStats{};
@@ -135,8 +125,7 @@ int Application::Run() {
                       figures.drawCalls, figures.triangles);
         }
     }
-    if (options_.stats)
-        stats.Flush();
+    if (options_.stats) stats.Flush();
     return 0;
 }
 

@@ -7,8 +7,7 @@ namespace engine {
 
 std::filesystem::path DataFolder::Default() {
     char* path = SDL_GetPrefPath("ballmachines", "game");
-    if (!path)
-        return {};
+    if (!path) return {};
     std::filesystem::path out(path);
     SDL_free(path);
     return out;

@@ -10,13 +10,11 @@ void FrameStats::Add(double frameSeconds, int drawCalls, long long triangles) {
     covered_ += frameSeconds;
     drawCalls_ = drawCalls;
     triangles_ = triangles;
-    if (covered_ >= period_)
-        Flush();
+    if (covered_ >= period_) Flush();
 }
 
 std::string FrameStats::Summary() const {
-    if (times_.empty())
-        return {};
+    if (times_.empty()) return {};
     std::vector<double> sorted = times_;
     std::sort(sorted.begin(), sorted.end());
     char line[200];
@@ -29,8 +27,7 @@ std::string FrameStats::Summary() const {
 }
 
 void FrameStats::Flush() {
-    if (times_.empty())
-        return;
+    if (times_.empty()) return;
     std::printf("%s\n", Summary().c_str());
     std::fflush(stdout);
     times_.clear();

@@ -48,12 +48,8 @@ void SdlHaptics::Pulse(float strength, unsigned milliseconds) {
 void SdlHaptics::Play(HapticPattern pattern) {
     if (!device_) return;
     switch (pattern) {
-        case HapticPattern::Vibrate:
-            Pulse(0.8f, 400);
-            break;
-        case HapticPattern::Selection:
-            Pulse(0.35f, 20);
-            break;
+        case HapticPattern::Vibrate: Pulse(0.8f, 400); break;
+        case HapticPattern::Selection: Pulse(0.35f, 20); break;
         case HapticPattern::Success:
             Pulse(0.5f, 40);
             if (Engine::HasCurrent()) PlayLater(device_, {0.9f, 60, 100});

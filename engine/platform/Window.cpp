@@ -56,10 +56,8 @@ std::unique_ptr<Window> Window::Create(const WindowOptions& options) {
     }
     RequestContext();
     Uint32 flags = SDL_WINDOW_OPENGL;
-    if (options.resizable)
-        flags |= SDL_WINDOW_RESIZABLE;
-    if (options.fullscreen)
-        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    if (options.resizable) flags |= SDL_WINDOW_RESIZABLE;
+    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     flags |= options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
     std::unique_ptr<Window> w(new Window());
     w->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
@@ -79,10 +77,8 @@ std::unique_ptr<Window> Window::Create(const WindowOptions& options) {
 }
 
 Window::~Window() {
-    if (context_)
-        SDL_GL_DeleteContext(context_);
-    if (window_)
-        SDL_DestroyWindow(window_);
+    if (context_) SDL_GL_DeleteContext(context_);
+    if (window_) SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
@@ -90,9 +86,7 @@ void Window::DrawableSize(int& width, int& height) const {
     SDL_GL_GetDrawableSize(window_, &width, &height);
 }
 
-void Window::Swap() {
-    SDL_GL_SwapWindow(window_);
-}
+void Window::Swap() { SDL_GL_SwapWindow(window_); }
 
 std::string Window::DriverName() {
     const char* name = SDL_GetCurrentVideoDriver();

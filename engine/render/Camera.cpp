@@ -12,18 +12,14 @@
 namespace engine {
 
 Camera* Camera::Main() {
-    if (!Engine::HasCurrent())
-        return nullptr;
+    if (!Engine::HasCurrent()) return nullptr;
     for (Camera* c : Engine::Current().GetScene().FindObjectsOfType<Camera>()) {
-        if (c->Enabled() && c->gameObject()->Tag() == "MainCamera")
-            return c;
+        if (c->Enabled() && c->gameObject()->Tag() == "MainCamera") return c;
     }
     return nullptr;
 }
 
-int Camera::PixelWidth() const {
-    return targetTexture ? targetTexture->Width() : Screen::Width();
-}
+int Camera::PixelWidth() const { return targetTexture ? targetTexture->Width() : Screen::Width(); }
 int Camera::PixelHeight() const {
     return targetTexture ? targetTexture->Height() : Screen::Height();
 }
@@ -82,13 +78,10 @@ Ray Camera::ScreenPointToRay(const glm::vec2& screen) const {
     return ray;
 }
 
-glm::vec3 Camera::Forward() const {
-    return transform().Forward();
-}
+glm::vec3 Camera::Forward() const { return transform().Forward(); }
 
 void Camera::Render() {
-    if (!Engine::HasCurrent())
-        return;
+    if (!Engine::HasCurrent()) return;
     if (auto* renderer = Engine::Current().FindModule<RenderModule>())
         renderer->RenderCamera(*this);
 }

@@ -37,15 +37,12 @@ bool CheckErrors(const char* what, const char* file, int line) {
         char code[16];
         std::snprintf(code, sizeof code, "0x%04X", e);
         Log::Error(Format("GL error {0} after {1} ({2}:{3})", std::string(code), what, file, line));
-        if (g_fatal)
-            std::abort();
+        if (g_fatal) std::abort();
     }
     return clean;
 }
 
-void SetErrorsFatal(bool fatal) {
-    g_fatal = fatal;
-}
+void SetErrorsFatal(bool fatal) { g_fatal = fatal; }
 
 const char* ShaderPreamble() {
 #if defined(GAME_GLES)

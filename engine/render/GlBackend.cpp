@@ -362,8 +362,7 @@ GlBackend::~GlBackend() {
 GlBackend::GpuMesh& GlBackend::Upload(const Mesh& mesh) {
     GpuMesh& g = meshes_[mesh.Id()];
     g.lastUsed = frame_;
-    if (g.version == mesh.Version())
-        return g;
+    if (g.version == mesh.Version()) return g;
     if (!g.vao) {
         glGenVertexArrays(1, &g.vao);
         glGenBuffers(1, &g.vbo);
@@ -403,12 +402,10 @@ GlBackend::GpuMesh& GlBackend::Upload(const Mesh& mesh) {
 }
 
 GLuint GlBackend::TextureFor(const Texture2D* texture) {
-    if (!texture)
-        return white_;
+    if (!texture) return white_;
     GpuTexture& g = textures_[texture->Id()];
     g.lastUsed = frame_;
-    if (!g.id)
-        glGenTextures(1, &g.id);
+    if (!g.id) glGenTextures(1, &g.id);
     glBindTexture(GL_TEXTURE_2D, g.id);
     if (g.version != texture->Version()) {
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -428,8 +425,7 @@ GLuint GlBackend::TextureFor(const Texture2D* texture) {
 GlBackend::GpuTarget& GlBackend::TargetFor(const RenderTexture& target) {
     GpuTarget& g = targets_[target.Id()];
     g.lastUsed = frame_;
-    if (g.fbo)
-        return g;
+    if (g.fbo) return g;
     glGenTextures(1, &g.color);
     glBindTexture(GL_TEXTURE_2D, g.color);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, target.Width(), target.Height(), 0, GL_RGBA,
@@ -452,8 +448,7 @@ GlBackend::GpuTarget& GlBackend::TargetFor(const RenderTexture& target) {
 
 GLuint GlBackend::TargetColor(std::uint64_t renderTextureId) {
     auto it = targets_.find(renderTextureId);
-    if (it == targets_.end())
-        return 0;
+    if (it == targets_.end()) return 0;
     it->second.lastUsed = frame_;  // shown on screen keeps it alive
     return it->second.color;
 }
@@ -478,8 +473,7 @@ void GlBackend::Clear(bool color, const glm::vec4& c, bool depth) {
         glDepthMask(GL_TRUE);
         bits |= GL_DEPTH_BUFFER_BIT;
     }
-    if (bits)
-        GL_CHECK(glClear(bits));
+    if (bits) GL_CHECK(glClear(bits));
 }
 
 void GlBackend::DrawSky(const glm::mat4& inverseViewProj, const glm::vec4& top,
@@ -546,8 +540,7 @@ void GlBackend::BeginPass(const glm::mat4& viewProj, const LightingUniforms& lig
 int GlBackend::DrawMesh(const Mesh& mesh, const Material& material, const glm::mat4* models,
                         int count) {
     GpuMesh& g = Upload(mesh);
-    if (g.indexCount == 0 || count <= 0)
-        return 0;
+    if (g.indexCount == 0 || count <= 0) return 0;
     glBindVertexArray(g.vao);
     glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
     // Per instance: the model matrix and the normal matrix (inverse transpose), 25 floats.
@@ -585,8 +578,7 @@ int GlBackend::DrawMesh(const Mesh& mesh, const Material& material, const glm::m
     ApplyBlend(material.Blend());
     GL_CHECK(glDrawElementsInstanced(GL_TRIANGLES, g.indexCount, GL_UNSIGNED_INT, nullptr, count));
     const float outline = material.OutlineWidth();
-    if (outline <= 0.0f)
-        return 1;
+    if (outline <= 0.0f) return 1;
     // The back faces of a slightly larger hull, flat coloured, show as a rim around it.
     glUseProgram(unlit_.id);
     glUniform1f(unlit_.outline, outline);
@@ -602,8 +594,7 @@ int GlBackend::DrawMesh(const Mesh& mesh, const Material& material, const glm::m
 }
 
 void GlBackend::DrawSpheres(const Material& material, const glm::vec4* spheres, int count) {
-    if (count <= 0)
-        return;
+    if (count <= 0) return;
     const MeshProgram& p = material.Shader() == ShaderKind::Lit ? litBall_ : unlitBall_;
     glUseProgram(p.id);
     glUniform4fv(p.color, 1, glm::value_ptr(material.color()));
@@ -619,8 +610,7 @@ void GlBackend::DrawSpheres(const Material& material, const glm::vec4* spheres, 
 }
 
 void GlBackend::DrawSprites(const std::vector<SpriteVertex>& vertices, const Material& material) {
-    if (vertices.empty())
-        return;
+    if (vertices.empty()) return;
     glUseProgram(sprite_.id);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, TextureFor(material.mainTexture().get()));
@@ -652,26 +642,22 @@ void GlBackend::ReadPixels(const RenderTexture* source, int x, int y, int w, int
 
 void GlBackend::Collect(std::uint64_t frame, std::uint64_t frames) {
     frame_ = frame;
-    if (frame < frames)
-        return;
+    if (frame < frames) return;
     const std::uint64_t oldest = frame - frames;
     std::erase_if(meshes_, [oldest](auto& entry) {
-        if (entry.second.lastUsed >= oldest)
-            return false;
+        if (entry.second.lastUsed >= oldest) return false;
         glDeleteVertexArrays(1, &entry.second.vao);
         glDeleteBuffers(1, &entry.second.vbo);
         glDeleteBuffers(1, &entry.second.ebo);
         return true;
     });
     std::erase_if(textures_, [oldest](auto& entry) {
-        if (entry.second.lastUsed >= oldest)
-            return false;
+        if (entry.second.lastUsed >= oldest) return false;
         glDeleteTextures(1, &entry.second.id);
         return true;
     });
     std::erase_if(targets_, [oldest](auto& entry) {
-        if (entry.second.lastUsed >= oldest)
-            return false;
+        if (entry.second.lastUsed >= oldest) return false;
         glDeleteFramebuffers(1, &entry.second.fbo);
         glDeleteTextures(1, &entry.second.color);
         glDeleteRenderbuffers(1, &entry.second.depth);

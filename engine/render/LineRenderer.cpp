@@ -7,14 +7,12 @@ void LineRenderer::SetPositionCount(int count) {
 }
 
 void LineRenderer::SetPosition(int index, const glm::vec3& position) {
-    if (index < 0 || index >= PositionCount())
-        return;
+    if (index < 0 || index >= PositionCount()) return;
     positions_[static_cast<size_t>(index)] = position;
 }
 
 glm::vec3 LineRenderer::GetPosition(int index) const {
-    if (index < 0 || index >= PositionCount())
-        return glm::vec3(0.0f);
+    if (index < 0 || index >= PositionCount()) return glm::vec3(0.0f);
     return positions_[static_cast<size_t>(index)];
 }
 

@@ -20,8 +20,7 @@ void OrientAlongNormals(const std::vector<glm::vec3>& v, const std::vector<glm::
         const glm::vec3& c = v[static_cast<size_t>(tris[i + 2])];
         glm::vec3 hint = n[static_cast<size_t>(tris[i])] + n[static_cast<size_t>(tris[i + 1])] +
                          n[static_cast<size_t>(tris[i + 2])];
-        if (glm::dot(glm::cross(b - a, c - a), hint) < 0.0f)
-            std::swap(tris[i + 1], tris[i + 2]);
+        if (glm::dot(glm::cross(b - a, c - a), hint) < 0.0f) std::swap(tris[i + 1], tris[i + 2]);
     }
 }
 
@@ -31,8 +30,7 @@ std::vector<glm::vec4> TangentsFromNormals(const std::vector<glm::vec3>& normals
     out.reserve(normals.size());
     for (const glm::vec3& n : normals) {
         glm::vec3 t = glm::cross(glm::vec3(0.0f, 1.0f, 0.0f), n);
-        if (glm::dot(t, t) < 1e-8f)
-            t = glm::vec3(1.0f, 0.0f, 0.0f);
+        if (glm::dot(t, t) < 1e-8f) t = glm::vec3(1.0f, 0.0f, 0.0f);
         out.emplace_back(glm::normalize(t), 1.0f);
     }
     return out;
@@ -104,8 +102,7 @@ Mesh::Mesh(const Mesh& other)
       sphereVersion_(other.IsSphere() ? version_ : 0) {}
 
 Mesh& Mesh::operator=(const Mesh& other) {
-    if (this == &other)
-        return *this;
+    if (this == &other) return *this;
     vertices_ = other.vertices_;
     normals_ = other.normals_;
     tangents_ = other.tangents_;
@@ -120,12 +117,9 @@ Mesh& Mesh::operator=(const Mesh& other) {
 
 void Mesh::SetVertices(std::vector<glm::vec3> vertices) {
     vertices_ = std::move(vertices);
-    if (normals_.size() != vertices_.size())
-        normals_.clear();
-    if (tangents_.size() != vertices_.size())
-        tangents_.clear();
-    if (uv_.size() != vertices_.size())
-        uv_.clear();
+    if (normals_.size() != vertices_.size()) normals_.clear();
+    if (tangents_.size() != vertices_.size()) tangents_.clear();
+    if (uv_.size() != vertices_.size()) uv_.clear();
     const int count = VertexCount();
     if (std::any_of(triangles_.begin(), triangles_.end(),
                     [count](int i) { return i < 0 || i >= count; })) {
@@ -164,8 +158,7 @@ bool Mesh::SetUv(std::vector<glm::vec2> uv) {
 
 bool Mesh::SetTriangles(std::vector<int> triangles) {
     const int count = VertexCount();
-    if (triangles.size() % 3 != 0)
-        return false;
+    if (triangles.size() % 3 != 0) return false;
     if (std::any_of(triangles.begin(), triangles.end(),
                     [count](int i) { return i < 0 || i >= count; })) {
         return false;
@@ -203,8 +196,7 @@ void Mesh::RecalculateNormals() {
 }
 
 Bounds Mesh::GetBounds() const {
-    if (boundsVersion_ == version_)
-        return bounds_;
+    if (boundsVersion_ == version_) return bounds_;
     bounds_ = {};
     if (!vertices_.empty()) {
         glm::vec3 lo = vertices_[0], hi = vertices_[0];
@@ -235,10 +227,8 @@ std::shared_ptr<Mesh> Mesh::CreateSphere(int slices, int stacks) {
     auto mesh = Sphere(slices, stacks);
     // Small balls look the same with far fewer vertices, which software and phone GPUs feel.
     std::vector<Lod> lods;
-    if (slices > 12 && stacks > 8)
-        lods.push_back({100.0f, Sphere(12, 8)});
-    if (slices > 8 && stacks > 6)
-        lods.push_back({36.0f, Sphere(8, 6)});
+    if (slices > 12 && stacks > 8) lods.push_back({100.0f, Sphere(12, 8)});
+    if (slices > 8 && stacks > 6) lods.push_back({36.0f, Sphere(8, 6)});
     mesh->SetLods(std::move(lods));
     mesh->sphereVersion_ = mesh->Version();
     return mesh;
@@ -247,8 +237,7 @@ std::shared_ptr<Mesh> Mesh::CreateSphere(int slices, int stacks) {
 const Mesh& Mesh::ForScreenSize(float pixels) const {
     const Mesh* chosen = this;
     for (const Lod& lod : lods_) {
-        if (pixels < lod.maxPixels && lod.mesh)
-            chosen = lod.mesh.get();
+        if (pixels < lod.maxPixels && lod.mesh) chosen = lod.mesh.get();
     }
     return *chosen;
 }

@@ -11,9 +11,7 @@ namespace engine {
 namespace {
 constexpr float kGravity = 9.81f;
 
-float Between(RandomSource& r, glm::vec2 range) {
-    return r.Range(range.x, range.y);
-}
+float Between(RandomSource& r, glm::vec2 range) { return r.Range(range.x, range.y); }
 }  // namespace
 
 ParticleSystem::ParticleSystem() : random_(1) {
@@ -30,9 +28,7 @@ void ParticleSystem::Start() {
     }
 }
 
-void ParticleSystem::Update() {
-    Simulate(Time::DeltaTime());
-}
+void ParticleSystem::Update() { Simulate(Time::DeltaTime()); }
 
 void ParticleSystem::Play() {
     if (paused_) {
@@ -46,8 +42,7 @@ void ParticleSystem::Play() {
         emitCarry_ = 0.0f;
         // Bursts at time 0 go off right away.
         for (const Burst& b : bursts) {
-            if (b.time <= 0.0f)
-                Emit(b.count);
+            if (b.time <= 0.0f) Emit(b.count);
         }
     }
 }
@@ -55,13 +50,11 @@ void ParticleSystem::Play() {
 void ParticleSystem::Stop(bool clear) {
     playing_ = false;
     paused_ = false;
-    if (clear)
-        Clear();
+    if (clear) Clear();
 }
 
 void ParticleSystem::Pause() {
-    if (playing_ || !particles_.empty())
-        paused_ = true;
+    if (playing_ || !particles_.empty()) paused_ = true;
 }
 
 void ParticleSystem::Emit(int count) {
@@ -88,9 +81,7 @@ void ParticleSystem::SpawnOne() {
             offset = t.TransformDirection(glm::vec3(o.x, o.y, 0.0f));
             break;
         }
-        case Shape::Point:
-            dir = t.Forward();
-            break;
+        case Shape::Point: dir = t.Forward(); break;
     }
     Particle p;
     p.position = t.Position() + offset;
@@ -104,8 +95,7 @@ void ParticleSystem::SpawnOne() {
 
 void ParticleSystem::EmitOverTime(float from, float to) {
     for (const Burst& b : bursts) {
-        if (b.time > from && b.time <= to)
-            Emit(b.count);
+        if (b.time > from && b.time <= to) Emit(b.count);
     }
     emitCarry_ += rateOverTime * (to - from);
     const int whole = static_cast<int>(emitCarry_);
@@ -114,8 +104,7 @@ void ParticleSystem::EmitOverTime(float from, float to) {
 }
 
 void ParticleSystem::Simulate(float dt) {
-    if (paused_ || dt <= 0.0f)
-        return;
+    if (paused_ || dt <= 0.0f) return;
     const glm::vec3 gravity(0.0f, -kGravity * gravityModifier, 0.0f);
     const float keep = std::max(0.0f, 1.0f - drag * dt);
     for (Particle& p : particles_) {
@@ -124,8 +113,7 @@ void ParticleSystem::Simulate(float dt) {
         p.position += p.velocity * dt;
     }
     std::erase_if(particles_, [](const Particle& p) { return p.age >= p.lifetime; });
-    if (!playing_)
-        return;
+    if (!playing_) return;
     float end = cycleTime_ + dt;
     while (end >= duration && playing_) {
         EmitOverTime(cycleTime_, duration);
@@ -136,8 +124,7 @@ void ParticleSystem::Simulate(float dt) {
             return;
         }
         for (const Burst& b : bursts) {
-            if (b.time <= 0.0f)
-                Emit(b.count);
+            if (b.time <= 0.0f) Emit(b.count);
         }
     }
     EmitOverTime(cycleTime_, end);

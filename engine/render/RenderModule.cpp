@@ -36,8 +36,7 @@ LightingUniforms GatherLights(Scene& scene, const Camera& camera) {
     u.fog = s.fog ? glm::vec4(glm::vec3(s.fogColor), s.fogDensity) : glm::vec4(0.0f);
     u.cameraPos = camera.transform().Position();
     for (Light* light : scene.FindObjectsOfType<Light>()) {
-        if (!light->Enabled() || u.lightCount == 4)
-            continue;
+        if (!light->Enabled() || u.lightCount == 4) continue;
         const int i = u.lightCount++;
         if (light->type == LightType::Directional) {
             u.lightPos[i] = glm::vec4(light->transform().Forward(), 0.0f);
@@ -54,8 +53,7 @@ void AppendRibbon(const std::vector<glm::vec3>& points, float startWidth, float 
                   const Color& startColor, const Color& endColor, const glm::vec3& eye,
                   std::vector<SpriteVertex>& out) {
     const size_t n = points.size();
-    if (n < 2)
-        return;
+    if (n < 2) return;
     std::vector<glm::vec3> left(n), right(n);
     std::vector<Color> color(n);
     for (size_t i = 0; i < n; ++i) {
@@ -84,8 +82,7 @@ void AppendParticles(const ParticleSystem& ps, const glm::vec3& right, const glm
     for (const ParticleSystem::Particle& p : ps.Particles()) {
         const float life = p.age / p.lifetime;
         Color c = p.color * tint;
-        if (ps.fadeOut)
-            c.a *= 1.0f - life;
+        if (ps.fadeOut) c.a *= 1.0f - life;
         const float half = 0.5f * p.size * (1.0f + (ps.endSizeMultiplier - 1.0f) * life);
         const glm::vec3 r = right * half, u = up * half;
         SpriteVertex a{p.position - r - u, c, {0, 0}}, b{p.position + r - u, c, {1, 0}};
@@ -115,8 +112,7 @@ bool AsBall(const MeshRenderer& r, const Material& m, const Camera& camera, floa
         return false;
     }
     const float radius = 0.5f * sx;
-    if (!camera.orthographic && depth < 2.0f * radius + 2.0f * camera.nearClipPlane)
-        return false;
+    if (!camera.orthographic && depth < 2.0f * radius + 2.0f * camera.nearClipPlane) return false;
     ball = glm::vec4(glm::vec3(model[3]), radius);
     return true;
 }
@@ -149,17 +145,14 @@ void RenderModule::EndFrame() {
 
 void RenderModule::DrawUi() {
     auto* ui = Engine::Current().FindModule<ui::UiSystem>();
-    if (!ui || ui->DrawList().quads.empty())
-        return;
+    if (!ui || ui->DrawList().quads.empty()) return;
     const ui::UiDrawList& list = ui->DrawList();
     gl_->BindTarget(nullptr, Screen::Width(), Screen::Height());
     current_.drawCalls += ui_->Draw(list, *gl_, Screen::Width(), Screen::Height());
     current_.triangles += static_cast<long long>(list.quads.size()) * 2;
 }
 
-void RenderModule::RenderCamera(Camera& camera) {
-    DrawCamera(camera);
-}
+void RenderModule::RenderCamera(Camera& camera) { DrawCamera(camera); }
 
 void RenderModule::DrawCamera(Camera& camera) {
     Scene& scene = Engine::Current().GetScene();
@@ -173,14 +166,9 @@ void RenderModule::DrawCamera(Camera& camera) {
         case CameraClear::Sky:
             gl_->Clear(false, {}, true);  // the sky is drawn after the solid meshes
             break;
-        case CameraClear::SolidColor:
-            gl_->Clear(true, camera.backgroundColor, true);
-            break;
-        case CameraClear::DepthOnly:
-            gl_->Clear(false, {}, true);
-            break;
-        case CameraClear::Nothing:
-            break;
+        case CameraClear::SolidColor: gl_->Clear(true, camera.backgroundColor, true); break;
+        case CameraClear::DepthOnly: gl_->Clear(false, {}, true); break;
+        case CameraClear::Nothing: break;
     }
     LightingUniforms light = GatherLights(scene, camera);
     light.cameraForward = camera.transform().Forward();
@@ -207,8 +195,7 @@ void RenderModule::DrawCamera(Camera& camera) {
         const glm::vec3 s = r.transform().LossyScale();
         const float across = 2.0f * std::max({b.extents.x, b.extents.y, b.extents.z}) *
                              std::max({std::abs(s.x), std::abs(s.y), std::abs(s.z)});
-        if (camera.orthographic)
-            return across * pixelsPerUnitAtOne;
+        if (camera.orthographic) return across * pixelsPerUnitAtOne;
         return depth > 1e-3f ? across * pixelsPerUnitAtOne / depth : 1e9f;
     };
     std::vector<Item> opaque, blended;
@@ -219,8 +206,7 @@ void RenderModule::DrawCamera(Camera& camera) {
     std::vector<Ball> balls;
     glm::vec4 sphere;
     for (MeshRenderer* r : scene.FindObjectsOfType<MeshRenderer>()) {
-        if (!r->mesh || !Visible(*r, mask))
-            continue;
+        if (!r->mesh || !Visible(*r, mask)) continue;
         const Material* m = r->sharedMaterial().get();
         const float depth = (view * glm::vec4(r->transform().Position(), 1.0f)).z;
         if (AsBall(*r, m ? *m : kDefault, camera, depth, sphere)) {
@@ -240,8 +226,7 @@ void RenderModule::DrawCamera(Camera& camera) {
     // Solid meshes sharing a mesh and a material go in one instanced draw; blended ones are drawn
     // one by one, in order.
     std::sort(opaque.begin(), opaque.end(), [](const Item& a, const Item& b) {
-        if (a.mesh != b.mesh)
-            return a.mesh < b.mesh;
+        if (a.mesh != b.mesh) return a.mesh < b.mesh;
         return a.renderer->sharedMaterial() < b.renderer->sharedMaterial();
     });
     std::vector<glm::mat4> models;
@@ -294,16 +279,14 @@ void RenderModule::DrawCamera(Camera& camera) {
     // Camera-facing geometry, blended over everything solid.
     const glm::vec3 eye = camera.transform().Position();
     auto drawSprites = [&](Renderer& r) {
-        if (scratch_.empty())
-            return;
+        if (scratch_.empty()) return;
         const Material& m = r.sharedMaterial() ? *r.sharedMaterial() : kDefault;
         gl_->DrawSprites(scratch_, m);
         ++current_.drawCalls;
         current_.triangles += static_cast<long long>(scratch_.size() / 3);
     };
     for (TrailRenderer* t : scene.FindObjectsOfType<TrailRenderer>()) {
-        if (!Visible(*t, mask))
-            continue;
+        if (!Visible(*t, mask)) continue;
         std::vector<glm::vec3> points = t->GetPositions();
         if (t->emitting && !points.empty() && points.back() != t->transform().Position()) {
             points.push_back(t->transform().Position());  // the head follows the emitter
@@ -315,22 +298,19 @@ void RenderModule::DrawCamera(Camera& camera) {
         drawSprites(*t);
     }
     for (LineRenderer* l : scene.FindObjectsOfType<LineRenderer>()) {
-        if (!Visible(*l, mask))
-            continue;
+        if (!Visible(*l, mask)) continue;
         std::vector<glm::vec3> points = l->Positions();
         if (!l->useWorldSpace) {
             for (glm::vec3& p : points) p = l->transform().TransformPoint(p);
         }
-        if (l->loop && points.size() > 2)
-            points.push_back(points.front());
+        if (l->loop && points.size() > 2) points.push_back(points.front());
         scratch_.clear();
         AppendRibbon(points, l->startWidth, l->endWidth, l->startColor, l->endColor, eye, scratch_);
         drawSprites(*l);
     }
     const glm::mat3 rot = glm::mat3_cast(camera.transform().Rotation());
     for (ParticleSystem* ps : scene.FindObjectsOfType<ParticleSystem>()) {
-        if (!Visible(*ps, mask) || ps->Particles().empty())
-            continue;
+        if (!Visible(*ps, mask) || ps->Particles().empty()) continue;
         scratch_.clear();
         AppendParticles(*ps, rot[0], rot[1], scratch_);
         drawSprites(*ps);
@@ -345,12 +325,10 @@ void RenderModule::ReadPixels(const RenderTexture* source, int x, int y, int w, 
     std::vector<std::uint8_t>& dst = texture.MutableRawData();
     for (int row = 0; row < h; ++row) {
         const int ty = destY + row;
-        if (ty < 0 || ty >= texture.Height())
-            continue;
+        if (ty < 0 || ty >= texture.Height()) continue;
         for (int col = 0; col < w; ++col) {
             const int tx = destX + col;
-            if (tx < 0 || tx >= texture.Width())
-                continue;
+            if (tx < 0 || tx >= texture.Width()) continue;
             const size_t from =
                 (static_cast<size_t>(row) * static_cast<size_t>(w) + static_cast<size_t>(col)) * 4;
             const size_t to = (static_cast<size_t>(ty) * static_cast<size_t>(texture.Width()) +

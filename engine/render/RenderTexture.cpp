@@ -16,9 +16,7 @@ std::shared_ptr<RenderTexture>& ActiveSlot() {
 RenderTexture::RenderTexture(int width, int height)
     : id_(g_nextTargetId.fetch_add(1)), width_(std::max(width, 1)), height_(std::max(height, 1)) {}
 
-std::shared_ptr<RenderTexture> RenderTexture::Active() {
-    return ActiveSlot();
-}
+std::shared_ptr<RenderTexture> RenderTexture::Active() { return ActiveSlot(); }
 void RenderTexture::SetActive(std::shared_ptr<RenderTexture> target) {
     ActiveSlot() = std::move(target);
 }

@@ -46,8 +46,7 @@ void Texture2D::Resize(int width, int height) {
 }
 
 void Texture2D::SetPixel(int x, int y, const Color& c) {
-    if (x < 0 || y < 0 || x >= width_ || y >= height_)
-        return;
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
     std::uint8_t* p =
         &pixels_[(static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)) *
                  4];
@@ -58,8 +57,7 @@ void Texture2D::SetPixel(int x, int y, const Color& c) {
 }
 
 Color Texture2D::GetPixel(int x, int y) const {
-    if (x < 0 || y < 0 || x >= width_ || y >= height_)
-        return colors::kClear;
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return colors::kClear;
     const std::uint8_t* p =
         &pixels_[(static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)) *
                  4];
@@ -87,8 +85,7 @@ std::vector<std::uint8_t> Texture2D::EncodeToPNG() const {
 }
 
 void Texture2D::ReadPixels(int x, int y, int w, int h, int destX, int destY) {
-    if (!Engine::HasCurrent())
-        return;
+    if (!Engine::HasCurrent()) return;
     if (auto* renderer = Engine::Current().FindModule<RenderModule>()) {
         renderer->ReadPixels(RenderTexture::Active().get(), x, y, w, h, *this, destX, destY);
     }

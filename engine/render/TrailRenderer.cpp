@@ -11,8 +11,7 @@ void TrailRenderer::LateUpdate() {
     const float now = Time::Seconds();
     std::erase_if(points_,
                   [this, now](const Point& p) { return time <= 0.0f || now - p.time > time; });
-    if (!emitting || time <= 0.0f)
-        return;
+    if (!emitting || time <= 0.0f) return;
     const glm::vec3 here = transform().Position();
     if (points_.empty() || glm::distance(points_.back().position, here) >= minVertexDistance) {
         points_.push_back({here, now});
@@ -20,8 +19,7 @@ void TrailRenderer::LateUpdate() {
 }
 
 glm::vec3 TrailRenderer::GetPosition(int index) const {
-    if (index < 0 || index >= PositionCount())
-        return glm::vec3(0.0f);
+    if (index < 0 || index >= PositionCount()) return glm::vec3(0.0f);
     return points_[static_cast<size_t>(index)].position;
 }
 

@@ -71,8 +71,7 @@ UiRenderer::~UiRenderer() {
 }
 
 void UiRenderer::EnsureIndices(size_t quads) {
-    if (quads <= indexedQuads_)
-        return;
+    if (quads <= indexedQuads_) return;
     indexedQuads_ = std::max(quads, indexedQuads_ * 2);
     // Corners (0, 1, 2) and (0, 2, 3) of every quad.
     std::vector<GLuint> indices;
@@ -98,8 +97,7 @@ GLuint UiRenderer::Upload(const ui::UiImage& image) {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     }
-    if (page.version == image.Version())
-        return page.id;
+    if (page.version == image.Version()) return page.id;
     glBindTexture(GL_TEXTURE_2D, page.id);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     // Stored as given: row 0 (the picture's top) at v = 0; the UI's texture coordinates know it.
@@ -117,12 +115,10 @@ GLuint UiRenderer::Upload(const ui::UiImage& image) {
 }
 
 GLuint UiRenderer::TextureOf(ui::UiTextureId id, const ui::UiDrawList& list, GlBackend& gl) {
-    if (id == ui::kWhiteTexture)
-        return gl.TextureFor(nullptr);
+    if (id == ui::kWhiteTexture) return gl.TextureFor(nullptr);
     if (ui::IsExternalTexture(id)) {
         const UiTextures::Resolved r = UiTextures::Resolve(id);
-        if (r.texture)
-            return gl.TextureFor(r.texture.get());
+        if (r.texture) return gl.TextureFor(r.texture.get());
         return r.renderTextureId ? gl.TargetColor(r.renderTextureId) : 0;
     }
     const ui::UiImage* image = list.FindImage(id);
@@ -132,8 +128,7 @@ GLuint UiRenderer::TextureOf(ui::UiTextureId id, const ui::UiDrawList& list, GlB
 int UiRenderer::Draw(const ui::UiDrawList& list, GlBackend& gl, int viewportWidth,
                      int viewportHeight) {
     const std::vector<ui::UiQuad>& quads = list.quads;
-    if (quads.empty() || list.screenWidth <= 0 || list.screenHeight <= 0)
-        return 0;
+    if (quads.empty() || list.screenWidth <= 0 || list.screenHeight <= 0) return 0;
     frame_ = gl.Frame();
     vertices_.clear();
     vertices_.reserve(quads.size() * 4);
@@ -202,12 +197,10 @@ int UiRenderer::Draw(const ui::UiDrawList& list, GlBackend& gl, int viewportWidt
 
 void UiRenderer::Collect(std::uint64_t frame, std::uint64_t frames) {
     frame_ = frame;
-    if (frame < frames)
-        return;
+    if (frame < frames) return;
     const std::uint64_t oldest = frame - frames;
     std::erase_if(pages_, [oldest](auto& entry) {
-        if (entry.second.lastUsed >= oldest)
-            return false;
+        if (entry.second.lastUsed >= oldest) return false;
         glDeleteTextures(1, &entry.second.id);
         return true;
     });

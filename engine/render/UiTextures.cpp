@@ -27,8 +27,7 @@ ui::UiTextureId UiTextures::For(const RenderTexture& target) {
 }
 
 ui::UiTextureId UiTextures::For(const std::shared_ptr<Texture2D>& texture) {
-    if (!texture)
-        return ui::kWhiteTexture;
+    if (!texture) return ui::kWhiteTexture;
     const std::uint32_t handle =
         kTextureBit | (static_cast<std::uint32_t>(texture->Id()) & kIdMask);
     auto& named = Named();
@@ -51,16 +50,14 @@ void UiTextures::Show(ui::RawImage& image, const std::shared_ptr<Texture2D>& tex
 
 UiTextures::Resolved UiTextures::Resolve(ui::UiTextureId id) {
     Resolved r;
-    if (!ui::IsExternalTexture(id))
-        return r;
+    if (!ui::IsExternalTexture(id)) return r;
     const std::uint32_t handle = id & ~ui::kExternalTextureBit;
     if ((handle & kTextureBit) == 0) {
         r.renderTextureId = handle & kIdMask;
         return r;
     }
     auto it = Named().find(handle);
-    if (it != Named().end())
-        r.texture = it->second.lock();
+    if (it != Named().end()) r.texture = it->second.lock();
     return r;
 }
 

@@ -45,8 +45,7 @@ public:
     void Dispatch(const Args&... args) const {
         const std::vector<std::shared_ptr<Entry>> snapshot = entries_;
         for (const auto& entry : snapshot) {
-            if (!entry->removed)
-                entry->listener(args...);
+            if (!entry->removed) entry->listener(args...);
         }
     }
 
@@ -61,8 +60,7 @@ private:
     template <class Pred>
     void RemoveIf(Pred matches) {
         std::erase_if(entries_, [&](const std::shared_ptr<Entry>& e) {
-            if (!matches(*e))
-                return false;
+            if (!matches(*e)) return false;
             e->removed = true;
             return true;
         });

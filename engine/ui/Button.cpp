@@ -5,22 +5,19 @@
 namespace engine::ui {
 
 Graphic* Button::TargetGraphic() {
-    if (!target_)
-        target_ = gameObject()->GetComponent<Graphic>();
+    if (!target_) target_ = gameObject()->GetComponent<Graphic>();
     return target_.get();
 }
 
 void Button::SetInteractable(bool on) {
     interactable_ = on;
-    if (!on)
-        pointerDown_ = false;
+    if (!on) pointerDown_ = false;
     ApplyTint();
 }
 
 void Button::ApplyTint() {
     Graphic* g = TargetGraphic();
-    if (!g)
-        return;
+    if (!g) return;
     if (!interactable_) {
         g->SetStateTint(disabledColor);
     } else if (IsPressed()) {
@@ -38,8 +35,7 @@ void Button::OnDisable() {
 }
 
 void Button::OnPointerDown(PointerEventData&) {
-    if (!interactable_)
-        return;
+    if (!interactable_) return;
     pointerDown_ = true;
     ApplyTint();
 }
@@ -60,8 +56,7 @@ void Button::OnPointerExit(PointerEventData&) {
 }
 
 void Button::OnPointerClick(PointerEventData&) {
-    if (!interactable_ || !IsActiveAndEnabled())
-        return;
+    if (!interactable_ || !IsActiveAndEnabled()) return;
     onClick_.Invoke();
 }
 

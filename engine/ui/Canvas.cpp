@@ -10,28 +10,22 @@
 
 namespace engine::ui {
 
-void Canvas::Awake() {
-    Rect();
-}
+void Canvas::Awake() { Rect(); }
 
 void Canvas::OnEnable() {
     UiSystem& ui = Engine::Current().Module<UiSystem>();
     ui.Register(this);
-    if (IsRootCanvas())
-        ApplyScreen(ui.ScreenWidth(), ui.ScreenHeight());
+    if (IsRootCanvas()) ApplyScreen(ui.ScreenWidth(), ui.ScreenHeight());
 }
 
 void Canvas::OnDisable() {
-    if (!Engine::HasCurrent())
-        return;
-    if (UiSystem* ui = Engine::Current().FindModule<UiSystem>())
-        ui->Unregister(this);
+    if (!Engine::HasCurrent()) return;
+    if (UiSystem* ui = Engine::Current().FindModule<UiSystem>()) ui->Unregister(this);
 }
 
 RectTransform& Canvas::Rect() {
     RectTransform* rt = gameObject()->GetComponent<RectTransform>();
-    if (!rt)
-        rt = gameObject()->AddComponent<RectTransform>();
+    if (!rt) rt = gameObject()->AddComponent<RectTransform>();
     return *rt;
 }
 
@@ -62,10 +56,8 @@ void Canvas::ApplyScreen(int width, int height) {
     Transform& t = transform();
     const glm::vec3 centre(screen * 0.5f, 0.0f);
     const glm::vec3 scale(scaleFactor_, scaleFactor_, 1.0f);
-    if (t.LocalPosition() != centre)
-        t.SetLocalPosition(centre);
-    if (t.LocalScale() != scale)
-        t.SetLocalScale(scale);
+    if (t.LocalPosition() != centre) t.SetLocalPosition(centre);
+    if (t.LocalScale() != scale) t.SetLocalScale(scale);
     if (t.LocalRotation() != glm::quat(1.0f, 0.0f, 0.0f, 0.0f))
         t.SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
     rt.Sync();

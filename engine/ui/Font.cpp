@@ -18,8 +18,7 @@ Font::~Font() = default;
 
 std::unique_ptr<Font> Font::Load(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return nullptr;
+    if (!in) return nullptr;
     std::unique_ptr<Font> font(new Font());
     font->data_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     font->info_ = std::make_unique<stbtt_fontinfo>();
@@ -46,15 +45,9 @@ float Font::Scale(int pixelSize) const {
     return stbtt_ScaleForMappingEmToPixels(info_.get(), static_cast<float>(pixelSize));
 }
 
-float Font::Ascent(int pixelSize) const {
-    return static_cast<float>(ascent_) * Scale(pixelSize);
-}
-float Font::Descent(int pixelSize) const {
-    return static_cast<float>(descent_) * Scale(pixelSize);
-}
-float Font::LineGap(int pixelSize) const {
-    return static_cast<float>(lineGap_) * Scale(pixelSize);
-}
+float Font::Ascent(int pixelSize) const { return static_cast<float>(ascent_) * Scale(pixelSize); }
+float Font::Descent(int pixelSize) const { return static_cast<float>(descent_) * Scale(pixelSize); }
+float Font::LineGap(int pixelSize) const { return static_cast<float>(lineGap_) * Scale(pixelSize); }
 
 float Font::Kerning(std::uint32_t a, std::uint32_t b, int pixelSize) const {
     // The kerning tables are slow to search; pairs repeat every frame.
@@ -71,8 +64,7 @@ float Font::Kerning(std::uint32_t a, std::uint32_t b, int pixelSize) const {
 
 const Font::Glyph& Font::GetGlyph(std::uint32_t codepoint, int pixelSize) {
     const std::uint64_t key = (static_cast<std::uint64_t>(pixelSize) << 32) | codepoint;
-    if (auto it = glyphs_.find(key); it != glyphs_.end())
-        return it->second;
+    if (auto it = glyphs_.find(key); it != glyphs_.end()) return it->second;
     const float scale = Scale(pixelSize);
     const int cp = static_cast<int>(codepoint);
     Glyph g;

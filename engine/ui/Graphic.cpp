@@ -10,20 +10,16 @@ namespace engine::ui {
 
 RectTransform& Graphic::rectTransform() {
     RectTransform* rt = gameObject()->GetComponent<RectTransform>();
-    if (!rt)
-        rt = gameObject()->AddComponent<RectTransform>();
+    if (!rt) rt = gameObject()->AddComponent<RectTransform>();
     return *rt;
 }
 
-Canvas* Graphic::canvas() const {
-    return gameObject()->GetComponentInParent<Canvas>(true);
-}
+Canvas* Graphic::canvas() const { return gameObject()->GetComponentInParent<Canvas>(true); }
 
 UiRect Graphic::GetPixelAdjustedRect() {
     RectTransform& rt = rectTransform();
     const Canvas* c = canvas();
-    if (!c || !c->PixelPerfect())
-        return rt.Rect();
+    if (!c || !c->PixelPerfect()) return rt.Rect();
     glm::vec2 min, max;
     rt.WorldBounds(min, max);
     const glm::vec3 lo =
@@ -35,8 +31,7 @@ UiRect Graphic::GetPixelAdjustedRect() {
 
 void Graphic::Populate(UiMeshBuilder& out) {
     const glm::vec4 color = DrawColor();
-    if (color.a <= 0.0f)
-        return;  // invisible, yet still a raycast target
+    if (color.a <= 0.0f) return;  // invisible, yet still a raycast target
     OnPopulate(out, color);
 }
 

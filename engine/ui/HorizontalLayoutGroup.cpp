@@ -18,8 +18,7 @@ HorizontalLayoutGroup::Sizes HorizontalLayoutGroup::ChildSizes(RectTransform& ch
         s.min = s.preferred = child.SizeDelta()[axis];
     } else {
         GameObject* go = child.gameObject();
-        if (Image* img = go->GetComponent<Image>())
-            s.preferred = img->PreferredSize()[axis];
+        if (Image* img = go->GetComponent<Image>()) s.preferred = img->PreferredSize()[axis];
         if (Text* text = go->GetComponent<Text>()) {
             s.preferred = axis == 0 ? text->PreferredWidth() : text->PreferredHeight();
         }
@@ -27,17 +26,13 @@ HorizontalLayoutGroup::Sizes HorizontalLayoutGroup::ChildSizes(RectTransform& ch
             const float min = axis == 0 ? le->minWidth : le->minHeight;
             const float pref = axis == 0 ? le->preferredWidth : le->preferredHeight;
             const float flex = axis == 0 ? le->flexibleWidth : le->flexibleHeight;
-            if (min >= 0.0f)
-                s.min = min;
-            if (pref >= 0.0f)
-                s.preferred = pref;
-            if (flex >= 0.0f)
-                s.flexible = flex;
+            if (min >= 0.0f) s.min = min;
+            if (pref >= 0.0f) s.preferred = pref;
+            if (flex >= 0.0f) s.flexible = flex;
         }
         s.preferred = std::max(s.preferred, s.min);
     }
-    if (expand)
-        s.flexible = std::max(s.flexible, 1.0f);
+    if (expand) s.flexible = std::max(s.flexible, 1.0f);
     return s;
 }
 
@@ -48,8 +43,7 @@ void HorizontalLayoutGroup::SetChildAlongAxis(RectTransform& child, int axis, fl
     lo[axis] = hi[axis] = axis == 0 ? 0.0f : 1.0f;
     child.SetAnchors(lo, hi);
     glm::vec2 delta = child.SizeDelta();
-    if (size >= 0.0f)
-        delta[axis] = size;
+    if (size >= 0.0f) delta[axis] = size;
     child.SetSizeDelta(delta);
     const float s = delta[axis];
     glm::vec2 ap = child.AnchoredPosition();
@@ -59,23 +53,19 @@ void HorizontalLayoutGroup::SetChildAlongAxis(RectTransform& child, int axis, fl
 
 void HorizontalLayoutGroup::ArrangeChildren() {
     RectTransform* self = gameObject()->GetComponent<RectTransform>();
-    if (!self)
-        return;
+    if (!self) return;
     std::vector<RectTransform*> children;
     for (Transform* t : transform().Children()) {
         GameObject* go = t->gameObject();
-        if (!go->ActiveSelf())
-            continue;
+        if (!go->ActiveSelf()) continue;
         RectTransform* rt = go->GetComponent<RectTransform>();
-        if (!rt)
-            continue;
+        if (!rt) continue;
         if (LayoutElement* le = go->GetComponent<LayoutElement>();
             le && le->Enabled() && le->ignoreLayout)
             continue;
         children.push_back(rt);
     }
-    if (children.empty())
-        return;
+    if (children.empty()) return;
     const glm::vec2 size = self->Rect().size;
     const float alignX = static_cast<float>(static_cast<int>(childAlignment) % 3) * 0.5f;
     const float alignY = static_cast<float>(static_cast<int>(childAlignment) / 3) * 0.5f;
@@ -105,8 +95,7 @@ void HorizontalLayoutGroup::ArrangeChildren() {
     float used = gaps;
     for (const Sizes& s : xs) {
         float w = s.min + (s.preferred - s.min) * t;
-        if (totalFlex > 0.0f)
-            w += extra * s.flexible / totalFlex;
+        if (totalFlex > 0.0f) w += extra * s.flexible / totalFlex;
         widths.push_back(w);
         used += w;
     }

@@ -16,35 +16,28 @@ glm::vec2 SquareBorderPoint(float angle) {
     // Snap the rounding noise off corners and midpoints so that quarters meet exactly.
     for (int i = 0; i < 2; ++i) {
         const float snapped = std::round(p[i] * 2.0f) * 0.5f;
-        if (std::abs(p[i] - snapped) < 1e-5f)
-            p[i] = snapped;
+        if (std::abs(p[i] - snapped) < 1e-5f) p[i] = snapped;
     }
     return glm::clamp(p, glm::vec2(0.0f), glm::vec2(1.0f));
 }
 }  // namespace
 
-void Image::SetFillAmount(float amount) {
-    fillAmount_ = std::clamp(amount, 0.0f, 1.0f);
-}
+void Image::SetFillAmount(float amount) { fillAmount_ = std::clamp(amount, 0.0f, 1.0f); }
 
 glm::vec2 Image::PreferredSize() const {
-    if (!sprite_)
-        return glm::vec2(0.0f);
+    if (!sprite_) return glm::vec2(0.0f);
     return sprite_->Size() * (100.0f / sprite_->pixelsPerUnit);
 }
 
 void Image::SetNativeSize() {
-    if (!sprite_)
-        return;
+    if (!sprite_) return;
     RectTransform& rt = rectTransform();
     const glm::vec2 size = PreferredSize();
     rt.SetSizeWithCurrentAnchors(0, size.x);
     rt.SetSizeWithCurrentAnchors(1, size.y);
 }
 
-glm::vec2 Image::UvAt(glm::vec2 f) const {
-    return sprite_ ? sprite_->Uv(f.x, f.y) : f;
-}
+glm::vec2 Image::UvAt(glm::vec2 f) const { return sprite_ ? sprite_->Uv(f.x, f.y) : f; }
 
 void Image::OnPopulate(UiMeshBuilder& out, const glm::vec4& color) {
     const UiTextureId tex = sprite_ ? out.Use(sprite_->texture) : kWhiteTexture;
@@ -61,15 +54,9 @@ void Image::OnPopulate(UiMeshBuilder& out, const glm::vec4& color) {
         r = {r.Center() - size * 0.5f, size};
     }
     switch (type_) {
-        case Type::Simple:
-            PopulateSimple(out, r, color, tex);
-            break;
-        case Type::Sliced:
-            PopulateSliced(out, r, color, tex);
-            break;
-        case Type::Filled:
-            PopulateFilled(out, r, color, tex);
-            break;
+        case Type::Simple: PopulateSimple(out, r, color, tex); break;
+        case Type::Sliced: PopulateSliced(out, r, color, tex); break;
+        case Type::Filled: PopulateFilled(out, r, color, tex); break;
     }
 }
 
@@ -104,8 +91,7 @@ void Image::PopulateSliced(UiMeshBuilder& out, const UiRect& r, const glm::vec4&
     const float fy[4] = {0.0f, b.y / spriteSize.y, 1.0f - b.w / spriteSize.y, 1.0f};
     for (int j = 0; j < 3; ++j) {
         for (int i = 0; i < 3; ++i) {
-            if (xs[i + 1] - xs[i] <= 0.0f || ys[j + 1] - ys[j] <= 0.0f)
-                continue;
+            if (xs[i + 1] - xs[i] <= 0.0f || ys[j + 1] - ys[j] <= 0.0f) continue;
             out.AddBox({xs[i], ys[j]}, {xs[i + 1], ys[j + 1]}, UvAt({fx[i], fy[j]}),
                        UvAt({fx[i + 1], fy[j + 1]}), color, tex);
         }
@@ -114,8 +100,7 @@ void Image::PopulateSliced(UiMeshBuilder& out, const UiRect& r, const glm::vec4&
 
 void Image::PopulateFilled(UiMeshBuilder& out, const UiRect& r, const glm::vec4& color,
                            UiTextureId tex) {
-    if (fillAmount_ <= 0.0f)
-        return;
+    if (fillAmount_ <= 0.0f) return;
     if (fillMethod_ == FillMethod::Radial360) {
         PopulateRadial(out, r, color, tex);
         return;
@@ -148,8 +133,7 @@ void Image::PopulateRadial(UiMeshBuilder& out, const UiRect& r, const glm::vec4&
     };
     for (int k = 0; k < 4; ++k) {
         const float part = std::clamp(fillAmount_ * 4.0f - static_cast<float>(k), 0.0f, 1.0f);
-        if (part <= 0.0f)
-            break;
+        if (part <= 0.0f) break;
         const float a = start + sign * quarter * static_cast<float>(k);
         const float b = a + sign * quarter * part;
         const glm::vec2 centre(0.5f);

@@ -14,9 +14,7 @@ void RawImage::SetExternalTexture(UiTextureId id, int width, int height) {
     textureSize_ = {width, height};
 }
 
-UiTextureId RawImage::Texture() const {
-    return image_ ? image_->Id() : external_;
-}
+UiTextureId RawImage::Texture() const { return image_ ? image_->Id() : external_; }
 
 void RawImage::OnPopulate(UiMeshBuilder& out, const glm::vec4& color) {
     const UiRect r = rectTransform().Rect();

@@ -29,8 +29,7 @@ UiRect RectTransform::Rect() const {
 
 glm::vec2 RectTransform::AnchorReference() const {
     const RectTransform* parent = ParentRect();
-    if (!parent)
-        return glm::vec2(0.0f);
+    if (!parent) return glm::vec2(0.0f);
     const UiRect pr = parent->Rect();
     const glm::vec2 anchor = anchorMin_ + (anchorMax_ - anchorMin_) * pivot_;
     return pr.min + pr.size * anchor;
@@ -44,8 +43,7 @@ void RectTransform::Sync() {
         anchoredPosition_ = glm::vec2(local) - ref;  // moved directly (or first sight)
     } else {
         const glm::vec2 wanted = ref + anchoredPosition_;
-        if (wanted != glm::vec2(local))
-            t.SetLocalPosition({wanted, local.z});
+        if (wanted != glm::vec2(local)) t.SetLocalPosition({wanted, local.z});
     }
     lastLocal_ = glm::vec2(t.LocalPosition());
     synced_ = true;
@@ -61,8 +59,7 @@ void RectTransform::SetAnchoredPosition(glm::vec2 p) {
     anchoredPosition_ = p;
     const glm::vec3 local = transform().LocalPosition();
     const glm::vec3 wanted(AnchorReference() + p, local.z);
-    if (wanted != local)
-        transform().SetLocalPosition(wanted);  // unchanged: keep cached matrices
+    if (wanted != local) transform().SetLocalPosition(wanted);  // unchanged: keep cached matrices
     lastLocal_ = glm::vec2(transform().LocalPosition());
 }
 
@@ -94,8 +91,7 @@ void RectTransform::SetPivot(glm::vec2 v) {
 void RectTransform::SetSizeWithCurrentAnchors(int axis, float size) {
     const int a = std::clamp(axis, 0, 1);
     float parentSize = 0.0f;
-    if (const RectTransform* parent = ParentRect())
-        parentSize = parent->Rect().size[a];
+    if (const RectTransform* parent = ParentRect()) parentSize = parent->Rect().size[a];
     sizeDelta_[a] = size - parentSize * (anchorMax_[a] - anchorMin_[a]);
 }
 

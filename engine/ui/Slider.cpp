@@ -22,16 +22,11 @@ void Slider::Set(float v, bool notify) {
     const bool changed = clamped != value_;
     value_ = clamped;
     UpdateVisuals();
-    if (changed && notify)
-        onValueChanged_.Invoke(value_);
+    if (changed && notify) onValueChanged_.Invoke(value_);
 }
 
-void Slider::SetValue(float v) {
-    Set(v, true);
-}
-void Slider::SetValueWithoutNotify(float v) {
-    Set(v, false);
-}
+void Slider::SetValue(float v) { Set(v, true); }
+void Slider::SetValueWithoutNotify(float v) { Set(v, false); }
 
 void Slider::SetMinValue(float v) {
     min_ = v;
@@ -83,36 +78,28 @@ void Slider::UpdateVisuals() {
 void Slider::SetFromPointer(glm::vec2 screen) {
     // The value follows the pointer across the fill's parent (the fill area), or the slider.
     RectTransform* area = fill_ ? fill_->ParentRect() : nullptr;
-    if (!area)
-        area = gameObject()->GetComponent<RectTransform>();
-    if (!area)
-        return;
+    if (!area) area = gameObject()->GetComponent<RectTransform>();
+    if (!area) return;
     const int axis =
         direction_ == Direction::LeftToRight || direction_ == Direction::RightToLeft ? 0 : 1;
     const bool reversed =
         direction_ == Direction::RightToLeft || direction_ == Direction::TopToBottom;
     const glm::vec3 local = area->transform().InverseTransformPoint(glm::vec3(screen, 0.0f));
     const UiRect r = area->Rect();
-    if (r.size[axis] <= 0.0f)
-        return;
+    if (r.size[axis] <= 0.0f) return;
     float n = std::clamp((local[axis] - r.min[axis]) / r.size[axis], 0.0f, 1.0f);
-    if (reversed)
-        n = 1.0f - n;
+    if (reversed) n = 1.0f - n;
     SetValue(min_ + (max_ - min_) * n);
 }
 
 void Slider::OnPointerDown(PointerEventData& e) {
-    if (interactable_)
-        SetFromPointer(e.position);
+    if (interactable_) SetFromPointer(e.position);
 }
 
-void Slider::OnInitializePotentialDrag(PointerEventData& e) {
-    e.useDragThreshold = false;
-}
+void Slider::OnInitializePotentialDrag(PointerEventData& e) { e.useDragThreshold = false; }
 
 void Slider::OnDrag(PointerEventData& e) {
-    if (interactable_)
-        SetFromPointer(e.position);
+    if (interactable_) SetFromPointer(e.position);
 }
 
 }  // namespace engine::ui

@@ -15,9 +15,7 @@ using Shape = SpriteFactory::Shape;
 constexpr float kPi = 3.14159265358979f;
 const glm::vec4 kWhite(1.0f);
 
-float Circle(glm::vec2 p, glm::vec2 c, float r) {
-    return glm::length(p - c) - r;
-}
+float Circle(glm::vec2 p, glm::vec2 c, float r) { return glm::length(p - c) - r; }
 
 float Box(glm::vec2 p, glm::vec2 c, glm::vec2 half, float radius = 0.0f) {
     const glm::vec2 q = glm::abs(p - c) - half + glm::vec2(radius);
@@ -42,9 +40,7 @@ float Convex(glm::vec2 p, const std::vector<glm::vec2>& pts) {
     return d;
 }
 
-float Subtract(float a, float b) {
-    return std::max(a, -b);
-}
+float Subtract(float a, float b) { return std::max(a, -b); }
 
 std::mutex g_cacheMutex;
 std::map<std::string, SpriteRef>& Cache() {
@@ -55,8 +51,7 @@ std::map<std::string, SpriteRef>& Cache() {
 SpriteRef Cached(const std::string& key, const std::function<SpriteRef()>& make) {
     std::lock_guard<std::mutex> lock(g_cacheMutex);
     auto& cache = Cache();
-    if (auto it = cache.find(key); it != cache.end())
-        return it->second;
+    if (auto it = cache.find(key); it != cache.end()) return it->second;
     SpriteRef made = make();
     cache.emplace(key, made);
     return made;
@@ -159,18 +154,12 @@ std::vector<std::pair<Shape, glm::vec4>> IconLayers(SpriteFactory::Icon icon, fl
 
 const char* IconName(SpriteFactory::Icon icon) {
     switch (icon) {
-        case SpriteFactory::Icon::Coin:
-            return "coin";
-        case SpriteFactory::Icon::Key:
-            return "key";
-        case SpriteFactory::Icon::Lock:
-            return "lock";
-        case SpriteFactory::Icon::Cart:
-            return "cart";
-        case SpriteFactory::Icon::Play:
-            return "play";
-        case SpriteFactory::Icon::Gear:
-            return "gear";
+        case SpriteFactory::Icon::Coin: return "coin";
+        case SpriteFactory::Icon::Key: return "key";
+        case SpriteFactory::Icon::Lock: return "lock";
+        case SpriteFactory::Icon::Cart: return "cart";
+        case SpriteFactory::Icon::Play: return "play";
+        case SpriteFactory::Icon::Gear: return "gear";
     }
     return "icon";
 }
@@ -206,8 +195,7 @@ SpriteRef SpriteFactory::Draw(const char* name, int width, int height,
 }
 
 SpriteRef SpriteFactory::FromImage(std::shared_ptr<UiImage> image, float pixelsPerUnit) {
-    if (!image)
-        return nullptr;
+    if (!image) return nullptr;
     auto sprite = std::make_shared<Sprite>();
     sprite->name = "image";
     sprite->rect = {0, 0, image->Width(), image->Height()};

@@ -55,9 +55,7 @@ std::string EncodeUtf8(const std::vector<std::uint32_t>& cps, size_t begin, size
 float HorizontalFactor(Text::Anchor a) {
     return static_cast<float>(static_cast<int>(a) % 3) * 0.5f;
 }
-float VerticalFactor(Text::Anchor a) {
-    return static_cast<float>(static_cast<int>(a) / 3) * 0.5f;
-}
+float VerticalFactor(Text::Anchor a) { return static_cast<float>(static_cast<int>(a) / 3) * 0.5f; }
 
 }  // namespace
 
@@ -77,8 +75,7 @@ Text::Metrics Text::Measure() const {
 
 float Text::Advance(const std::vector<std::uint32_t>& cps, size_t i, const Metrics& m) const {
     float adv = m.font->GetGlyph(cps[i], m.pixelSize).advance;
-    if (i > 0 && cps[i - 1] != '\n')
-        adv += m.font->Kerning(cps[i - 1], cps[i], m.pixelSize);
+    if (i > 0 && cps[i - 1] != '\n') adv += m.font->Kerning(cps[i - 1], cps[i], m.pixelSize);
     return adv;
 }
 
@@ -115,8 +112,7 @@ std::vector<Text::Span> Text::Break(const std::vector<std::uint32_t>& cps, const
             width = 0.0f;
             for (size_t k = lineStart; k < i; ++k) width += Advance(cps, k, m);
         }
-        if (cps[i] == ' ')
-            lastSpace = i;
+        if (cps[i] == ' ') lastSpace = i;
         width += adv;
     }
     spans.push_back({lineStart, cps.size(), measure(lineStart, cps.size())});
@@ -140,8 +136,7 @@ const Text::Breaking& Text::BreakCached(const Metrics& m, float maxWidthPx) {
 }
 
 size_t Text::VisibleLines(const std::vector<Span>& spans, const Metrics& m, float heightPx) const {
-    if (verticalOverflow_ == VerticalOverflow::Overflow)
-        return spans.size();
+    if (verticalOverflow_ == VerticalOverflow::Overflow) return spans.size();
     const float glyphHeight = m.ascent - m.descent;
     size_t n = 0;
     while (n < spans.size() &&
@@ -153,8 +148,7 @@ size_t Text::VisibleLines(const std::vector<Span>& spans, const Metrics& m, floa
 std::vector<Text::Line> Text::LayoutLines() {
     const Metrics m = Measure();
     std::vector<Line> lines;
-    if (!m.font)
-        return lines;
+    if (!m.font) return lines;
     const UiRect r = rectTransform().Rect();
     const Breaking& b = BreakCached(m, r.size.x * m.pixelScale);
     const auto& cps = b.cps;
@@ -169,8 +163,7 @@ std::vector<Text::Line> Text::LayoutLines() {
 
 float Text::PreferredWidth() {
     const Metrics m = Measure();
-    if (!m.font)
-        return 0.0f;
+    if (!m.font) return 0.0f;
     const auto cps = DecodeUtf8(text_);
     float widest = 0.0f;
     for (const Span& s : Break(cps, m, 1e9f)) widest = std::max(widest, s.widthPx);
@@ -179,8 +172,7 @@ float Text::PreferredWidth() {
 
 float Text::PreferredHeight() {
     const Metrics m = Measure();
-    if (!m.font)
-        return 0.0f;
+    if (!m.font) return 0.0f;
     const auto& spans = BreakCached(m, rectTransform().Rect().size.x * m.pixelScale).spans;
     const float h = static_cast<float>(spans.size() - 1) * m.lineHeight + (m.ascent - m.descent);
     return h / m.pixelScale;
@@ -188,15 +180,13 @@ float Text::PreferredHeight() {
 
 void Text::OnPopulate(UiMeshBuilder& out, const glm::vec4& color) {
     const Metrics m = Measure();
-    if (!m.font || text_.empty())
-        return;
+    if (!m.font || text_.empty()) return;
     const UiRect r = rectTransform().Rect();
     const Breaking& b = BreakCached(m, r.size.x * m.pixelScale);
     const auto& cps = b.cps;
     const auto& spans = b.spans;
     const size_t visible = VisibleLines(spans, m, r.size.y * m.pixelScale);
-    if (visible == 0)
-        return;
+    if (visible == 0) return;
     const float ps = m.pixelScale;
     const float blockHeight =
         static_cast<float>(visible - 1) * m.lineHeight + (m.ascent - m.descent);
@@ -210,12 +200,10 @@ void Text::OnPopulate(UiMeshBuilder& out, const glm::vec4& color) {
             float pen = r.min.x * ps + (r.size.x * ps - s.widthPx) * HorizontalFactor(alignment_);
             const float baseline = blockTop - m.ascent - static_cast<float>(li) * m.lineHeight;
             glm::vec2 origin = out.ToScreen(glm::vec2(pen, baseline) / ps + offset);
-            if (snap)
-                origin = glm::round(origin);
+            if (snap) origin = glm::round(origin);
             float x = 0.0f;  // pen advance from the line start, in pixels
             for (size_t i = s.begin; i < s.end; ++i) {
-                if (i > s.begin)
-                    x += m.font->Kerning(cps[i - 1], cps[i], m.pixelSize);
+                if (i > s.begin) x += m.font->Kerning(cps[i - 1], cps[i], m.pixelSize);
                 const Font::Glyph& g = m.font->GetGlyph(cps[i], m.pixelSize);
                 if (g.slot.page) {
                     const float pw = static_cast<float>(g.slot.page->Width());
@@ -242,8 +230,7 @@ void Text::OnPopulate(UiMeshBuilder& out, const glm::vec4& color) {
     };
     const glm::vec4 effectTint(glm::vec3(effectColor_), effectColor_.a * color.a);
     const glm::vec2 d = effectDistance_;
-    if (effect_ == Effect::Shadow)
-        emit(d, effectTint);
+    if (effect_ == Effect::Shadow) emit(d, effectTint);
     if (effect_ == Effect::Outline) {
         for (glm::vec2 o : {glm::vec2(d.x, d.y), glm::vec2(-d.x, d.y), glm::vec2(d.x, -d.y),
                             glm::vec2(-d.x, -d.y)}) {

@@ -29,15 +29,13 @@ UiAtlasSlot UiAtlas::Allocate(int width, int height) {
         pages_.insert(pages_.empty() ? pages_.end() : pages_.end() - 1, page);
         return {page, {0, 0, width, height}};
     }
-    if (pages_.empty())
-        OpenPage(pageSize_, pageSize_);
+    if (pages_.empty()) OpenPage(pageSize_, pageSize_);
     if (shelfX_ + w > pageSize_) {
         shelfY_ += shelfHeight_;
         shelfX_ = 0;
         shelfHeight_ = 0;
     }
-    if (shelfY_ + h > pageSize_)
-        OpenPage(pageSize_, pageSize_);
+    if (shelfY_ + h > pageSize_) OpenPage(pageSize_, pageSize_);
     UiAtlasSlot slot{pages_.back(), {shelfX_ + padding_, shelfY_ + padding_, width, height}};
     shelfX_ += w;
     shelfHeight_ = std::max(shelfHeight_, h);

@@ -9,22 +9,18 @@ void UiDrawList::Clear() {
 }
 
 const UiImage* UiDrawList::FindImage(UiTextureId id) const {
-    if (id == kWhiteTexture || IsExternalTexture(id))
-        return nullptr;
+    if (id == kWhiteTexture || IsExternalTexture(id)) return nullptr;
     for (const auto& image : images) {
-        if (image->Id() == id)
-            return image.get();
+        if (image->Id() == id) return image.get();
     }
     return nullptr;
 }
 
 UiTextureId UiDrawList::Use(const std::shared_ptr<UiImage>& image) {
-    if (!image)
-        return kWhiteTexture;
+    if (!image) return kWhiteTexture;
     // Most quads reuse the last image (one atlas page), so look from the back.
     for (auto it = images.rbegin(); it != images.rend(); ++it) {
-        if ((*it)->Id() == image->Id())
-            return image->Id();
+        if ((*it)->Id() == image->Id()) return image->Id();
     }
     images.push_back(image);
     return image->Id();

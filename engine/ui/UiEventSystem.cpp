@@ -20,19 +20,16 @@ constexpr float kDoubleClickSeconds = 0.3f;
 template <class H>
 std::vector<Ref<Component>> HandlersOn(GameObject& go) {
     std::vector<Ref<Component>> out;
-    if (!go.ActiveInHierarchy())
-        return out;
+    if (!go.ActiveInHierarchy()) return out;
     for (Component* c : go.GetComponents<Component>()) {
-        if (c->IsActiveAndEnabled() && dynamic_cast<H*>(c))
-            out.emplace_back(c);
+        if (c->IsActiveAndEnabled() && dynamic_cast<H*>(c)) out.emplace_back(c);
     }
     return out;
 }
 
 template <class H, class Fn>
 bool Execute(GameObject* go, Fn call) {
-    if (!go)
-        return false;
+    if (!go) return false;
     const auto handlers = HandlersOn<H>(*go);
     for (const Ref<Component>& c : handlers) {
         if (Component* live = c.get(); live && live->IsActiveAndEnabled())
@@ -44,8 +41,7 @@ bool Execute(GameObject* go, Fn call) {
 template <class H>
 GameObject* GetEventHandler(GameObject* go) {
     for (Transform* t = go ? &go->transform() : nullptr; t; t = t->Parent()) {
-        if (!HandlersOn<H>(*t->gameObject()).empty())
-            return t->gameObject();
+        if (!HandlersOn<H>(*t->gameObject()).empty()) return t->gameObject();
     }
     return nullptr;
 }
@@ -53,25 +49,21 @@ GameObject* GetEventHandler(GameObject* go) {
 template <class H, class Fn>
 GameObject* ExecuteHierarchy(GameObject* go, Fn call) {
     GameObject* target = GetEventHandler<H>(go);
-    if (target)
-        Execute<H>(target, call);
+    if (target) Execute<H>(target, call);
     return target;
 }
 
 bool ShouldStartDrag(glm::vec2 press, glm::vec2 now, float threshold, bool useThreshold) {
-    if (!useThreshold)
-        return true;
+    if (!useThreshold) return true;
     const glm::vec2 d = now - press;
     return d.x * d.x + d.y * d.y >= threshold * threshold;
 }
 
 GameObject* CommonRoot(GameObject* a, GameObject* b) {
-    if (!a || !b)
-        return nullptr;
+    if (!a || !b) return nullptr;
     for (Transform* ta = &a->transform(); ta; ta = ta->Parent()) {
         for (Transform* tb = &b->transform(); tb; tb = tb->Parent()) {
-            if (ta == tb)
-                return ta->gameObject();
+            if (ta == tb) return ta->gameObject();
         }
     }
     return nullptr;
@@ -81,18 +73,14 @@ GameObject* CommonRoot(GameObject* a, GameObject* b) {
 
 GameObject* UiEventSystem::Raycast(glm::vec2 screen) {
     UiSystem& ui = Engine::Current().Module<UiSystem>();
-    if (!layoutFresh_)
-        ui.UpdateLayout();
+    if (!layoutFresh_) ui.UpdateLayout();
     const auto& drawn = ui.Drawn();
     const auto& clips = ui.ClipRects();
     for (auto it = drawn.rbegin(); it != drawn.rend(); ++it) {
         Graphic* g = it->graphic.get();
-        if (!g || !g->RaycastTarget() || !g->IsActiveAndEnabled())
-            continue;
-        if (it->clip >= 0 && !clips[static_cast<size_t>(it->clip)].Contains(screen))
-            continue;
-        if (g->rectTransform().ContainsScreenPoint(screen))
-            return g->gameObject();
+        if (!g || !g->RaycastTarget() || !g->IsActiveAndEnabled()) continue;
+        if (it->clip >= 0 && !clips[static_cast<size_t>(it->clip)].Contains(screen)) continue;
+        if (g->rectTransform().ContainsScreenPoint(screen)) return g->gameObject();
     }
     return nullptr;
 }
@@ -111,8 +99,7 @@ void UiEventSystem::Process() {
     IUiPointerSource& source = source_ ? *source_ : feed_;
     pointers_.clear();
     source.ReadPointers(pointers_);
-    if (pointers_.empty() && states_.empty())
-        return;
+    if (pointers_.empty() && states_.empty()) return;
     Engine::Current().Module<UiSystem>().UpdateLayout();
     layoutFresh_ = true;  // one layout pass serves every pointer of this frame
     for (const UiPointer& p : pointers_) ProcessPointer(p);
@@ -158,12 +145,10 @@ void UiEventSystem::ProcessPress(PointerState& s, GameObject* hit, bool pressed,
         d.useDragThreshold = true;
         d.pressPosition = d.position;
         d.pointerPressRaycast = hit;
-        if (touch && d.pointerEnter.get() != hit)
-            HandleExitAndEnter(s, hit);
+        if (touch && d.pointerEnter.get() != hit) HandleExitAndEnter(s, hit);
         GameObject* pressedGo = ExecuteHierarchy<IPointerDownHandler>(
             hit, [&](IPointerDownHandler& h) { h.OnPointerDown(d); });
-        if (!pressedGo)
-            pressedGo = GetEventHandler<IPointerClickHandler>(hit);
+        if (!pressedGo) pressedGo = GetEventHandler<IPointerClickHandler>(hit);
         const float now = Time::UnscaledTime();
         if (pressedGo && pressedGo == d.pointerPress.get() &&
             now - d.clickTime < kDoubleClickSeconds) {
@@ -207,22 +192,18 @@ void UiEventSystem::ProcessPress(PointerState& s, GameObject* hit, bool pressed,
     }
 }
 
-void UiEventSystem::ProcessMove(PointerState& s, GameObject* hit) {
-    HandleExitAndEnter(s, hit);
-}
+void UiEventSystem::ProcessMove(PointerState& s, GameObject* hit) { HandleExitAndEnter(s, hit); }
 
 void UiEventSystem::ProcessDrag(PointerState& s) {
     PointerEventData& d = s.data;
-    if (!d.IsPointerMoving() || !d.pointerDrag)
-        return;
+    if (!d.IsPointerMoving() || !d.pointerDrag) return;
     if (!d.dragging &&
         ShouldStartDrag(d.pressPosition, d.position, dragThreshold_, d.useDragThreshold)) {
         Execute<IBeginDragHandler>(d.pointerDrag.get(),
                                    [&](IBeginDragHandler& h) { h.OnBeginDrag(d); });
         d.dragging = true;
     }
-    if (!d.dragging || !d.pointerDrag)
-        return;
+    if (!d.dragging || !d.pointerDrag) return;
     if (d.pointerPress.get() != d.pointerDrag.get()) {
         // The drag takes over: the pressed object is let go and will not be clicked.
         Execute<IPointerUpHandler>(d.pointerPress.get(),
@@ -249,13 +230,11 @@ void UiEventSystem::HandleExitAndEnter(PointerState& s, GameObject* target) {
             return;
         }
     }
-    if (d.pointerEnter.get() == target)
-        return;
+    if (d.pointerEnter.get() == target) return;
     GameObject* root = CommonRoot(d.pointerEnter.get(), target);
     if (GameObject* old = d.pointerEnter.get()) {
         for (Transform* t = &old->transform(); t; t = t->Parent()) {
-            if (root && t == &root->transform())
-                break;
+            if (root && t == &root->transform()) break;
             GameObject* go = t->gameObject();
             Execute<IPointerExitHandler>(go, [&](IPointerExitHandler& x) { x.OnPointerExit(d); });
             std::erase_if(s.hovered,
@@ -264,8 +243,7 @@ void UiEventSystem::HandleExitAndEnter(PointerState& s, GameObject* target) {
     }
     d.pointerEnter = target;
     for (Transform* t = &target->transform(); t; t = t->Parent()) {
-        if (root && t == &root->transform())
-            break;
+        if (root && t == &root->transform()) break;
         Execute<IPointerEnterHandler>(t->gameObject(),
                                       [&](IPointerEnterHandler& x) { x.OnPointerEnter(d); });
         s.hovered.emplace_back(t->gameObject());

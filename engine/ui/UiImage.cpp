@@ -26,16 +26,14 @@ UiImage::UiImage(int width, int height)
 }
 
 glm::vec4 UiImage::GetPixel(int x, int y) const {
-    if (x < 0 || y < 0 || x >= width_ || y >= height_)
-        return glm::vec4(0.0f);
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return glm::vec4(0.0f);
     const size_t i =
         (static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)) * 4;
     return glm::vec4(pixels_[i], pixels_[i + 1], pixels_[i + 2], pixels_[i + 3]) / 255.0f;
 }
 
 void UiImage::SetPixel(int x, int y, const glm::vec4& rgba) {
-    if (x < 0 || y < 0 || x >= width_ || y >= height_)
-        return;
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
     const size_t i =
         (static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)) * 4;
     pixels_[i] = ToByte(rgba.r);
@@ -45,8 +43,7 @@ void UiImage::SetPixel(int x, int y, const glm::vec4& rgba) {
 }
 
 void UiImage::BlendPixel(int x, int y, const glm::vec4& src) {
-    if (src.a <= 0.0f)
-        return;
+    if (src.a <= 0.0f) return;
     const glm::vec4 dst = GetPixel(x, y);
     const float outA = src.a + dst.a * (1.0f - src.a);
     if (dst.a <= 0.0f) {

@@ -17,9 +17,7 @@ inline constexpr UiTextureId kExternalTextureBit = 0x80000000u;
 constexpr UiTextureId ExternalTexture(std::uint32_t rendererHandle) {
     return rendererHandle | kExternalTextureBit;
 }
-constexpr bool IsExternalTexture(UiTextureId id) {
-    return (id & kExternalTextureBit) != 0;
-}
+constexpr bool IsExternalTexture(UiTextureId id) { return (id & kExternalTextureBit) != 0; }
 
 /// A CPU-side RGBA8 picture (straight alpha, top row first) that the renderer uploads as a
 /// texture. Every change bumps Version(), so a renderer re-uploads only what changed. Shared by

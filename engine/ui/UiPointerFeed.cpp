@@ -6,8 +6,7 @@ namespace engine::ui {
 
 UiPointer& UiPointerFeed::Find(int id) {
     for (UiPointer& p : pointers_) {
-        if (p.id == id)
-            return p;
+        if (p.id == id) return p;
     }
     UiPointer p;
     p.id = id;
@@ -16,9 +15,7 @@ UiPointer& UiPointerFeed::Find(int id) {
     return pointers_.back();
 }
 
-void UiPointerFeed::Move(glm::vec2 position, int id) {
-    Find(id).position = position;
-}
+void UiPointerFeed::Move(glm::vec2 position, int id) { Find(id).position = position; }
 
 void UiPointerFeed::Press(glm::vec2 position, int id) {
     UiPointer& p = Find(id);

@@ -35,8 +35,7 @@ void UiRasterizer::Draw(const UiDrawList& list) {
 }
 
 glm::vec4 UiRasterizer::Sample(const UiImage* image, UiTextureId texture, glm::vec2 uv) const {
-    if (texture == kWhiteTexture)
-        return glm::vec4(1.0f);
+    if (texture == kWhiteTexture) return glm::vec4(1.0f);
     if (!image) {
         const bool odd = (static_cast<int>(std::floor(uv.x * 8.0f)) +
                           static_cast<int>(std::floor(uv.y * 8.0f))) &
@@ -70,8 +69,7 @@ void UiRasterizer::Blend(int x, int y, const glm::vec4& src) {
 void UiRasterizer::DrawTriangle(const UiVertex& a, const UiVertex& b, const UiVertex& c,
                                 const UiQuad& q, const UiImage* image, const UiScreenRect* clip) {
     const float area = Edge(a.position, b.position, c.position);
-    if (std::abs(area) < 1e-6f)
-        return;
+    if (std::abs(area) < 1e-6f) return;
     glm::vec2 lo = glm::min(a.position, glm::min(b.position, c.position));
     glm::vec2 hi = glm::max(a.position, glm::max(b.position, c.position));
     if (clip) {
@@ -86,13 +84,11 @@ void UiRasterizer::DrawTriangle(const UiVertex& a, const UiVertex& b, const UiVe
         for (int x = x0; x <= x1; ++x) {
             // Pixel centres nudged off the grid so a centre never lies on an edge two quads share.
             const glm::vec2 p(static_cast<float>(x) + 0.50013f, static_cast<float>(y) + 0.50029f);
-            if (clip && !clip->Contains(p))
-                continue;
+            if (clip && !clip->Contains(p)) continue;
             const float w0 = Edge(b.position, c.position, p) / area;
             const float w1 = Edge(c.position, a.position, p) / area;
             const float w2 = 1.0f - w0 - w1;
-            if (w0 < 0.0f || w1 < 0.0f || w2 < 0.0f)
-                continue;
+            if (w0 < 0.0f || w1 < 0.0f || w2 < 0.0f) continue;
             const glm::vec2 uv = a.uv * w0 + b.uv * w1 + c.uv * w2;
             const glm::vec4 texel = Sample(image, q.texture, uv);
             Blend(x, y, texel * q.color);
@@ -101,8 +97,7 @@ void UiRasterizer::DrawTriangle(const UiVertex& a, const UiVertex& b, const UiVe
 }
 
 glm::vec4 UiRasterizer::At(int x, int y) const {
-    if (x < 0 || y < 0 || x >= width_ || y >= height_)
-        return glm::vec4(0.0f);
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return glm::vec4(0.0f);
     const float* d =
         &color_[(static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)) *
                 4];

@@ -37,17 +37,13 @@ std::int32_t UiSystem::PushClip(std::int32_t parent, const UiScreenRect& rect) {
 }
 
 void UiSystem::Visit(GameObject& go, std::int32_t clip) {
-    if (!go.ActiveInHierarchy())
-        return;
+    if (!go.ActiveInHierarchy()) return;
     RectTransform* rt = go.GetComponent<RectTransform>();
-    if (rt)
-        rt->Sync();
+    if (rt) rt->Sync();
     for (const auto& component : go.Components()) {
         Component* c = component.get();
-        if (!c->Enabled())
-            continue;
-        if (auto* layout = dynamic_cast<IUiLayoutController*>(c))
-            layout->ArrangeChildren();
+        if (!c->Enabled()) continue;
+        if (auto* layout = dynamic_cast<IUiLayoutController*>(c)) layout->ArrangeChildren();
         if (rt && dynamic_cast<RectMask*>(c)) {
             UiScreenRect r;
             rt->WorldBounds(r.min, r.max);
@@ -55,8 +51,7 @@ void UiSystem::Visit(GameObject& go, std::int32_t clip) {
         }
     }
     for (Graphic* g : go.GetComponents<Graphic>()) {
-        if (g->Enabled())
-            drawn_.push_back({Ref<Graphic>(g), clip});
+        if (g->Enabled()) drawn_.push_back({Ref<Graphic>(g), clip});
     }
     const auto& children = go.transform().Children();
     for (size_t i = 0; i < children.size(); ++i) Visit(*children[i]->gameObject(), clip);
@@ -71,8 +66,7 @@ const std::vector<UiDrawnGraphic>& UiSystem::UpdateLayout() {
     std::stable_sort(order.begin(), order.end(),
                      [](Canvas* a, Canvas* b) { return a->SortingOrder() < b->SortingOrder(); });
     for (Canvas* canvas : order) {
-        if (!canvas->IsActiveAndEnabled() || !canvas->IsRootCanvas())
-            continue;
+        if (!canvas->IsActiveAndEnabled() || !canvas->IsRootCanvas()) continue;
         canvas->ApplyScreen(screenWidth_, screenHeight_);
         Visit(*canvas->gameObject(), -1);
     }
@@ -87,8 +81,7 @@ const UiDrawList& UiSystem::BuildDrawList() {
     drawList_.clipRects = clipRects_;
     for (const UiDrawnGraphic& d : drawn_) {
         Graphic* g = d.graphic.get();
-        if (!g)
-            continue;
+        if (!g) continue;
         UiMeshBuilder builder(drawList_, g->transform().LocalToWorldMatrix(), d.clip);
         g->Populate(builder);
     }

@@ -58,8 +58,7 @@ engine::Task RunWrite(std::shared_ptr<const engine::Mesh> mesh,
                       std::shared_ptr<MeshSerializer::WriteResult> result) {
     auto finish = [&result] {
         result->completed = true;
-        if (result->onCompleted)
-            result->onCompleted(*result);
+        if (result->onCompleted) result->onCompleted(*result);
     };
     if (!mesh) {
         engine::Log::Info("No mesh given!");
@@ -72,12 +71,9 @@ engine::Task RunWrite(std::shared_ptr<const engine::Mesh> mesh,
         MeshSnapshot m{mesh->Vertices(), mesh->Normals(), mesh->Tangents(), mesh->Uv(),
                        mesh->Triangles()};
         int format = MeshSerializer::kFormatPositions;
-        if (!m.normals.empty())
-            format += MeshSerializer::kFormatNormals;
-        if (!m.tangents.empty())
-            format += MeshSerializer::kFormatTangents;
-        if (!m.uv.empty())
-            format += MeshSerializer::kFormatUv;
+        if (!m.normals.empty()) format += MeshSerializer::kFormatNormals;
+        if (!m.tangents.empty()) format += MeshSerializer::kFormatTangents;
+        if (!m.uv.empty()) format += MeshSerializer::kFormatUv;
         BlockWriter w;
         w.Int(static_cast<std::int32_t>(m.positions.size()));
         w.Int(static_cast<std::int32_t>(m.indices.size() / 3));

@@ -8,8 +8,7 @@ namespace {
 std::string Describe(const std::string& file, const std::string& field,
                      const std::string& problem) {
     std::string text = "Bad asset \"" + file + "\"";
-    if (!field.empty())
-        text += ", field \"" + field + "\"";
+    if (!field.empty()) text += ", field \"" + field + "\"";
     return text + ": " + problem;
 }
 }  // namespace

@@ -8,10 +8,8 @@ namespace Velkor {
 AssetResult<nlohmann::json> AssetLoader::ReadJson(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     std::string text;
-    if (in)
-        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (!in && !in.eof())
-        return AssetError(file.generic_string(), {}, "cannot be read");
+    if (in) text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (!in && !in.eof()) return AssetError(file.generic_string(), {}, "cannot be read");
     return ParseJson(text, file.generic_string());
 }
 

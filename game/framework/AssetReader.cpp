@@ -15,34 +15,23 @@ using Json = nlohmann::json;
 
 const char* KindOf(const Json& value) {
     switch (value.type()) {
-        case Json::value_t::null:
-            return "null";
-        case Json::value_t::object:
-            return "an object";
-        case Json::value_t::array:
-            return "an array";
-        case Json::value_t::string:
-            return "a string";
-        case Json::value_t::boolean:
-            return "a boolean";
-        case Json::value_t::number_float:
-            return "a real number";
+        case Json::value_t::null: return "null";
+        case Json::value_t::object: return "an object";
+        case Json::value_t::array: return "an array";
+        case Json::value_t::string: return "a string";
+        case Json::value_t::boolean: return "a boolean";
+        case Json::value_t::number_float: return "a real number";
         case Json::value_t::number_integer:
-        case Json::value_t::number_unsigned:
-            return "an integer";
-        default:
-            return "an unsupported value";
+        case Json::value_t::number_unsigned: return "an integer";
+        default: return "an unsupported value";
     }
 }
 
 bool IsKind(const Json& value, Json::value_t expected) {
     switch (expected) {
-        case Json::value_t::number_integer:
-            return value.is_number_integer();
-        case Json::value_t::number_float:
-            return value.is_number();  // 3 is a fine 3.0
-        default:
-            return value.type() == expected;
+        case Json::value_t::number_integer: return value.is_number_integer();
+        case Json::value_t::number_float: return value.is_number();  // 3 is a fine 3.0
+        default: return value.type() == expected;
     }
 }
 }  // namespace
@@ -52,15 +41,12 @@ AssetReader::AssetReader(const Json& node, std::string file, std::string path)
       file_(std::move(file)),
       path_(std::move(path)),
       visit_(std::make_shared<Visit>()) {
-    if (!node.is_object())
-        Fail({}, std::string("expected an object, found ") + KindOf(node));
+    if (!node.is_object()) Fail({}, std::string("expected an object, found ") + KindOf(node));
 }
 
 std::string AssetReader::FieldPath(std::string_view name) const {
-    if (name.empty())
-        return path_;
-    if (path_.empty())
-        return std::string(name);
+    if (name.empty()) return path_;
+    if (path_.empty()) return std::string(name);
     return path_ + "." + std::string(name);
 }
 
@@ -74,15 +60,12 @@ const Json* AssetReader::Find(std::string_view name) const {
     return it == node_->end() ? nullptr : &*it;
 }
 
-bool AssetReader::Has(std::string_view name) const {
-    return Find(name) != nullptr;
-}
+bool AssetReader::Has(std::string_view name) const { return Find(name) != nullptr; }
 
 const Json& AssetReader::Field(std::string_view name, Json::value_t expected,
                                const char* expectedText) const {
     const Json* value = Find(name);
-    if (!value)
-        Fail(name, std::string("is missing (expected ") + expectedText + ")");
+    if (!value) Fail(name, std::string("is missing (expected ") + expectedText + ")");
     if (!IsKind(*value, expected)) {
         Fail(name, std::string("expected ") + expectedText + ", found " + KindOf(*value));
     }
@@ -152,8 +135,7 @@ std::vector<AssetReader> AssetReader::Items(std::string_view name) const {
 
 void AssetReader::RejectUnknownFields() const {
     for (const auto& [key, value] : node_->items()) {
-        if (!visit_->read.contains(key))
-            Fail(key, "is not a known field");
+        if (!visit_->read.contains(key)) Fail(key, "is not a known field");
     }
     for (const AssetReader& child : visit_->children) child.RejectUnknownFields();
 }

@@ -44,8 +44,7 @@ public:
            std::initializer_list<std::pair<std::string_view, E>> names) const {
         const std::string text = String(name);
         for (const auto& [label, value] : names) {
-            if (label == text)
-                return value;
+            if (label == text) return value;
         }
         std::string choices;
         for (const auto& entry : names)

@@ -25,8 +25,7 @@ public:
 
     /// The value, or throws the AssetError (start-up stops; the app's top level reports it).
     T ValueOrThrow() && {
-        if (!Ok())
-            throw Error();
+        if (!Ok()) throw Error();
         return std::move(Value());
     }
 

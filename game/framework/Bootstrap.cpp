@@ -31,13 +31,11 @@ void Bootstrap::Start() {
 
 // A local hold on the state: a change made inside the pass replaces currentState.
 void Bootstrap::Update() {
-    if (const auto state = currentState)
-        state->RunUpdate();
+    if (const auto state = currentState) state->RunUpdate();
 }
 
 void Bootstrap::FixedUpdate() {
-    if (const auto state = currentState)
-        state->RunFixedUpdate();
+    if (const auto state = currentState) state->RunFixedUpdate();
 }
 
 void Bootstrap::ChangeGameState(EGamestate type) {
@@ -45,13 +43,9 @@ void Bootstrap::ChangeGameState(EGamestate type) {
     OnStateChangedEvent.Invoke(type);
 }
 
-EGamestate Bootstrap::GetCurrentGamestate() {
-    return RequireCurrentState().Type();
-}
+EGamestate Bootstrap::GetCurrentGamestate() { return RequireCurrentState().Type(); }
 
-void Bootstrap::SaveGame() {
-    OnSaveEvent.Invoke();
-}
+void Bootstrap::SaveGame() { OnSaveEvent.Invoke(); }
 
 void Bootstrap::GameRestart(int sceneIndex) {
     for (const auto& state : gameStates) state->Deactivate(true);

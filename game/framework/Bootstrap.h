@@ -40,8 +40,7 @@ public:
     static T* GetSystem() {
         for (auto& system : systems) {
             GameSystem* s = system.get();
-            if (s && typeid(*s) == typeid(T))
-                return static_cast<T*>(s);
+            if (s && typeid(*s) == typeid(T)) return static_cast<T*>(s);
         }
         throw ConfigurationError::MissingKey(ConfigurationError::TypeName(typeid(T)),
                                              "the systems");

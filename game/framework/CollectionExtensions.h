@@ -16,8 +16,7 @@ struct CollectionExtensions {
     /// maxCount-1. Elements beyond maxCount stay untouched. A `maxCount` below 1 keeps nothing new.
     template <class List, class Item>
     static void Push(List& collection, Item&& item, int maxCount) {
-        if (maxCount < 1)
-            return;
+        if (maxCount < 1) return;
         const auto max = static_cast<std::size_t>(maxCount);
         if (collection.size() < max) {
             collection.push_back(std::forward<Item>(item));
@@ -32,11 +31,9 @@ struct CollectionExtensions {
     /// (an empty list, a bound beyond it). The reference is valid until the list changes.
     template <class List>
     static auto& GetRandom(List& collection, int& rng, int min, int max) {
-        if (max == 0)
-            max = static_cast<int>(collection.size());
+        if (max == 0) max = static_cast<int>(collection.size());
         rng = engine::Random::Range(min, max);
-        if (rng < 0)
-            throw std::out_of_range("GetRandom: negative index");
+        if (rng < 0) throw std::out_of_range("GetRandom: negative index");
         return collection.at(static_cast<std::size_t>(rng));
     }
     template <class List>

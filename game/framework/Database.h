@@ -35,20 +35,17 @@ public:
     /// Moves the cursor one forward unless it is on the last record; the record under it
     /// (a default record when there is none).
     virtual T GetNext() {
-        if (currentIndex < GetElementsCount() - 1)
-            ++currentIndex;
+        if (currentIndex < GetElementsCount() - 1) ++currentIndex;
         return ReadCurrent();
     }
     /// Moves the cursor one back unless it is on the first record; the record under it.
     virtual T GetPrev() {
-        if (currentIndex > 0)
-            --currentIndex;
+        if (currentIndex > 0) --currentIndex;
         return ReadCurrent();
     }
     /// The record under the cursor; nothing for an empty list (the last read record is kept).
     virtual std::optional<T> GetCurrent() {
-        if (elementsList.empty())
-            return std::nullopt;
+        if (elementsList.empty()) return std::nullopt;
         return ReadCurrent();
     }
     /// Leaves exactly one default record, with the cursor on it.
@@ -66,8 +63,7 @@ public:
     /// A uniformly random record (the record itself); the cursor does not move. Throws
     /// std::out_of_range for an empty database. Needs a current engine (its random source).
     virtual T& GetRandomElement() {
-        if (elementsList.empty())
-            throw std::out_of_range("GetRandomElement on an empty database");
+        if (elementsList.empty()) throw std::out_of_range("GetRandomElement on an empty database");
         return elementsList[static_cast<std::size_t>(engine::Random::Range(0, GetElementsCount()))];
     }
     /// Removes the record under the cursor; the cursor steps back onto the record before it
@@ -75,22 +71,19 @@ public:
     /// leaves one default record, as ClearDatabase. Nothing happens when the cursor is on no
     /// record.
     virtual void RemoveCurrentElement() {
-        if (currentIndex < 0 || currentIndex >= GetElementsCount())
-            return;
+        if (currentIndex < 0 || currentIndex >= GetElementsCount()) return;
         if (GetElementsCount() == 1) {
             ClearDatabase();
             return;
         }
         elementsList.erase(elementsList.begin() + currentIndex);
-        if (currentIndex > 0)
-            --currentIndex;
+        if (currentIndex > 0) --currentIndex;
         ReadCurrent();
     }
 
     /// Index read: a copy of the record at `index`, or nothing when `index` is out of range.
     virtual std::optional<T> ElementAt(int index) const {
-        if (index < 0 || index >= GetElementsCount())
-            return std::nullopt;
+        if (index < 0 || index >= GetElementsCount()) return std::nullopt;
         return elementsList[static_cast<std::size_t>(index)];
     }
     /// Index write: replaces the record at `index`. A bad index or a missing value logs

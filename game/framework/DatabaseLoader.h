@@ -30,15 +30,13 @@ public:
     [[nodiscard]] static AssetResult<std::shared_ptr<TDatabase>> Load(
         const std::filesystem::path& file) {
         auto document = AssetLoader::ReadJson(file);
-        if (!document)
-            return document.Error();
+        if (!document) return document.Error();
         return FromJson(document.Value(), file.generic_string());
     }
     [[nodiscard]] static AssetResult<std::shared_ptr<TDatabase>> Parse(
         std::string_view text, const std::string& fileName) {
         auto document = AssetLoader::ParseJson(text, fileName);
-        if (!document)
-            return document.Error();
+        if (!document) return document.Error();
         return FromJson(document.Value(), fileName);
     }
     [[nodiscard]] static AssetResult<std::shared_ptr<TDatabase>> FromJson(
@@ -53,8 +51,7 @@ public:
                 ReadAsset(root, *database);
             }
             const auto items = root.Items("elements");
-            if (items.empty())
-                root.Fail("elements", "must hold at least one record");
+            if (items.empty()) root.Fail("elements", "must hold at least one record");
             for (const AssetReader& item : items) {
                 Record record{};
                 ReadAsset(item, record);

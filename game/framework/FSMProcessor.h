@@ -21,8 +21,7 @@ public:
     /// Registers `state` under `key` with the keys it may change to; a key registered twice
     /// throws a ConfigurationError.
     void AddState(TKey key, TState state, std::vector<TKey> allowedTransitions) {
-        if (FindState(key))
-            throw ConfigurationError::DuplicateKey(Name(key), "the game states");
+        if (FindState(key)) throw ConfigurationError::DuplicateKey(Name(key), "the game states");
         states_.emplace_back(key, std::move(state));
         AddTransition(key, std::move(allowedTransitions));
     }
@@ -49,8 +48,7 @@ public:
 
     /// Sets the first state; does nothing once there is a current state.
     void SetState(TKey key) {
-        if (hasState_)
-            return;
+        if (hasState_) return;
         state_ = Require(key);
         currentStateKey_ = key;
         hasState_ = true;
@@ -84,14 +82,12 @@ private:
 
     const TState* FindState(const TKey& key) const {
         for (const auto& entry : states_) {
-            if (entry.first == key)
-                return &entry.second;
+            if (entry.first == key) return &entry.second;
         }
         return nullptr;
     }
     const TState& Require(const TKey& key) const {
-        if (const TState* s = FindState(key))
-            return *s;
+        if (const TState* s = FindState(key)) return *s;
         throw ConfigurationError::MissingKey(Name(key), "the game states");
     }
     bool Allowed(const TKey& from, const TKey& to) const {
@@ -104,8 +100,7 @@ private:
     static engine::Task DelayedChange(std::weak_ptr<int> alive, FSMProcessor* fsm, TKey key,
                                       int ms) {
         co_await engine::DelayMs(ms);
-        if (!alive.expired())
-            fsm->ChangeState(key);
+        if (!alive.expired()) fsm->ChangeState(key);
     }
 
     TState state_{};

@@ -11,8 +11,7 @@ std::vector<GameState::Member<I>> MembersImplementing(
     const std::vector<GameState::Member<IGameSystem>>& systems) {
     std::vector<GameState::Member<I>> out;
     for (const auto& m : systems) {
-        if (auto* typed = dynamic_cast<I*>(m.system))
-            out.push_back({m.owner, typed});
+        if (auto* typed = dynamic_cast<I*>(m.system)) out.push_back({m.owner, typed});
     }
     return out;
 }
@@ -64,8 +63,7 @@ void GameState::Activate() {
 }
 
 void GameState::HandleScreens(GameState& state) {
-    if (&state == this)
-        UIManager::OpenScreen(state.type_);
+    if (&state == this) UIManager::OpenScreen(state.type_);
     for (EGamestate screen : state.additionalScreens_) UIManager::OpenScreenAdditionaly(screen);
 }
 
@@ -75,19 +73,16 @@ void GameState::PrepareUpdatingSystems(GameState& state) {
     std::weak_ptr<int> alive = state.lifeToken_;
     GameState* target = &state;
     engine::Engine::Current().Queue().Post([alive, target] {
-        if (alive.expired())
-            return;
+        if (alive.expired()) return;
         target->updating_ = target->setupedUpdate_;
         target->fixedUpdating_ = target->setupedFixedUpdate_;
     });
 }
 
 void GameState::HandleInit(GameState& state) {
-    if (!state.isRestarting_ && state.isInited)
-        return;
+    if (!state.isRestarting_ && state.isInited) return;
     for (size_t i = 0; i < state.initing_.size(); ++i) {
-        if (IIniting* system = state.initing_[i].get())
-            system->OnInit();
+        if (IIniting* system = state.initing_[i].get()) system->OnInit();
     }
     state.isInited = true;
 }
@@ -95,17 +90,14 @@ void GameState::HandleInit(GameState& state) {
 void GameState::Deactivate(bool ignoreCheck) {
     if (ignoreCheck) {
         for (const auto& m : disposing_) {
-            if (IDisposing* system = m.get())
-                system->OnDispose();
+            if (IDisposing* system = m.get()) system->OnDispose();
         }
         return;
     }
     for (GameState* s : withSubstates_) {
-        if (!s->isRestarting_ || !s->isInited)
-            continue;
+        if (!s->isRestarting_ || !s->isInited) continue;
         for (const auto& m : s->disposing_) {
-            if (IDisposing* system = m.get())
-                system->OnDispose();
+            if (IDisposing* system = m.get()) system->OnDispose();
         }
         s->isInited = false;
     }
@@ -115,8 +107,7 @@ void GameState::RunUpdate() {
     for (size_t i = 0; i < withSubstates_.size(); ++i) {
         const auto list = withSubstates_[i]->updating_;
         for (const auto& m : *list) {
-            if (IUpdating* system = m.get())
-                system->OnUpdate();
+            if (IUpdating* system = m.get()) system->OnUpdate();
         }
     }
 }
@@ -125,8 +116,7 @@ void GameState::RunFixedUpdate() {
     for (size_t i = 0; i < withSubstates_.size(); ++i) {
         const auto list = withSubstates_[i]->fixedUpdating_;
         for (const auto& m : *list) {
-            if (IFixedUpdating* system = m.get())
-                system->OnFixedUpdate();
+            if (IFixedUpdating* system = m.get()) system->OnFixedUpdate();
         }
     }
 }

@@ -19,11 +19,9 @@ std::vector<engine::Component*> CollectSystems(const GameStateSetuper& setuper,
     std::vector<engine::Component*> systems;
     for (engine::Transform* child : setuper.transform().Children()) {
         engine::GameObject* go = child->gameObject();
-        if (!go->ActiveSelf())
-            continue;
+        if (!go->ActiveSelf()) continue;
         GameSystem* system = go->GetComponent<GameSystem>();
-        if (!system)
-            continue;
+        if (!system) continue;
         if (!seen.insert(typeid(*system)).second) {
             throw ConfigurationError::DuplicateKey(ConfigurationError::TypeName(typeid(*system)),
                                                    "the systems");
@@ -47,25 +45,21 @@ void GameStateInstaller::Start() {
     engine::Ref<GameStateInstaller> self(this);
     Bootstrap::OnGameStartEvent.Add(
         [self] {
-            if (self)
-                self->ActivateStates();
+            if (self) self->ActivateStates();
         },
         this);
     Bootstrap::OnStateChangedEvent.Add(
         [self](EGamestate type) {
-            if (self)
-                self->ChangeGameState(type);
+            if (self) self->ChangeGameState(type);
         },
         this);
 }
 
 std::vector<GameStateSetuper*> GameStateInstaller::Setupers() const {
-    if (getFromScene)
-        return engine::FindObjectsOfType<GameStateSetuper>();
+    if (getFromScene) return engine::FindObjectsOfType<GameStateSetuper>();
     std::vector<GameStateSetuper*> out;
     for (const auto& s : gameStateSetupers) {
-        if (s)
-            out.push_back(s.get());
+        if (s) out.push_back(s.get());
     }
     return out;
 }
@@ -85,14 +79,12 @@ void GameStateInstaller::BuildStates() {
         fsm.AddState(setuper->Type(), std::move(state), setuper->AllowedTransitions());
     }
     for (GameStateSetuper* setuper : setupers) {
-        if (!setuper->UseAdditionalStates())
-            continue;
+        if (!setuper->UseAdditionalStates()) continue;
         fsm.GetState(setuper->Type())
             ->ContactStates(StatesOf(fsm, setuper->AdditionalStatesInTheBegining()),
                             StatesOf(fsm, setuper->AdditionalStatesInTheEnd()));
     }
-    if (statesOrder.empty())
-        throw ConfigurationError("The start-up order of states is empty.");
+    if (statesOrder.empty()) throw ConfigurationError("The start-up order of states is empty.");
     fsm.SetState(statesOrder.front());
     Bootstrap::gameStates = fsm.GetAllStates();
     Bootstrap::systems = std::move(registry);

@@ -9,8 +9,7 @@ void InjectionsInstaller::Start() {
     engine::Ref<InjectionsInstaller> self(this);
     Bootstrap::OnGamePreStartEvent.Add(
         [self] {
-            if (self)
-                self->Process();
+            if (self) self->Process();
         },
         this);
 }
@@ -18,11 +17,9 @@ void InjectionsInstaller::Start() {
 void InjectionsInstaller::Process() {
     std::vector<std::shared_ptr<IInjectable>> injections = Bootstrap::itemsToInject;
     injections.insert(injections.end(), additionalInjections.begin(), additionalInjections.end());
-    if (Bootstrap::systems.empty() || injections.empty())
-        return;
+    if (Bootstrap::systems.empty() || injections.empty()) return;
     for (auto& system : Bootstrap::systems) {
-        if (!system)
-            continue;
+        if (!system) continue;
         const InjectionSlots slots = system->CollectSlots();
         for (const auto& item : injections) slots.Offer(item);
     }

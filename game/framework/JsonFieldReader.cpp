@@ -23,8 +23,7 @@ bool JsonFieldReader::FitsInt(const Json& value) {
         const auto v = value.get<std::int64_t>();
         return v >= lo && v <= hi;
     }
-    if (value.is_number_unsigned())
-        return value.get<std::uint64_t>() <= hi;
+    if (value.is_number_unsigned()) return value.get<std::uint64_t>() <= hi;
     if (value.is_number_float()) {
         const double v = value.get<double>();
         return std::isfinite(v) && std::floor(v) == v && v >= lo && v <= hi;
@@ -34,46 +33,36 @@ bool JsonFieldReader::FitsInt(const Json& value) {
 
 void JsonFieldReader::Read(const Json& object, std::string_view key, bool& field) {
     const Json* value = Find(object, key);
-    if (!value)
-        return;
-    if (!value->is_boolean())
-        return Note(key);
+    if (!value) return;
+    if (!value->is_boolean()) return Note(key);
     field = value->get<bool>();
 }
 
 void JsonFieldReader::Read(const Json& object, std::string_view key, int& field) {
     const Json* value = Find(object, key);
-    if (!value)
-        return;
-    if (!FitsInt(*value))
-        return Note(key);
+    if (!value) return;
+    if (!FitsInt(*value)) return Note(key);
     field = static_cast<int>(value->get<double>());
 }
 
 void JsonFieldReader::Read(const Json& object, std::string_view key, float& field) {
     const Json* value = Find(object, key);
-    if (!value)
-        return;
-    if (!value->is_number())
-        return Note(key);
+    if (!value) return;
+    if (!value->is_number()) return Note(key);
     field = static_cast<float>(value->get<double>());
 }
 
 void JsonFieldReader::Read(const Json& object, std::string_view key, std::string& field) {
     const Json* value = Find(object, key);
-    if (!value)
-        return;
-    if (!value->is_string())
-        return Note(key);
+    if (!value) return;
+    if (!value->is_string()) return Note(key);
     field = value->get<std::string>();
 }
 
 void JsonFieldReader::Read(const Json& object, std::string_view key, std::vector<int>& field) {
     const Json* value = Find(object, key);
-    if (!value)
-        return;
-    if (!value->is_array() || !AllOf(*value, FitsInt))
-        return Note(key);
+    if (!value) return;
+    if (!value->is_array() || !AllOf(*value, FitsInt)) return Note(key);
     std::vector<int> list;
     for (const Json& e : *value) list.push_back(static_cast<int>(e.get<double>()));
     field = std::move(list);
@@ -82,8 +71,7 @@ void JsonFieldReader::Read(const Json& object, std::string_view key, std::vector
 void JsonFieldReader::Read(const Json& object, std::string_view key,
                            std::vector<std::string>& field) {
     const Json* value = Find(object, key);
-    if (!value)
-        return;
+    if (!value) return;
     if (!value->is_array() || !AllOf(*value, [](const Json& e) { return e.is_string(); })) {
         return Note(key);
     }

@@ -27,8 +27,7 @@ public:
     template <class ReadFields>
     void ReadObject(const Json& object, std::string_view key, ReadFields&& readFields) {
         const Json* value = Find(object, key);
-        if (!value)
-            return;
+        if (!value) return;
         if (!value->is_object()) {
             Note(key);
             return;
@@ -44,8 +43,7 @@ public:
     void ReadObjectList(const Json& object, std::string_view key, std::vector<T>& field,
                         ReadElement&& readElement) {
         const Json* value = Find(object, key);
-        if (!value)
-            return;
+        if (!value) return;
         if (!value->is_array() || !AllOf(*value, [](const Json& e) { return e.is_object(); })) {
             Note(key);
             return;
@@ -70,8 +68,7 @@ private:
     template <class Pred>
     static bool AllOf(const Json& array, Pred pred) {
         for (const Json& e : array) {
-            if (!pred(e))
-                return false;
+            if (!pred(e)) return false;
         }
         return true;
     }

@@ -10,8 +10,7 @@ class MySingleton {
 public:
     /// The one instance, made with the default constructor on first use.
     static T& GetInstance() {
-        if (!_instance)
-            _instance.reset(new T());
+        if (!_instance) _instance.reset(new T());
         return *_instance;
     }
 

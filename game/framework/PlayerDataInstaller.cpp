@@ -13,15 +13,13 @@ void PlayerDataInstaller::Start() {
     engine::Ref<PlayerDataInstaller> self(this);
     Bootstrap::OnSaveEvent.Add(
         [self] {
-            if (self)
-                self->Save();
+            if (self) self->Save();
         },
         this);
 }
 
 void PlayerDataInstaller::Save() {
-    if (data)
-        SaveExtension::Save(*data, kSaveKey);
+    if (data) SaveExtension::Save(*data, kSaveKey);
 }
 
 }  // namespace Velkor

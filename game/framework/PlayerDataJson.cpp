@@ -76,8 +76,7 @@ Json ToJson(const DailyInfo& info) {
 // (an older engine's object reference) is simply not read back.
 void ReadPicture(const Json& object, const char* key, std::string& field) {
     auto it = object.find(key);
-    if (it != object.end() && it->is_string())
-        field = it->get<std::string>();
+    if (it != object.end() && it->is_string()) field = it->get<std::string>();
 }
 
 void Read(const Json& j, MissionReward& reward, JsonFieldReader& reader) {

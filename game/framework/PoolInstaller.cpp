@@ -7,8 +7,7 @@
 namespace Velkor {
 
 void PoolInstaller::Start() {
-    if (!usePooling)
-        return;
+    if (!usePooling) return;
     std::vector<std::shared_ptr<Pooling::IPoolData>> definitions;
     for (auto& pool : engine::Resources::LoadAllAssets<Pooling::Pool>(loadingPath)) {
         definitions.push_back(pool);

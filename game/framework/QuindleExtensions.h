@@ -18,8 +18,7 @@ struct QuindleExtensions {
     /// in the current scene (null when there is none). Needs a current engine.
     template <class T>
     static T* FindOrUse(const engine::Ref<T>& field) {
-        if (T* target = field.get())
-            return target;
+        if (T* target = field.get()) return target;
         return engine::FindObjectOfType<T>();
     }
 

@@ -12,8 +12,7 @@ std::string SaveExtension::KeepAside(const std::string& id, const std::string& t
     std::string key = id + ".unreadable";
     for (int n = 2; engine::Prefs::HasKey(key); ++n) {
         // The same text kept by an earlier start (no save came in between) is kept once.
-        if (engine::Prefs::GetString(key) == text)
-            return key;
+        if (engine::Prefs::GetString(key) == text) return key;
         key = id + ".unreadable." + std::to_string(n);
     }
     engine::Prefs::SetString(key, text);
@@ -25,8 +24,7 @@ std::optional<nlohmann::ordered_json> SaveExtension::ParseStored(const std::stri
     std::string problem;
     try {
         auto json = nlohmann::ordered_json::parse(text);
-        if (json.is_object())
-            return json;
+        if (json.is_object()) return json;
         problem = "it is not a JSON object";
     } catch (const nlohmann::json::parse_error& e) {
         problem = e.what();

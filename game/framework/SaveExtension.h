@@ -29,16 +29,13 @@ public:
     /// `value` itself.
     template <class T>
     static T& Override(const std::string& id, T& value) {
-        if (!engine::Prefs::HasKey(id))
-            return value;
+        if (!engine::Prefs::HasKey(id)) return value;
         const std::string text = engine::Prefs::GetString(id);
         std::optional<nlohmann::ordered_json> json = ParseStored(id, text);
-        if (!json)
-            return value;
+        if (!json) return value;
         JsonFieldReader reader;
         FromSavedJson(*json, value, reader);
-        if (!reader.Problems().empty())
-            ReportWrongTypes(id, text, reader.Problems());
+        if (!reader.Problems().empty()) ReportWrongTypes(id, text, reader.Problems());
         return value;
     }
 
@@ -46,17 +43,14 @@ public:
     /// cannot be read at all.
     template <class T>
     static T Load(const std::string& id, T defaultValue) {
-        if (!engine::Prefs::HasKey(id))
-            return defaultValue;
+        if (!engine::Prefs::HasKey(id)) return defaultValue;
         const std::string text = engine::Prefs::GetString(id);
         std::optional<nlohmann::ordered_json> json = ParseStored(id, text);
-        if (!json)
-            return defaultValue;
+        if (!json) return defaultValue;
         T loaded{};
         JsonFieldReader reader;
         FromSavedJson(*json, loaded, reader);
-        if (!reader.Problems().empty())
-            ReportWrongTypes(id, text, reader.Problems());
+        if (!reader.Problems().empty()) ReportWrongTypes(id, text, reader.Problems());
         return loaded;
     }
 

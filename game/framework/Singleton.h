@@ -15,8 +15,7 @@ public:
     static T* Instance() { return instance_.get(); }
 
     void Awake() override {
-        if (instance_)
-            return;
+        if (instance_) return;
         instance_ = static_cast<T*>(this);
     }
 

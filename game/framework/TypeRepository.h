@@ -50,8 +50,7 @@ public:
     requires Storable<T>
     void OverrideData(std::shared_ptr<T> data) {
         const auto it = dataBase_.find(Key<T>());
-        if (it != dataBase_.end())
-            it->second = std::move(data);
+        if (it != dataBase_.end()) it->second = std::move(data);
     }
     /// Removes the entry of T if there is one; the argument is not used.
     template <class T>

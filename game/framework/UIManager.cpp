@@ -12,8 +12,7 @@ namespace {
 // have not woken yet, so the hierarchy flag cannot tell.
 bool IsSwitchedOn(const engine::GameObject& go) {
     for (const engine::Transform* t = &go.transform(); t; t = t->Parent()) {
-        if (!t->gameObject()->ActiveSelf())
-            return false;
+        if (!t->gameObject()->ActiveSelf()) return false;
     }
     return true;
 }
@@ -24,8 +23,7 @@ void UIManager::Awake() {
     uiScreens.clear();
     auto& scene = engine::Engine::Current().GetScene();
     for (UIScreen* screen : scene.FindObjectsOfType<UIScreen>(true)) {
-        if (!IsSwitchedOn(*screen->gameObject()))
-            continue;
+        if (!IsSwitchedOn(*screen->gameObject())) continue;
         if (Find(screen->Type())) {
             throw ConfigurationError::DuplicateKey(ToString(screen->Type()), "the screens");
         }
@@ -33,8 +31,7 @@ void UIManager::Awake() {
     }
     for (auto& [type, screen] : stateScreens) {
         const UIScreen& s = *screen;
-        if (typeid(s) != typeid(UIScreen))
-            uiScreens.emplace_back(typeid(s), screen);
+        if (typeid(s) != typeid(UIScreen)) uiScreens.emplace_back(typeid(s), screen);
     }
     for (auto& [type, screen] : stateScreens) screen->Subscribe();
     background = backgroundScreen;
@@ -42,43 +39,33 @@ void UIManager::Awake() {
 
 UIScreen* UIManager::Find(EGamestate type) {
     for (auto& [key, screen] : stateScreens) {
-        if (key == type)
-            return screen.get();
+        if (key == type) return screen.get();
     }
     return nullptr;
 }
 
 UIScreen* UIManager::GetUIScreen(EGamestate type) {
-    if (UIScreen* screen = Find(type))
-        return screen;
+    if (UIScreen* screen = Find(type)) return screen;
     throw ConfigurationError::MissingKey(ToString(type), "the screens");
 }
 
 void UIManager::OpenScreen(EGamestate type) {
     for (auto& [key, screen] : stateScreens) {
-        if (screen)
-            screen->Close();
+        if (screen) screen->Close();
     }
     UIScreen* screen = Find(type);
-    if (!screen)
-        return;  // a state without a screen
+    if (!screen) return;  // a state without a screen
     screen->Open();
-    if (background)
-        background->gameObject()->SetActive(screen->UseBackground());
+    if (background) background->gameObject()->SetActive(screen->UseBackground());
     ChangeBackground(screen->BackgroundSprite(), screen->BackgroundColor());
 }
 
-void UIManager::OpenScreenAdditionaly(EGamestate type) {
-    GetUIScreen(type)->Open();
-}
+void UIManager::OpenScreenAdditionaly(EGamestate type) { GetUIScreen(type)->Open(); }
 
-void UIManager::CloseScreen(EGamestate type) {
-    GetUIScreen(type)->Close();
-}
+void UIManager::CloseScreen(EGamestate type) { GetUIScreen(type)->Close(); }
 
 void UIManager::ChangeBackground(const engine::ui::SpriteRef& sprite, const glm::vec4& color) {
-    if (!background)
-        return;
+    if (!background) return;
     background->SetSprite(sprite);
     background->SetColor(color);
 }

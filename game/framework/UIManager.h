@@ -35,8 +35,7 @@ public:
     template <class T>
     static T* GetUIScreen() {
         for (auto& [type, screen] : uiScreens) {
-            if (type == std::type_index(typeid(T)) && screen)
-                return static_cast<T*>(screen.get());
+            if (type == std::type_index(typeid(T)) && screen) return static_cast<T*>(screen.get());
         }
         throw ConfigurationError::MissingKey(ConfigurationError::TypeName(typeid(T)),
                                              "the screens by class");

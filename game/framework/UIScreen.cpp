@@ -12,20 +12,16 @@ void UIScreen::Awake() {
 
 void UIScreen::Open() {
     for (auto& element : elementsToHideOnOpen) {
-        if (element)
-            element->SetActive(false);
+        if (element) element->SetActive(false);
     }
-    if (screen)
-        screen->SetActive(true);
+    if (screen) screen->SetActive(true);
 }
 
 void UIScreen::Close() {
     for (auto& element : elementsToShowOnHide) {
-        if (element)
-            element->SetActive(true);
+        if (element) element->SetActive(true);
     }
-    if (screen)
-        screen->SetActive(false);
+    if (screen) screen->SetActive(false);
 }
 
 }  // namespace Velkor

@@ -26,8 +26,7 @@ public:
     }
 
     void OnUpdate() override {
-        if (++framesInState != framesToStay)
-            return;
+        if (++framesInState != framesToStay) return;
         if (nextState) {
             Bootstrap::ChangeGameState(*nextState);
             return;

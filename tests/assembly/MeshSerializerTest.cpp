@@ -15,9 +15,7 @@ void PutInt(Block& b, std::int32_t v) {
     for (int i = 0; i < 4; ++i)
         b.push_back(static_cast<std::uint8_t>(static_cast<std::uint32_t>(v) >> (8 * i)));
 }
-void PutFloat(Block& b, float f) {
-    PutInt(b, std::bit_cast<std::int32_t>(f));
-}
+void PutFloat(Block& b, float f) { PutInt(b, std::bit_cast<std::int32_t>(f)); }
 
 Block Header(std::int32_t v, std::int32_t t, std::int32_t f) {
     Block b;

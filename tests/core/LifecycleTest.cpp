@@ -13,7 +13,8 @@ protected:
     Journal journal;  // declared first: the engine's shutdown still writes destroy steps into it
     Engine engine;
 
-    Recorder* Make(const std::string& name, bool active = true, engine::Transform* parent = nullptr) {
+    Recorder* Make(const std::string& name, bool active = true,
+                   engine::Transform* parent = nullptr) {
         GameObject* go = GameObject::Create(name, parent);
         go->SetActive(active);
         return go->AddComponent<Recorder>(&journal);
@@ -71,8 +72,8 @@ TEST_F(Lifecycle, DestroyDuringUpdateTakesEffectAtTheEndOfTheFrame) {
         a->onUpdate = nullptr;
     };
     engine.Frame();
-    EXPECT_EQ(Take(), (Journal{"A.Update", "B still there", "B.Update", "B.OnDisable",
-                               "B.OnDestroy"}));
+    EXPECT_EQ(Take(),
+              (Journal{"A.Update", "B still there", "B.Update", "B.OnDisable", "B.OnDestroy"}));
     EXPECT_FALSE(bRef);
     engine.Frame();
     EXPECT_EQ(Take(), (Journal{"A.Update"}));
@@ -87,9 +88,9 @@ TEST_F(Lifecycle, SceneReloadDestroysAllButSurvivorsAndRebuildsBeforeTheFirstFra
     Recorder* keeper = Make("Keeper");
     engine::DontDestroyOnLoad(keeper->gameObject());
     engine.Frame();
-    EXPECT_EQ(Take(), (Journal{"built", "Scene.Awake", "Scene.OnEnable", "Keeper.Awake",
-                               "Keeper.OnEnable", "Scene.Start", "Keeper.Start", "Scene.Update",
-                               "Keeper.Update"}));
+    EXPECT_EQ(Take(),
+              (Journal{"built", "Scene.Awake", "Scene.OnEnable", "Keeper.Awake", "Keeper.OnEnable",
+                       "Scene.Start", "Keeper.Start", "Scene.Update", "Keeper.Update"}));
     engine::SceneManager::LoadScene(0);
     EXPECT_TRUE(Take().empty()) << "a load waits for the end of the frame";
     engine.Frame();

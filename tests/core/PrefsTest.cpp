@@ -12,9 +12,10 @@ namespace {
 
 class PrefsFile : public ::testing::Test {
 protected:
-    fs::path folder = fs::temp_directory_path() /
-                      ("prefs-test-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                       "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::path folder =
+        fs::temp_directory_path() /
+        ("prefs-test-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+         ::testing::UnitTest::GetInstance()->current_test_info()->name());
     void SetUp() override { fs::remove_all(folder); }
     void TearDown() override { fs::remove_all(folder); }
     std::string ReadFile(const fs::path& p) {
@@ -59,9 +60,7 @@ TEST_F(PrefsFile, AFailedWriteKeepsTheOldRecordAndIsReported) {
 
 TEST_F(PrefsFile, ACorruptFileIsKeptAsideAndReportedNotOverwritten) {
     fs::create_directories(folder);
-    {
-        std::ofstream(folder / "prefs.json") << "{\"saveKey\": \"half a rec";
-    }
+    { std::ofstream(folder / "prefs.json") << "{\"saveKey\": \"half a rec"; }
     engine::LogCapture log;
     PrefsStore store(folder);
     ASSERT_TRUE(store.SetAsidePath().has_value());

@@ -38,8 +38,7 @@ inline std::vector<std::string> Steps(const std::string& only = "") {
     std::vector<std::string> out;
     for (const std::string& t : Trace()) {
         std::string s = t.substr(0, t.find('@'));
-        if (only.empty() || s.substr(s.find('.') + 1) == only)
-            out.push_back(s);
+        if (only.empty() || s.substr(s.find('.') + 1) == only) out.push_back(s);
     }
     return out;
 }
@@ -56,13 +55,11 @@ public:
     void OnInit() override {
         Note("Init");
         ++inits;
-        if (onInit)
-            onInit();
+        if (onInit) onInit();
     }
     void OnUpdate() override {
         Note("Update");
-        if (onUpdate)
-            onUpdate();
+        if (onUpdate) onUpdate();
     }
     void OnFixedUpdate() override { Note("Fixed"); }
     void OnDispose() override { Note("Dispose"); }

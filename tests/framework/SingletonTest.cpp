@@ -14,9 +14,7 @@ public:
     int items = 0;
 };
 
-Hub* AddHub(const char* name) {
-    return engine::GameObject::Create(name)->AddComponent<Hub>();
-}
+Hub* AddHub(const char* name) { return engine::GameObject::Create(name)->AddComponent<Hub>(); }
 
 TEST(Singletons, ASecondSceneSingletonStaysAliveUnregisteredUntilAReloadReplacesTheFirst) {
     engine::Engine e;
@@ -49,8 +47,7 @@ TEST(Singletons, ASecondSurvivingSingletonIsDestroyedAndTheFirstOutlivesLoads) {
     e.LoadSceneNow(0);  // the scene's own copy arrives again
     engine::GameObject* newcomer = nullptr;
     for (auto* a : engine::FindObjectsOfType<Analytics>(true)) {
-        if (a != first)
-            newcomer = a->gameObject();
+        if (a != first) newcomer = a->gameObject();
     }
     ASSERT_NE(newcomer, nullptr);
     EXPECT_FALSE(newcomer->ActiveSelf()) << "switched off at once";

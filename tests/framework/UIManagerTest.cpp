@@ -38,8 +38,7 @@ protected:
             result->type = EGamestate::Result;
             result->getScreenFromChild = true;
             background = bg;
-            if (extra)
-                extra(canvas->transform());
+            if (extra) extra(canvas->transform());
         });
     }
     static bool On(UIScreen* s) { return s->screen->ActiveSelf(); }

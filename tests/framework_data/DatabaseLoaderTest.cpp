@@ -39,9 +39,7 @@ class MissionsDB : public Velkor::Database<Mission> {
 public:
     std::string DBKey;
 };
-void ReadAsset(const AssetReader& reader, MissionsDB& db) {
-    db.DBKey = reader.String("dbKey");
-}
+void ReadAsset(const AssetReader& reader, MissionsDB& db) { db.DBKey = reader.String("dbKey"); }
 
 using Loader = Velkor::DatabaseLoader<MissionsDB>;
 

@@ -17,12 +17,10 @@ TEST_P(TriggerRule, KinematicAndStaticPairsFollowTheTriggerRule) {
     const TriggerCase& c = GetParam();
     auto* trigger = Ball("trigger", {0, 0, 0});
     trigger->GetComponent<engine::Collider>()->SetIsTrigger(true);
-    if (c.triggerHasBody)
-        Body(trigger, true, c.triggerKinematic);
+    if (c.triggerHasBody) Body(trigger, true, c.triggerKinematic);
     trigger->AddComponent<EventLog>(&log);
     auto* other = Ball("other", {0.6f, 0, 0});
-    if (c.otherHasBody)
-        Body(other, false, c.otherKinematic);
+    if (c.otherHasBody) Body(other, false, c.otherKinematic);
     engine.Frame();
     EXPECT_EQ(Count("TriggerEnter other"), c.reported ? 1 : 0) << c.name;
     if (c.triggerHasBody && c.triggerKinematic) {

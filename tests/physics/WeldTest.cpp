@@ -52,8 +52,7 @@ TEST_F(WeldTest, WeldedChainHeldByAKinematicEndDoesNotSag) {
     std::vector<engine::Rigidbody*> chain;
     for (int i = 0; i < 20; ++i) {
         chain.push_back(Body(Ball("link", {0.6f * static_cast<float>(i), 0, 0}), true, i == 0));
-        if (i > 0)
-            Weld(chain[i - 1], chain[i]);
+        if (i > 0) Weld(chain[i - 1], chain[i]);
     }
     engine.RunFrames(100);
     EXPECT_NEAR(chain.back()->Position().y, 0.0f, 1e-3f);
@@ -201,8 +200,7 @@ TEST_F(WeldTest, WeldWithoutPartnerPinsItsWholeGroupToTheWorld) {
     std::vector<engine::Rigidbody*> chain;
     for (int i = 0; i < 20; ++i) {
         chain.push_back(Body(Ball("link", {0.6f * static_cast<float>(i), 3, 0}), true));
-        if (i > 0)
-            chain[i]->gameObject()->AddComponent<engine::FixedJoint>(chain[i - 1]);
+        if (i > 0) chain[i]->gameObject()->AddComponent<engine::FixedJoint>(chain[i - 1]);
     }
     chain[0]->gameObject()->AddComponent<engine::FixedJoint>();
     engine.RunFrames(100);

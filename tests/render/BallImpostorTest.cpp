@@ -52,8 +52,8 @@ protected:
     std::shared_ptr<engine::Texture2D> Draw() {
         engine_->Frame();
         auto image = std::make_shared<engine::Texture2D>(target_->Width(), target_->Height());
-        engine_->Module<engine::RenderModule>().ReadPixels(
-            target_.get(), 0, 0, target_->Width(), target_->Height(), *image, 0, 0);
+        engine_->Module<engine::RenderModule>().ReadPixels(target_.get(), 0, 0, target_->Width(),
+                                                           target_->Height(), *image, 0, 0);
         return image;
     }
     // Gone from the next frame on (destruction itself waits for the frame's end).
@@ -145,11 +145,13 @@ TEST_F(BallImpostor, OtherBallsKeepTheirTriangles) {
     const Case cases[] = {
         {"plain lit ball", [](engine::MeshRenderer&) {}, true},
         {"unlit ball",
-         [](engine::MeshRenderer& r) { r.material()->SetShader(engine::ShaderKind::Unlit); },
-         true},
+         [](engine::MeshRenderer& r) { r.material()->SetShader(engine::ShaderKind::Unlit); }, true},
         {"outlined", [](engine::MeshRenderer& r) { r.material()->SetFloat("_OutlineWidth", 3); },
          false},
-        {"squashed", [](engine::MeshRenderer& r) { r.transform().SetLocalScale({1, 0.5f, 1}); },
+        {"squashed",
+         [](engine::MeshRenderer& r) {
+             r.transform().SetLocalScale({1, 0.5f, 1});
+         },
          false},
         {"textured",
          [](engine::MeshRenderer& r) {
@@ -161,7 +163,10 @@ TEST_F(BallImpostor, OtherBallsKeepTheirTriangles) {
          false},
         {"changed mesh", [](engine::MeshRenderer& r) { r.mesh->SetUv({}); }, false},
         {"against the camera",
-         [](engine::MeshRenderer& r) { r.transform().SetPosition({0, 0, -9.2f}); }, false},
+         [](engine::MeshRenderer& r) {
+             r.transform().SetPosition({0, 0, -9.2f});
+         },
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -113,8 +113,7 @@ TEST_F(TextLayout, GlyphsSitOnWholePixelsAtTheScreenSizeTheyCover) {
         // One texel per pixel: the quad's size in pixels equals its uv size in atlas texels.
         const UiImage* page = nullptr;
         for (const auto& img : engine::ui::UiAtlas::Shared().Pages()) {
-            if (img->Id() == q.texture)
-                page = img.get();
+            if (img->Id() == q.texture) page = img.get();
         }
         ASSERT_NE(page, nullptr);
         const float w = q.corners[2].position.x - q.corners[0].position.x;

@@ -5,16 +5,14 @@ namespace Velkor::Pooling {
 std::vector<engine::Component*> Pool::Components() const {
     std::vector<engine::Component*> out;
     for (const auto& c : cachedComponents_) {
-        if (c)
-            out.push_back(c.get());
+        if (c) out.push_back(c.get());
     }
     return out;
 }
 
 void Pool::GetComponents() {
     cachedComponents_.clear();
-    if (!prefab_)
-        return;
+    if (!prefab_) return;
     for (engine::Component* c : prefab_->GetComponents<engine::Component>()) {
         cachedComponents_.emplace_back(c);
     }

@@ -23,8 +23,7 @@ engine::Transform& Holder(const std::string& name) {
     engine::Ref<engine::Transform>& holder = PoolingSystem::objectGroupDictinary[name];
     if (!holder) {
         engine::GameObject* go = engine::GameObject::Create("[POOL] " + name + " group");
-        if (RequireDefinition(name).DontDestroy())
-            engine::DontDestroyOnLoad(go);
+        if (RequireDefinition(name).DontDestroy()) engine::DontDestroyOnLoad(go);
         holder = &go->transform();
     }
     return *holder;
@@ -33,8 +32,7 @@ engine::Transform& Holder(const std::string& name) {
 engine::Task PoolLater(engine::Ref<engine::GameObject> copy, int instanceId, int ms) {
     co_await engine::DelayMs(ms);
     // The copy may have been destroyed or recalled meanwhile (a restart clears the pools).
-    if (!copy)
-        co_return;
+    if (!copy) co_return;
     for (auto& [name, busy] : PoolingSystem::busyDictionary) {
         for (auto& entry : busy) {
             if (entry.first == instanceId) {
@@ -48,8 +46,7 @@ engine::Task PoolLater(engine::Ref<engine::GameObject> copy, int instanceId, int
 }  // namespace
 
 void PoolingSystem::Init(const std::vector<std::shared_ptr<IPoolData>>& definitions, int capacity) {
-    if (capacity > 0)
-        baseCapacity = capacity;
+    if (capacity > 0) baseCapacity = capacity;
     for (const auto& definition : definitions) InitPool(definition);
 }
 
@@ -60,15 +57,12 @@ void PoolingSystem::InitPool(engine::GameObject* prefab, int capacity, bool dont
 
 void PoolingSystem::InitPool(std::shared_ptr<IPoolData> definition) {
     engine::GameObject* prefab = definition ? definition->Prefab() : nullptr;
-    if (!prefab)
-        throw ConfigurationError("A pool definition has no template.");
+    if (!prefab) throw ConfigurationError("A pool definition has no template.");
     const std::string name = prefab->Name();
-    if (dataDictionary.count(name))
-        return;
+    if (dataDictionary.count(name)) return;
     const int count = definition->Capacity() > 0 ? definition->Capacity() : baseCapacity;
     dataDictionary[name] = std::move(definition);
-    if (poolDictionary.count(name) && objectGroupDictinary[name])
-        return;
+    if (poolDictionary.count(name) && objectGroupDictinary[name]) return;
     poolDictionary[name].clear();
     objectGroupDictinary.erase(name);
     Holder(name);
@@ -78,11 +72,9 @@ void PoolingSystem::InitPool(std::shared_ptr<IPoolData> definition) {
 void PoolingSystem::Extend(const std::string& name) {
     IPoolData& definition = RequireDefinition(name);
     engine::GameObject* prefab = definition.Prefab();
-    if (!prefab)
-        throw ConfigurationError("The template of the pool '" + name + "' is gone.");
+    if (!prefab) throw ConfigurationError("The template of the pool '" + name + "' is gone.");
     engine::GameObject* copy = engine::Instantiate(*prefab);
-    if (definition.DontDestroy())
-        engine::DontDestroyOnLoad(copy);
+    if (definition.DontDestroy()) engine::DontDestroyOnLoad(copy);
     PooledObject record{copy, {}};
     for (engine::Component* wanted : definition.Components()) {
         for (engine::Component* c : copy->GetComponents<engine::Component>()) {
@@ -102,13 +94,11 @@ engine::GameObject* PoolingSystem::GetObject(const engine::GameObject& prefab) {
     const IPoolData& definition = RequireDefinition(name);
     auto& queue = poolDictionary[name];
     while (!queue.empty() && !queue.front().object) queue.pop_front();  // destroyed meanwhile
-    if (queue.empty())
-        Extend(name);
+    if (queue.empty()) Extend(name);
     PooledObject record = std::move(queue.front());
     queue.pop_front();
     engine::GameObject* copy = record.object.get();
-    if (definition.PoolTime() > 0.0f)
-        Pool(copy, definition.PoolTime());
+    if (definition.PoolTime() > 0.0f) Pool(copy, definition.PoolTime());
     busyDictionary[name].emplace_back(copy->GetInstanceID(), std::move(record));
     copy->transform().SetParent(nullptr);
     copy->SetActive(true);
@@ -119,8 +109,7 @@ void PoolingSystem::Pool(engine::GameObject* copy) {
     if (copy) {
         for (auto& [name, busy] : busyDictionary) {
             for (std::size_t i = 0; i < busy.size(); ++i) {
-                if (busy[i].first == copy->GetInstanceID())
-                    return HandBack(name, i);
+                if (busy[i].first == copy->GetInstanceID()) return HandBack(name, i);
             }
         }
     }
@@ -133,23 +122,20 @@ void PoolingSystem::HandBack(const std::string& name, std::size_t busyIndex) {
     PooledObject record = std::move(busy[busyIndex].second);
     busy.erase(busy.begin() + static_cast<std::ptrdiff_t>(busyIndex));
     engine::GameObject* copy = record.object.get();
-    if (!copy)
-        return;
+    if (!copy) return;
     copy->transform().SetParent(&Holder(name));
     copy->SetActive(false);
     poolDictionary[name].push_back(std::move(record));
 }
 
 void PoolingSystem::Pool(engine::GameObject* copy, float delay) {
-    if (!copy)
-        return;
+    if (!copy) return;
     PoolLater(copy, copy->GetInstanceID(), static_cast<int>(std::lround(delay * 1000.0f)));
 }
 
 void PoolingSystem::PoolEverything(const engine::GameObject& prefab) {
     auto it = busyDictionary.find(prefab.Name());
-    if (it == busyDictionary.end())
-        return;
+    if (it == busyDictionary.end()) return;
     while (!it->second.empty()) HandBack(it->first, 0);
 }
 

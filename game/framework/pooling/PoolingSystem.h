@@ -56,8 +56,7 @@ public:
     static T* GetPooledComponent(const engine::GameObject& copy) {
         for (auto& [name, busy] : busyDictionary) {
             for (auto& entry : busy) {
-                if (entry.first != copy.GetInstanceID())
-                    continue;
+                if (entry.first != copy.GetInstanceID()) continue;
                 auto it = entry.second.components.find(std::type_index(typeid(T)));
                 return it == entry.second.components.end() ? nullptr
                                                            : static_cast<T*>(it->second.get());
