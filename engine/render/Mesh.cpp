@@ -36,6 +36,18 @@ std::vector<glm::vec4> TangentsFromNormals(const std::vector<glm::vec3>& normals
     return out;
 }
 
+// A mesh of the given vertices with tangents worked out from the normals.
+std::shared_ptr<Mesh> Assemble(std::vector<glm::vec3> v, std::vector<glm::vec3> n,
+                               std::vector<glm::vec2> uv, std::vector<int> t) {
+    auto mesh = std::make_shared<Mesh>();
+    mesh->SetVertices(std::move(v));
+    mesh->SetTangents(TangentsFromNormals(n));
+    mesh->SetNormals(std::move(n));
+    mesh->SetUv(std::move(uv));
+    mesh->SetTriangles(std::move(t));
+    return mesh;
+}
+
 // A lathe: rings of (radius, height) profile points turned about the y axis.
 std::shared_ptr<Mesh> Lathe(const std::vector<glm::vec2>& profile,
                             const std::vector<glm::vec2>& profileNormals, int slices) {
@@ -63,13 +75,7 @@ std::shared_ptr<Mesh> Lathe(const std::vector<glm::vec2>& profile,
         }
     }
     OrientAlongNormals(v, n, t);
-    auto mesh = std::make_shared<Mesh>();
-    mesh->SetVertices(std::move(v));
-    mesh->SetTangents(TangentsFromNormals(n));
-    mesh->SetNormals(std::move(n));
-    mesh->SetUv(std::move(uv));
-    mesh->SetTriangles(std::move(t));
-    return mesh;
+    return Assemble(std::move(v), std::move(n), std::move(uv), std::move(t));
 }
 
 // Adds a flat disc at height y facing `up` (+1 or -1) to the vertex lists.
@@ -271,13 +277,7 @@ std::shared_ptr<Mesh> Mesh::CreateCylinder(int slices) {
     AddCap(-1.0f, -1.0f, slices, v, n, uv, caps);
     OrientAlongNormals(v, n, caps);
     t.insert(t.end(), caps.begin(), caps.end());
-    auto mesh = std::make_shared<Mesh>();
-    mesh->SetVertices(std::move(v));
-    mesh->SetTangents(TangentsFromNormals(n));
-    mesh->SetNormals(std::move(n));
-    mesh->SetUv(std::move(uv));
-    mesh->SetTriangles(std::move(t));
-    return mesh;
+    return Assemble(std::move(v), std::move(n), std::move(uv), std::move(t));
 }
 
 std::shared_ptr<Mesh> Mesh::CreateBox() {
@@ -300,13 +300,7 @@ std::shared_ptr<Mesh> Mesh::CreateBox() {
         }
     }
     OrientAlongNormals(v, n, t);
-    auto mesh = std::make_shared<Mesh>();
-    mesh->SetVertices(std::move(v));
-    mesh->SetTangents(TangentsFromNormals(n));
-    mesh->SetNormals(std::move(n));
-    mesh->SetUv(std::move(uv));
-    mesh->SetTriangles(std::move(t));
-    return mesh;
+    return Assemble(std::move(v), std::move(n), std::move(uv), std::move(t));
 }
 
 std::shared_ptr<Mesh> Mesh::CreateQuad() {
@@ -315,13 +309,7 @@ std::shared_ptr<Mesh> Mesh::CreateQuad() {
     std::vector<glm::vec3> n(4, glm::vec3(0.0f, 0.0f, -1.0f));
     std::vector<int> t = {0, 1, 2, 2, 1, 3};
     OrientAlongNormals(v, n, t);
-    auto mesh = std::make_shared<Mesh>();
-    mesh->SetVertices(std::move(v));
-    mesh->SetTangents(TangentsFromNormals(n));
-    mesh->SetNormals(std::move(n));
-    mesh->SetUv({{0, 0}, {1, 0}, {0, 1}, {1, 1}});
-    mesh->SetTriangles(std::move(t));
-    return mesh;
+    return Assemble(std::move(v), std::move(n), {{0, 0}, {1, 0}, {0, 1}, {1, 1}}, std::move(t));
 }
 
 }  // namespace engine

@@ -1,4 +1,5 @@
 #include "engine/ui/SpriteFactory.h"
+#include "engine/ui/SignedDistance.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,18 +16,9 @@ using Shape = SpriteFactory::Shape;
 constexpr float kPi = 3.14159265358979f;
 const glm::vec4 kWhite(1.0f);
 
-float Circle(glm::vec2 p, glm::vec2 c, float r) { return glm::length(p - c) - r; }
-
-float Box(glm::vec2 p, glm::vec2 c, glm::vec2 half, float radius = 0.0f) {
-    const glm::vec2 q = glm::abs(p - c) - half + glm::vec2(radius);
-    return glm::length(glm::max(q, glm::vec2(0.0f))) + std::min(std::max(q.x, q.y), 0.0f) - radius;
-}
-
-float Segment(glm::vec2 p, glm::vec2 a, glm::vec2 b, float halfWidth) {
-    const glm::vec2 pa = p - a, ba = b - a;
-    const float h = std::clamp(glm::dot(pa, ba) / glm::dot(ba, ba), 0.0f, 1.0f);
-    return glm::length(pa - ba * h) - halfWidth;
-}
+using sdf::Box;
+using sdf::Circle;
+using sdf::Segment;
 
 // Convex polygon given counter-clockwise: the largest distance outside any edge's line.
 float Convex(glm::vec2 p, const std::vector<glm::vec2>& pts) {
