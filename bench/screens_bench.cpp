@@ -65,15 +65,11 @@ int WritePreviews(const std::string& folder) {
                                            static_cast<Velkor::EGalleryPage>(page));
             engine.LoadSceneNow(0);
             engine.RunFrames(40);  // opening animations settle
-            engine::ui::UiRasterizer raster(size.x, size.y);
-            raster.Draw(ui.DrawList());
             const std::string path = folder + "/gallery_" + names[page] + "_" +
                                      std::to_string(size.x) + "x" + std::to_string(size.y) + ".png";
-            if (!raster.WritePng(path)) {
-                std::fprintf(stderr, "cannot write %s\n", path.c_str());
+            if (!engine::ui::UiRasterizer::SavePreview(ui.DrawList(), size.x, size.y, path)) {
                 return 1;
             }
-            std::printf("%s: %zu quads\n", path.c_str(), ui.DrawList().quads.size());
         }
     }
     return 0;

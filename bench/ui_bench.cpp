@@ -203,15 +203,9 @@ int WritePreviews(const std::string& folder) {
         ui.SetScreenSize(size.x, size.y);
         BuildDrawingScreen();
         engine.Frame();
-        UiRasterizer raster(size.x, size.y);
-        raster.Draw(ui.DrawList());
         const std::string path = folder + "/ui_drawing_screen_" + std::to_string(size.x) + "x" +
                                  std::to_string(size.y) + ".png";
-        if (!raster.WritePng(path)) {
-            std::fprintf(stderr, "cannot write %s\n", path.c_str());
-            return 1;
-        }
-        std::printf("%s: %zu quads\n", path.c_str(), ui.DrawList().quads.size());
+        if (!UiRasterizer::SavePreview(ui.DrawList(), size.x, size.y, path)) return 1;
     }
     return 0;
 }

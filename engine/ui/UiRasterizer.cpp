@@ -1,5 +1,7 @@
 #include "engine/ui/UiRasterizer.h"
 
+#include <cstdio>
+
 #include <algorithm>
 #include <cmath>
 
@@ -117,6 +119,18 @@ bool UiRasterizer::WritePng(const std::string& path) const {
         }
     }
     return stbi_write_png(path.c_str(), width_, height_, 4, pixels_.data(), width_ * 4) != 0;
+}
+
+bool UiRasterizer::SavePreview(const UiDrawList& list, int width, int height,
+                               const std::string& path) {
+    UiRasterizer raster(width, height);
+    raster.Draw(list);
+    if (!raster.WritePng(path)) {
+        std::fprintf(stderr, "cannot write %s\n", path.c_str());
+        return false;
+    }
+    std::printf("%s: %zu quads\n", path.c_str(), list.quads.size());
+    return true;
 }
 
 }  // namespace engine::ui

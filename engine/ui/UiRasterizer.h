@@ -23,6 +23,9 @@ public:
     glm::vec4 At(int x, int y) const;
     /// Writes the picture as a PNG; false when the file cannot be written.
     [[nodiscard]] bool WritePng(const std::string& path) const;
+    /// Draws `list` on a `width` x `height` picture and writes it to `path`, printing the path
+    /// and the quad count (or, on failure, why to stderr). False when it could not be written.
+    static bool SavePreview(const UiDrawList& list, int width, int height, const std::string& path);
 
 private:
     void DrawTriangle(const UiVertex& a, const UiVertex& b, const UiVertex& c, const UiQuad& q,
