@@ -6,7 +6,7 @@ set -euo pipefail
 PACKAGES=(
   build-essential cmake ninja-build pkg-config clang-format
   libsdl2-dev libbox2d-dev libglm-dev nlohmann-json3-dev libstb-dev
-  libgl-dev libgles-dev libegl-dev libgl1-mesa-dri
+  libgl-dev libopengl-dev libgles-dev libegl-dev libgl1-mesa-dri
   fonts-dejavu-core
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   xvfb xauth
