@@ -1,11 +1,16 @@
 #include "engine/platform/SdlHaptics.h"
 
+#include <type_traits>
+
 #include <SDL.h>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Task.h"
 
 namespace engine {
+
+// It owns SDL or GL objects: exactly one owner, never copied.
+static_assert(!std::is_copy_constructible_v<SdlHaptics> && !std::is_copy_assignable_v<SdlHaptics>);
 
 namespace {
 

@@ -1,6 +1,7 @@
 #include "engine/platform/Window.h"
 
 #include <cstdlib>
+#include <type_traits>
 
 #include <SDL2/SDL.h>
 
@@ -8,6 +9,9 @@
 #include "engine/render/Gl.h"
 
 namespace engine {
+
+// It owns SDL or GL objects: exactly one owner, never copied.
+static_assert(!std::is_copy_constructible_v<Window> && !std::is_copy_assignable_v<Window>);
 
 namespace {
 

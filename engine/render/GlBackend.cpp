@@ -3,12 +3,16 @@
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <type_traits>
 
 #include <glm/gtc/type_ptr.hpp>
 
 #include "engine/core/Log.h"
 
 namespace engine {
+
+// It owns SDL or GL objects: exactly one owner, never copied.
+static_assert(!std::is_copy_constructible_v<GlBackend> && !std::is_copy_assignable_v<GlBackend>);
 
 namespace {
 

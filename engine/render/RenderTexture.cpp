@@ -2,8 +2,13 @@
 
 #include <algorithm>
 #include <atomic>
+#include <type_traits>
 
 namespace engine {
+
+// It owns SDL or GL objects: exactly one owner, never copied.
+static_assert(!std::is_copy_constructible_v<RenderTexture> &&
+              !std::is_copy_assignable_v<RenderTexture>);
 
 namespace {
 std::atomic<std::uint64_t> g_nextTargetId{1};

@@ -3,11 +3,15 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <type_traits>
 
 #include "engine/render/GlBackend.h"
 #include "engine/render/UiTextures.h"
 
 namespace engine {
+
+// It owns SDL or GL objects: exactly one owner, never copied.
+static_assert(!std::is_copy_constructible_v<UiRenderer> && !std::is_copy_assignable_v<UiRenderer>);
 
 namespace {
 
