@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -11,6 +12,8 @@
 #include "engine/core/Api.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/DataFolder.h"
+#include "engine/platform/Haptics.h"
+#include "engine/platform/SdlHaptics.h"
 #include "game/scene/EffectsScene.h"
 #include "game/scene/PipelineDemoScene.h"
 #include "game/scene/UiGalleryScene.h"
@@ -190,6 +193,14 @@ int Run(int argc, char** argv) {
         return 1;
     }
     engine::Engine& engine = app->GetEngine();
+    // Vibration through SDL's haptic device when there is one (a phone, a rumble pad); the
+    // backend goes before SDL does.
+    struct HapticsScope {
+        explicit HapticsScope(bool on) {
+            if (on) engine::Haptics::SetBackend(std::make_unique<engine::SdlHaptics>());
+        }
+        ~HapticsScope() { engine::Haptics::SetBackend(nullptr); }
+    } haptics(!o.app.headless);
     Scenes().at(o.scene)(engine.Scenes(), 0, AssetsFolder(o.assets));
     engine.LoadSceneNow(0);
     const int code = app->Run();
