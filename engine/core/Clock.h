@@ -31,8 +31,6 @@ public:
     int MaxFixedStepsPerFrame() const { return maxFixedSteps_; }
     void SetMaxFixedStepsPerFrame(int n) { maxFixedSteps_ = n < 1 ? 1 : n; }
     std::uint64_t FrameCount() const { return frameCount_; }
-    bool InFixedStep() const { return inFixedStep_; }
-    int FixedStepsThisFrame() const { return stepsThisFrame_; }
 
 private:
     double time_ = 0.0;

@@ -33,9 +33,4 @@ void MainThreadQueue::RunPending() {
     }
 }
 
-std::size_t MainThreadQueue::PendingCount() const {
-    std::lock_guard lock(mutex_);
-    return items_.size();
-}
-
 }  // namespace engine

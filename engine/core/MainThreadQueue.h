@@ -21,14 +21,13 @@ public:
     void PostResume(std::coroutine_handle<> handle);
     /// Runs everything posted before this call, in posting order.
     void RunPending();
-    std::size_t PendingCount() const;
 
 private:
     struct Item {
         std::function<void()> work;
         std::coroutine_handle<> resume;
     };
-    mutable std::mutex mutex_;
+    std::mutex mutex_;
     std::vector<Item> items_;
 };
 

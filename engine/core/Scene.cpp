@@ -152,13 +152,9 @@ void Scene::OnComponentAttached(Component& c) {
     if (go.activeInHierarchy_ && c.enabled_) EnableComponent(c);
 }
 
-void Scene::BeginBuild() {
-    building_ = true;
-    ++activationHold_;
-}
+void Scene::BeginBuild() { ++activationHold_; }
 
 void Scene::EndBuild() {
-    building_ = false;
     --activationHold_;
     // Every object of the loaded scene exists now and counts as active before any of them wakes,
     // so a creation step finds the whole scene. They wake in hierarchy order.

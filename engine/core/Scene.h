@@ -44,7 +44,6 @@ public:
     /// Objects are created without their creation step until EndBuild, as a loaded scene's are.
     void BeginBuild();
     void EndBuild();
-    bool IsBuilding() const { return building_; }
     /// Destroys every scene object not kept through loads (their destroy steps run).
     void UnloadAllButSurvivors();
 
@@ -59,7 +58,6 @@ public:
     std::vector<Transform*>& RootList(bool templates) {
         return templates ? templateRoots_ : roots_;
     }
-    size_t ObjectCount() const { return objects_.size(); }
 
     template <class T>
     std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
@@ -116,7 +114,6 @@ private:
     std::vector<std::unique_ptr<std::vector<Ref<GameObject>>>> activationScratch_;
     size_t scratchDepth_ = 0;
     int activationHold_ = 0;  // while > 0 (building, copying) nothing wakes
-    bool building_ = false;
 };
 
 }  // namespace engine

@@ -17,6 +17,12 @@ class BlockWriter {
 public:
     void Int(std::int32_t v) { Word(static_cast<std::uint32_t>(v)); }
     void Float(float v) { Word(std::bit_cast<std::uint32_t>(v)); }
+    /// Every component of every vector, in order.
+    template <glm::length_t N>
+    void Vectors(const std::vector<glm::vec<N, float>>& list) {
+        for (const auto& v : list)
+            for (glm::length_t i = 0; i < N; ++i) Float(v[i]);
+    }
     MeshSerializer::Block Take() { return std::move(bytes_); }
 
 private:
@@ -32,6 +38,13 @@ public:
     explicit BlockReader(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
     std::int32_t Int() { return static_cast<std::int32_t>(Word()); }
     float Float() { return std::bit_cast<float>(Word()); }
+    /// Fills `count` vectors, component by component.
+    template <glm::length_t N>
+    void Vectors(std::vector<glm::vec<N, float>>& list, size_t count) {
+        list.resize(count);
+        for (auto& v : list)
+            for (glm::length_t i = 0; i < N; ++i) v[i] = Float();
+    }
 
 private:
     std::uint32_t Word() {
@@ -79,29 +92,13 @@ engine::Task RunWrite(std::shared_ptr<const engine::Mesh> mesh,
         w.Int(static_cast<std::int32_t>(m.indices.size() / 3));
         w.Int(format);
         co_await engine::DelayMs(1);
-        for (const glm::vec3& p : m.positions) {
-            w.Float(p.x);
-            w.Float(p.y);
-            w.Float(p.z);
-        }
+        w.Vectors(m.positions);
         co_await engine::DelayMs(1);
-        for (const glm::vec3& n : m.normals) {
-            w.Float(n.x);
-            w.Float(n.y);
-            w.Float(n.z);
-        }
+        w.Vectors(m.normals);
         co_await engine::DelayMs(1);
-        for (const glm::vec4& t : m.tangents) {
-            w.Float(t.x);
-            w.Float(t.y);
-            w.Float(t.z);
-            w.Float(t.w);
-        }
+        w.Vectors(m.tangents);
         co_await engine::DelayMs(1);
-        for (const glm::vec2& t : m.uv) {
-            w.Float(t.x);
-            w.Float(t.y);
-        }
+        w.Vectors(m.uv);
         co_await engine::DelayMs(1);
         // Only whole triangles: the header counts indices / 3.
         const size_t indexCount = m.indices.size() / 3 * 3;
@@ -150,22 +147,13 @@ std::shared_ptr<engine::Mesh> MeshSerializer::ReadMesh(
         return nullptr;
     }
     const auto v = static_cast<size_t>(vertexCount);
-    std::vector<glm::vec3> positions(v), normals;
+    std::vector<glm::vec3> positions, normals;
     std::vector<glm::vec4> tangents;
     std::vector<glm::vec2> uv;
-    for (glm::vec3& p : positions) p = {r.Float(), r.Float(), r.Float()};
-    if (format & kFormatNormals) {
-        normals.resize(v);
-        for (glm::vec3& n : normals) n = {r.Float(), r.Float(), r.Float()};
-    }
-    if (format & kFormatTangents) {
-        tangents.resize(v);
-        for (glm::vec4& t : tangents) t = {r.Float(), r.Float(), r.Float(), r.Float()};
-    }
-    if (format & kFormatUv) {
-        uv.resize(v);
-        for (glm::vec2& t : uv) t = {r.Float(), r.Float()};
-    }
+    r.Vectors(positions, v);
+    if (format & kFormatNormals) r.Vectors(normals, v);
+    if (format & kFormatTangents) r.Vectors(tangents, v);
+    if (format & kFormatUv) r.Vectors(uv, v);
     std::vector<int> indices(static_cast<size_t>(triangleCount) * 3);
     for (int& i : indices) i = r.Int();
 

@@ -19,18 +19,6 @@ Json FloatJson(float value) {
     return Json(std::strtod(buffer, nullptr));
 }
 
-Json StringList(const std::vector<std::string>& list) {
-    Json out = Json::array();
-    for (const std::string& s : list) out.push_back(s);
-    return out;
-}
-
-Json IntList(const std::vector<int>& list) {
-    Json out = Json::array();
-    for (int v : list) out.push_back(v);
-    return out;
-}
-
 Json ToJson(const MissionReward& reward) {
     Json j = Json::object();
     j["SpriteFill"] = reward.SpriteFill;
@@ -66,8 +54,8 @@ Json ToJson(const DailyInfo& info) {
     Json j = Json::object();
     j["LastDailyMissionsUpdateDateTimeString"] = info.LastDailyMissionsUpdateDateTimeString;
     j["firstDayForDailyRewardDateTimeString"] = info.firstDayForDailyRewardDateTimeString;
-    j["finishedMissionsTypesCount"] = IntList(info.finishedMissionsTypesCount);
-    j["finishedMissionsTypesNames"] = StringList(info.finishedMissionsTypesNames);
+    j["finishedMissionsTypesCount"] = Json(info.finishedMissionsTypesCount);
+    j["finishedMissionsTypesNames"] = Json(info.finishedMissionsTypesNames);
     j["CurrentMissions"] = std::move(missions);
     return j;
 }
@@ -122,9 +110,9 @@ Json ToSavedJson(const PlayerData& data) {
     j["completedLevelCount"] = data.completedLevelCount;
     j["levelCount"] = data.levelCount;
     j["Currencies"] = Json::object({{"_money", data.Currencies.money()}});
-    j["Inventory"] = StringList(data.Inventory);
-    j["Equipment"] = StringList(data.Equipment);
-    j["UnlockedItems"] = StringList(data.UnlockedItems);
+    j["Inventory"] = Json(data.Inventory);
+    j["Equipment"] = Json(data.Equipment);
+    j["UnlockedItems"] = Json(data.UnlockedItems);
     j["DailyInfo"] = ToJson(data.DailyInfo);
     j["rewardInfo"] = ToJson(data.rewardInfo);
     j["LevelRewardInfo"] = ToJson(data.LevelRewardInfo);
