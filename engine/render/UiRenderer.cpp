@@ -6,6 +6,7 @@
 #include <type_traits>
 
 #include "engine/render/GlBackend.h"
+#include "engine/render/ShaderSources.h"
 #include "engine/render/UiTextures.h"
 
 namespace engine {
@@ -13,37 +14,8 @@ namespace engine {
 // It owns SDL or GL objects: exactly one owner, never copied.
 static_assert(!std::is_copy_constructible_v<UiRenderer> && !std::is_copy_assignable_v<UiRenderer>);
 
-namespace {
-
-// Pixel positions with the origin at the bottom-left corner; colour times texel, straight alpha.
-const char* kUiVertex = R"(
-layout(location = 0) in vec2 a_position;
-layout(location = 1) in vec2 a_uv;
-layout(location = 2) in vec4 a_color;
-uniform vec2 u_screen;
-out vec2 v_uv;
-out vec4 v_color;
-void main() {
-    v_uv = a_uv;
-    v_color = a_color;
-    gl_Position = vec4(a_position * 2.0 / u_screen - 1.0, 0.0, 1.0);
-}
-)";
-
-const char* kUiFragment = R"(
-in vec2 v_uv;
-in vec4 v_color;
-uniform sampler2D u_tex;
-layout(location = 0) out vec4 o_color;
-void main() {
-    o_color = texture(u_tex, v_uv) * v_color;
-}
-)";
-
-}  // namespace
-
 UiRenderer::UiRenderer() {
-    program_ = gl::LinkProgram(kUiVertex, kUiFragment);
+    program_ = gl::LinkProgram(shaders::kUiVertex, shaders::kUiFragment);
     screen_ = glGetUniformLocation(program_, "u_screen");
     tex_ = glGetUniformLocation(program_, "u_tex");
     GL_CHECK(glGenVertexArrays(1, &vao_));
