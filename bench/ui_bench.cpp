@@ -1,7 +1,8 @@
 // Cost of the UI per frame: laying out and writing the draw list of a drawing screen with 12 menu
 // slots (each a rounded frame, an icon, a lock, a label and a button), with and without building
-// the screen's objects anew every frame. `ui_bench --png=<folder>` writes the screen at 540 x 960
-// and 1080 x 1920, drawn by the CPU rasterizer, instead of measuring.
+// the screen's objects anew every frame; 200 images nested in a chain against 200 side by side.
+// `ui_bench --png=<folder>` writes the screen at 540 x 960 and 1080 x 1920, drawn by the CPU
+// rasterizer, instead of measuring.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -195,6 +196,34 @@ void BM_FrameWithDrawingScreenAndPointer(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_FrameWithDrawingScreenAndPointer)->Unit(benchmark::kMicrosecond);
+
+// 200 images, either side by side under one panel or each inside the previous one (every one
+// stretched to its parent, a little smaller): the chain must cost about what the flat row costs.
+void BuildImages(engine::Transform* root, bool nested) {
+    engine::Transform* parent = root;
+    for (int i = 0; i < 200; ++i) {
+        RectTransform* rt =
+            nested ? Place("Nested", parent, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-2, -2})
+                   : Place("Flat", parent, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0},
+                           {100, 100});
+        AddImage(rt, SpriteFactory::White(), glm::vec4(0.2f, 0.4f, 0.8f, 0.05f));
+        if (nested) parent = &rt->transform();
+    }
+}
+
+void BM_DrawListOf200Images(benchmark::State& state) {
+    const bool nested = state.range(0) != 0;
+    engine::Engine engine;
+    UiSystem& ui = engine.Module<UiSystem>();
+    ui.SetScreenSize(1080, 1920);
+    engine::GameObject* canvasGo = engine::GameObject::Create("Canvas");
+    canvasGo->AddComponent<Canvas>();
+    BuildImages(&canvasGo->transform(), nested);
+    ui.BuildDrawList();
+    for (auto _ : state) benchmark::DoNotOptimize(ui.BuildDrawList().quads.size());
+    state.SetLabel(nested ? "nested chain" : "flat");
+}
+BENCHMARK(BM_DrawListOf200Images)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 int WritePreviews(const std::string& folder) {
     for (glm::ivec2 size : {glm::ivec2(540, 960), glm::ivec2(1080, 1920)}) {

@@ -20,11 +20,34 @@ RectTransform* RectTransform::ParentRect() const {
 }
 
 UiRect RectTransform::Rect() const {
+    const unsigned version = transform().WorldVersion();
+    if (!cache_.valid || cache_.worldVersion != version) {
+        cache_.rect = ComputeRect();
+        cache_.worldVersion = version;
+        cache_.valid = true;
+    }
+    return cache_.rect;
+}
+
+UiRect RectTransform::ComputeRect() const {
     glm::vec2 size = sizeDelta_;
     if (const RectTransform* parent = ParentRect()) {
         size += parent->Rect().size * (anchorMax_ - anchorMin_);
     }
     return {-pivot_ * size, size};
+}
+
+void RectTransform::InvalidateSubtree() {
+    cache_.valid = false;
+    for (Transform* child : transform().Children()) {
+        if (auto* rt = child->gameObject()->GetComponent<RectTransform>()) rt->InvalidateSubtree();
+    }
+}
+
+void RectTransform::SetSizeDelta(glm::vec2 v) {
+    if (v == sizeDelta_) return;
+    sizeDelta_ = v;
+    InvalidateSubtree();
 }
 
 glm::vec2 RectTransform::AnchorReference() const {
@@ -64,27 +87,35 @@ void RectTransform::SetAnchoredPosition(glm::vec2 p) {
 }
 
 void RectTransform::SetAnchorMin(glm::vec2 v) {
+    if (v == anchorMin_) return;
     Sync();
     anchorMin_ = v;
+    InvalidateSubtree();
     Sync();
 }
 
 void RectTransform::SetAnchorMax(glm::vec2 v) {
+    if (v == anchorMax_) return;
     Sync();
     anchorMax_ = v;
+    InvalidateSubtree();
     Sync();
 }
 
 void RectTransform::SetAnchors(glm::vec2 min, glm::vec2 max) {
+    if (min == anchorMin_ && max == anchorMax_) return;
     Sync();
     anchorMin_ = min;
     anchorMax_ = max;
+    InvalidateSubtree();
     Sync();
 }
 
 void RectTransform::SetPivot(glm::vec2 v) {
+    if (v == pivot_) return;
     Sync();
     pivot_ = v;
+    InvalidateSubtree();
     Sync();
 }
 
@@ -92,7 +123,9 @@ void RectTransform::SetSizeWithCurrentAnchors(int axis, float size) {
     const int a = std::clamp(axis, 0, 1);
     float parentSize = 0.0f;
     if (const RectTransform* parent = ParentRect()) parentSize = parent->Rect().size[a];
-    sizeDelta_[a] = size - parentSize * (anchorMax_[a] - anchorMin_[a]);
+    glm::vec2 delta = sizeDelta_;
+    delta[a] = size - parentSize * (anchorMax_[a] - anchorMin_[a]);
+    SetSizeDelta(delta);
 }
 
 std::array<glm::vec3, 4> RectTransform::LocalCorners() const {

@@ -24,11 +24,17 @@ struct UiRect {
 /// size delta (size beyond the anchors' span). The object's Transform keeps the real pose: the
 /// anchored position follows direct moves of the transform, and a resized parent moves the
 /// object so that its anchored position holds (re-anchoring happens in Sync, which the UI's
-/// layout pass runs top-down every frame and every accessor here runs on demand).
+/// layout pass runs top-down every frame and every accessor here runs on demand). The rectangle is
+/// cached: a change of size, anchors or pivot marks the object's subtree, and a move or a new
+/// parent (the transform's world version) makes it be worked out again, so a deep tree costs what
+/// a flat one does.
 class RectTransform : public Component {
 public:
     RectTransform() = default;
     RectTransform(const RectTransform&) = default;
+
+    /// Children that were measured before this rectangle existed measure again.
+    void Awake() override { InvalidateSubtree(); }
 
     glm::vec2 AnchorMin() const { return anchorMin_; }
     glm::vec2 AnchorMax() const { return anchorMax_; }
@@ -39,7 +45,7 @@ public:
     void SetAnchorMax(glm::vec2 v);
     void SetAnchors(glm::vec2 min, glm::vec2 max);
     void SetPivot(glm::vec2 v);
-    void SetSizeDelta(glm::vec2 v) { sizeDelta_ = v; }
+    void SetSizeDelta(glm::vec2 v);
     /// Sets the size along x (axis 0) or y (axis 1) for the current anchors.
     void SetSizeWithCurrentAnchors(int axis, float size);
 
@@ -63,7 +69,23 @@ public:
     void Sync();
 
 private:
+    // The last worked-out rectangle; a copied object works its own out again.
+    struct RectCache {
+        UiRect rect;
+        unsigned worldVersion = 0;  // the transform's world version when it was worked out
+        bool valid = false;
+        RectCache() = default;
+        RectCache(const RectCache&) {}
+        RectCache& operator=(const RectCache&) {
+            valid = false;
+            return *this;
+        }
+    };
+
     glm::vec2 AnchorReference() const;
+    UiRect ComputeRect() const;
+    /// Forgets the cached rectangles of this object and of every UI object below it.
+    void InvalidateSubtree();
 
     glm::vec2 anchorMin_{0.5f};
     glm::vec2 anchorMax_{0.5f};
@@ -72,6 +94,7 @@ private:
     glm::vec2 anchoredPosition_{0.0f};
     glm::vec2 lastLocal_{0.0f};  // the transform's local x, y when last synced
     bool synced_ = false;
+    mutable RectCache cache_;
 };
 
 /// Creates an active UI object (GameObject with a RectTransform) under `parent`.

@@ -13,7 +13,7 @@ namespace engine::ui {
 
 // How the renderer draws the UI (the contract between engine/ui and the GL backend):
 // whoever owns the window keeps UiSystem::SetScreenSize at the drawable size in pixels. After the
-// 3D scene, each frame, the renderer takes UiSystem::DrawList() (rebuilt at UiSystem's EndFrame,
+// 3D scene, each frame, the renderer takes UiSystem::DrawList() (laid out at UiSystem's EndFrame,
 // Order -100, so a renderer module with a higher Order sees this frame's list) and draws its
 // quads in order, back to front, with depth test and face culling off and
 // "source alpha, one minus source alpha" blending. Positions are screen pixels with the origin at

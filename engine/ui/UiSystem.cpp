@@ -57,7 +57,10 @@ void UiSystem::Visit(GameObject& go, std::int32_t clip) {
     for (size_t i = 0; i < children.size(); ++i) Visit(*children[i]->gameObject(), clip);
 }
 
+void UiSystem::EndFrame() { UpdateLayout(); }
+
 const std::vector<UiDrawnGraphic>& UiSystem::UpdateLayout() {
+    drawListWritten_ = false;
     drawn_.clear();
     clipRects_.clear();
     std::erase_if(canvases_, [](const Ref<Canvas>& c) { return !c; });
@@ -75,6 +78,16 @@ const std::vector<UiDrawnGraphic>& UiSystem::UpdateLayout() {
 
 const UiDrawList& UiSystem::BuildDrawList() {
     UpdateLayout();
+    WriteDrawList();
+    return drawList_;
+}
+
+const UiDrawList& UiSystem::DrawList() {
+    if (!drawListWritten_) WriteDrawList();
+    return drawList_;
+}
+
+void UiSystem::WriteDrawList() {
     drawList_.Clear();
     drawList_.screenWidth = screenWidth_;
     drawList_.screenHeight = screenHeight_;
@@ -85,7 +98,7 @@ const UiDrawList& UiSystem::BuildDrawList() {
         UiMeshBuilder builder(drawList_, g->transform().LocalToWorldMatrix(), d.clip);
         g->Populate(builder);
     }
-    return drawList_;
+    drawListWritten_ = true;
 }
 
 }  // namespace engine::ui

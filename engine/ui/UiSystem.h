@@ -23,11 +23,13 @@ struct UiDrawnGraphic {
 };
 
 /// The UI's engine module: the screen size, the live canvases, the layout pass and the frame's
-/// draw list. Its EndFrame (Order -100, before a renderer's) rebuilds DrawList().
+/// draw list. Its EndFrame (Order -100, before a renderer's) lays the UI out; the draw list is
+/// written from that layout only when something reads DrawList() (the renderer, a test, a
+/// preview), so a headless run does not pay for quads nobody draws.
 class UiSystem : public EngineModule {
 public:
     int Order() const override { return -100; }
-    void EndFrame() override { BuildDrawList(); }
+    void EndFrame() override;
 
     /// The screen (window) size in pixels; canvases follow it at the next layout pass.
     void SetScreenSize(int width, int height);
@@ -45,12 +47,14 @@ public:
     const std::vector<UiScreenRect>& ClipRects() const { return clipRects_; }
     /// Lays out and writes this frame's quads.
     const UiDrawList& BuildDrawList();
-    /// The list of the last BuildDrawList (valid until the next).
-    const UiDrawList& DrawList() const { return drawList_; }
+    /// The quads of the last layout pass, written on the first read after it; valid until the
+    /// next layout pass or BuildDrawList.
+    const UiDrawList& DrawList();
 
 private:
     void Visit(GameObject& go, std::int32_t clip);
     std::int32_t PushClip(std::int32_t parent, const UiScreenRect& rect);
+    void WriteDrawList();
 
     int screenWidth_ = 1080;
     int screenHeight_ = 1920;
@@ -58,6 +62,7 @@ private:
     std::vector<UiDrawnGraphic> drawn_;
     std::vector<UiScreenRect> clipRects_;
     UiDrawList drawList_;
+    bool drawListWritten_ = false;  // drawList_ holds the quads of the last layout pass
 };
 
 }  // namespace engine::ui

@@ -119,6 +119,34 @@ TEST_F(RectCorners, CopiesUnderAnotherParentKeepTheirAnchoredPlace) {
     ExpectNear2(glm::vec2(copied->WorldCorners()[1]), {1080 - 600 + 10, 1920 - 10});
 }
 
+// Rectangles are cached: every change above a deep chain must still reach its far end.
+TEST_F(RectCorners, ACachedChainFollowsResizesMovesReparentingAndCopiesAbove) {
+    RectTransform* panel = Rect(Root(), {0, 0}, {0, 0}, {0, 0}, {100, 100}, {400, 300});
+    std::vector<RectTransform*> chain;  // each stretched to its parent, 20 units smaller
+    for (engine::Transform* parent = &panel->transform(); chain.size() < 5;
+         parent = &chain.back()->transform()) {
+        chain.push_back(Rect(parent, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-20, -20}));
+    }
+    RectTransform* leaf = chain.back();
+    ExpectNear2(leaf->Rect().size, {300, 200});
+
+    panel->SetSizeDelta({600, 500});
+    ExpectNear2(leaf->Rect().size, {500, 400});
+    chain[1]->SetAnchors({0, 0}, {0.5f, 1});  // half its parent's 580 wide, less 20
+    ExpectNear2(leaf->Rect().size, {210, 400});
+    panel->transform().SetPosition({200, 300, 0});
+    ui.UpdateLayout();  // the chain re-anchors to the new sizes top-down
+    ExpectNear2(glm::vec2(leaf->WorldCorners()[0]), {200 + 50, 300 + 50});
+
+    RectTransform* other = Rect(Root(), {0, 0}, {0, 0}, {0, 0}, {0, 0}, {100, 1000});
+    chain[2]->transform().SetParent(&other->transform(), false);
+    ExpectNear2(leaf->Rect().size, {100 - 60, 1000 - 60});
+    engine::GameObject* copy = engine::Instantiate(*chain[0]->gameObject(), &other->transform());
+    std::vector<RectTransform*> copied = copy->GetComponentsInChildren<RectTransform>();
+    ASSERT_EQ(copied.size(), 2u);  // chain 0 and 1 (2 moved away)
+    ExpectNear2(copied[1]->Rect().size, {(100 - 20) / 2.0f - 20, 1000 - 40});
+}
+
 TEST_F(RectCorners, CanvasInsideACanvasIsLaidOutAsPartOfItsParent) {
     RectTransform* panel = Rect(Root(), {0, 0}, {0, 0}, {0, 0}, {100, 100}, {400, 300});
     panel->gameObject()->AddComponent<Canvas>();

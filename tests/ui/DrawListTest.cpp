@@ -22,6 +22,15 @@ float QuadArea(const UiQuad& q) {
     return std::abs(a) * 0.5f;
 }
 
+// A graphic that counts how often its quads are written.
+class CountingGraphic : public Graphic {
+public:
+    int populated = 0;
+
+protected:
+    void OnPopulate(UiMeshBuilder&, const glm::vec4&) override { ++populated; }
+};
+
 class DrawList : public UiFixture {
 protected:
     // The quads one image writes, alone on the canvas, in screen pixels.
@@ -147,6 +156,22 @@ TEST_F(DrawList, FollowsTheHierarchyOrderSkipsInactiveAndClipsUnderAMask) {
     // The pointer is clipped too: the part of "inside" beyond the mask does not take it.
     EXPECT_EQ(events.Raycast({540 + 300, 960}), back->gameObject());
     EXPECT_EQ(events.Raycast({540 + 150, 960}), inside->gameObject());
+}
+
+// Headless frames nobody draws must not pay for quads; a read gets the last frame's layout.
+TEST_F(DrawList, IsWrittenOnlyWhenReadAndOncePerLayout) {
+    auto* counter =
+        CreateUiObject("counted", Root())->gameObject()->AddComponent<CountingGraphic>();
+    for (int i = 0; i < 3; ++i) engine.Frame();
+    EXPECT_EQ(counter->populated, 0);
+    ui.DrawList();
+    ui.DrawList();
+    EXPECT_EQ(counter->populated, 1);
+    engine.Frame();
+    ui.DrawList();
+    EXPECT_EQ(counter->populated, 2);
+    ui.BuildDrawList();  // an explicit build lays out and writes at once
+    EXPECT_EQ(counter->populated, 3);
 }
 
 TEST_F(DrawList, ImagesAreListedOnceWithTheirVersion) {
