@@ -184,6 +184,7 @@ int Run(int argc, char** argv) {
     Options o;
     if (auto code = Parse(argc, argv, o)) return *code;
     o.app.window.title = "Ball Machines";
+    o.app.frameAspect = 9.0f / 16.0f;  // a portrait phone game, in any window
     o.engine.dataFolder =
         o.saveDir.empty() ? engine::DataFolder::Default() : std::filesystem::path(o.saveDir);
 

@@ -31,7 +31,7 @@ std::unique_ptr<Application> Application::Create(const AppOptions& options, Engi
         if (!app->window_) return nullptr;
     }
     app->engine_ = std::make_unique<Engine>(std::move(config));
-    app->UpdateScreenSize();
+    Screen::SetFrameAspect(options.frameAspect);
     // The UI takes its pointers from the input module, in a window and headless alike (where a
     // scripted source may play a person's taps).
     InputModule& input = app->engine_->Module<InputModule>();
@@ -41,6 +41,7 @@ std::unique_ptr<Application> Application::Create(const AppOptions& options, Engi
         app->engine_->Module<InputModule>().SetSource(app->input_);
         app->engine_->InstallModule(std::make_unique<RenderModule>());
     }
+    app->UpdateScreenSize();
     return app;
 }
 
@@ -56,6 +57,11 @@ void Application::UpdateScreenSize() {
         Screen::SetSize(width, height);
     }
     engine_->Module<ui::UiSystem>().SetScreenSize(Screen::Width(), Screen::Height());
+    if (input_) {
+        const PixelRect frame = Screen::Frame();
+        input_->SetFrame({Screen::WindowWidth(), Screen::WindowHeight()}, {frame.x, frame.y},
+                         {frame.width, frame.height});
+    }
 }
 
 bool Application::PollEvents() {
@@ -68,7 +74,7 @@ bool Application::PollEvents() {
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) focused_ = true;
             if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateScreenSize();
         }
-        input_->Push(e, Screen::Width(), Screen::Height());
+        input_->Push(e);
     }
     return true;
 }

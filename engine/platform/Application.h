@@ -15,11 +15,14 @@ struct AppOptions {
     int frames = -1;         // stop after this many frames (-1: until the window closes)
     std::string screenshot;  // write the last frame as a PNG here (frames default to 30)
     bool stats = false;      // print frame figures every few seconds
+    float frameAspect = 0.0f;  // width / height of the game's frame in the window (0: all of it)
     WindowOptions window;
 };
 
 /// The running game: window (unless headless), engine, input and renderer, and the loop that
-/// drives them; the UI's screen follows the window and the UI reads the input module's pointers.
+/// drives them; the screen's frame follows the window (bars around it when it has another shape
+/// than the frame), the UI and the pointers live in the frame, and the UI reads the input
+/// module's pointers.
 /// Frames run on the real clock in a window, on the simulated one when headless or taking a
 /// screenshot (so a screenshot is the same every time). The loop pauses while the
 /// window has lost focus and ends on close or Esc.
@@ -38,7 +41,8 @@ public:
 private:
     Application() = default;
     bool PollEvents();  // false once the player asked to quit
-    // The screen and the UI follow the window's drawable size (headless: the default screen).
+    // The screen, its frame, the UI and the pointers follow the window's drawable size (headless:
+    // the default screen).
     void UpdateScreenSize();
     bool WriteScreenshot();
 

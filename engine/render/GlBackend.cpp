@@ -234,13 +234,16 @@ GLuint GlBackend::TargetColor(std::uint64_t renderTextureId) {
     return it->second.color;
 }
 
-void GlBackend::BindTarget(const RenderTexture* target, int screenWidth, int screenHeight) {
+void GlBackend::BindTarget(const RenderTexture* target, const PixelRect& windowArea) {
     if (target) {
         GL_CHECK(glBindFramebuffer(GL_FRAMEBUFFER, TargetFor(*target).fbo));
         glViewport(0, 0, target->Width(), target->Height());
+        glDisable(GL_SCISSOR_TEST);
     } else {
         GL_CHECK(glBindFramebuffer(GL_FRAMEBUFFER, 0));
-        glViewport(0, 0, screenWidth, screenHeight);
+        glViewport(windowArea.x, windowArea.y, windowArea.width, windowArea.height);
+        glScissor(windowArea.x, windowArea.y, windowArea.width, windowArea.height);
+        glEnable(GL_SCISSOR_TEST);
     }
 }
 

@@ -10,6 +10,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/Screen.h"
 #include "engine/render/Texture2D.h"
 
 namespace engine {
@@ -46,8 +47,9 @@ public:
     GlBackend(const GlBackend&) = delete;
     GlBackend& operator=(const GlBackend&) = delete;
 
-    /// Makes `target` (null: the window) the draw target with a viewport of its size.
-    void BindTarget(const RenderTexture* target, int screenWidth, int screenHeight);
+    /// Makes `target` the draw target with a viewport of its size, or (null) the window with the
+    /// viewport and the scissor on `windowArea` (clears then stay inside it too).
+    void BindTarget(const RenderTexture* target, const PixelRect& windowArea);
     void Clear(bool color, const glm::vec4& clearColor, bool depth);
     /// Cells of the grid the sky gradient is worked out on (its triangles: two per cell).
     static constexpr int kSkyColumns = 8;

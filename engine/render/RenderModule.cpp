@@ -131,11 +131,18 @@ void RenderModule::EndFrame() {
     std::erase_if(cameras, [](Camera* c) { return !c->Enabled(); });
     std::stable_sort(cameras.begin(), cameras.end(),
                      [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    const glm::vec4 black(0.0f, 0.0f, 0.0f, 1.0f);
+    const PixelRect window{0, 0, Screen::WindowWidth(), Screen::WindowHeight()};
+    if (Screen::Frame() != window) {
+        // The bars around the game's frame.
+        gl_->BindTarget(nullptr, window);
+        gl_->Clear(true, black, true);
+    }
     for (Camera* camera : cameras) DrawCamera(*camera);
     if (!screenDrawn_) {
-        // No camera covered the window: start from black rather than last frame's leftovers.
-        gl_->BindTarget(nullptr, Screen::Width(), Screen::Height());
-        gl_->Clear(true, glm::vec4(0.0f, 0.0f, 0.0f, 1.0f), true);
+        // No camera covered the frame: start from black rather than last frame's leftovers.
+        gl_->BindTarget(nullptr, Screen::Frame());
+        gl_->Clear(true, black, true);
     }
     DrawUi();
     screenDrawn_ = false;
@@ -147,8 +154,8 @@ void RenderModule::DrawUi() {
     auto* ui = Engine::Current().FindModule<ui::UiSystem>();
     if (!ui || ui->DrawList().quads.empty()) return;
     const ui::UiDrawList& list = ui->DrawList();
-    gl_->BindTarget(nullptr, Screen::Width(), Screen::Height());
-    current_.drawCalls += ui_->Draw(list, *gl_, Screen::Width(), Screen::Height());
+    gl_->BindTarget(nullptr, Screen::Frame());
+    current_.drawCalls += ui_->Draw(list, *gl_, Screen::Frame());
     current_.triangles += static_cast<long long>(list.quads.size()) * 2;
 }
 
@@ -158,7 +165,7 @@ void RenderModule::DrawCamera(Camera& camera) {
     Scene& scene = Engine::Current().GetScene();
     ++current_.cameras;
     screenDrawn_ = screenDrawn_ || !camera.targetTexture;
-    gl_->BindTarget(camera.targetTexture.get(), Screen::Width(), Screen::Height());
+    gl_->BindTarget(camera.targetTexture.get(), Screen::Frame());
     const glm::mat4 view = camera.ViewMatrix();
     const glm::mat4 viewProj = camera.ProjectionMatrix() * view;
     const RenderSettings& settings = RenderSettings::Get();
@@ -320,6 +327,16 @@ void RenderModule::DrawCamera(Camera& camera) {
 
 void RenderModule::ReadPixels(const RenderTexture* source, int x, int y, int w, int h,
                               Texture2D& texture, int destX, int destY) {
+    const PixelRect frame = Screen::Frame();
+    if (!source) {
+        x += frame.x;
+        y += frame.y;
+    }
+    CopyPixels(source, x, y, w, h, texture, destX, destY);
+}
+
+void RenderModule::CopyPixels(const RenderTexture* source, int x, int y, int w, int h,
+                              Texture2D& texture, int destX, int destY) {
     std::vector<std::uint8_t> pixels;
     gl_->ReadPixels(source, x, y, w, h, pixels);
     std::vector<std::uint8_t>& dst = texture.MutableRawData();
@@ -340,8 +357,8 @@ void RenderModule::ReadPixels(const RenderTexture* source, int x, int y, int w, 
 }
 
 std::shared_ptr<Texture2D> RenderModule::ReadScreen() {
-    auto shot = std::make_shared<Texture2D>(Screen::Width(), Screen::Height());
-    ReadPixels(nullptr, 0, 0, shot->Width(), shot->Height(), *shot, 0, 0);
+    auto shot = std::make_shared<Texture2D>(Screen::WindowWidth(), Screen::WindowHeight());
+    CopyPixels(nullptr, 0, 0, shot->Width(), shot->Height(), *shot, 0, 0);
     return shot;
 }
 

@@ -24,7 +24,7 @@ struct RenderStats {
 /// Draws the scene at the end of every frame: each enabled camera in ascending depth, into its
 /// render texture or the window, with mesh renderers (opaque first, then outlines, then blended
 /// ones back to front), trails, lines and particle systems; then, when the engine has a UI, the
-/// frame's UI draw list over the window. Install it only with a current GL context that outlives
+/// frame's UI draw list over the screen's frame (the window outside it stays black). Install it only with a current GL context that outlives
 /// it; a headless engine simply has none.
 class RenderModule : public EngineModule {
 public:
@@ -36,10 +36,12 @@ public:
 
     /// Draws one camera now (Camera::Render).
     void RenderCamera(Camera& camera);
-    /// Copies pixels of `source` (null: the window) into `texture` at (destX, destY).
+    /// Copies pixels of `source` (null: the screen, in pixels of its frame) into `texture` at
+    /// (destX, destY).
     void ReadPixels(const RenderTexture* source, int x, int y, int w, int h, Texture2D& texture,
                     int destX, int destY);
-    /// The whole window as it was drawn this frame (call before the buffers are swapped).
+    /// The whole window as it was drawn this frame, bars included (call before the buffers are
+    /// swapped).
     std::shared_ptr<Texture2D> ReadScreen();
 
     /// The previous complete frame's figures.
@@ -48,6 +50,9 @@ public:
 private:
     void DrawCamera(Camera& camera);
     void DrawUi();
+    // ReadPixels in window pixels.
+    void CopyPixels(const RenderTexture* source, int x, int y, int w, int h, Texture2D& texture,
+                    int destX, int destY);
 
     std::unique_ptr<GlBackend> gl_;
     std::unique_ptr<UiRenderer> ui_;

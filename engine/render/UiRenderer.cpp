@@ -90,6 +90,17 @@ GLuint UiRenderer::Upload(const ui::UiImage& image) {
     return page.id;
 }
 
+PixelRect UiRenderer::ClipToViewport(const ui::UiScreenRect& r, float sx, float sy,
+                                     const PixelRect& viewport) {
+    const int x0 = std::max(viewport.x + static_cast<int>(std::floor(r.min.x * sx)), viewport.x);
+    const int y0 = std::max(viewport.y + static_cast<int>(std::floor(r.min.y * sy)), viewport.y);
+    const int x1 = std::min(viewport.x + static_cast<int>(std::ceil(r.max.x * sx)),
+                            viewport.x + viewport.width);
+    const int y1 = std::min(viewport.y + static_cast<int>(std::ceil(r.max.y * sy)),
+                            viewport.y + viewport.height);
+    return {x0, y0, std::max(x1 - x0, 0), std::max(y1 - y0, 0)};
+}
+
 GLuint UiRenderer::TextureOf(ui::UiTextureId id, const ui::UiDrawList& list, GlBackend& gl) {
     if (id == ui::kWhiteTexture) return gl.TextureFor(nullptr);
     if (ui::IsExternalTexture(id)) {
@@ -101,8 +112,7 @@ GLuint UiRenderer::TextureOf(ui::UiTextureId id, const ui::UiDrawList& list, GlB
     return image ? Upload(*image) : 0;
 }
 
-int UiRenderer::Draw(const ui::UiDrawList& list, GlBackend& gl, int viewportWidth,
-                     int viewportHeight) {
+int UiRenderer::Draw(const ui::UiDrawList& list, GlBackend& gl, const PixelRect& viewport) {
     const std::vector<ui::UiQuad>& quads = list.quads;
     if (quads.empty() || list.screenWidth <= 0 || list.screenHeight <= 0) return 0;
     frame_ = gl.Frame();
@@ -128,9 +138,11 @@ int UiRenderer::Draw(const ui::UiDrawList& list, GlBackend& gl, int viewportWidt
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 
-    // Clip rectangles are in the list's pixels; the viewport may be another size.
-    const float sx = static_cast<float>(viewportWidth) / static_cast<float>(list.screenWidth);
-    const float sy = static_cast<float>(viewportHeight) / static_cast<float>(list.screenHeight);
+    // Clip rectangles are in the list's pixels; the viewport may be another size and sit anywhere
+    // in the target. Nothing leaves the viewport, clipped or not.
+    const float sx = static_cast<float>(viewport.width) / static_cast<float>(list.screenWidth);
+    const float sy = static_cast<float>(viewport.height) / static_cast<float>(list.screenHeight);
+    glEnable(GL_SCISSOR_TEST);
     int calls = 0;
     for (size_t first = 0; first < quads.size();) {
         size_t last = first + 1;
@@ -140,17 +152,11 @@ int UiRenderer::Draw(const ui::UiDrawList& list, GlBackend& gl, int viewportWidt
         }
         const GLuint texture = TextureOf(quads[first].texture, list, gl);
         const std::int32_t clip = quads[first].clip;
+        PixelRect scissor = viewport;
         if (texture && clip >= 0 && static_cast<size_t>(clip) < list.clipRects.size()) {
-            const ui::UiScreenRect& r = list.clipRects[static_cast<size_t>(clip)];
-            const auto x0 = static_cast<GLint>(std::floor(r.min.x * sx));
-            const auto y0 = static_cast<GLint>(std::floor(r.min.y * sy));
-            const auto x1 = static_cast<GLint>(std::ceil(r.max.x * sx));
-            const auto y1 = static_cast<GLint>(std::ceil(r.max.y * sy));
-            glEnable(GL_SCISSOR_TEST);
-            glScissor(x0, y0, std::max(x1 - x0, 0), std::max(y1 - y0, 0));
-        } else {
-            glDisable(GL_SCISSOR_TEST);
+            scissor = ClipToViewport(list.clipRects[static_cast<size_t>(clip)], sx, sy, viewport);
         }
+        glScissor(scissor.x, scissor.y, scissor.width, scissor.height);
         if (texture) {
             glBindTexture(GL_TEXTURE_2D, texture);
             GL_CHECK(glDrawElements(GL_TRIANGLES, static_cast<GLsizei>((last - first) * 6),

@@ -7,6 +7,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/render/Gl.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/UiDrawList.h"
 
 namespace engine {
@@ -24,10 +25,10 @@ public:
     UiRenderer(const UiRenderer&) = delete;
     UiRenderer& operator=(const UiRenderer&) = delete;
 
-    /// Draws `list` in order over a target of viewport width x height pixels (the list's screen
-    /// size is stretched to it); quads whose texture is unknown are skipped. Returns the draw
-    /// calls made.
-    int Draw(const ui::UiDrawList& list, GlBackend& gl, int viewportWidth, int viewportHeight);
+    /// Draws `list` in order over the `viewport` of the bound target (the list's screen size is
+    /// stretched to it; nothing is drawn outside it); quads whose texture is unknown are skipped.
+    /// Returns the draw calls made.
+    int Draw(const ui::UiDrawList& list, GlBackend& gl, const PixelRect& viewport);
     /// Frees image copies not used during the last `frames` frames.
     void Collect(std::uint64_t frame, std::uint64_t frames);
 
@@ -44,6 +45,9 @@ private:
         std::uint64_t lastUsed = 0;
     };
 
+    /// A clip rectangle of the list (its pixels) on the target, inside the viewport.
+    static PixelRect ClipToViewport(const ui::UiScreenRect& rect, float sx, float sy,
+                                    const PixelRect& viewport);
     GLuint TextureOf(ui::UiTextureId id, const ui::UiDrawList& list, GlBackend& gl);
     GLuint Upload(const ui::UiImage& image);
     void EnsureIndices(size_t quads);

@@ -73,6 +73,11 @@ GameObject* CommonRoot(GameObject* a, GameObject* b) {
 
 GameObject* UiEventSystem::Raycast(glm::vec2 screen) {
     UiSystem& ui = Engine::Current().Module<UiSystem>();
+    // Off the screen (say over the bars around the game's frame) the pointer is over nothing.
+    if (screen.x < 0.0f || screen.y < 0.0f || screen.x > static_cast<float>(ui.ScreenWidth()) ||
+        screen.y > static_cast<float>(ui.ScreenHeight())) {
+        return nullptr;
+    }
     if (!layoutFresh_) ui.UpdateLayout();
     const auto& drawn = ui.Drawn();
     const auto& clips = ui.ClipRects();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "SharedWindow.h"
 #include "engine/core/Api.h"
 #include "engine/render/Camera.h"
@@ -7,6 +9,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderModule.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Texture2D.h"
 
@@ -102,6 +105,34 @@ TEST_F(OffscreenRender, SwitchedOffRendererAndOrthographicCamera) {
     ball->SetEnabled(false);
     engine_->Frame();
     EXPECT_EQ(ReadBack(rt)->GetPixel(16, 16), engine::Color(0, 0, 1, 1));
+}
+
+// The sky fills what no solid mesh covers with the gradient of the view ray's height: towards
+// the top colour above the horizon, the bottom colour below it (within what its coarse grid
+// blends away).
+TEST_F(OffscreenRender, SkyShowsTheGradientBehindSolidMeshes) {
+    auto rt = std::make_shared<engine::RenderTexture>(64, 64);
+    engine::Camera* cam = MakeCamera({0, 0, -10}, rt);
+    cam->clearFlags = engine::CameraClear::Sky;
+    MakeBall({0, 0, 0}, engine::colors::kRed, engine::ShaderKind::Unlit);
+    engine_->Frame();
+    auto image = ReadBack(rt);
+    EXPECT_TRUE(IsRed(image->GetPixel(32, 32)));
+    const engine::RenderSettings& sky = engine::RenderSettings::Get();
+    auto expected = [&](int row) {
+        const float ndc = (static_cast<float>(row) + 0.5f) / 32.0f - 1.0f;
+        const glm::vec3 ray(0.0f, ndc * std::tan(glm::radians(cam->fieldOfView * 0.5f)), 1.0f);
+        const float y = glm::normalize(ray).y;
+        return y >= 0.0f ? glm::mix(sky.skyHorizon, sky.skyTop, std::sqrt(y))
+                         : glm::mix(sky.skyHorizon, sky.skyBottom, std::sqrt(-y));
+    };
+    for (int row : {0, 8, 56, 63}) {
+        const engine::Color seen = image->GetPixel(32, row);
+        const engine::Color want = expected(row);
+        EXPECT_NEAR(seen.r, want.r, 0.02f) << row;
+        EXPECT_NEAR(seen.g, want.g, 0.02f) << row;
+        EXPECT_NEAR(seen.b, want.b, 0.02f) << row;
+    }
 }
 
 TEST_F(OffscreenRender, ManualRenderIntoTextureAndPngEncoding) {

@@ -42,6 +42,7 @@ protected:
     }
     void TearDown() override {
         engine_.reset();
+        engine::Screen::SetFrameAspect(0.0f);
         engine::Screen::SetSize(540, 960);
     }
 
@@ -96,6 +97,31 @@ TEST_F(UiOverScene, RedImageInTheMiddleOverTheCameraClear) {
     shot = Frame();
     ExpectRgb(shot->GetPixel(32, 32), {1, 0, 0, 1});
     ExpectRgb(shot->GetPixel(2, 62), {0, 0, 0, 1});
+}
+
+// A 9:16 frame in the square window: 36 x 64 pixels from x = 14, black bars either side. The
+// camera's clear, a UI image far wider than the canvas and a clipped one all stay in the frame;
+// the clip lands where its mask is drawn.
+TEST_F(UiOverScene, APortraitFrameLeavesBlackBarsAndKeepsSceneAndUiInside) {
+    engine::Screen::SetFrameAspect(9.0f / 16.0f);
+    ASSERT_EQ(engine::Screen::Frame(), (engine::PixelRect{14, 0, 36, 64}));
+    engine_->Module<engine::ui::UiSystem>().SetScreenSize(engine::Screen::Width(),
+                                                          engine::Screen::Height());
+    Box({4000, 960}, {1, 0, 0, 1}, {0, 480});  // the top half, spilling far over the sides
+    engine::ui::RectTransform* mask = Rect({540, 960}, {-270, -480});  // the lower-left quarter
+    mask->gameObject()->AddComponent<engine::ui::RectMask>();
+    Box({2000, 2000}, {0, 1, 0, 1}, {0, 0}, &mask->transform());
+    auto shot = Frame();
+    ASSERT_EQ(shot->Width(), 64);  // the whole window, bars included
+    for (glm::ivec2 bar : {glm::ivec2(5, 48), glm::ivec2(5, 16), glm::ivec2(58, 48),
+                           glm::ivec2(58, 16), glm::ivec2(13, 8), glm::ivec2(50, 8)}) {
+        ExpectRgb(shot->GetPixel(bar.x, bar.y), {0, 0, 0, 1});
+    }
+    ExpectRgb(shot->GetPixel(14, 48), {1, 0, 0, 1});
+    ExpectRgb(shot->GetPixel(49, 48), {1, 0, 0, 1});
+    ExpectRgb(shot->GetPixel(40, 16), {0, 0, 1, 1});
+    ExpectRgb(shot->GetPixel(15, 16), {0, 1, 0, 1});
+    ExpectRgb(shot->GetPixel(30, 16), {0, 1, 0, 1});
 }
 
 TEST_F(UiOverScene, TextLabelDrawsGlyphPixels) {
