@@ -24,8 +24,8 @@ struct RenderStats {
 /// Draws the scene at the end of every frame: each enabled camera in ascending depth, into its
 /// render texture or the window, with mesh renderers (opaque first, then outlines, then blended
 /// ones back to front), trails, lines and particle systems; then, when the engine has a UI, the
-/// frame's UI draw list over the screen's frame (the window outside it stays black). Install it only with a current GL context that outlives
-/// it; a headless engine simply has none.
+/// frame's UI draw list over the screen's frame (the window outside it stays black). Install it
+/// only with a current GL context that outlives it; a headless engine simply has none.
 class RenderModule : public EngineModule {
 public:
     RenderModule();
