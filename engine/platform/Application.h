@@ -11,12 +11,13 @@ namespace engine {
 class SdlInputSource;
 
 struct AppOptions {
-    bool headless = false;     // no video at all: simulated clock, no window, no rendering
-    int frames = -1;           // stop after this many frames (-1: until the window closes)
-    std::string screenshot;    // write the last frame as a PNG here (frames default to 30)
-    bool stats = false;        // print frame figures every few seconds
-    float frameAspect = 0.0f;  // width / height of the game's frame in the window (0: all of it)
+    bool headless = false;   // no video at all: simulated clock, no window, no rendering
+    int frames = -1;         // stop after this many frames (-1: until the window closes)
+    std::string screenshot;  // write the last frame as a PNG here (frames default to 30)
+    bool stats = false;      // print frame figures every few seconds
     WindowOptions window;
+    // Width / height of the game's frame in the window, black bars around it (0: all the window).
+    float frameAspect = 0.0f;
 };
 
 /// The running game: window (unless headless), engine, input and renderer, and the loop that
