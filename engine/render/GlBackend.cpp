@@ -1,7 +1,6 @@
 #include "engine/render/GlBackend.h"
 
 #include <cmath>
-#include <string>
 #include <type_traits>
 
 #include <glm/gtc/type_ptr.hpp>
@@ -48,9 +47,7 @@ GlBackend::GlBackend() {
     sprite_.fog = u(sprite_.id, "u_fog");
     sprite_.cameraPos = u(sprite_.id, "u_cameraPos");
 
-    const std::string skyGrid = "#define SKY_COLUMNS " + std::to_string(kSkyColumns) +
-                                "\n#define SKY_ROWS " + std::to_string(kSkyRows) + "\n";
-    sky_.id = gl::LinkProgram(shaders::kSkyVertex, shaders::kSkyFragment, skyGrid.c_str());
+    sky_.id = gl::LinkProgram(shaders::kSkyVertex, shaders::kSkyFragment);
     sky_.invViewProj = u(sky_.id, "u_invViewProj");
     sky_.top = u(sky_.id, "u_top");
     sky_.horizon = u(sky_.id, "u_horizon");
@@ -271,7 +268,7 @@ void GlBackend::DrawSky(const glm::mat4& inverseViewProj, const glm::vec4& top,
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_FALSE);
     glBindVertexArray(emptyVao_);
-    GL_CHECK(glDrawArrays(GL_TRIANGLES, 0, 6 * kSkyColumns * kSkyRows));
+    GL_CHECK(glDrawArrays(GL_TRIANGLES, 0, 3));
     glEnable(GL_CULL_FACE);
     glDepthMask(GL_TRUE);
 }

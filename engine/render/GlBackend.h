@@ -51,10 +51,6 @@ public:
     /// viewport and the scissor on `windowArea` (clears then stay inside it too).
     void BindTarget(const RenderTexture* target, const PixelRect& windowArea);
     void Clear(bool color, const glm::vec4& clearColor, bool depth);
-    /// Cells of the grid the sky gradient is worked out on (its triangles: two per cell).
-    static constexpr int kSkyColumns = 8;
-    static constexpr int kSkyRows = 48;
-    /// Draws the sky gradient at the far plane, behind the depth test, over the whole target.
     void DrawSky(const glm::mat4& inverseViewProj, const glm::vec4& top, const glm::vec4& horizon,
                  const glm::vec4& bottom);
     /// Sets what every draw of one camera pass shares; call before the pass's draws.

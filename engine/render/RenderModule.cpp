@@ -279,7 +279,7 @@ void RenderModule::DrawCamera(Camera& camera) {
         gl_->DrawSky(glm::inverse(viewProj), settings.skyTop, settings.skyHorizon,
                      settings.skyBottom);
         ++current_.drawCalls;
-        current_.triangles += 2 * GlBackend::kSkyColumns * GlBackend::kSkyRows;
+        ++current_.triangles;
     }
     for (size_t i = 0; i < blended.size(); ++i) drawRun(blended, i, i + 1);
 

@@ -194,36 +194,31 @@ void main() {
 }
 )";
 
-// The sky is worked out at the corners of a grid of SKY_COLUMNS x SKY_ROWS cells over the screen
-// and only blended across each cell: its pixels, which cover the screen wherever nothing else is,
-// then cost no more than a flat fill.
+// The view ray through a pixel is an affine function of its screen position, so the ray is
+// interpolated from the corners and each pixel only normalises it.
 const char* const kSkyVertex = R"(
 uniform mat4 u_invViewProj;
-uniform vec4 u_top;
-uniform vec4 u_horizon;
-uniform vec4 u_bottom;
-out vec4 v_color;
+out vec3 v_ray;
 void main() {
-    // Two triangles per cell, from the vertex number alone.
-    int cell = gl_VertexID / 6;
-    int corner = gl_VertexID - cell * 6;
-    int dx = (corner == 1 || corner == 4 || corner == 5) ? 1 : 0;
-    int dy = (corner == 2 || corner == 3 || corner == 5) ? 1 : 0;
-    vec2 p = vec2(float(cell % SKY_COLUMNS + dx) / float(SKY_COLUMNS),
-                  float(cell / SKY_COLUMNS + dy) / float(SKY_ROWS)) * 2.0 - 1.0;
+    // One triangle that covers the screen, from the vertex number alone.
+    vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
     vec4 a = u_invViewProj * vec4(p, -1.0, 1.0);
     vec4 b = u_invViewProj * vec4(p, 1.0, 1.0);
-    float y = normalize(b.xyz / b.w - a.xyz / a.w).y;
-    v_color = y >= 0.0 ? mix(u_horizon, u_top, sqrt(y)) : mix(u_horizon, u_bottom, sqrt(-y));
+    v_ray = b.xyz / b.w - a.xyz / a.w;
     gl_Position = vec4(p, 1.0, 1.0);
 }
 )";
 
 const char* const kSkyFragment = R"(
-in vec4 v_color;
+in vec3 v_ray;
+uniform vec4 u_top;
+uniform vec4 u_horizon;
+uniform vec4 u_bottom;
 layout(location = 0) out vec4 o_color;
 void main() {
-    o_color = vec4(v_color.rgb, 1.0);
+    float y = normalize(v_ray).y;
+    vec4 c = y >= 0.0 ? mix(u_horizon, u_top, sqrt(y)) : mix(u_horizon, u_bottom, sqrt(-y));
+    o_color = vec4(c.rgb, 1.0);
 }
 )";
 
