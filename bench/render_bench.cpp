@@ -46,11 +46,11 @@ engine::Camera* AddCamera(engine::CameraClear clear, engine::Transform* root) {
 
 // Which parts of the battle scene to build (the breakdown rows build one part each).
 struct Parts {
-    bool spheres = true, trails = true, particles = true;
+    bool spheres = true, trails = true, particles = true, sky = true;
 };
 
 void BuildBattle(Parts parts, engine::Transform* root) {
-    AddCamera(engine::CameraClear::Sky, root);
+    AddCamera(parts.sky ? engine::CameraClear::Sky : engine::CameraClear::SolidColor, root);
     engine::GameObject::Create("sun", root)
         ->AddComponent<engine::Light>()
         ->transform()
@@ -187,6 +187,7 @@ int main(int argc, char** argv) {
                    frames / 2)
             .first;
     };
+    print("  a solid clear only (no sky):", part({false, false, false, false}));
     print("  sky only:", part({false, false, false}));
     print("  sky and spheres:", part({true, false, false}));
     print("  sky and trails:", part({false, true, false}));
