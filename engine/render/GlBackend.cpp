@@ -71,7 +71,7 @@ GlBackend::GlBackend() {
                           reinterpret_cast<void*>(offsetof(SpriteVertex, uv)));
     glBindVertexArray(0);
 
-    // Balls: an octagon around the unit circle, one centre and radius per instance.
+    // Balls: a polygon around the unit circle, one centre and radius per instance.
     float corners[2 * kBallCorners];
     for (int i = 0; i < kBallCorners; ++i) {
         const float a = (static_cast<float>(i) + 0.5f) * 6.2831853f / kBallCorners;
@@ -135,6 +135,8 @@ GlBackend::~GlBackend() {
     glDeleteProgram(unlitBall_.id);
     glDeleteProgram(sprite_.id);
     glDeleteProgram(sky_.id);
+    glDeleteFramebuffers(1, &skyCopy_.fbo);
+    glDeleteTextures(1, &skyCopy_.color);
 }
 
 GlBackend::GpuMesh& GlBackend::Upload(const Mesh& mesh) {
@@ -271,6 +273,44 @@ void GlBackend::DrawSky(const glm::mat4& inverseViewProj, const glm::vec4& top,
     GL_CHECK(glDrawArrays(GL_TRIANGLES, 0, 3));
     glEnable(GL_CULL_FACE);
     glDepthMask(GL_TRUE);
+}
+
+void GlBackend::CopySky(const glm::mat4& inverseViewProj, const glm::vec4& top,
+                        const glm::vec4& horizon, const glm::vec4& bottom, const PixelRect& area) {
+    SkyCopy& c = skyCopy_;
+    if (c.width != area.width || c.height != area.height) {
+        if (!c.fbo) {
+            glGenFramebuffers(1, &c.fbo);
+            glGenTextures(1, &c.color);
+        }
+        glBindTexture(GL_TEXTURE_2D, c.color);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, area.width, area.height, 0, GL_RGBA,
+                     GL_UNSIGNED_BYTE, nullptr);
+        glBindFramebuffer(GL_FRAMEBUFFER, c.fbo);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, c.color, 0);
+        c.width = area.width;
+        c.height = area.height;
+        c.top = glm::vec4(-1.0f);  // no colour: drawn anew below
+    }
+    if (c.inverseViewProj != inverseViewProj || c.top != top || c.horizon != horizon ||
+        c.bottom != bottom) {
+        glBindFramebuffer(GL_FRAMEBUFFER, c.fbo);
+        glViewport(0, 0, c.width, c.height);
+        glDisable(GL_SCISSOR_TEST);
+        glDisable(GL_DEPTH_TEST);
+        DrawSky(inverseViewProj, top, horizon, bottom);
+        glEnable(GL_DEPTH_TEST);
+        c.inverseViewProj = inverseViewProj;
+        c.top = top;
+        c.horizon = horizon;
+        c.bottom = bottom;
+    }
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, c.fbo);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glDisable(GL_SCISSOR_TEST);
+    GL_CHECK(glBlitFramebuffer(0, 0, c.width, c.height, area.x, area.y, area.x + area.width,
+                               area.y + area.height, GL_COLOR_BUFFER_BIT, GL_NEAREST));
+    BindTarget(nullptr, area);
 }
 
 void GlBackend::ApplyBlend(BlendMode mode) {

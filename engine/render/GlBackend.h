@@ -53,13 +53,18 @@ public:
     void Clear(bool color, const glm::vec4& clearColor, bool depth);
     void DrawSky(const glm::mat4& inverseViewProj, const glm::vec4& top, const glm::vec4& horizon,
                  const glm::vec4& bottom);
+    /// Copies the sky of a view (the inverse of its projection times its rotation) into the
+    /// window's `area`, from a picture drawn once and kept while the view, the colours and the
+    /// area's size stay; then binds the window on `area` again.
+    void CopySky(const glm::mat4& inverseViewProj, const glm::vec4& top, const glm::vec4& horizon,
+                 const glm::vec4& bottom, const PixelRect& area);
     /// Sets what every draw of one camera pass shares; call before the pass's draws.
     void BeginPass(const glm::mat4& viewProj, const LightingUniforms& light, glm::vec2 viewport);
     /// Draws `count` copies of a mesh, one per model matrix, with a Lit or Unlit material (outline
     /// included when the material asks), in one instanced call. Returns the draw calls made.
     int DrawMesh(const Mesh& mesh, const Material& material, const glm::mat4* models, int count);
     /// Corners of the camera-facing polygon that draws one ball.
-    static constexpr int kBallCorners = 8;
+    static constexpr int kBallCorners = 4;
     /// Draws `count` balls (world centre xyz, radius w) with an opaque, untextured Lit or Unlit
     /// material as camera-facing polygons shaded per pixel like a sphere mesh, in one instanced
     /// call.
@@ -120,6 +125,14 @@ private:
     MeshProgram unlitBall_{};
     SpriteProgram sprite_{};
     SkyProgram sky_{};
+    // The sky last drawn for the window, and what it was drawn for.
+    struct SkyCopy {
+        GLuint fbo = 0, color = 0;
+        int width = 0, height = 0;
+        glm::mat4 inverseViewProj{0.0f};
+        glm::vec4 top{0.0f}, horizon{0.0f}, bottom{0.0f};
+    };
+    SkyCopy skyCopy_;
     GLuint emptyVao_ = 0;
     GLuint spriteVao_ = 0, spriteVbo_ = 0;
     GLuint instanceVbo_ = 0;  // model matrices of the instances of one draw

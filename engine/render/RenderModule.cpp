@@ -171,11 +171,21 @@ void RenderModule::DrawCamera(Camera& camera) {
     const RenderSettings& settings = RenderSettings::Get();
     switch (camera.clearFlags) {
         case CameraClear::Sky:
-            gl_->Clear(false, {}, true);  // the sky is drawn after the solid meshes
+            gl_->Clear(false, {}, true);  // the sky comes as a copy or after the solid meshes
             break;
         case CameraClear::SolidColor: gl_->Clear(true, camera.backgroundColor, true); break;
         case CameraClear::DepthOnly: gl_->Clear(false, {}, true); break;
         case CameraClear::Nothing: break;
+    }
+    // The sky of a camera on the screen is copied in first from a picture kept while the view
+    // turns no further (a moving camera that does not turn keeps it): a copy costs a third of
+    // working the gradient out at every pixel, and a software renderer shades the pixels that
+    // solid meshes cover anyway.
+    const bool skyCopied = camera.clearFlags == CameraClear::Sky && !camera.targetTexture;
+    if (skyCopied) {
+        const glm::mat4 turn = camera.ProjectionMatrix() * glm::mat4(glm::mat3(view));
+        gl_->CopySky(glm::inverse(turn), settings.skyTop, settings.skyHorizon, settings.skyBottom,
+                     Screen::Frame());
     }
     LightingUniforms light = GatherLights(scene, camera);
     light.cameraForward = camera.transform().Forward();
@@ -274,8 +284,8 @@ void RenderModule::DrawCamera(Camera& camera) {
             (GlBackend::kBallCorners - 2) * static_cast<long long>(spheres.size());
         first = last;
     }
-    if (camera.clearFlags == CameraClear::Sky) {
-        // At the far plane, behind the depth test: only pixels no solid mesh covered pay for it.
+    if (camera.clearFlags == CameraClear::Sky && !skyCopied) {
+        // At the far plane, behind the depth test: only pixels no solid mesh covered show it.
         gl_->DrawSky(glm::inverse(viewProj), settings.skyTop, settings.skyHorizon,
                      settings.skyBottom);
         ++current_.drawCalls;

@@ -34,9 +34,11 @@ void main() {
 }
 )";
 
-// A ball drawn as one camera-facing octagon: the octagon, in the plane through the centre across
-// the view, just covers the ball's outline (a square would shade a quarter more pixels for
-// nothing); each pixel then finds where its view ray meets the ball.
+// A ball drawn as one camera-facing square: the square, in the plane through the centre across
+// the view, just covers the ball's outline; each pixel then finds where its view ray meets the
+// ball. A square shades a quarter more pixels than the ball needs, but a software renderer shades
+// blocks of pixels once per triangle that touches them, and the two triangles of a square touch
+// fewer blocks twice than the six of an octagon (a ball costs about a tenth less).
 // Perspective and orthographic views alike.
 const char* const kImpostorVertex = R"(
 layout(location = 0) in vec2 a_corner;  // around the unit circle
@@ -114,23 +116,24 @@ void main() {
 #endif
     vec3 rgb = base.rgb;
 #ifdef LIT
+#ifdef IMPOSTOR
+    vec3 n = normal;  // already of unit length
+#else
     vec3 n = normalize(normal);
+#endif
     vec3 toEye = normalize(u_cameraPos - world);
     vec3 light = u_ambient;
     vec3 shine = vec3(0.0);
     for (int i = 0; i < 4; ++i) {
         if (i >= u_lightCount) break;
-        vec3 l;
-        float fall = 1.0;
-        if (u_lightPos[i].w < 0.5) {
-            l = -normalize(u_lightPos[i].xyz);
-        } else {
-            vec3 d = u_lightPos[i].xyz - world;
-            float dist = length(d);
-            l = d / max(dist, 1e-4);
-            float r = clamp(1.0 - dist / max(u_lightColor[i].w, 1e-4), 0.0, 1.0);
-            fall = r * r;
-        }
+        // One path for both kinds (pixels run both sides of a branch on a software renderer):
+        // towards a point light, or against a directional light's travel.
+        vec4 pos = u_lightPos[i];
+        vec3 d = pos.w < 0.5 ? -pos.xyz : pos.xyz - world;
+        float dist = max(length(d), 1e-4);
+        vec3 l = d / dist;
+        float r = clamp(1.0 - dist / max(u_lightColor[i].w, 1e-4), 0.0, 1.0);
+        float fall = pos.w < 0.5 ? 1.0 : r * r;
         float diffuse = max(dot(n, l), 0.0);
         light += u_lightColor[i].rgb * diffuse * fall;
         vec3 h = normalize(l + toEye);
