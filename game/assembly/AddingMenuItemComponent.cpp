@@ -1,6 +1,7 @@
 #include "game/assembly/AddingMenuItemComponent.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/physics/RaycastHit.h"
 #include "game/assembly/DetailPointer.h"
 #include "game/assembly/PlaneComponent.h"
 
@@ -20,7 +21,7 @@ void AddingMenuItemComponent::ShowOnPos(glm::vec3 hitColliderPos) {
 }
 
 void AddingMenuItemComponent::OnDrop() {
-    const auto hit = DetailPointer::Raycast(nullptr, dropMask);
+    const auto hit = DetailPointer::Raycast({}, dropMask);
     if (!hit || !hit->gameObject) return;
     engine::GameObject& target = *hit->gameObject;
     const glm::vec3 offset = transform().Position() - Anchor()->Position();

@@ -48,7 +48,7 @@ bool CheckDraggingItemSystem::CheckItemPos(IAddingMenuItem* item, glm::vec3, boo
     EventManager* hub = EventManager::Instance();
     ItemDragHandlerComponent* handle = hub ? hub->CurrentItemDragHandle.get() : nullptr;
     // A ball seen through the menu does not count: the finger is on the menu.
-    hit = OverMenu() ? std::nullopt : DetailPointer::Raycast(mainCamera.get(), ballLayer);
+    hit = OverMenu() ? std::nullopt : DetailPointer::Raycast(mainCamera, ballLayer);
     ballComponent = nullptr;
     if (hit && hit->gameObject) {
         ballComponent = hit->gameObject->GetComponent<BallComponent>();

@@ -4,10 +4,13 @@
 
 #include "engine/core/Ref.h"
 #include "engine/physics/RaycastHit.h"
-#include "engine/render/Camera.h"
 #include "game/framework/GameSystem.h"
 #include "game/framework/IDisposing.h"
 #include "game/framework/IIniting.h"
+
+namespace engine {
+class Camera;
+}
 
 namespace Velkor {
 

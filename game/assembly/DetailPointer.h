@@ -4,11 +4,12 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/physics/RaycastHit.h"
+#include "engine/core/Ref.h"
 
 namespace engine {
 class Camera;
-}
+struct RaycastHit;
+}  // namespace engine
 
 namespace Velkor {
 
@@ -22,8 +23,13 @@ public:
     static void SetPosition(glm::vec2 screen) { position = screen; }
 
     /// The first collider on a layer of `mask` along the ray from `camera` (the main camera when
-    /// null) through the pointer, within reach of a finger's touch on the hull.
-    static std::optional<engine::RaycastHit> Raycast(const engine::Camera* camera, int mask);
+    /// unset) through the pointer, within reach of a finger's touch on the hull.
+    static std::optional<engine::RaycastHit> Raycast(const engine::Ref<engine::Camera>& camera,
+                                                     int mask);
+    /// The ray from `camera` (the main camera when unset) through the pointer; false without a
+    /// camera.
+    static bool RayThroughPointer(const engine::Ref<engine::Camera>& camera, glm::vec3& origin,
+                                  glm::vec3& direction);
 
     static constexpr float kRayLength = 1000.0f;
 

@@ -40,7 +40,7 @@ void GunItemComponent::Register(engine::GameObject&) {
     EventManager* hub = EventManager::Instance();
     if (!hub || !hub->playerPlaneTransform) return;
     if (auto* plane = hub->playerPlaneTransform->gameObject()->GetComponent<PlaneComponent>())
-        plane->Add(this);
+        plane->Add(engine::Ref<GunItemComponent>(this));
 }
 
 }  // namespace Velkor
