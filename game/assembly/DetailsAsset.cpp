@@ -131,7 +131,36 @@ EnemyMachineDefinition ReadEnemyMachine(const AssetReader& root) {
     enemy.chainsawPoints = Points(root, "chainsawPoints");
     return enemy;
 }
+EDetailKind KindOf(const std::vector<DetailDefinition>& details, const std::string& name) {
+    for (const auto& d : details) {
+        if (d.name == name) return d.kind;
+    }
+    return EDetailKind::TopPropeller;  // names were checked when the levels were read
+}
+
+std::string Count(size_t n, const char* what) { return std::to_string(n) + " " + what; }
 }  // namespace
+
+std::optional<AssetError> DetailsAsset::CheckEnemyMounting(
+    const LevelSets& levels, const std::string& levelsFile,
+    const std::vector<DetailDefinition>& details, const EnemyMachineDefinition& enemy) {
+    for (size_t i = 0; i < levels.size(); ++i) {
+        size_t guns = 0;
+        size_t saws = 0;
+        for (const std::string& name : levels[i]) {
+            const EDetailKind kind = KindOf(details, name);
+            guns += kind == EDetailKind::Gun ? 1 : 0;
+            saws += kind == EDetailKind::Chainsaw ? 1 : 0;
+        }
+        if (guns <= enemy.gunPoints.size() && saws <= enemy.chainsawPoints.size()) continue;
+        return AssetError(levelsFile,
+                          "itemsPrefabsVariations[" + std::to_string(i) + "].itemsPrefabs",
+                          Count(guns, "guns") + " and " + Count(saws, "chainsaws") + ", but " +
+                              enemy.name + " has " + Count(enemy.gunPoints.size(), "gun points") +
+                              " and " + Count(enemy.chainsawPoints.size(), "chainsaw points"));
+    }
+    return std::nullopt;
+}
 
 AssetResult<std::vector<DetailDefinition>> DetailsAsset::ReadDetails(
     const std::filesystem::path& file) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,6 +35,12 @@ public:
         const std::filesystem::path& file);
     [[nodiscard]] static AssetResult<EnemyMachineDefinition> ParseEnemy(
         std::string_view text, const std::string& fileName);
+
+    /// The first enemy carries every level's set: an error (naming `levelsFile` and the level)
+    /// when a set has more guns or chainsaws than `enemy` has mounting points of that kind.
+    [[nodiscard]] static std::optional<AssetError> CheckEnemyMounting(
+        const LevelSets& levels, const std::string& levelsFile,
+        const std::vector<DetailDefinition>& details, const EnemyMachineDefinition& enemy);
 
     /// A level set has at most this many details: the menu shows two rows of four slots.
     static constexpr size_t kMaxDetailsPerLevel = 8;

@@ -8,9 +8,9 @@
 namespace Velkor {
 
 namespace {
-engine::Transform* Point(const char* name, engine::Transform& root, glm::vec2 at) {
+engine::Transform* Point(const char* name, engine::Transform& root, glm::vec3 at) {
     engine::GameObject* point = engine::GameObject::Create(name, &root);
-    point->transform().SetLocalPosition(glm::vec3(at, 0.0f));
+    point->transform().SetLocalPosition(at);
     return &point->transform();
 }
 }  // namespace
@@ -21,9 +21,11 @@ PlaneComponent* EnemyMachineBuilder::Build(const EnemyMachineDefinition& enemy,
     root->transform().SetPosition(glm::vec3(enemy.position, 0.0f));
     auto* plane = root->AddComponent<PlaneComponent>();
     plane->planeIndex = planeIndex;
+    const float ballSize = ballTemplate.transform().LocalScale().x;
+    const auto local = [ballSize](glm::vec2 at) { return glm::vec3(at * ballSize, 0.0f); };
     for (const glm::vec2 at : enemy.balls) {
         engine::GameObject* ball = engine::Instantiate(ballTemplate, &root->transform());
-        ball->transform().SetLocalPosition(glm::vec3(at, 0.0f));
+        ball->transform().SetLocalPosition(local(at));
         ball->SetActive(true);
         auto* component = ball->GetComponent<BallComponent>();
         if (!component) continue;
@@ -33,9 +35,9 @@ PlaneComponent* EnemyMachineBuilder::Build(const EnemyMachineDefinition& enemy,
     }
     auto* points = root->AddComponent<SpawningPointsComponent>();
     for (const glm::vec2 at : enemy.gunPoints)
-        points->spawnGunPoints.emplace_back(Point("GunPoint", root->transform(), at));
+        points->spawnGunPoints.emplace_back(Point("GunPoint", root->transform(), local(at)));
     for (const glm::vec2 at : enemy.chainsawPoints)
-        points->spawnChanisawPoints.emplace_back(Point("ChainsawPoint", root->transform(), at));
+        points->spawnChanisawPoints.emplace_back(Point("ChainsawPoint", root->transform(), local(at)));
     return plane;
 }
 

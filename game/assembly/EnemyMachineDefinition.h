@@ -7,8 +7,8 @@
 
 namespace Velkor {
 
-/// An enemy machine as designers draw it (assets/enemies/*.json): where it stands, its balls and
-/// the points its guns and chainsaws are fixed to, relative to its root.
+/// An enemy machine as designers draw it (assets/enemies/*.json): where it stands (world units),
+/// its balls and the points its guns and chainsaws are fixed to (in ball sizes from its root).
 struct EnemyMachineDefinition {
     std::string name;
     glm::vec2 position{0.0f};
