@@ -19,7 +19,8 @@ void AttackItemComponent::Update() {
 }
 
 void AttackItemComponent::Register(engine::GameObject& hitObject) {
-    if (PlaneComponent* plane = PlaneOfParent(hitObject)) plane->Add(engine::Ref<AttackItemComponent>(this));
+    if (PlaneComponent* plane = PlaneOfParent(hitObject))
+        plane->Add(engine::Ref<AttackItemComponent>(this));
 }
 
 }  // namespace Velkor

@@ -44,7 +44,8 @@ void BackPropellerItemComponent::FixedUpdate() {
 }
 
 void BackPropellerItemComponent::Register(engine::GameObject& hitObject) {
-    if (PlaneComponent* plane = PlaneOfParent(hitObject)) plane->Add(engine::Ref<BackPropellerItemComponent>(this));
+    if (PlaneComponent* plane = PlaneOfParent(hitObject))
+        plane->Add(engine::Ref<BackPropellerItemComponent>(this));
 }
 
 }  // namespace Velkor

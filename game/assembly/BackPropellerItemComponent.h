@@ -23,7 +23,7 @@ public:
     bool isLeft = false;
     bool isIncreasing = false;
 
-    static constexpr float kSteeringCap = 0.2f;        // steering beyond this spins no faster
+    static constexpr float kSteeringCap = 0.2f;            // steering beyond this spins no faster
     static constexpr float kDegreesPerSteering = 6000.0f;  // 1200 degrees per second at the cap
 
 protected:

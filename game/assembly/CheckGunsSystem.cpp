@@ -23,7 +23,8 @@ bool NoneAttached(const List& details) {
 
 void CheckGunsSystem::OnInit() {
     if (EventManager* hub = EventManager::Instance())
-        hub->OnCheckBalls.Add([this](int planeIndex, glm::vec3) { CheckDetails(planeIndex); }, this);
+        hub->OnCheckBalls.Add([this](int planeIndex, glm::vec3) { CheckDetails(planeIndex); },
+                              this);
 }
 
 void CheckGunsSystem::OnDispose() {

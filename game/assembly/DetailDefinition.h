@@ -9,7 +9,7 @@ enum class EDetailKind { Gun, Chainsaw, TopPropeller, BackPropeller };
 
 /// One detail as designers tune it (assets/details/details.json); the template is built from it.
 struct DetailDefinition {
-    std::string name;   // the key levels use ("Gun")
+    std::string name;  // the key levels use ("Gun")
     EDetailKind kind = EDetailKind::Gun;
     std::string label;  // shown on the menu slot while dragged
     float size = 1.0f;  // in ball sizes

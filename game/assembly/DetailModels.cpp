@@ -79,7 +79,8 @@ void BuildGun(GameObject& root, const DetailDefinition& detail, const Meshes& m)
     gun->minTimeForRechanger = detail.minTimeForRechanger;
     gun->maxTimeForRechanger = detail.maxTimeForRechanger;
     gun->bulletSizeMultiplyer = detail.bulletSizeMultiplyer;
-    root.AddComponent<engine::BoxCollider>(vec3(1.3f, 0.6f, 0.5f))->SetCenter(vec3(0.5f, 0.2f, 0.0f));
+    root.AddComponent<engine::BoxCollider>(vec3(1.3f, 0.6f, 0.5f))
+        ->SetCenter(vec3(0.5f, 0.2f, 0.0f));
 }
 
 void BuildChainsaw(GameObject& root, const DetailDefinition& detail, const Meshes& m) {
@@ -94,7 +95,8 @@ void BuildChainsaw(GameObject& root, const DetailDefinition& detail, const Meshe
     constexpr int kTeeth = 8;
     for (int i = 0; i < kTeeth; ++i) {
         GameObject* tooth = Empty("Tooth", blade->transform(), vec3(0.0f));
-        tooth->transform().SetLocalEulerAngles(vec3(0.0f, 0.0f, 360.0f * static_cast<float>(i) / kTeeth));
+        tooth->transform().SetLocalEulerAngles(
+            vec3(0.0f, 0.0f, 360.0f * static_cast<float>(i) / kTeeth));
         Part("Edge", tooth->transform(), m.box, c.red, vec3(0.37f, 0.0f, 0.0f),
              vec3(0.12f, 0.12f, 0.06f), vec3(0.0f, 0.0f, 45.0f));
     }
@@ -104,7 +106,8 @@ void BuildChainsaw(GameObject& root, const DetailDefinition& detail, const Meshe
     auto* cut = blade->AddComponent<engine::SphereCollider>(0.42f);
     cut->SetIsTrigger(true);
     blade->AddComponent<AttackComponent>()->attackItemComponent = saw;
-    root.AddComponent<engine::BoxCollider>(vec3(0.8f, 0.5f, 0.5f))->SetCenter(vec3(0.2f, 0.1f, 0.0f));
+    root.AddComponent<engine::BoxCollider>(vec3(0.8f, 0.5f, 0.5f))
+        ->SetCenter(vec3(0.2f, 0.1f, 0.0f));
 }
 
 // Two blades of `length` across the hub along `span` (a unit axis), with red tips.
@@ -127,9 +130,11 @@ void BuildTopPropeller(GameObject& root, const DetailDefinition& detail, const M
     Part("Mount", t, m.sphere, c.dark, vec3(0.0f), vec3(0.45f));
     Part("Mast", t, m.cylinder, c.metal, vec3(0.0f, 0.35f, 0.0f), vec3(0.12f, 0.28f, 0.12f));
     auto* propeller = root.AddComponent<TopPropellerItemComponent>();
-    propeller->rotatingPart = &Rotor(t, vec3(0.0f, 0.66f, 0.0f), vec3(1.0f, 0.0f, 0.0f), 1.7f, m)->transform();
+    propeller->rotatingPart =
+        &Rotor(t, vec3(0.0f, 0.66f, 0.0f), vec3(1.0f, 0.0f, 0.0f), 1.7f, m)->transform();
     propeller->increasingSpeedSpeed = detail.increasingSpeedSpeed;
-    root.AddComponent<engine::BoxCollider>(vec3(0.5f, 0.8f, 0.5f))->SetCenter(vec3(0.0f, 0.3f, 0.0f));
+    root.AddComponent<engine::BoxCollider>(vec3(0.5f, 0.8f, 0.5f))
+        ->SetCenter(vec3(0.0f, 0.3f, 0.0f));
 }
 
 void BuildBackPropeller(GameObject& root, const DetailDefinition& detail, const Meshes& m) {
@@ -139,9 +144,11 @@ void BuildBackPropeller(GameObject& root, const DetailDefinition& detail, const 
     Part("Nacelle", t, m.cylinder, c.orange, vec3(-0.3f, 0.0f, 0.0f), AlongX(0.3f, 0.55f),
          vec3(0.0f, 0.0f, 90.0f));
     auto* propeller = root.AddComponent<BackPropellerItemComponent>();
-    propeller->rotatingPart = &Rotor(t, vec3(-0.62f, 0.0f, 0.0f), vec3(0.0f, 1.0f, 0.0f), 1.3f, m)->transform();
+    propeller->rotatingPart =
+        &Rotor(t, vec3(-0.62f, 0.0f, 0.0f), vec3(0.0f, 1.0f, 0.0f), 1.3f, m)->transform();
     propeller->increasingSpeedSpeed = detail.increasingSpeedSpeed;
-    root.AddComponent<engine::BoxCollider>(vec3(0.8f, 0.5f, 0.5f))->SetCenter(vec3(-0.3f, 0.0f, 0.0f));
+    root.AddComponent<engine::BoxCollider>(vec3(0.8f, 0.5f, 0.5f))
+        ->SetCenter(vec3(-0.3f, 0.0f, 0.0f));
 }
 }  // namespace
 
@@ -163,7 +170,8 @@ engine::GameObject* DetailModels::BuildTemplate(const DetailDefinition& detail,
     auto* item = root->GetComponent<AddingMenuItemComponent>();
     item->SetName(detail.label);
     item->SetImage(std::move(icon));
-    item->SetAnchor(&Empty("Anchor", root->transform(), vec3(0.0f, 0.0f, kAnchorDepth))->transform());
+    item->SetAnchor(
+        &Empty("Anchor", root->transform(), vec3(0.0f, 0.0f, kAnchorDepth))->transform());
     return root;
 }
 

@@ -43,10 +43,13 @@ DetailDefinition ReadDetail(const AssetReader& reader) {
     detail.maxTimeForRechanger = reader.Float("maxTimeForRechanger", detail.maxTimeForRechanger);
     if (detail.minTimeForRechanger < 0.0f ||
         detail.minTimeForRechanger > detail.maxTimeForRechanger)
-        reader.Fail("maxTimeForRechanger", "expects 0 <= minTimeForRechanger <= maxTimeForRechanger");
-    detail.bulletSizeMultiplyer = Positive(reader, "bulletSizeMultiplyer", detail.bulletSizeMultiplyer);
+        reader.Fail("maxTimeForRechanger",
+                    "expects 0 <= minTimeForRechanger <= maxTimeForRechanger");
+    detail.bulletSizeMultiplyer =
+        Positive(reader, "bulletSizeMultiplyer", detail.bulletSizeMultiplyer);
     detail.bladeSpinSpeed = reader.Float("bladeSpinSpeed", detail.bladeSpinSpeed);
-    detail.increasingSpeedSpeed = Positive(reader, "increasingSpeedSpeed", detail.increasingSpeedSpeed);
+    detail.increasingSpeedSpeed =
+        Positive(reader, "increasingSpeedSpeed", detail.increasingSpeedSpeed);
     return detail;
 }
 
@@ -76,9 +79,8 @@ std::vector<std::string> ReadSet(const AssetReader& reader,
         reader.Fail("itemsPrefabs", "expected a list of detail names");
     const Json& names = reader.Node().at("itemsPrefabs");
     if (names.empty() || names.size() > DetailsAsset::kMaxDetailsPerLevel)
-        reader.Fail("itemsPrefabs", "needs 1 to " +
-                                        std::to_string(DetailsAsset::kMaxDetailsPerLevel) +
-                                        " details");
+        reader.Fail("itemsPrefabs",
+                    "needs 1 to " + std::to_string(DetailsAsset::kMaxDetailsPerLevel) + " details");
     std::vector<std::string> set;
     for (size_t j = 0; j < names.size(); ++j) {
         const std::string field = "itemsPrefabs[" + std::to_string(j) + "]";
@@ -87,7 +89,8 @@ std::vector<std::string> ReadSet(const AssetReader& reader,
         const bool known = std::any_of(details.begin(), details.end(),
                                        [&](const auto& d) { return d.name == name; });
         if (!known)
-            reader.Fail(field, "\"" + name + "\" is not a detail (one of: " + KnownNames(details) + ")");
+            reader.Fail(field,
+                        "\"" + name + "\" is not a detail (one of: " + KnownNames(details) + ")");
         set.push_back(name);
     }
     return set;

@@ -37,7 +37,8 @@ PlaneComponent* EnemyMachineBuilder::Build(const EnemyMachineDefinition& enemy,
     for (const glm::vec2 at : enemy.gunPoints)
         points->spawnGunPoints.emplace_back(Point("GunPoint", root->transform(), local(at)));
     for (const glm::vec2 at : enemy.chainsawPoints)
-        points->spawnChanisawPoints.emplace_back(Point("ChainsawPoint", root->transform(), local(at)));
+        points->spawnChanisawPoints.emplace_back(
+            Point("ChainsawPoint", root->transform(), local(at)));
     return plane;
 }
 

@@ -36,7 +36,8 @@ void HUDSystem::OnItemAdded(IAddingMenuItem* item) {
     engine::GameObject* slot = engine::Instantiate(*slotPrefab, container);
     slot->SetActive(true);
     if (slot->transform().ChildCount() == 0) return;
-    auto* handler = slot->transform().GetChild(0)->gameObject()->GetComponent<ItemDragHandlerComponent>();
+    auto* handler =
+        slot->transform().GetChild(0)->gameObject()->GetComponent<ItemDragHandlerComponent>();
     if (!handler) return;
     itemDragHandlers.emplace_back(handler);
     handler->dragLayer = dragLayer ? dragLayer.get() : container->Parent();
@@ -59,8 +60,8 @@ void HUDSystem::OnItemRemoved(IAddingMenuItem* item) {
                                  [item](const auto& h) { return h && h->Item == item; });
     if (it == itemDragHandlers.end()) return;
     // The slot goes at the end of the frame: the icon's own release handler may still be running.
-    if (engine::Transform* slot = (*it)->lastParent ? (*it)->lastParent.get()
-                                                    : (*it)->transform().Parent())
+    if (engine::Transform* slot =
+            (*it)->lastParent ? (*it)->lastParent.get() : (*it)->transform().Parent())
         engine::Destroy(slot->gameObject());
     itemDragHandlers.erase(it);
 }

@@ -70,7 +70,8 @@ void ItemDragHandlerComponent::OnEndDrag(engine::ui::PointerEventData& e) {
     SetImageColor(kWhite);
     DetailPointer::SetPosition(e.position);
     // The drop may destroy this slot (at the end of the frame); the icon is already home.
-    if (EventManager* hub = EventManager::Instance()) hub->StopDraggingItemUI(Item, Screen3(e.position));
+    if (EventManager* hub = EventManager::Instance())
+        hub->StopDraggingItemUI(Item, Screen3(e.position));
     transform().SetLocalPosition(glm::vec3(0.0f));
 }
 

@@ -37,11 +37,13 @@ void TopPropellerItemComponent::FixedUpdate() {
     const float step = engine::Time::FixedDeltaTime();
     const float sign = isSpeedIncreasing ? 1.0f : -1.0f;
     normalSpeed = std::clamp(normalSpeed + increasingSpeedSpeed * step * sign, 0.0f, 1.0f);
-    if (rotatingPart) rotatingPart->Rotate(glm::vec3(0.0f, normalSpeed * kFullSpinDegrees * step, 0.0f));
+    if (rotatingPart)
+        rotatingPart->Rotate(glm::vec3(0.0f, normalSpeed * kFullSpinDegrees * step, 0.0f));
 }
 
 void TopPropellerItemComponent::Register(engine::GameObject& hitObject) {
-    if (PlaneComponent* plane = PlaneOfParent(hitObject)) plane->Add(engine::Ref<TopPropellerItemComponent>(this));
+    if (PlaneComponent* plane = PlaneOfParent(hitObject))
+        plane->Add(engine::Ref<TopPropellerItemComponent>(this));
 }
 
 }  // namespace Velkor
