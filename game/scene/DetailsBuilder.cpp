@@ -36,9 +36,31 @@ Image* Hidden(Image* image) {
     return image;
 }
 
-// A slot: its icon first (dragged, with the rings, the drag label and the lock under it), then
-// its frame; an icon that returns to its slot becomes its last child.
-engine::GameObject* BuildSlot(engine::Transform* templates) {
+}  // namespace
+
+void DetailsBuilder::Build(const DetailsData& data, GameSceneParts& parts) {
+    DetailsSceneParts& built = parts.details;
+    const engine::GameObject* ball = parts.ballTemplate;
+    const float ballSize = ball ? ball->transform().LocalScale().x : kDefaultBallSize;
+    built.ballLayerMask = 1 << (ball ? ball->Layer() : kDefaultBallLayer);
+
+    std::map<std::string, engine::GameObject*> templates;
+    for (const DetailDefinition& detail : data.details) {
+        engine::GameObject* prefab =
+            DetailModels::Build(detail, IconOf(detail.kind), ballSize, parts.templates);
+        prefab->GetComponent<AddingMenuItemComponent>()->dropMask = built.ballLayerMask;
+        templates[detail.name] = prefab;
+    }
+    for (const auto& level : data.levels) {
+        ItemsPrefabsVariation& variation = built.variations.emplace_back();
+        for (const std::string& name : level)
+            variation.itemsPrefabs.emplace_back(templates.at(name));
+    }
+    built.slotTemplate = BuildSlotTemplate(parts.templates);
+    built.enemy = data.enemy;
+}
+
+engine::GameObject* DetailsBuilder::BuildSlotTemplate(engine::Transform* templates) {
     RectTransform* slot = Place("Slot", templates, kCentre, kCentre, {0, 0}, {150, 170});
     AddImage(slot, SpriteFactory::RoundedRect(30), P::kPanelTint);
     RectTransform* icon = Place("Icon", T(slot), kTop, kTop, {0, -10}, {112, 112});
@@ -62,28 +84,4 @@ engine::GameObject* BuildSlot(engine::Transform* templates) {
     AddImage(Fill("Frame", T(slot)), SpriteFactory::RoundedRect(30, 6), P::kBlue);
     return slot->gameObject();
 }
-}  // namespace
-
-void DetailsBuilder::Build(const DetailsData& data, GameSceneParts& parts) {
-    DetailsSceneParts& built = parts.details;
-    const engine::GameObject* ball = parts.ballTemplate;
-    const float ballSize = ball ? ball->transform().LocalScale().x : kDefaultBallSize;
-    built.ballLayerMask = 1 << (ball ? ball->Layer() : kDefaultBallLayer);
-
-    std::map<std::string, engine::GameObject*> templates;
-    for (const DetailDefinition& detail : data.details) {
-        engine::GameObject* prefab =
-            DetailModels::Build(detail, IconOf(detail.kind), ballSize, parts.templates);
-        prefab->GetComponent<AddingMenuItemComponent>()->dropMask = built.ballLayerMask;
-        templates[detail.name] = prefab;
-    }
-    for (const auto& level : data.levels) {
-        ItemsPrefabsVariation& variation = built.variations.emplace_back();
-        for (const std::string& name : level)
-            variation.itemsPrefabs.emplace_back(templates.at(name));
-    }
-    built.slotTemplate = BuildSlot(parts.templates);
-    built.enemy = data.enemy;
-}
-
 }  // namespace Velkor
