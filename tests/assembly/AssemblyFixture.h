@@ -10,7 +10,6 @@
 
 #include "engine/core/Api.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/MeshRenderer.h"
@@ -26,7 +25,6 @@ protected:
     static constexpr int kBallLayer = 8;
 
     AssemblyTest() {
-        engine.Module<engine::PhysicsWorld>();
         hub = engine::GameObject::Create("Hub")->AddComponent<Velkor::EventManager>();
     }
 
