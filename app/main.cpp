@@ -2,21 +2,16 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <functional>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 
-#include "app/RenderDemoScene.h"
 #include "engine/core/Api.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Haptics.h"
 #include "engine/platform/SdlHaptics.h"
-#include "game/scene/EffectsScene.h"
-#include "game/scene/PipelineDemoScene.h"
-#include "game/scene/UiGalleryScene.h"
+#include "game/scene/SceneList.h"
 
 namespace {
 
@@ -25,55 +20,18 @@ const char* kUsage = R"(Usage: game [options]
   --headless          no window and no video at all (simulated clock); runs --frames frames (600 by default)
   --frames N          stop after N frames
   --seed N            seed of the game's random numbers (0 by default)
-  --save-dir DIR      folder of the player's data (default: the per-user folder SDL offers)
+  --save-dir DIR      folder of the player's data (default: the per-user folder SDL offers;
+                      demos and galleries keep theirs in memory unless given one)
   --width W           window width in pixels (540 by default)
   --height H          window height in pixels (960 by default)
   --fullscreen        fill the screen
   --screenshot FILE   render --frames frames (30 by default) offscreen and write the last one as a PNG
   --stats             print frame time (median, worst), draw calls and triangles every few seconds
-  --scene NAME        scene to start: render-demo (default), pipeline-demo, effects,
-                      ui-gallery (touring its pages), ui-gallery-drawing, -game,
-                      -result, -shop, -widgets (one page)
+  --scene NAME        scene to start: game (default); diagnostics: render-demo,
+                      pipeline-demo, effects, ui-gallery (touring its pages),
+                      ui-gallery-drawing, -game, -result, -shop, -widgets (one page)
   --assets DIR        folder of the game's data (default: $GAME_ASSETS, else the source tree's)
 )";
-
-// Registers a scene under a build index; a scene may register several and reload itself. Scenes
-// that read data find it in the assets folder.
-using SceneRegistration =
-    std::function<void(engine::SceneManager&, int, const std::filesystem::path& assets)>;
-
-SceneRegistration GalleryPage(Velkor::EGalleryPage page) {
-    return [page](engine::SceneManager& s, int index, const std::filesystem::path&) {
-        Velkor::RegisterUiGalleryScene(s, index, page);
-    };
-}
-
-const std::map<std::string, SceneRegistration>& Scenes() {
-    static const std::map<std::string, SceneRegistration> scenes = {
-        {"render-demo",
-         [](engine::SceneManager& s, int index, const std::filesystem::path&) {
-             s.Register(index, &app::RenderDemoScene::Build);
-         }},
-        {"pipeline-demo",
-         [](engine::SceneManager& s, int index, const std::filesystem::path&) {
-             Velkor::RegisterPipelineDemoScene(s, index);
-         }},
-        {"effects",
-         [](engine::SceneManager& s, int index, const std::filesystem::path& assets) {
-             Velkor::RegisterEffectsScene(s, index, assets / "effects");
-         }},
-        {"ui-gallery",
-         [](engine::SceneManager& s, int index, const std::filesystem::path&) {
-             Velkor::RegisterUiGalleryScene(s, index);
-         }},
-        {"ui-gallery-drawing", GalleryPage(Velkor::EGalleryPage::Drawing)},
-        {"ui-gallery-game", GalleryPage(Velkor::EGalleryPage::Game)},
-        {"ui-gallery-result", GalleryPage(Velkor::EGalleryPage::Result)},
-        {"ui-gallery-shop", GalleryPage(Velkor::EGalleryPage::Shop)},
-        {"ui-gallery-widgets", GalleryPage(Velkor::EGalleryPage::Widgets)},
-    };
-    return scenes;
-}
 
 // --assets, else the GAME_ASSETS environment variable, else the assets of the source tree the
 // program was built from.
@@ -95,7 +53,7 @@ struct Options {
     engine::EngineConfig engine;
     std::string saveDir;
     std::string assets;
-    std::string scene = "render-demo";
+    std::string scene = Velkor::SceneList::kDefault;
 };
 
 // Returns the exit code when the program should stop right away.
@@ -162,9 +120,10 @@ std::optional<int> Parse(int argc, char** argv, Options& o) {
             return 2;
         }
     }
-    if (!Scenes().count(o.scene)) {
+    if (!Velkor::SceneList::Find(o.scene)) {
         std::fprintf(stderr, "unknown scene '%s'; known scenes:", o.scene.c_str());
-        for (const auto& [name, builder] : Scenes()) std::fprintf(stderr, " %s", name.c_str());
+        for (const auto& [name, entry] : Velkor::SceneList::All())
+            std::fprintf(stderr, " %s", name.c_str());
         std::fprintf(stderr, "\n");
         return 2;
     }
@@ -184,8 +143,11 @@ int Run(int argc, char** argv) {
     Options o;
     if (auto code = Parse(argc, argv, o)) return *code;
     o.app.window.title = "Ball Machines";
+    const Velkor::SceneEntry& scene = *Velkor::SceneList::Find(o.scene);
+    std::optional<std::filesystem::path> saveDir;
+    if (!o.saveDir.empty()) saveDir = o.saveDir;
     o.engine.dataFolder =
-        o.saveDir.empty() ? engine::DataFolder::Default() : std::filesystem::path(o.saveDir);
+        Velkor::SceneList::DataFolder(scene, saveDir, [] { return engine::DataFolder::Default(); });
 
     auto app = engine::Application::Create(o.app, o.engine);
     if (!app) {
@@ -201,7 +163,7 @@ int Run(int argc, char** argv) {
         }
         ~HapticsScope() { engine::Haptics::SetBackend(nullptr); }
     } haptics(!o.app.headless);
-    Scenes().at(o.scene)(engine.Scenes(), 0, AssetsFolder(o.assets));
+    scene.registration(engine.Scenes(), 0, AssetsFolder(o.assets));
     engine.LoadSceneNow(0);
     const int code = app->Run();
     if (o.app.headless) {

@@ -1,7 +1,8 @@
 #include "game/framework/ParticleLayer.h"
 
-#include <cctype>
 #include <memory>
+
+#include "game/framework/AssetValues.h"
 
 namespace Velkor {
 
@@ -34,39 +35,6 @@ glm::vec2 Range(const AssetReader& reader, std::string_view name, glm::vec2 fall
     return range;
 }
 
-glm::vec3 Vector(const AssetReader& reader, std::string_view name) {
-    const Json* value = Optional(reader, name);
-    if (!value) return glm::vec3(0.0f);
-    if (!value->is_array() || value->size() != 3 || !(*value)[0].is_number() ||
-        !(*value)[1].is_number() || !(*value)[2].is_number()) {
-        reader.Fail(name, "expected [x, y, z]");
-    }
-    return {(*value)[0].get<float>(), (*value)[1].get<float>(), (*value)[2].get<float>()};
-}
-
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    const char lower = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    if (lower >= 'a' && lower <= 'f') return lower - 'a' + 10;
-    return -1;
-}
-
-engine::Color HexColor(const AssetReader& reader, std::string_view name, engine::Color fallback) {
-    if (!reader.Has(name)) return fallback;
-    const std::string text = reader.String(name);
-    if ((text.size() != 7 && text.size() != 9) || text[0] != '#')
-        reader.Fail(name, "\"" + text + "\" is not a colour \"#RRGGBB\" or \"#RRGGBBAA\"");
-    engine::Color color = engine::colors::kWhite;
-    for (size_t channel = 0; 1 + 2 * channel < text.size(); ++channel) {
-        const int high = HexDigit(text[1 + 2 * channel]);
-        const int low = HexDigit(text[2 + 2 * channel]);
-        if (high < 0 || low < 0)
-            reader.Fail(name, "\"" + text + "\" is not a colour \"#RRGGBB\" or \"#RRGGBBAA\"");
-        color[static_cast<glm::length_t>(channel)] = static_cast<float>(high * 16 + low) / 255.0f;
-    }
-    return color;
-}
-
 float NonNegative(const AssetReader& reader, std::string_view name, float fallback) {
     const float value = reader.Float(name, fallback);
     if (value < 0.0f) reader.Fail(name, "must not be negative");
@@ -90,8 +58,8 @@ std::vector<engine::ParticleSystem::Burst> Bursts(const AssetReader& reader) {
 void ReadAsset(const AssetReader& reader, ParticleLayer& layer) {
     using Shape = engine::ParticleSystem::Shape;
     layer.name = reader.String("name", layer.name);
-    layer.position = Vector(reader, "position");
-    layer.rotation = Vector(reader, "rotation");
+    layer.position = AssetValues::Vector3(reader, "position", glm::vec3(0.0f));
+    layer.rotation = AssetValues::Vector3(reader, "rotation", glm::vec3(0.0f));
     layer.splash = reader.Bool("splash", false);
     if (reader.Has("blend")) {
         layer.blend = reader.Enum<engine::BlendMode>(
@@ -108,8 +76,8 @@ void ReadAsset(const AssetReader& reader, ParticleLayer& layer) {
     if (layer.lifetime.x <= 0.0f) reader.Fail("lifetime", "must be above 0");
     layer.speed = Range(reader, "speed", layer.speed);
     layer.size = Range(reader, "size", layer.size);
-    layer.color = HexColor(reader, "color", layer.color);
-    layer.color2 = HexColor(reader, "color2", layer.color);
+    layer.color = AssetValues::HexColor(reader, "color", layer.color);
+    layer.color2 = AssetValues::HexColor(reader, "color2", layer.color);
     layer.gravity = reader.Float("gravity", 0.0f);
     layer.drag = NonNegative(reader, "drag", 0.0f);
     layer.maxParticles = reader.Int("maxParticles", layer.maxParticles);

@@ -1,4 +1,4 @@
-#include "game/scene/BobbingComponent.h"
+#include "game/diagnostics/BobbingComponent.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "app/RenderDemoScene.h"
+#include "game/diagnostics/RenderDemoScene.h"
 
 #include <cmath>
 #include <memory>
@@ -21,10 +21,14 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SpriteFactory.h"
 #include "engine/ui/Text.h"
+#include "game/scene/SolidObjects.h"
 
-namespace app {
+namespace Velkor {
 
 namespace {
+
+using SolidObjects::Lit;
+using SolidObjects::Solid;
 
 // Moves its object round a circle in the battle plane.
 class Orbit : public engine::Component {
@@ -39,30 +43,9 @@ public:
     }
 };
 
-std::shared_ptr<engine::Material> Lit(engine::Color c) {
-    auto m = std::make_shared<engine::Material>(engine::ShaderKind::Lit);
-    m->SetColor(c);
-    return m;
-}
-
-engine::GameObject* Solid(const char* name, std::shared_ptr<engine::Mesh> mesh,
-                          std::shared_ptr<engine::Material> material, glm::vec3 position,
-                          glm::vec3 scale = glm::vec3(1.0f)) {
-    auto* go = engine::GameObject::Create(name);
-    go->transform().SetPosition(position);
-    go->transform().SetLocalScale(scale);
-    go->AddComponent<engine::MeshRenderer>(std::move(mesh), std::move(material));
-    return go;
-}
-
 engine::ui::RectTransform* UiRect(const char* name, engine::Transform* parent, glm::vec2 anchor,
                                   glm::vec2 position, glm::vec2 size) {
-    engine::ui::RectTransform* rt = engine::ui::CreateUiObject(name, parent);
-    rt->SetAnchors(anchor, anchor);
-    rt->SetPivot(anchor);
-    rt->SetSizeDelta(size);
-    rt->SetAnchoredPosition(position);
-    return rt;
+    return engine::ui::CreateUiObject(name, parent, anchor, anchor, anchor, position, size);
 }
 
 engine::ui::Text* Label(const char* name, engine::Transform* parent, glm::vec2 anchor,
@@ -125,9 +108,7 @@ void BuildOverlay(engine::ParticleSystem* burst) {
     });
 }
 
-}  // namespace
-
-void RenderDemoScene::Build(engine::Scene&) {
+void BuildRenderDemo() {
     engine::RenderSettings& look = engine::RenderSettings::Get();
     look.fog = true;
     look.fogDensity = 0.02f;
@@ -155,9 +136,8 @@ void RenderDemoScene::Build(engine::Scene&) {
     for (int i = 0; i < 7; ++i) {
         const float x = -3.0f + static_cast<float>(i);
         const float y = -1.5f + 0.35f * std::sin(static_cast<float>(i));
-        auto* go = Solid("Ball", ball, ballMaterial, {x, y, 0.0f});
+        engine::MeshRenderer* r = Solid("Ball", ball, ballMaterial, {x, y, 0.0f});
         if (i == 3) {
-            auto* r = go->GetComponent<engine::MeshRenderer>();
             r->material()->SetColor({0.2f, 0.9f, 0.3f, 1.0f});
             r->material()->SetFloat("_OutlineWidth", 4.0f);
         }
@@ -209,4 +189,10 @@ void RenderDemoScene::Build(engine::Scene&) {
     BuildOverlay(ps);
 }
 
-}  // namespace app
+}  // namespace
+
+void RegisterRenderDemoScene(engine::SceneManager& scenes, int buildIndex) {
+    scenes.Register(buildIndex, [](engine::Scene&) { BuildRenderDemo(); });
+}
+
+}  // namespace Velkor

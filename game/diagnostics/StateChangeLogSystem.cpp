@@ -1,4 +1,4 @@
-#include "game/scene/StateChangeLogSystem.h"
+#include "game/diagnostics/StateChangeLogSystem.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"

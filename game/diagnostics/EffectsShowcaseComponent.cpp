@@ -1,4 +1,4 @@
-#include "game/scene/EffectsShowcaseComponent.h"
+#include "game/diagnostics/EffectsShowcaseComponent.h"
 
 #include "engine/core/Time.h"
 #include "game/framework/EventManager.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include <glm/glm.hpp>
 
@@ -11,10 +12,11 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
+#include "game/framework/EGamestate.h"
 
-// Small builders for the UI gallery: placed rectangles, images, labels, chunky buttons and
-// sliders in the gallery's palette. Sizes are canvas units of the 1080 x 1920 reference screen.
-namespace Velkor::Gallery {
+// Small builders of the game's screens: placed rectangles, images, labels, chunky buttons and
+// sliders in the game's palette. Sizes are canvas units of the 1080 x 1920 reference screen.
+namespace Velkor::Screens {
 
 namespace Palette {
 inline const glm::vec4 kWhite{1.0f, 1.0f, 1.0f, 1.0f};
@@ -36,6 +38,10 @@ inline const glm::vec4 kPanelTint{0.9f, 0.94f, 1.0f, 1.0f};
 inline const glm::vec4 kDim{0.05f, 0.07f, 0.16f, 0.55f};
 inline const glm::vec4 kPill{0.08f, 0.12f, 0.3f, 0.45f};
 }  // namespace Palette
+
+// Anchor points of a rectangle.
+inline const glm::vec2 kTopLeft{0, 1}, kTop{0.5f, 1}, kTopRight{1, 1}, kLeft{0, 0.5f},
+    kCentre{0.5f, 0.5f}, kRight{1, 0.5f}, kBottomLeft{0, 0}, kBottom{0.5f, 0}, kBottomRight{1, 0};
 
 /// A rectangle under `parent`: both anchors at `anchor`, the pivot, anchored position and size.
 engine::ui::RectTransform* Place(const char* name, engine::Transform* parent, glm::vec2 anchor,
@@ -80,9 +86,31 @@ engine::ui::Slider* BarSlider(
     const char* name, engine::Transform* parent, glm::vec2 anchor, glm::vec2 pivot,
     glm::vec2 position, glm::vec2 size, const glm::vec4& fill, float value, bool knob = false,
     engine::ui::Slider::Direction direction = engine::ui::Slider::Direction::LeftToRight);
+/// A square picture of `size` (its aspect kept) under `parent`.
+engine::ui::RectTransform* IconImage(engine::Transform* parent, glm::vec2 anchor, glm::vec2 pivot,
+                                     glm::vec2 position, float size,
+                                     const engine::ui::SpriteRef& sprite,
+                                     glm::vec4 color = Palette::kWhite);
+/// A speech bubble with a line of text (the tutorials' hint pictures); returns its image.
+engine::ui::Image* Bubble(engine::Transform* parent, glm::vec2 anchor, glm::vec2 position,
+                          glm::vec2 size, const std::string& text, int fontSize);
 /// A pill with a coin, the amount and a plus; returns the amount's label.
 engine::ui::Text* CoinCounter(engine::Transform* parent, glm::vec2 anchor, glm::vec2 pivot,
                               glm::vec2 position, const std::string& amount,
                               engine::ui::RectTransform** pill = nullptr);
 
-}  // namespace Velkor::Gallery
+/// A screen object of class `Screen` stretched over the canvas, for state `type`, with its content
+/// object switched off (the UI manager opens it); returns the screen and its content.
+template <class Screen>
+std::pair<Screen*, engine::Transform*> MakeScreen(const char* name, engine::Transform* canvas,
+                                                  EGamestate type) {
+    engine::ui::RectTransform* root = Fill(name, canvas);
+    engine::ui::RectTransform* content = Fill("Content", T(root));
+    content->gameObject()->SetActive(false);
+    Screen* screen = root->gameObject()->template AddComponent<Screen>();
+    screen->type = type;
+    screen->screen = content->gameObject();
+    return {screen, T(content)};
+}
+
+}  // namespace Velkor::Screens

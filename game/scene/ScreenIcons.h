@@ -7,10 +7,10 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UiImage.h"
 
-// Pictures of the gallery drawn in code: the details of the menu, skins, rewards and the small
+// Pictures of the screens drawn in code: the details of the menu, skins, rewards and the small
 // symbols on buttons. White unless coloured by nature (balls, pilots, chests, stars); each is
 // drawn once per size.
-namespace Velkor::Gallery::Icons {
+namespace Velkor::Screens::Icons {
 
 engine::ui::SpriteRef Star(int size, glm::vec4 color);
 engine::ui::SpriteRef Cross(int size);
@@ -36,4 +36,4 @@ engine::ui::SpriteRef Gradient(glm::vec4 bottom, glm::vec4 top);
 /// show a camera's render target; made once per size and shared.
 std::shared_ptr<engine::ui::UiImage> EnemyPortrait(int width, int height);
 
-}  // namespace Velkor::Gallery::Icons
+}  // namespace Velkor::Screens::Icons

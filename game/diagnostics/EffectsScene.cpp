@@ -1,4 +1,4 @@
-#include "game/scene/EffectsScene.h"
+#include "game/diagnostics/EffectsScene.h"
 
 #include <memory>
 #include <vector>
@@ -8,31 +8,20 @@
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
+#include "game/diagnostics/BobbingComponent.h"
+#include "game/diagnostics/EffectsShowcaseComponent.h"
 #include "game/framework/CameraInstaller.h"
 #include "game/framework/EffectLibrary.h"
 #include "game/framework/EventManager.h"
 #include "game/framework/VFXPoolSystem.h"
-#include "game/scene/BobbingComponent.h"
-#include "game/scene/EffectsShowcaseComponent.h"
+#include "game/scene/SolidObjects.h"
 
 namespace Velkor {
 
 namespace {
 
-std::shared_ptr<engine::Material> Lit(engine::Color c) {
-    auto m = std::make_shared<engine::Material>(engine::ShaderKind::Lit);
-    m->SetColor(c);
-    return m;
-}
-
-engine::MeshRenderer* Solid(const char* name, std::shared_ptr<engine::Mesh> mesh,
-                            std::shared_ptr<engine::Material> material, glm::vec3 position,
-                            glm::vec3 scale = glm::vec3(1.0f)) {
-    auto* go = engine::GameObject::Create(name);
-    go->transform().SetPosition(position);
-    go->transform().SetLocalScale(scale);
-    return go->AddComponent<engine::MeshRenderer>(std::move(mesh), std::move(material));
-}
+using SolidObjects::Lit;
+using SolidObjects::Solid;
 
 void AddCamera() {
     auto* go = engine::GameObject::Create("Main Camera");

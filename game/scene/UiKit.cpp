@@ -1,9 +1,9 @@
-#include "game/scene/GalleryKit.h"
+#include "game/scene/UiKit.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/SpriteFactory.h"
 
-namespace Velkor::Gallery {
+namespace Velkor::Screens {
 
 using engine::ui::Image;
 using engine::ui::RectTransform;
@@ -12,12 +12,7 @@ using engine::ui::Text;
 
 RectTransform* Place(const char* name, engine::Transform* parent, glm::vec2 anchor, glm::vec2 pivot,
                      glm::vec2 position, glm::vec2 size) {
-    RectTransform* rt = engine::ui::CreateUiObject(name, parent);
-    rt->SetAnchors(anchor, anchor);
-    rt->SetPivot(pivot);
-    rt->SetSizeDelta(size);
-    rt->SetAnchoredPosition(position);
-    return rt;
+    return engine::ui::CreateUiObject(name, parent, anchor, anchor, pivot, position, size);
 }
 
 RectTransform* Fill(const char* name, engine::Transform* parent, float inset) {
@@ -165,6 +160,26 @@ engine::ui::Slider* BarSlider(const char* name, engine::Transform* parent, glm::
     return slider;
 }
 
+RectTransform* IconImage(engine::Transform* parent, glm::vec2 anchor, glm::vec2 pivot,
+                         glm::vec2 position, float size, const engine::ui::SpriteRef& sprite,
+                         glm::vec4 color) {
+    RectTransform* rt = Place("Icon", parent, anchor, pivot, position, glm::vec2(size));
+    AddImage(rt, sprite, color)->SetPreserveAspect(true);
+    return rt;
+}
+
+// A speech bubble with a line of text (the tutorials' hint pictures).
+Image* Bubble(engine::Transform* parent, glm::vec2 anchor, glm::vec2 position, glm::vec2 size,
+              const std::string& text, int fontSize) {
+    RectTransform* bubble =
+        Panel("Bubble", parent, anchor, kCentre, position, size, Palette::kWhite, 36);
+    RectTransform* tail = Place("Tail", T(bubble), kBottom, kCentre, {0, 0}, {44, 44});
+    tail->transform().SetLocalEulerAngles({0, 0, 45});
+    AddImage(tail, SpriteFactory::White(), Palette::kWhite);
+    Label(T(bubble), text, fontSize, Palette::kInk, true);
+    return bubble->gameObject()->GetComponent<Image>();
+}
+
 Text* CoinCounter(engine::Transform* parent, glm::vec2 anchor, glm::vec2 pivot, glm::vec2 position,
                   const std::string& amount, RectTransform** pillOut) {
     RectTransform* pill = Place("Coins", parent, anchor, pivot, position, {350, 96});
@@ -180,4 +195,4 @@ Text* CoinCounter(engine::Transform* parent, glm::vec2 anchor, glm::vec2 pivot, 
     return label;
 }
 
-}  // namespace Velkor::Gallery
+}  // namespace Velkor::Screens

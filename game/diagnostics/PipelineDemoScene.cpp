@@ -1,24 +1,19 @@
-#include "game/scene/PipelineDemoScene.h"
-
-#include <memory>
+#include "game/diagnostics/PipelineDemoScene.h"
 
 #include "engine/core/Api.h"
 #include "engine/ui/Image.h"
-#include "game/framework/Bootstrap.h"
-#include "game/framework/GameConfig.h"
-#include "game/framework/GameStateInstaller.h"
+#include "game/diagnostics/DemoStateSystem.h"
+#include "game/diagnostics/StateChangeLogSystem.h"
 #include "game/framework/GameStateSetuper.h"
-#include "game/framework/InjectionsInstaller.h"
-#include "game/framework/PlayerDataInstaller.h"
-#include "game/framework/PoolInstaller.h"
 #include "game/framework/UIManager.h"
 #include "game/framework/UIScreen.h"
-#include "game/scene/DemoStateSystem.h"
-#include "game/scene/StateChangeLogSystem.h"
+#include "game/scene/SceneStartup.h"
 
 namespace Velkor {
 
 namespace {
+
+using SceneStartup::AddState;
 
 void AddScreen(engine::Transform& canvas, EGamestate type, bool useBackground) {
     engine::GameObject* go = engine::GameObject::Create(ToString(type) + "Screen", &canvas);
@@ -28,15 +23,6 @@ void AddScreen(engine::Transform& canvas, EGamestate type, bool useBackground) {
     screen->type = type;
     screen->screen = content;
     screen->useBackground = useBackground;
-}
-
-GameStateSetuper& AddState(engine::Transform& states, EGamestate type,
-                           std::vector<EGamestate> allowed) {
-    engine::GameObject* go = engine::GameObject::Create(ToString(type) + "State", &states);
-    auto* setuper = go->AddComponent<GameStateSetuper>();
-    setuper->type = type;
-    setuper->allowedTransitions = std::move(allowed);
-    return *setuper;
 }
 
 template <EGamestate S>
@@ -73,17 +59,7 @@ void Build(int buildIndex) {
     AddDemoSystem<E::Game>(game, 60).nextState = E::Result;
     AddDemoSystem<E::Result>(result, 30).restartSceneIndex = buildIndex;
 
-    engine::GameObject* installers = engine::GameObject::Create("Installers");
-    auto* stateInstaller = installers->AddComponent<GameStateInstaller>();
-    stateInstaller->useArray = true;
-    stateInstaller->getFromScene = true;
-    stateInstaller->gameStatesOrder = {E::Loading, E::Menu};
-    installers->AddComponent<InjectionsInstaller>();
-    installers->AddComponent<PlayerDataInstaller>();
-    installers->AddComponent<PoolInstaller>();
-
-    engine::GameObject* bootstrap = engine::GameObject::Create("Bootstrap");
-    bootstrap->AddComponent<Bootstrap>()->config = std::make_shared<GameConfig>();
+    SceneStartup::AddInstallersAndBootstrap({E::Loading, E::Menu});
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "game/scene/GalleryIcons.h"
+#include "game/scene/ScreenIcons.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,7 +11,7 @@
 #include "engine/ui/SignedDistance.h"
 #include "engine/ui/SpriteFactory.h"
 
-namespace Velkor::Gallery::Icons {
+namespace Velkor::Screens::Icons {
 
 namespace {
 
@@ -361,4 +361,4 @@ std::shared_ptr<engine::ui::UiImage> EnemyPortrait(int width, int height) {
     return image;
 }
 
-}  // namespace Velkor::Gallery::Icons
+}  // namespace Velkor::Screens::Icons

@@ -1,27 +1,29 @@
-#include "game/scene/UiGalleryScene.h"
+#include "game/diagnostics/UiGalleryScene.h"
 
 #include <array>
-#include <memory>
 #include <vector>
 
 #include "engine/core/Api.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/SpriteFactory.h"
+#include "game/diagnostics/GalleryDialogSystem.h"
+#include "game/diagnostics/GallerySamples.h"
+#include "game/diagnostics/GalleryStartSystem.h"
+#include "game/diagnostics/GalleryTourSystem.h"
+#include "game/diagnostics/GalleryWidgetsScreen.h"
 #include "game/framework/Bootstrap.h"
-#include "game/framework/GameConfig.h"
-#include "game/framework/GameStateInstaller.h"
 #include "game/framework/GameStateSetuper.h"
-#include "game/framework/InjectionsInstaller.h"
-#include "game/framework/PlayerDataInstaller.h"
-#include "game/framework/PoolInstaller.h"
 #include "game/framework/UIElementSystem.h"
 #include "game/framework/UIManager.h"
-#include "game/scene/GalleryDialogSystem.h"
-#include "game/scene/GalleryKit.h"
-#include "game/scene/GalleryScreens.h"
-#include "game/scene/GalleryStartSystem.h"
-#include "game/scene/GalleryTourSystem.h"
+#include "game/scene/DrawingScreenLayout.h"
+#include "game/scene/GameScreenLayout.h"
+#include "game/scene/HudLayout.h"
+#include "game/scene/MenuScreenLayout.h"
+#include "game/scene/ResultScreenLayout.h"
+#include "game/scene/SceneStartup.h"
+#include "game/scene/ShopScreenLayout.h"
+#include "game/scene/UiKit.h"
 
 namespace Velkor {
 
@@ -34,18 +36,12 @@ constexpr std::array<E, 5> kTour = {E::Drawing, E::Game, E::Result, E::Shop, E::
 
 E StateOf(EGalleryPage page) { return kTour[static_cast<size_t>(page)]; }
 
+// Every page may follow every other.
 GameStateSetuper& AddState(engine::Transform& states, E type) {
-    engine::GameObject* go = engine::GameObject::Create(ToString(type) + "State", &states);
-    auto* setuper = go->AddComponent<GameStateSetuper>();
-    setuper->type = type;
-    setuper->allowedTransitions = std::vector<E>(kTour.begin(), kTour.end());
-    return *setuper;
+    return SceneStartup::AddState(states, type, std::vector<E>(kTour.begin(), kTour.end()));
 }
 
-template <class T>
-T* AddSystem(GameStateSetuper& state, const char* name) {
-    return engine::GameObject::Create(name, &state.transform())->AddComponent<T>();
-}
+using SceneStartup::AddSystem;
 
 template <E S>
 void AddTour(GameStateSetuper& state, E next) {
@@ -69,24 +65,29 @@ void Build(std::optional<EGalleryPage> hold) {
     engine::GameObject* templates = engine::GameObject::Create("Templates");
     templates->SetActive(false);
 
-    engine::ui::RectTransform* background = Gallery::Fill("Background", canvas);
+    engine::ui::RectTransform* background = Screens::Fill("Background", canvas);
     auto* manager = canvasGo->AddComponent<UIManager>();
     manager->backgroundScreen =
-        Gallery::AddImage(background, engine::ui::SpriteFactory::White(), glm::vec4(1.0f));
+        Screens::AddImage(background, engine::ui::SpriteFactory::White(), glm::vec4(1.0f));
 
-    DrawingUIScreen* drawing = Gallery::BuildDrawingScreen(canvas);
-    Gallery::BuildGameScreen(canvas);
-    ResultUIScreen* result = Gallery::BuildResultScreen(canvas);
-    ShopUIScreen* shop = Gallery::BuildShopScreen(canvas, &templates->transform());
+    const Screens::DrawingScreenLayout drawingLayout = Screens::BuildDrawingScreen(canvas);
+    Gallery::AddDrawingSamples(drawingLayout);
+    DrawingUIScreen* drawing = drawingLayout.screen;
+    Gallery::AddGameSamples(*Screens::BuildGameScreen(canvas));
+    ResultUIScreen* result = Screens::BuildResultScreen(canvas);
+    Gallery::AddResultSamples(*result);
+    const Screens::ShopScreenLayout shopLayout =
+        Screens::BuildShopScreen(canvas, &templates->transform());
+    Gallery::AddShopSamples(shopLayout);
+    ShopUIScreen* shop = shopLayout.screen;
     Gallery::BuildWidgetsScreen(canvas);
-    MenuUIScreen* menu = Gallery::BuildMenuScreen(canvas);
-    engine::ui::RectTransform* hudRoot = Gallery::Fill("Hud", canvas);
-    const Gallery::Hud hud = Gallery::BuildHud(&hudRoot->transform());
+    MenuUIScreen* menu = Screens::BuildMenuScreen(canvas);
+    engine::ui::RectTransform* hudRoot = Screens::Fill("Hud", canvas);
+    const Screens::Hud hud = Screens::BuildHud(&hudRoot->transform());
     WireButtons(*menu, *drawing, *shop, *result);
 
     engine::GameObject* states = engine::GameObject::Create("States");
     GameStateSetuper& loading = AddState(states->transform(), E::Loading);
-    loading.allowedTransitions = std::vector<E>(kTour.begin(), kTour.end());
     GameStateSetuper& drawingState = AddState(states->transform(), E::Drawing);
     drawingState.useAdditionalScreens = true;
     drawingState.additionalScreens = {E::Menu};
@@ -115,17 +116,7 @@ void Build(std::optional<EGalleryPage> hold) {
         AddTour<E::Pause>(pauseState, E::Drawing);
     }
 
-    engine::GameObject* installers = engine::GameObject::Create("Installers");
-    auto* stateInstaller = installers->AddComponent<GameStateInstaller>();
-    stateInstaller->useArray = true;
-    stateInstaller->getFromScene = true;
-    stateInstaller->gameStatesOrder = {E::Loading};
-    installers->AddComponent<InjectionsInstaller>();
-    installers->AddComponent<PlayerDataInstaller>();
-    installers->AddComponent<PoolInstaller>();
-
-    engine::GameObject* bootstrap = engine::GameObject::Create("Bootstrap");
-    bootstrap->AddComponent<Bootstrap>()->config = std::make_shared<GameConfig>();
+    SceneStartup::AddInstallersAndBootstrap({E::Loading});
 }
 
 }  // namespace

@@ -1,0 +1,42 @@
+#include "game/scene/GameScene.h"
+
+#include <memory>
+
+#include "engine/core/SceneManager.h"
+#include "game/scene/DrawingSurfaceBuilder.h"
+#include "game/scene/EnvironmentBuilder.h"
+#include "game/scene/GameStateTable.h"
+#include "game/scene/MachinesBuilder.h"
+#include "game/scene/SceneStartup.h"
+#include "game/scene/ScreensBuilder.h"
+
+namespace Velkor {
+
+namespace {
+
+// The scene's data, read once per process and shared by every load.
+struct GameSceneData {
+    DrawingSurfaceData drawingSurface;
+    EnvironmentData environment;
+};
+
+void Build(const GameSceneData& data) {
+    GameSceneParts parts;
+    EnvironmentBuilder::Build(data.environment);
+    DrawingSurfaceBuilder::Build(data.drawingSurface, parts);
+    MachinesBuilder::Build(parts);
+    ScreensBuilder::Build(parts);
+    GameStateTable::Build(parts);
+    SceneStartup::AddInstallersAndBootstrap(GameStateTable::StartUpOrder());
+}
+
+}  // namespace
+
+void RegisterGameScene(engine::SceneManager& scenes, int buildIndex,
+                       const std::filesystem::path& assetsFolder) {
+    auto data = std::make_shared<const GameSceneData>(
+        GameSceneData{DrawingSurfaceData::Load(assetsFolder), EnvironmentData::Load(assetsFolder)});
+    scenes.Register(buildIndex, [data](engine::Scene&) { Build(*data); });
+}
+
+}  // namespace Velkor

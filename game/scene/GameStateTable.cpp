@@ -1,0 +1,53 @@
+// The game scene's state table, read top to bottom: each state with its screen, the changes it
+// allows, and its systems in the order they run (OnInit on entry, then OnUpdate every frame and
+// OnFixedUpdate every physics step, in this order). A system class appears once in the scene.
+#include "game/scene/GameStateTable.h"
+
+#include "game/scene/LevelTitleSystem.h"
+#include "game/scene/SceneStartup.h"
+
+namespace Velkor {
+
+namespace {
+
+using E = EGamestate;
+using SceneStartup::AddState;
+using SceneStartup::AddSystem;
+
+// Drawing: the player draws the hull, joins the pilot and the feet to it, then drags the details
+// onto it (details and drawing share this state). Its screen is the drawing screen.
+void AddDrawingState(engine::Transform& states, const GameSceneParts& parts) {
+    // Allowed changes: none yet. The start button will lead to Game, the menu's shop button to
+    // Shop, once those states are in this table.
+    GameStateSetuper& drawing = AddState(states, E::Drawing, {});
+
+    // The level's title reads the player record, which injection has set before any OnInit.
+    AddSystem<LevelTitleSystem>(drawing, "LevelTitleSystem")->levelTitle = parts.drawing.levelTitle;
+
+    // ---- The assembly systems go here, in this order (each reads what the one above made): ----
+    // 1. CreateObjectsOnPlaneSystem: creates the player's machine record (PlaneComponent, plane
+    //    index 0) and places the pilot and the feet on the surface. First: the ball pool, the
+    //    markers and the drawing all read that record.
+    // 2. BallsPoolSystem: fills the pool of balls under the machine's ball parent.
+    // 3. DrawingSystem, FreezeDrawingSystem, FinishDrawingSystem, ShowUsedBallsSystem: strokes
+    //    into balls on the surface (parts.drawingSurface, rays from parts.camera), and the ink.
+    // 4. CheckObjectsConnectionSystem: one marker per check point under the screen's
+    //    CheckConnectionParent; re-tests them on every draw event.
+    // 5. AddingItemMenuSystem, HUDSystem, CheckDraggingItemSystem: the details menu and dragging
+    //    details onto the hull. After the enemy machine is placed: the menu needs it.
+    // ---------------------------------------------------------------------------------------------
+}
+
+// Game (the battle), Result (the result panels) and Shop go here, each as one function like
+// AddDrawingState, added to Build below in the order they are entered in a level.
+
+}  // namespace
+
+std::vector<EGamestate> GameStateTable::StartUpOrder() { return {E::Drawing}; }
+
+void GameStateTable::Build(const GameSceneParts& parts) {
+    engine::Transform& states = engine::GameObject::Create("States")->transform();
+    AddDrawingState(states, parts);
+}
+
+}  // namespace Velkor
