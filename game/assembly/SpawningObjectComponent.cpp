@@ -1,6 +1,10 @@
 #include "game/assembly/SpawningObjectComponent.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
+#include "engine/physics/Physics.h"
+#include "game/assembly/BallComponent.h"
 
 namespace Velkor {
 
@@ -13,6 +17,21 @@ void SpawningObjectComponent::Awake() {
         startColors.push_back(renderer->material()->color());
     }
     rb = GetComponent<engine::Rigidbody>();
+}
+
+std::vector<BallComponent*> SpawningObjectComponent::BallsInZone(int k) const {
+    std::vector<BallComponent*> balls;
+    const auto index = static_cast<size_t>(k);
+    const engine::Transform* point = pointToCheckConnections.at(index).get();
+    if (!point || index >= zoneToCheckConnections.size()) return balls;
+    for (engine::Collider* collider :
+         engine::Physics::OverlapBox(point->Position(), zoneToCheckConnections[index])) {
+        auto* ball = collider->gameObject()->GetComponent<BallComponent>();
+        if (ball && std::find(balls.begin(), balls.end(), ball) == balls.end()) {
+            balls.push_back(ball);
+        }
+    }
+    return balls;
 }
 
 void SpawningObjectComponent::SwitchOffGravity() {

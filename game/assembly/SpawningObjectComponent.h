@@ -15,6 +15,7 @@
 
 namespace Velkor {
 
+class BallComponent;
 class StructureOfBall;
 
 /// A fixed part of the machine standing on the drawing surface (pilot, feet, propeller stands):
@@ -29,6 +30,8 @@ public:
 
     engine::Rigidbody* Rb() const { return rb.get(); }
     int CheckPointCount() const { return static_cast<int>(pointToCheckConnections.size()); }
+    /// The balls whose colliders overlap the zone of check point `k` (all layers), each once.
+    std::vector<BallComponent*> BallsInZone(int k) const;
 
     void Awake() override;
 
