@@ -63,7 +63,7 @@ void DetailsBuilder::Build(const DetailsData& data, GameSceneParts& parts) {
 engine::GameObject* DetailsBuilder::BuildSlotTemplate(engine::Transform* templates) {
     RectTransform* slot = Place("Slot", templates, kCentre, kCentre, {0, 0}, {150, 170});
     AddImage(slot, SpriteFactory::RoundedRect(30), P::kPanelTint);
-    RectTransform* icon = Place("Icon", T(slot), kTop, kTop, {0, -10}, {112, 112});
+    RectTransform* icon = Place("Icon", T(slot), kTop, kCentre, {0, -66}, {112, 112});
     auto* drag = icon->gameObject()->AddComponent<ItemDragHandlerComponent>();
     drag->icon = AddImage(icon, nullptr, P::kWhite, true);
     drag->icon->SetPreserveAspect(true);
