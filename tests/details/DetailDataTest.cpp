@@ -128,8 +128,9 @@ TEST_F(DetailsTest, EnemiesAreFittedWithinTheirMountingPoints) {
     def.balls = {{0, 0}, {1, 0}};
     def.gunPoints = {{1, 0}};
     def.chainsawPoints = {{0, 0}};
-    PlaneComponent* first = EnemyMachineBuilder::Build(def, BallTemplate(), 1);
-    PlaneComponent* second = EnemyMachineBuilder::Build(def, BallTemplate(), 2);
+    engine::GameObject* ball = BallTemplate(kBallSize);
+    PlaneComponent* first = EnemyMachineBuilder::Build(def, *ball, 1);
+    PlaneComponent* second = EnemyMachineBuilder::Build(def, *ball, 2);
     level->SetEnemiesPlanes({first, second});
     second->gunItemComponents.emplace_back(gun->GetComponent<GunItemComponent>());
     EXPECT_EQ(first->ballsComponents.size(), 2u);
