@@ -43,7 +43,7 @@ protected:
     void Place(engine::GameObject* templ, glm::vec3 at) {
         engine::GameObject* point = engine::GameObject::Create("SpawnPoint");
         point->transform().SetPosition(at);
-        objects->spawningObjects.push_back({templ, &point->transform()});
+        objects->spawningObjects.push_back({templ, &point->transform(), {}});
     }
 
     /// The scene-object system with a pilot at (0, 2) whose one zone is below it, a foot at

@@ -37,7 +37,9 @@ public:
 
 class DrawingTest : public AssemblyTest {
 protected:
-    /// A camera 10 in front of a 10 x 10 surface whose thin collider stands before the balls.
+    static constexpr int kSurfaceLayer = 10;
+
+    /// A camera 10 in front of a 10 x 10 surface standing just behind the balls' plane.
     void Build(int poolSize = 60) {
         auto* plane = &Plane();
         level->playerPlane = plane;
@@ -50,9 +52,9 @@ protected:
         cameraObject->transform().SetPosition({0, 0, -10});
         camera = cameraObject->AddComponent<engine::Camera>();
         surface = engine::GameObject::Create("Surface");
-        auto* box = surface->AddComponent<engine::BoxCollider>();
-        box->SetSize({10, 10, 0.1f});
-        box->SetCenter({0, 0, -1});
+        surface->SetLayer(kSurfaceLayer);
+        surface->transform().SetPosition({0, 0, 0.6f});
+        surface->AddComponent<engine::BoxCollider>()->SetSize({10, 10, 0.2f});
         auto* lineObject = engine::GameObject::Create("Line");
         line = lineObject->AddComponent<engine::TrailRenderer>();
         line->time = 1000.0f;
@@ -73,7 +75,7 @@ protected:
 
     /// The pixel over world point (x, y) of the surface's front.
     glm::vec2 At(float x, float y) const {
-        const glm::vec3 p = camera->WorldToScreenPoint({x, y, -1.05f});
+        const glm::vec3 p = camera->WorldToScreenPoint({x, y, 0.5f});
         return {p.x, p.y};
     }
 
