@@ -146,7 +146,7 @@ TEST_F(DetailsTest, EnemiesAreFittedWithinTheirMountingPoints) {
     ASSERT_EQ(first->attackItemComponents.size(), 1u);
     EXPECT_TRUE(second->gunItemComponents.empty());
     EXPECT_TRUE(second->attackItemComponents.empty());
-    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 2) << "the second gun and the rotor";
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1) << "the second gun; a rotor is no mistake";
 
     GunItemComponent& mounted = *first->gunItemComponents[0];
     const glm::vec3 point = first->transform().Find("GunPoint")->Position();
