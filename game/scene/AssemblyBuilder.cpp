@@ -12,7 +12,7 @@
 #include "game/assembly/BallComponent.h"
 #include "game/assembly/CharacterSpawningObjectComponent.h"
 #include "game/assembly/CheckConnectionUIComponent.h"
-#include "game/assembly/DetailModels.h"
+#include "game/scene/DetailModels.h"
 #include "game/assembly/FootSpawningObjectComponent.h"
 #include "game/assembly/FreezeDrawingUIComponent.h"
 #include "game/assembly/StructureOfBall.h"

@@ -6,7 +6,7 @@
 #include "game/assembly/AttackItemComponent.h"
 #include "game/assembly/BackPropellerItemComponent.h"
 #include "game/assembly/CheckGunsSystem.h"
-#include "game/assembly/DetailModels.h"
+#include "game/scene/DetailModels.h"
 #include "game/assembly/DetailPointer.h"
 #include "game/assembly/GunItemComponent.h"
 #include "game/assembly/TopPropellerItemComponent.h"

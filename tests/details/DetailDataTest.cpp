@@ -4,7 +4,7 @@
 
 #include "game/assembly/AddingItemMenuSystem.h"
 #include "game/assembly/AttackItemComponent.h"
-#include "game/assembly/DetailModels.h"
+#include "game/scene/DetailModels.h"
 #include "game/assembly/DetailsAsset.h"
 #include "game/assembly/EnemyMachineBuilder.h"
 #include "game/assembly/GunItemComponent.h"

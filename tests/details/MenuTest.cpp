@@ -7,7 +7,7 @@
 #include "engine/ui/UiSystem.h"
 #include "game/assembly/AddingItemMenuSystem.h"
 #include "game/assembly/CheckDraggingItemSystem.h"
-#include "game/assembly/DetailModels.h"
+#include "game/scene/DetailModels.h"
 #include "game/assembly/GunItemComponent.h"
 #include "game/assembly/HUDSystem.h"
 #include "game/assembly/ItemDragHandlerComponent.h"
