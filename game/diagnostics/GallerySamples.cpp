@@ -15,12 +15,7 @@ namespace Velkor::Gallery {
 
 namespace {
 
-using engine::ui::Image;
-using engine::ui::RectTransform;
-using engine::ui::SpriteFactory;
 using namespace Screens;
-using Anchor = engine::ui::Text::Anchor;
-namespace P = Palette;
 
 // Soft white clouds made of overlapping circles.
 void Cloud(engine::Transform* parent, glm::vec2 anchor, glm::vec2 position, float size,

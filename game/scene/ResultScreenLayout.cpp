@@ -11,17 +11,6 @@
 
 namespace Velkor::Screens {
 
-namespace {
-
-using engine::ui::Image;
-using engine::ui::RectTransform;
-using engine::ui::SpriteFactory;
-using engine::ui::Text;
-using Anchor = engine::ui::Text::Anchor;
-namespace P = Palette;
-
-}  // namespace
-
 ResultUIScreen* BuildResultScreen(engine::Transform* canvas) {
     auto [screen, content] = MakeScreen<ResultUIScreen>("ResultScreen", canvas, EGamestate::Result);
     screen->useBackground = true;
