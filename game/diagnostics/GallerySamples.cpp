@@ -127,7 +127,12 @@ void AddGameSamples(GameUIScreen& game) {
     IconImage(T(enemy), kCentre, kCentre, {-200, 0}, 110, Icons::Saw(110));
 }
 
-void AddResultSamples(ResultUIScreen& result) { result.useBackground = true; }
+void AddResultSamples(const ResultScreenLayout& result) {
+    result.screen->useBackground = true;
+    result.rewardAmount->SetText("+150");
+    result.skinFill->SetFillAmount(0.65f);
+    result.skinPercent->SetText("New skin 65%");
+}
 
 void AddShopSamples(const ShopScreenLayout& shop) {
     shop.screen->useBackground = true;
