@@ -6,6 +6,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "game/assembly/AttackComponent.h"
 #include "game/assembly/AttackItemComponent.h"
 #include "game/assembly/BackPropellerItemComponent.h"
@@ -23,13 +24,14 @@ using glm::vec3;
 // sits on (the camera looks along +z), so its anchor lies behind it, on the ball's centre.
 constexpr float kAnchorDepth = 0.6f;
 
+// Strong colours that stand out from the pale drawing surface and the orange balls.
 struct Palette {
-    engine::Color metal{0.32f, 0.35f, 0.40f, 1.0f};
-    engine::Color dark{0.16f, 0.17f, 0.20f, 1.0f};
-    engine::Color orange{1.0f, 0.55f, 0.10f, 1.0f};
-    engine::Color yellow{1.0f, 0.82f, 0.15f, 1.0f};
-    engine::Color steel{0.85f, 0.88f, 0.92f, 1.0f};
-    engine::Color red{0.90f, 0.18f, 0.15f, 1.0f};
+    engine::Color metal{0.30f, 0.33f, 0.40f, 1.0f};
+    engine::Color dark{0.14f, 0.15f, 0.20f, 1.0f};
+    engine::Color blue{0.16f, 0.42f, 0.90f, 1.0f};
+    engine::Color yellow{1.0f, 0.80f, 0.10f, 1.0f};
+    engine::Color steel{0.55f, 0.60f, 0.68f, 1.0f};
+    engine::Color red{0.90f, 0.16f, 0.14f, 1.0f};
 };
 
 std::shared_ptr<engine::Material> Lit(const engine::Color& color) {
@@ -55,6 +57,30 @@ GameObject* Empty(const char* name, Transform& parent, vec3 position) {
     return node;
 }
 
+// A short burst of particles, played by the detail when it fires or cuts.
+engine::ParticleSystem* Burst(const char* name, Transform& parent, vec3 position, int count,
+                              const engine::Color& color, float size) {
+    GameObject* host = Empty(name, parent, position);
+    auto* burst = host->AddComponent<engine::ParticleSystem>();
+    burst->playOnAwake = false;
+    burst->looping = false;
+    burst->duration = 0.3f;
+    burst->rateOverTime = 0.0f;
+    burst->bursts = {{0.0f, count}};
+    burst->startLifetime = {0.12f, 0.25f};
+    burst->startSpeed = {1.5f, 3.0f};
+    burst->startSize = {size * 0.5f, size};
+    burst->startColor = color;
+    burst->startColor2 = engine::Color{1.0f, 1.0f, 1.0f, 1.0f};
+    burst->endSizeMultiplier = 0.3f;
+    return burst;
+}
+
+// The detail's own collider, a box around its model.
+void Solid(GameObject& root, vec3 size, vec3 centre) {
+    root.AddComponent<engine::BoxCollider>(size)->SetCenter(centre);
+}
+
 struct Meshes {
     std::shared_ptr<engine::Mesh> box = engine::Mesh::CreateBox();
     std::shared_ptr<engine::Mesh> cylinder = engine::Mesh::CreateCylinder();
@@ -67,25 +93,23 @@ vec3 AlongX(float width, float length) { return vec3(width, length * 0.5f, width
 void BuildGun(GameObject& root, const DetailDefinition& detail, const Meshes& m) {
     const Palette c;
     Transform& t = root.transform();
-    Part("Mount", t, m.sphere, c.dark, vec3(0.0f), vec3(0.5f));
-    Part("Body", t, m.box, c.orange, vec3(0.1f, 0.22f, 0.0f), vec3(0.62f, 0.36f, 0.36f));
+    Part("Body", t, m.box, c.blue, vec3(0.1f, 0.22f, 0.0f), vec3(0.62f, 0.36f, 0.36f));
     Part("Barrel", t, m.cylinder, c.metal, vec3(0.72f, 0.26f, 0.0f), AlongX(0.16f, 0.7f),
          vec3(0.0f, 0.0f, -90.0f));
     Part("Muzzle", t, m.cylinder, c.dark, vec3(1.08f, 0.26f, 0.0f), AlongX(0.24f, 0.1f),
          vec3(0.0f, 0.0f, -90.0f));
     auto* gun = root.AddComponent<GunItemComponent>();
     gun->shootingPoint = &Empty("ShootingPoint", t, vec3(1.16f, 0.26f, 0.0f))->transform();
+    gun->_fireVFX = Burst("MuzzleFlash", t, vec3(1.16f, 0.26f, -0.1f), 8, c.yellow, 0.12f);
     gun->minTimeForRechanger = detail.minTimeForRechanger;
     gun->maxTimeForRechanger = detail.maxTimeForRechanger;
     gun->bulletSizeMultiplyer = detail.bulletSizeMultiplyer;
-    root.AddComponent<engine::BoxCollider>(vec3(1.3f, 0.6f, 0.5f))
-        ->SetCenter(vec3(0.5f, 0.2f, 0.0f));
+    Solid(root, vec3(1.3f, 0.6f, 0.5f), vec3(0.5f, 0.2f, 0.0f));
 }
 
 void BuildChainsaw(GameObject& root, const DetailDefinition& detail, const Meshes& m) {
     const Palette c;
     Transform& t = root.transform();
-    Part("Mount", t, m.sphere, c.dark, vec3(0.0f), vec3(0.5f));
     Part("Motor", t, m.box, c.yellow, vec3(0.12f, 0.12f, 0.0f), vec3(0.5f, 0.4f, 0.4f));
     Part("Arm", t, m.box, c.metal, vec3(0.5f, 0.12f, 0.0f), vec3(0.5f, 0.12f, 0.12f));
     GameObject* blade = Empty("Blade", t, vec3(0.8f, 0.12f, -0.05f));
@@ -101,12 +125,13 @@ void BuildChainsaw(GameObject& root, const DetailDefinition& detail, const Meshe
     }
     auto* saw = root.AddComponent<AttackItemComponent>();
     saw->rotatingPart = &blade->transform();
+    saw->collisionVFX = Burst("Sparks", t, vec3(0.8f, 0.12f, -0.15f), 6, c.yellow, 0.08f);
+    saw->_destroyVFX = Burst("Shower", t, vec3(0.8f, 0.12f, -0.15f), 16, c.red, 0.12f);
     saw->bladeSpinSpeed = detail.bladeSpinSpeed;
     auto* cut = blade->AddComponent<engine::SphereCollider>(0.42f);
     cut->SetIsTrigger(true);
     blade->AddComponent<AttackComponent>()->attackItemComponent = saw;
-    root.AddComponent<engine::BoxCollider>(vec3(0.8f, 0.5f, 0.5f))
-        ->SetCenter(vec3(0.2f, 0.1f, 0.0f));
+    Solid(root, vec3(0.8f, 0.5f, 0.5f), vec3(0.2f, 0.1f, 0.0f));
 }
 
 // Two blades of `length` across the hub along `span` (a unit axis), with red tips.
@@ -115,7 +140,7 @@ GameObject* Rotor(Transform& parent, vec3 position, vec3 span, float length, con
     const vec3 across = vec3(1.0f) - span;  // the blade's thin sides
     GameObject* rotor = Empty("Rotor", parent, position);
     Part("Hub", rotor->transform(), m.sphere, c.dark, vec3(0.0f), vec3(0.22f));
-    Part("Blades", rotor->transform(), m.box, c.steel, vec3(0.0f),
+    Part("Blades", rotor->transform(), m.box, c.metal, vec3(0.0f),
          span * length + across * vec3(0.06f, 0.06f, 0.22f));
     const vec3 tip = span * 0.2f + across * vec3(0.08f, 0.08f, 0.24f);
     for (const float side : {-1.0f, 1.0f})
@@ -126,28 +151,24 @@ GameObject* Rotor(Transform& parent, vec3 position, vec3 span, float length, con
 void BuildTopPropeller(GameObject& root, const DetailDefinition& detail, const Meshes& m) {
     const Palette c;
     Transform& t = root.transform();
-    Part("Mount", t, m.sphere, c.dark, vec3(0.0f), vec3(0.45f));
     Part("Mast", t, m.cylinder, c.metal, vec3(0.0f, 0.35f, 0.0f), vec3(0.12f, 0.28f, 0.12f));
     auto* propeller = root.AddComponent<TopPropellerItemComponent>();
     propeller->rotatingPart =
         &Rotor(t, vec3(0.0f, 0.66f, 0.0f), vec3(1.0f, 0.0f, 0.0f), 1.7f, m)->transform();
     propeller->increasingSpeedSpeed = detail.increasingSpeedSpeed;
-    root.AddComponent<engine::BoxCollider>(vec3(0.5f, 0.8f, 0.5f))
-        ->SetCenter(vec3(0.0f, 0.3f, 0.0f));
+    Solid(root, vec3(0.5f, 0.8f, 0.5f), vec3(0.0f, 0.3f, 0.0f));
 }
 
 void BuildBackPropeller(GameObject& root, const DetailDefinition& detail, const Meshes& m) {
     const Palette c;
     Transform& t = root.transform();
-    Part("Mount", t, m.sphere, c.dark, vec3(0.0f), vec3(0.45f));
-    Part("Nacelle", t, m.cylinder, c.orange, vec3(-0.3f, 0.0f, 0.0f), AlongX(0.3f, 0.55f),
+    Part("Nacelle", t, m.cylinder, c.blue, vec3(-0.3f, 0.0f, 0.0f), AlongX(0.3f, 0.55f),
          vec3(0.0f, 0.0f, 90.0f));
     auto* propeller = root.AddComponent<BackPropellerItemComponent>();
     propeller->rotatingPart =
         &Rotor(t, vec3(-0.62f, 0.0f, 0.0f), vec3(0.0f, 1.0f, 0.0f), 1.3f, m)->transform();
     propeller->increasingSpeedSpeed = detail.increasingSpeedSpeed;
-    root.AddComponent<engine::BoxCollider>(vec3(0.8f, 0.5f, 0.5f))
-        ->SetCenter(vec3(-0.3f, 0.0f, 0.0f));
+    Solid(root, vec3(0.8f, 0.5f, 0.5f), vec3(-0.3f, 0.0f, 0.0f));
 }
 }  // namespace
 
@@ -159,6 +180,8 @@ engine::GameObject* DetailModels::Build(const DetailDefinition& detail, engine::
     auto* body = root->AddComponent<engine::Rigidbody>();
     body->SetIsKinematic(true);
     const Meshes meshes;
+    // Every kind sits on its ball with the same dark mount.
+    Part("Mount", root->transform(), meshes.sphere, Palette().dark, vec3(0.0f), vec3(0.48f));
     switch (detail.kind) {
         case EDetailKind::Gun: BuildGun(*root, detail, meshes); break;
         case EDetailKind::Chainsaw: BuildChainsaw(*root, detail, meshes); break;

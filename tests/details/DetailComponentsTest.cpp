@@ -82,21 +82,26 @@ TEST_P(ChainsawBlade, DamagesOnlyBallsOfOtherMachines) {
     const BladeCase& c = GetParam();
     hub->chainsawDamage = 4;
     hub->playerBallHP = hub->botBallHP = c.ballHP;
-    PlaneComponent& own = Plane(0);
-    PlaneComponent& target = c.ballPlane == 0 ? own : Plane(c.ballPlane);
+    PlaneComponent& own = Machine(0);
+    PlaneComponent& target = c.ballPlane == 0 ? own : Machine(c.ballPlane);
     BallComponent* ball = Ball(target, glm::vec3(1.0f, 0.0f, 0.0f));
     auto* saw = MakeDetail<AttackItemComponent>(EDetailKind::Chainsaw, kBallSize);
     own.Add(engine::Ref<AttackItemComponent>(saw));
     saw->_destroyVFX = Effect(saw->transform());
     saw->collisionVFX = Effect(saw->transform());
 
-    saw->gameObject()->GetComponentInChildren<AttackComponent>()->OnTriggerEnter(
-        *ball->GetComponent<engine::Collider>());
+    auto* blade = saw->gameObject()->GetComponentInChildren<AttackComponent>();
+    auto* collider = ball->GetComponent<engine::Collider>();
+    blade->OnTriggerEnter(*collider);
 
     EXPECT_EQ(saw->damage, 4);
     EXPECT_EQ(ball->CurrentHP(), c.hpAfter);
     EXPECT_EQ(saw->_destroyVFX->IsPlaying(), c.destroyEffect);
     EXPECT_EQ(saw->collisionVFX->IsPlaying(), c.collisionEffect);
+    // Staying in the blade sparks only for another machine's ball (its own hull always touches).
+    saw->_destroyVFX->Stop(true);
+    blade->OnTriggerStay(*collider);
+    EXPECT_EQ(saw->_destroyVFX->IsPlaying(), c.ballPlane != 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ChainsawBlade,
@@ -166,8 +171,8 @@ TEST_F(DetailsTest, BackPropellerSpinCapsAt1200DegreesASecond) {
 // child and joins a machine: the gun always the player's, the others the ball's own machine.
 // Dropped over nothing, it stays where it was, unattached.
 TEST_F(DetailsTest, DroppedDetailsJoinTheirMachine) {
-    PlaneComponent& own = Plane(0);
-    PlaneComponent& enemy = Plane(1);
+    PlaneComponent& own = Machine(0);
+    PlaneComponent& enemy = Machine(1);
     BallComponent* enemyBall = Ball(enemy, glm::vec3(2.0f, 1.0f, 0.0f));
     engine.RunFrames(1);  // the ball's collider enters the world
     DetailPointer::SetPosition(ScreenOf(enemyBall->transform().Position()));
@@ -218,7 +223,7 @@ TEST_F(DetailsTest, GunReloadsWithinItsBounds) {
 
 // The lost-detail flags follow the player's details that still sit on the hull.
 TEST_F(DetailsTest, LostDetailFlagsFollowTheDetailsLeftOnTheHull) {
-    PlaneComponent& own = Plane(0);
+    PlaneComponent& own = Machine(0);
     BallComponent* ball = Ball(own, glm::vec3(0.0f));
     auto* gun = MakeDetail<GunItemComponent>(EDetailKind::Gun, kBallSize);
     auto* top = MakeDetail<TopPropellerItemComponent>(EDetailKind::TopPropeller, kBallSize);
