@@ -93,6 +93,7 @@ void CreateObjectsOnPlaneSystem::PlaceCharacterModel() {
     pilot->SetBodyMeshRenderer(model->GetComponentInChildren<engine::SkinnedMeshRenderer>(true));
     if (auto* stand = pilot->gameObject()->GetComponent<CharacterSpawningObjectComponent>()) {
         stand->SetCollidersStorage(model->GetComponentInChildren<CollidersStorage>(true));
+        stand->GatherRenderers();  // the highlight reaches the new model
     }
 }
 

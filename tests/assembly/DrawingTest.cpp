@@ -5,6 +5,7 @@
 #include "engine/input/InputModule.h"
 #include "engine/input/ScriptedInputSource.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/ui/Slider.h"
 #include "game/assembly/BallsPoolSystem.h"
@@ -248,6 +249,21 @@ TEST_F(DrawingTest, ASecondFingerNeitherEndsNorBendsTheStroke) {
     RunTo(30);
     for (const glm::vec3& p : ActiveBallPositions()) EXPECT_NEAR(p.y, 0.0f, 1e-3f);
     EXPECT_GT(level->playerPlane->ballsComponents.size(), 3u);
+}
+
+TEST_F(DrawingTest, AWindowResizedMidStrokeKeepsTheStrokeOnTheSurface) {
+    Build();
+    script->Press(f0 + 1, At(-1, 0)).Move(f0 + 2, At(0, 0));
+    RunTo(2);
+    engine::Screen::SetSize(1080, 1920);  // the same view, twice the pixels
+    script->Move(f0 + 3, At(1, 0)).Release(f0 + 4, At(1, 0));
+    RunTo(30);
+    engine::Screen::SetSize(540, 960);
+    ASSERT_GE(level->playerPlane->ballsComponents.size(), 3u);
+    for (const glm::vec3& p : ActiveBallPositions()) {
+        EXPECT_NEAR(p.y, 0.0f, 1e-3f);
+        EXPECT_LE(p.x, 1.0f + 1e-3f);
+    }
 }
 
 TEST_F(DrawingTest, InkOutIsRaisedOnceTheBudgetIsReached) {
