@@ -12,17 +12,6 @@ namespace engine {
 using physics_detail::ColliderOf;
 using physics_detail::QueryAabb;
 
-namespace {
-
-bool WeldedWithoutCollision(const b2Body* a, const b2Body* b) {
-    for (const b2JointEdge* e = a->GetJointList(); e; e = e->next) {
-        if (e->other == b && !e->joint->GetCollideConnected()) return true;
-    }
-    return false;
-}
-
-}  // namespace
-
 std::uint64_t ContactTracker::Key(const Collider& a, const Collider& b) {
     const auto ia = static_cast<std::uint32_t>(a.GetInstanceID());
     const auto ib = static_cast<std::uint32_t>(b.GetInstanceID());
@@ -36,11 +25,11 @@ void ContactTracker::RecordImpact(const Collider& a, const Collider& b,
     impacts_[Key(a, b)] = flip ? -velocityOfBRelativeToA : velocityOfBRelativeToA;
 }
 
-void ContactTracker::Forget(const Collider& c) {
-    std::erase_if(pairs_, [&](const auto& entry) {
-        const Pair& p = entry.second;
-        return p.a.get() == &c || p.b.get() == &c || !p.a || !p.b;
-    });
+// Its pairs are dropped without events when next met: they no longer match its epoch.
+void ContactTracker::Forget(Collider& c) { ++c.contactEpoch_; }
+
+bool ContactTracker::Current(const Pair& p) {
+    return p.a && p.b && p.epochA == p.a->contactEpoch_ && p.epochB == p.b->contactEpoch_;
 }
 
 void ContactTracker::Clear() {
@@ -55,9 +44,15 @@ ContactTracker::Pair& ContactTracker::Touch(Collider& a, Collider& b, bool trigg
     Pair& p = it->second;
     Collider& lo = a.GetInstanceID() < b.GetInstanceID() ? a : b;
     Collider& hi = &lo == &a ? b : a;
+    if (!inserted && !Current(p)) {
+        p = Pair{};
+        inserted = true;
+    }
     if (inserted) {
         p.a = &lo;
         p.b = &hi;
+        p.epochA = lo.contactEpoch_;
+        p.epochB = hi.contactEpoch_;
         p.trigger = trigger;
         p.seen = step_ - 1;
     }
@@ -105,8 +100,8 @@ void ContactTracker::AddSolidContact(b2Contact& contact, Collider& a, Collider& 
 // dynamic body sleeps; a trigger still reports such an overlap as long as one of the two colliders
 // has a rigid body (a bullet moved by position into a resting ball).
 void ContactTracker::FindNonDynamicTriggerPairs(PhysicsWorld& world) {
-    for (Collider* c : world.colliders_) {
-        if (!c->isTrigger_ || c->fixtures_.empty()) continue;
+    for (Collider* c : world.triggers_) {
+        if (c->fixtures_.empty()) continue;
         const b2Body* body = c->fixtures_.front()->GetBody();
         if (body->GetType() == b2_dynamicBody) continue;
         for (b2Fixture* f : c->fixtures_) {
@@ -120,7 +115,6 @@ void ContactTracker::FindNonDynamicTriggerPairs(PhysicsWorld& world) {
                 if (ob == body || box2dSees || !oc || oc == c) return true;
                 if (!c->attached_ && !oc->attached_) return true;
                 if (!world.LayersCollide(c->layer_, oc->layer_)) return true;
-                if (WeldedWithoutCollision(body, ob)) return true;
                 if (b2TestOverlap(f->GetShape(), 0, o->GetShape(), 0, body->GetTransform(),
                                   ob->GetTransform())) {
                     Touch(*c, *oc, true);
@@ -157,6 +151,7 @@ void ContactTracker::Collect(PhysicsWorld& world) {
     }
     // Pairs not seen this step have parted; ordered by key so the order never depends on hashing.
     std::vector<std::uint64_t> gone;
+    std::erase_if(pairs_, [](const auto& entry) { return !Current(entry.second); });
     for (const auto& [key, p] : pairs_) {
         if (p.seen != step_) gone.push_back(key);
     }

@@ -28,13 +28,14 @@ public:
     /// Remembers the relative velocity of a pair that started touching inside a sub-step.
     void RecordImpact(const Collider& a, const Collider& b, const b2Vec2& velocityOfBRelativeToA);
     /// Drops every pair of a collider that is going away, without events.
-    void Forget(const Collider& c);
+    void Forget(Collider& c);
     void Clear();
 
 private:
     enum class Stage { Enter, Stay, Exit };
     struct Pair {
         Ref<Collider> a, b;
+        unsigned epochA = 0, epochB = 0;  // the colliders' epochs when the pair began
         bool trigger = false;
         unsigned seen = 0;  // step in which the pair was last found touching
         std::array<b2Vec2, Collision::kMaxContacts> points{};
@@ -49,6 +50,7 @@ private:
     };
 
     static std::uint64_t Key(const Collider& a, const Collider& b);
+    static bool Current(const Pair& p);
     Pair& Touch(Collider& a, Collider& b, bool trigger);
     void AddSolidContact(b2Contact& contact, Collider& a, Collider& b);
     void FindNonDynamicTriggerPairs(PhysicsWorld& world);
