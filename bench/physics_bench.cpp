@@ -135,13 +135,6 @@ int main() {
     Report("defaults", defaults);
     engine::PhysicsSettings plain;
     plain.subSteps = 1;
-    plain.velocityIterations = 8;
-    plain.rigidWelds = false;
-    Report("plain Box2D (1x8, no hold)", plain);
-    engine::PhysicsSettings heavy;
-    heavy.subSteps = 4;
-    heavy.velocityIterations = 25;
-    heavy.rigidWelds = false;
-    Report("4 sub-steps x 25, no hold", heavy);
+    Report("1 sub-step", plain);
     return 0;
 }
