@@ -97,9 +97,7 @@ void BM_BattleStep(benchmark::State& state) {
         e.Frame();
     }
     for (auto _ : state) {
-        state.PauseTiming();
-        keepMoving();
-        state.ResumeTiming();
+        keepMoving();  // a few reads and rare writes, as game code does each frame
         e.Frame();
     }
     state.counters["groups"] = static_cast<double>(e.Module<engine::PhysicsWorld>().GroupCount());

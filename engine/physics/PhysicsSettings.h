@@ -8,7 +8,7 @@ namespace engine {
 /// these are; they set how well stacks and contacts settle.
 struct PhysicsSettings {
     glm::vec3 gravity{0.0f, -9.81f, 0.0f};
-    int subSteps = 2;  // Box2D steps per physics step
+    int subSteps = 1;  // Box2D steps per physics step
     int velocityIterations = 8;
     int positionIterations = 3;
 };

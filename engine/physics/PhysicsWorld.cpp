@@ -99,7 +99,8 @@ PhysicsWorld::PhysicsWorld() : world_(b2Vec2(0.0f, 0.0f)) {
 
 PhysicsWorld::~PhysicsWorld() {
     // Components outliving the module (the engine tears modules down last) must not touch it.
-    for (Rigidbody* rb : bodies_) {
+    for (const BodyWatch& w : bodies_) {
+        Rigidbody* rb = w.rb;
         for (FixedJoint* j : rb->welds_) {
             j->welded_ = false;
             j->own_ = j->other_ = nullptr;
@@ -162,6 +163,8 @@ bool PhysicsWorld::GetIgnoreLayerCollision(int a, int b) const {
 // ---------------------------------------------------------------------------------------------
 // Registration
 
+PhysicsWorld::BodyWatch& PhysicsWorld::Seen(const Rigidbody& rb) { return bodies_[rb.index_]; }
+
 void PhysicsWorld::AddBody(Rigidbody& rb) {
     Transform& t = rb.transform();
     const glm::vec3 p = t.Position();
@@ -176,16 +179,16 @@ void PhysicsWorld::AddBody(Rigidbody& rb) {
     }
     WeldGroup& g = CreateGroup(def);
     rb.local_ = Identity();
+    rb.massDirty_ = true;
     rb.localAngle_ = 0.0f;
     g.Add(rb);
     rb.syncedRotation_ = q;
     rb.syncedAngle_ = def.angle;
-    rb.seenVersion_ = t.WorldVersion();
-    rb.seenLayer_ = rb.gameObject()->Layer();
     rb.depth_ = DepthOf(t);
     rb.frozenPosition_ = glm::vec2(p.x, p.y);
     rb.registered_ = true;
-    Enlist(bodies_, rb, rb.index_);
+    rb.index_ = bodies_.size();
+    bodies_.push_back({&rb, &t, rb.gameObject(), t.WorldVersion(), rb.gameObject()->Layer()});
     if (rb.constraints_ & kFreezePosition) CountFrozen(1);
     // Colliders below now ride on this body (unless a nearer body carries them).
     for (Collider* c : rb.gameObject()->GetComponentsInChildren<Collider>()) {
@@ -244,7 +247,9 @@ void PhysicsWorld::RemoveBody(Rigidbody& rb) {
         SplitApart(g);
     }
     rb.registered_ = false;
-    Unlist(bodies_, rb.index_, bodies_.back()->index_);
+    bodies_[rb.index_] = bodies_.back();
+    bodies_[rb.index_].rb->index_ = rb.index_;
+    bodies_.pop_back();
 }
 
 void PhysicsWorld::AddCollider(Collider& c) {
@@ -363,7 +368,7 @@ void PhysicsWorld::TryWeld(FixedJoint& j) {
     if (other == own) return;
     // Weld in the pose the transforms show now, even if game code moved them since the last step.
     for (Rigidbody* rb : {own, other}) {
-        if (rb && rb->transform().WorldVersion() != rb->seenVersion_) SyncBodyFromTransform(*rb);
+        if (rb && rb->transform().WorldVersion() != Seen(*rb).version) SyncBodyFromTransform(*rb);
     }
     j.welded_ = true;
     j.own_ = own;
@@ -420,6 +425,7 @@ void PhysicsWorld::Merge(WeldGroup& a, WeldGroup& b) {
     for (Rigidbody* m : moving) {
         gone.Remove(*m);
         m->local_ = b2Mul(toKeep, m->local_);
+        m->massDirty_ = true;
         m->localAngle_ += turn;
         keep.Add(*m);
         for (Collider* c : m->colliders_) MoveShapes(*c, kb, toKeep);
@@ -601,6 +607,7 @@ void PhysicsWorld::RebuildFixtures(Collider& c, b2Body& body, std::vector<ShapeP
         ++unsteppedMoves_;
     }
     c.localParts_ = std::move(parts);
+    if (c.attached_) c.attached_->massDirty_ = true;
 }
 
 // Carries the shapes over to another body; `toFrame` takes the old body's frame to the new one's.
@@ -640,7 +647,10 @@ void PhysicsWorld::DetachCollider(Collider& c) {
     for (b2Fixture* f : c.fixtures_) f->GetBody()->DestroyFixture(f);
     c.fixtures_.clear();
     c.localParts_.clear();
-    if (c.attached_) std::erase(c.attached_->colliders_, &c);
+    if (c.attached_) {
+        std::erase(c.attached_->colliders_, &c);
+        c.attached_->massDirty_ = true;
+    }
     if (c.staticBody_) world_.DestroyBody(c.staticBody_);
     if (c.looseIndex_ != kNotListed) Unlist(loose_, c.looseIndex_, loose_.back()->looseIndex_);
     if (c.triggerIndex_ != kNotListed) {
@@ -679,7 +689,7 @@ void PhysicsWorld::ReshapeCollider(Collider& c) {
 // proxy it destroys: without steps (a paused game copying and destroying objects) it is flushed
 // here now and then.
 void PhysicsWorld::FlushMovesIfIdle() {
-    constexpr int kMaxUnstepped = 4096;
+    constexpr int kMaxUnstepped = 256;
     if (unsteppedMoves_ < kMaxUnstepped || world_.IsLocked()) return;
     world_.Step(0.0f, 0, 0);
     unsteppedMoves_ = 0;
@@ -718,7 +728,7 @@ void PhysicsWorld::AfterBodySync(Rigidbody& rb) {
     const glm::vec3 p = t.Position();
     rb.syncedRotation_ = t.Rotation();
     rb.syncedAngle_ = rb.body_->GetAngle() + rb.localAngle_;
-    rb.seenVersion_ = t.WorldVersion();
+    Seen(rb).version = t.WorldVersion();
     rb.frozenPosition_ = glm::vec2(p.x, p.y);
     rb.depth_ = DepthOf(t);
     for (Collider* c : rb.colliders_) {
@@ -736,16 +746,17 @@ void PhysicsWorld::SyncBodyFromTransform(Rigidbody& rb) {
 void PhysicsWorld::SyncBodies() {
     placed_.clear();
     written_.clear();
-    for (Rigidbody* rb : bodies_) {
-        if (rb->gameObject()->Layer() != rb->seenLayer_) {
-            rb->seenLayer_ = rb->gameObject()->Layer();
+    for (BodyWatch& w : bodies_) {
+        Rigidbody* rb = w.rb;
+        if (w.object->Layer() != w.layer) {
+            w.layer = w.object->Layer();
             for (Collider* c : rb->colliders_) {
                 if (c->gameObject() != rb->gameObject()) continue;
-                c->layer_ = rb->seenLayer_;
+                c->layer_ = w.layer;
                 RefilterCollider(*c);
             }
         }
-        if (rb->transform().WorldVersion() == rb->seenVersion_) continue;
+        if (w.transform->WorldVersion() == w.version) continue;
         written_.push_back(rb);
         if (!rb->group_->pendingMember) placed_.push_back(rb->group_);
         rb->group_->pendingMember = rb;
@@ -798,7 +809,8 @@ void PhysicsWorld::ApplyMemberGravity() {
 
 // A frozen axis holds the member's own point there; the group moves to keep it.
 void PhysicsWorld::ApplyFrozenAxes() {
-    for (Rigidbody* rb : bodies_) {
+    for (const BodyWatch& w : bodies_) {
+        Rigidbody* rb = w.rb;
         const int c = rb->constraints_;
         if (!(c & (kFreezePositionX | kFreezePositionY)) || rb->GroupLeads()) continue;
         b2Body* b = rb->body_;
@@ -838,17 +850,18 @@ void PhysicsWorld::Simulate(float dt) {
 // group that did not move keeps its members' transforms, which follow their parents next step.
 void PhysicsWorld::WriteBack() {
     written_.clear();
-    bool nested = false;
+    int minDepth = std::numeric_limits<int>::max(), maxDepth = 0;
     for (const auto& g : groups_) {
         const bool driven = g->driven;
         g->driven = false;
         if (!g->Body()->IsAwake() && !driven) continue;
         for (Rigidbody* rb : g->Members()) {
-            nested = nested || (!written_.empty() && rb->depth_ != written_.front()->depth_);
+            minDepth = std::min(minDepth, rb->depth_);
+            maxDepth = std::max(maxDepth, rb->depth_);
             written_.push_back(rb);
         }
     }
-    if (nested) {
+    if (!written_.empty() && maxDepth > minDepth) {
         std::stable_sort(
             written_.begin(), written_.end(),
             [](const Rigidbody* a, const Rigidbody* b) { return a->depth_ < b->depth_; });
@@ -862,7 +875,7 @@ void PhysicsWorld::WriteBack() {
         const glm::quat q =
             glm::angleAxis(angle - rb->syncedAngle_, glm::vec3(0, 0, 1)) * rb->syncedRotation_;
         t.SetPositionAndRotation(glm::vec3(p.x, p.y, old.z), q);
-        rb->seenVersion_ = t.WorldVersion();
+        Seen(*rb).version = t.WorldVersion();
         for (Collider* c : rb->colliders_) {
             if (!c->needsAttach_) c->seenVersion_ = c->transform().WorldVersion();
         }

@@ -21,6 +21,8 @@ namespace engine {
 
 class Collider;
 class FixedJoint;
+class GameObject;
+class Transform;
 class Rigidbody;
 
 /// Every layer.
@@ -155,7 +157,16 @@ private:
     std::array<std::uint32_t, 32> rows_{};  // bit b of row a: layers a and b touch
     // Each list below knows every item's place in it (the item's index field), so that adding or
     // removing one costs the same however many there are.
-    std::vector<Rigidbody*> bodies_;
+    struct BodyWatch {
+        Rigidbody* rb;
+        const Transform* transform;
+        const GameObject* object;
+        unsigned version;  // transform version right after physics last wrote or read it
+        int layer;         // object layer its own colliders were filtered with
+    };
+    BodyWatch& Seen(const Rigidbody& rb);
+
+    std::vector<BodyWatch> bodies_;  // what the step polls, packed: game code may move any body
     std::vector<std::unique_ptr<WeldGroup>> groups_;
     std::vector<Collider*> colliders_;
     std::vector<Collider*> loose_;      // colliders whose transform is not a body's: polled

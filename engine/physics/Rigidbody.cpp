@@ -49,6 +49,7 @@ bool Rigidbody::GroupLeads() const { return body_->GetType() != b2_dynamicBody; 
 
 void Rigidbody::SetMass(float mass) {
     mass_ = std::max(mass, 1e-7f);
+    massDirty_ = true;
     SettingsChanged();
 }
 

@@ -10,6 +10,7 @@ namespace engine {
 // A member's mass spread as its shapes are, in the body's frame: its centre and the inertia about
 // it.
 void WeldGroup::ComputeMemberMass(Rigidbody& m) {
+    m.massDirty_ = false;
     float area = 0.0f, inertia = 0.0f;
     b2Vec2 center(0.0f, 0.0f);
     for (const Collider* c : m.colliders_) {
@@ -52,7 +53,7 @@ void WeldGroup::Refresh() {
         leads = leads || m->isKinematic_ || m->worldWelds_ > 0;
         fixedRotation = fixedRotation || (m->constraints_ & kFreezeRotationZ) != 0;
         withGravity += m->useGravity_ ? 1 : 0;
-        ComputeMemberMass(*m);
+        if (m->massDirty_) ComputeMemberMass(*m);
         mass += m->mass_;
         center += m->mass_ * m->localCenter_;
         inertia += m->centralInertia_ + m->mass_ * b2Dot(m->localCenter_, m->localCenter_);
