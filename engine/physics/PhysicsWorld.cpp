@@ -185,6 +185,7 @@ void PhysicsWorld::AddBody(Rigidbody& rb) {
     rb.syncedRotation_ = q;
     rb.syncedAngle_ = def.angle;
     rb.depth_ = DepthOf(t);
+    rb.worldZ_ = p.z;
     rb.frozenPosition_ = glm::vec2(p.x, p.y);
     rb.registered_ = true;
     rb.index_ = bodies_.size();
@@ -729,6 +730,7 @@ void PhysicsWorld::AfterBodySync(Rigidbody& rb) {
     rb.syncedRotation_ = t.Rotation();
     rb.syncedAngle_ = rb.body_->GetAngle() + rb.localAngle_;
     Seen(rb).version = t.WorldVersion();
+    rb.worldZ_ = p.z;
     rb.frozenPosition_ = glm::vec2(p.x, p.y);
     rb.depth_ = DepthOf(t);
     for (Collider* c : rb.colliders_) {
@@ -846,6 +848,17 @@ void PhysicsWorld::Simulate(float dt) {
     moving_.clear();
 }
 
+// Stable counting sort: hierarchy depths are few and small.
+void PhysicsWorld::SortByDepth(std::vector<Rigidbody*>& list, int minDepth, int maxDepth) {
+    std::vector<std::size_t> start(static_cast<std::size_t>(maxDepth - minDepth) + 2, 0);
+    for (const Rigidbody* rb : list) ++start[static_cast<std::size_t>(rb->depth_ - minDepth) + 1];
+    for (std::size_t i = 1; i < start.size(); ++i) start[i] += start[i - 1];
+    std::vector<Rigidbody*> sorted(list.size());
+    for (Rigidbody* rb : list)
+        sorted[start[static_cast<std::size_t>(rb->depth_ - minDepth)]++] = rb;
+    list.swap(sorted);
+}
+
 // Parents first, so that a child body's own pose wins over the one its parent's move gave it. A
 // group that did not move keeps its members' transforms, which follow their parents next step.
 void PhysicsWorld::WriteBack() {
@@ -861,20 +874,31 @@ void PhysicsWorld::WriteBack() {
             written_.push_back(rb);
         }
     }
-    if (!written_.empty() && maxDepth > minDepth) {
-        std::stable_sort(
-            written_.begin(), written_.end(),
-            [](const Rigidbody* a, const Rigidbody* b) { return a->depth_ < b->depth_; });
-    }
+    if (!written_.empty() && maxDepth > minDepth) SortByDepth(written_, minDepth, maxDepth);
+    // Siblings share their parent's inverse: it is computed once for each run of them.
+    const Transform* parent = nullptr;
+    glm::mat4 toParent(1.0f);
+    glm::quat parentTurnBack(1.0f, 0.0f, 0.0f, 0.0f);
     for (Rigidbody* rb : written_) {
         const b2Body* b = rb->body_;
         Transform& t = rb->transform();
         const b2Vec2 p = b2Mul(b->GetTransform(), rb->local_.p);
         const float angle = b->GetAngle() + rb->localAngle_;
-        const glm::vec3 old = t.Position();
+        const glm::vec3 position(p.x, p.y, rb->worldZ_);
         const glm::quat q =
             glm::angleAxis(angle - rb->syncedAngle_, glm::vec3(0, 0, 1)) * rb->syncedRotation_;
-        t.SetPositionAndRotation(glm::vec3(p.x, p.y, old.z), q);
+        if (const Transform* up = t.Parent()) {
+            if (up != parent) {
+                parent = up;
+                toParent = up->WorldToLocalMatrix();
+                parentTurnBack = glm::inverse(up->Rotation());
+            }
+            t.SetLocalPositionAndRotation(glm::vec3(toParent * glm::vec4(position, 1.0f)),
+                                          parentTurnBack * q);
+        } else {
+            t.SetLocalPositionAndRotation(position, q);
+        }
+        if (&t == parent) parent = nullptr;
         Seen(*rb).version = t.WorldVersion();
         for (Collider* c : rb->colliders_) {
             if (!c->needsAttach_) c->seenVersion_ = c->transform().WorldVersion();

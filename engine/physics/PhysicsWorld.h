@@ -128,6 +128,7 @@ private:
     void ApplyMemberGravity();
     void Simulate(float dt);
     void WriteBack();
+    static void SortByDepth(std::vector<Rigidbody*>& list, int minDepth, int maxDepth);
 
     void SyncBodyFromTransform(Rigidbody& rb);
     void PlaceGroupAt(Rigidbody& rb);

@@ -136,7 +136,7 @@ private:
     float localAngle_ = 0.0f;                    // the angle of local_
     b2Vec2 localCenter_{0.0f, 0.0f};             // centre of mass in the group body's frame
     float centralInertia_ = 0.0f;                // about localCenter_
-    bool massDirty_ = true;  // the two above need computing again
+    bool massDirty_ = true;                      // the two above need computing again
     std::vector<FixedJoint*> welds_;             // welds in force that hold this body
     std::vector<FixedJoint*> waiting_;           // welds waiting for this body to exist
     std::vector<Collider*> colliders_;           // colliders this body carries
@@ -144,6 +144,7 @@ private:
     glm::quat syncedRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     float syncedAngle_ = 0.0f;  // this body's angle when syncedRotation_ was read
     int depth_ = 0;             // hierarchy depth, parents are written first
+    float worldZ_ = 0.0f;       // world z, which physics keeps
     std::size_t index_ = 0;     // place in the world's list of bodies
     unsigned visit_ = 0;        // stamp of the last walk over welds that reached this body
     int part_ = 0;              // which piece of a parting group this body went to
