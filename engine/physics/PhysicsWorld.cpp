@@ -458,33 +458,21 @@ void PhysicsWorld::Merge(WeldGroup& a, WeldGroup& b) {
 
 // Whether welds still link `from` to `to`; walks only `from`'s group, and stops once it meets `to`.
 bool PhysicsWorld::StillJoined(Rigidbody& from, const Rigidbody& to) {
-    const unsigned stamp = ++visitStamp_;
-    std::vector<Rigidbody*> stack{&from};
-    from.visit_ = stamp;
-    while (!stack.empty()) {
-        Rigidbody* m = stack.back();
-        stack.pop_back();
-        if (m == &to) return true;
-        for (FixedJoint* j : m->welds_) {
-            Rigidbody* next = PartnerOf(m, j->own_, j->other_);
-            if (next && next->visit_ != stamp) {
-                next->visit_ = stamp;
-                stack.push_back(next);
-            }
-        }
-    }
-    return false;
+    ++visitStamp_;
+    from.visit_ = visitStamp_;
+    return LabelPart(from, 0, &to) < 0;
 }
 
-// Marks every member welded to `start` as piece `part`; returns how many there are.
-int PhysicsWorld::LabelPart(Rigidbody& start, int part) {
+// Marks every member welded to `start` (already stamped) as piece `part` and returns how many
+// there are, or -1 as soon as it meets `stop`.
+int PhysicsWorld::LabelPart(Rigidbody& start, int part, const Rigidbody* stop) {
     const unsigned stamp = visitStamp_;
     int count = 0;
     std::vector<Rigidbody*> stack{&start};
-    start.visit_ = stamp;
     while (!stack.empty()) {
         Rigidbody* m = stack.back();
         stack.pop_back();
+        if (m == stop) return -1;
         m->part_ = part;
         ++count;
         for (FixedJoint* j : m->welds_) {
@@ -506,7 +494,7 @@ void PhysicsWorld::SplitApart(WeldGroup& g) {
     for (Rigidbody* m : g.Members()) {
         if (m->visit_ != visitStamp_) {
             m->visit_ = visitStamp_;
-            sizes.push_back(LabelPart(*m, static_cast<int>(sizes.size())));
+            sizes.push_back(LabelPart(*m, static_cast<int>(sizes.size()), nullptr));
         }
     }
     if (sizes.size() > 1) {

@@ -120,7 +120,7 @@ private:
     void Merge(WeldGroup& a, WeldGroup& b);
     bool StillJoined(Rigidbody& from, const Rigidbody& to);
     void SplitApart(WeldGroup& g);
-    int LabelPart(Rigidbody& start, int part);
+    int LabelPart(Rigidbody& start, int part, const Rigidbody* stop);
 
     // The step, in order.
     void SyncBodies();
