@@ -133,8 +133,8 @@ void Report(const char* name, const engine::PhysicsSettings& s) {
 int main() {
     engine::PhysicsSettings defaults;
     Report("defaults", defaults);
-    engine::PhysicsSettings plain;
-    plain.subSteps = 1;
-    Report("1 sub-step", plain);
+    engine::PhysicsSettings twoSteps;
+    twoSteps.subSteps = 2;
+    Report("2 sub-steps", twoSteps);
     return 0;
 }
