@@ -39,7 +39,6 @@ public:
 
 private:
     friend class PhysicsWorld;
-    friend class Rigidbody;
 
     Ref<Rigidbody> connectedBody_;
     bool toWorld_ = true;  // welded to the world; false once a partner was given, even if it dies
@@ -48,9 +47,9 @@ private:
     bool enablePreprocessing_ = true;
 
     // Runtime state owned by the world; never copied.
-    Rigidbody* own_ = nullptr;        // the welded bodies while the weld holds; other_ null: the
-    Rigidbody* other_ = nullptr;      // world
-    Rigidbody* waitingOn_ = nullptr;  // the body whose coming the weld waits for
+    Rigidbody* own_ = nullptr;    // the welded bodies while the weld holds; other_ null: the
+    Rigidbody* other_ = nullptr;  // world
+    Ref<Rigidbody> waitingOn_;    // the body whose coming the weld waits for
     bool welded_ = false;
     bool orphan_ = false;  // waits for a rigid body on its own object
     bool registered_ = false;

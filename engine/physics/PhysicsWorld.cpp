@@ -347,7 +347,7 @@ void PhysicsWorld::Wait(FixedJoint& j, Rigidbody& rb) {
 }
 
 void PhysicsWorld::StopWaiting(FixedJoint& j) {
-    if (j.waitingOn_) std::erase(j.waitingOn_->waiting_, &j);
+    if (Rigidbody* rb = j.waitingOn_.get()) std::erase(rb->waiting_, &j);
     j.waitingOn_ = nullptr;
     if (j.orphan_) std::erase(orphans_, &j);
     j.orphan_ = false;

@@ -7,7 +7,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Box2DMath.h"
-#include "engine/physics/FixedJoint.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/WeldGroup.h"
 
@@ -26,10 +25,7 @@ Rigidbody::Rigidbody(const Rigidbody& other)
       velocity_(other.Velocity()),
       angularVelocity_(other.AngularVelocity()) {}
 
-// Welds still waiting for this body wait for nothing now.
-Rigidbody::~Rigidbody() {
-    for (FixedJoint* j : waiting_) j->waitingOn_ = nullptr;
-}
+Rigidbody::~Rigidbody() = default;
 
 void Rigidbody::OnEnable() { PhysicsWorld::Current().AddBody(*this); }
 

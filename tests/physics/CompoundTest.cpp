@@ -131,4 +131,21 @@ TEST_F(CompoundTest, ContactEventsNameTheMemberThatWasHit) {
     EXPECT_EQ(shotEvents->lastEnter.collider, row[2]->GetComponent<engine::SphereCollider>());
 }
 
+// Guards against a weld that waits for a body keeping a dangling pointer once that body is gone.
+TEST_F(CompoundTest, WeldWaitingForABodyThatIsDestroyedLetsGoCleanly) {
+    auto* a = Body(Ball("a", {0, 0, 0}));
+    auto* bObj = Ball("b", {0.6f, 0, 0});
+    auto* b = Body(bObj);
+    bObj->SetActive(false);
+    auto* joint = a->gameObject()->AddComponent<engine::FixedJoint>(b);
+    EXPECT_FALSE(joint->IsWelded());
+    engine::Destroy(bObj);
+    engine.Frame();
+    engine::Destroy(joint);
+    engine.Frame();
+    a->SetVelocity({1, 0, 0});
+    engine.RunFrames(5);
+    EXPECT_NEAR(a->Position().x, 0.1f, 1e-4f);
+}
+
 }  // namespace
