@@ -67,12 +67,27 @@ ContactTracker::Pair& ContactTracker::Touch(Collider& a, Collider& b, bool trigg
             stage = Stage::Enter;
         }
         p.seen = step_;
+        p.kept = false;
         p.pointCount = 0;
         p.normal.SetZero();
         p.relativeVelocity.SetZero();
         order_.push_back({key, stage});
     }
     return p;
+}
+
+// A pair whose bodies both sleep touches as it did last step: it stays, with the points it had.
+bool ContactTracker::KeepResting(const Collider& a, const Collider& b, bool trigger) {
+    const std::uint64_t key = Key(a, b);
+    auto it = pairs_.find(key);
+    if (it == pairs_.end()) return false;
+    Pair& p = it->second;
+    if (p.seen == step_) return p.kept;  // another fixture of the same pair, already kept
+    if (p.seen != step_ - 1 || p.trigger != trigger || !Current(p)) return false;
+    p.seen = step_;
+    p.kept = true;
+    order_.push_back({key, Stage::Stay});
+    return true;
 }
 
 void ContactTracker::AddSolidContact(b2Contact& contact, Collider& a, Collider& b) {
@@ -134,7 +149,11 @@ void ContactTracker::Collect(PhysicsWorld& world) {
         Collider* a = ColliderOf(ct->GetFixtureA());
         Collider* b = ColliderOf(ct->GetFixtureB());
         if (!a || !b) continue;
-        if (ct->GetFixtureA()->IsSensor() || ct->GetFixtureB()->IsSensor()) {
+        const bool trigger = ct->GetFixtureA()->IsSensor() || ct->GetFixtureB()->IsSensor();
+        const bool resting =
+            !ct->GetFixtureA()->GetBody()->IsAwake() && !ct->GetFixtureB()->GetBody()->IsAwake();
+        if (resting && KeepResting(*a, *b, trigger)) continue;
+        if (trigger) {
             Touch(*a, *b, true);
         } else {
             AddSolidContact(*ct, *a, *b);

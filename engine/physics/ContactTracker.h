@@ -38,6 +38,7 @@ private:
         unsigned epochA = 0, epochB = 0;  // the colliders' epochs when the pair began
         bool trigger = false;
         unsigned seen = 0;  // step in which the pair was last found touching
+        bool kept = false;  // at rest in that step: its points were kept, not gathered again
         std::array<b2Vec2, Collision::kMaxContacts> points{};
         std::array<float, Collision::kMaxContacts> separations{};
         int pointCount = 0;
@@ -52,6 +53,7 @@ private:
     static std::uint64_t Key(const Collider& a, const Collider& b);
     static bool Current(const Pair& p);
     Pair& Touch(Collider& a, Collider& b, bool trigger);
+    bool KeepResting(const Collider& a, const Collider& b, bool trigger);
     void AddSolidContact(b2Contact& contact, Collider& a, Collider& b);
     void FindNonDynamicTriggerPairs(PhysicsWorld& world);
     void DeliverToSide(const Event& e, Collider& self, Collider& other, bool selfIsA);
