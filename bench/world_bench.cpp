@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Api.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/FixedJoint.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
@@ -149,6 +150,19 @@ void BM_CopyInAndDestroyHull(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_CopyInAndDestroyHull)->Arg(0)->Arg(5)->Arg(20)->Arg(50)->Unit(benchmark::kMicrosecond);
+
+// A frame with hulls asleep on the ground: what each resting hull costs while nothing happens.
+void BM_FrameWithHullsAsleepOnTheGround(benchmark::State& state) {
+    engine::Engine e(OneStepFrames());
+    auto* ground = engine::GameObject::Create("Ground");
+    ground->transform().SetPosition({0.0f, -1.0f, 0.0f});
+    ground->AddComponent<engine::BoxCollider>(glm::vec3(2000.0f, 2.0f, 1.0f));
+    for (int i = 0; i < state.range(0); ++i)
+        Hull({12.0f * static_cast<float>(i), 0.5f, 0.0f}, true);
+    for (int i = 0; i < 200; ++i) e.Frame();
+    for (auto _ : state) e.Frame();
+}
+BENCHMARK(BM_FrameWithHullsAsleepOnTheGround)->Arg(1)->Arg(50)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -197,10 +197,12 @@ void ContactTracker::Deliver() {
 }
 
 void ContactTracker::DeliverToSide(const Event& e, Collider& self, Collider& other, bool selfIsA) {
-    std::vector<Ref<Component>> targets;
-    for (const auto& c : self.gameObject()->Components()) targets.emplace_back(c.get());
+    // The collider's object, then its rigid body's if that is another one. Handlers may add or
+    // destroy anything: the lists are read afresh at each step and a destroyed object ends its
+    // walk.
+    std::array<Ref<GameObject>, 2> receivers{Ref<GameObject>(self.gameObject()), Ref<GameObject>()};
     if (Rigidbody* rb = self.attached_; rb && rb->gameObject() != self.gameObject()) {
-        for (const auto& c : rb->gameObject()->Components()) targets.emplace_back(c.get());
+        receivers[1] = rb->gameObject();
     }
     Ref<Collider> otherRef(&other);
     const Pair& p = e.pair;
@@ -218,20 +220,21 @@ void ContactTracker::DeliverToSide(const Event& e, Collider& self, Collider& oth
                                   glm::vec3(n.x, n.y, 0.0f), p.separations[i]});
         }
     }
-    for (const Ref<Component>& ref : targets) {
-        Component* t = ref.get();
-        if (!t || !otherRef) continue;
-        if (p.trigger) {
-            switch (e.stage) {
-                case Stage::Enter: t->OnTriggerEnter(other); break;
-                case Stage::Stay: t->OnTriggerStay(other); break;
-                case Stage::Exit: t->OnTriggerExit(other); break;
-            }
-        } else {
-            switch (e.stage) {
-                case Stage::Enter: t->OnCollisionEnter(collision); break;
-                case Stage::Stay: t->OnCollisionStay(collision); break;
-                case Stage::Exit: t->OnCollisionExit(collision); break;
+    for (Ref<GameObject>& receiver : receivers) {
+        for (std::size_t i = 0; receiver && otherRef && i < receiver->Components().size(); ++i) {
+            Component* t = receiver->Components()[i].get();
+            if (p.trigger) {
+                switch (e.stage) {
+                    case Stage::Enter: t->OnTriggerEnter(other); break;
+                    case Stage::Stay: t->OnTriggerStay(other); break;
+                    case Stage::Exit: t->OnTriggerExit(other); break;
+                }
+            } else {
+                switch (e.stage) {
+                    case Stage::Enter: t->OnCollisionEnter(collision); break;
+                    case Stage::Stay: t->OnCollisionStay(collision); break;
+                    case Stage::Exit: t->OnCollisionExit(collision); break;
+                }
             }
         }
     }
