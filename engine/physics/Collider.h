@@ -70,6 +70,7 @@ private:
     bool shapeDirty_ = false;
     bool queued_ = false;        // in the world's queue of colliders to attach or re-shape
     unsigned contactEpoch_ = 0;  // bumped when the collider leaves: its contact pairs lapse
+    float staticAngle_ = 0.0f;
     std::size_t looseIndex_ = kNotListed;    // place in the world's polled list, if there
     std::size_t triggerIndex_ = kNotListed;  // place in the world's trigger list, if there
     std::size_t index_ = 0;                  // place in the world's list of colliders
