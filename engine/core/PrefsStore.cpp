@@ -15,6 +15,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
+#include "engine/core/PrefsFileReader.h"
 
 namespace engine {
 
@@ -85,26 +86,49 @@ void PrefsStore::Load() {
         SetAside("could not be read");
         return;
     }
-    nlohmann::json doc = nlohmann::json::parse(buffer.str(), nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) {
-        SetAside("is not a JSON object");
+    PrefsFileContents contents = PrefsFileReader::Read(buffer.str());
+    if (contents.unreadable) {
+        SetAside(*contents.unreadable);
         return;
     }
-    for (auto& [key, value] : doc.items()) {
-        if (!value.is_string()) {
-            SetAside(Format("holds a non-text value under \"{0}\"", key));
-            values_.clear();
-            return;
-        }
-        values_[key] = value.get<std::string>();
-    }
+    values_ = std::move(contents.values);
+    if (!contents.droppedKeys.empty()) KeepReadableKeys(contents.droppedKeys);
 }
 
-void PrefsStore::SetAside(const std::string& reason) {
+void PrefsStore::KeepReadableKeys(const std::vector<std::string>& droppedKeys) {
+    std::string keys;
+    for (const std::string& key : droppedKeys) keys += (keys.empty() ? "\"" : ", \"") + key + "\"";
+    const fs::path aside = AsidePath();
+    std::error_code ec;
+    fs::copy_file(file_, aside, ec);
+    if (ec) {
+        Log::Error(
+            Format("Stored preferences {0} hold values that cannot be read under {1}; could not "
+                   "keep a copy ({2}), so the file is left in place and nothing will be written "
+                   "over it this session.",
+                   file_.string(), keys, ec.message()));
+        file_.clear();
+        return;
+    }
+    setAside_ = aside;
+    Log::Error(
+        Format("Stored preferences {0} hold values that cannot be read under {1}; kept a "
+               "copy as {2} and went on with the other keys.",
+               file_.string(), keys, aside.string()));
+    // The copy is safe: write the readable keys back, so the next start reads them cleanly.
+    Save();
+}
+
+fs::path PrefsStore::AsidePath() const {
     fs::path aside = file_.string() + ".corrupt-" + Timestamp();
     for (int n = 1; fs::exists(aside); ++n) {
         aside = file_.string() + ".corrupt-" + Timestamp() + "-" + std::to_string(n);
     }
+    return aside;
+}
+
+void PrefsStore::SetAside(const std::string& reason) {
+    const fs::path aside = AsidePath();
     std::error_code ec;
     fs::rename(file_, aside, ec);
     if (ec) {

@@ -4,13 +4,15 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace engine {
 
 /// A key-to-text store kept in one file of the player's data folder. Every change is written at
 /// once and atomically (temporary file, flush, rename), so a crash leaves the old or the new file,
-/// never a torn one. An unreadable file is kept aside under a new name and reported; a folder
-/// that cannot be written is reported and the values stay in memory.
+/// never a torn one. An unreadable file is kept aside under a new name and reported; a file with
+/// some unreadable values keeps its readable keys (a copy of the whole file is kept aside); a
+/// folder that cannot be written is reported and the values stay in memory.
 class PrefsStore {
 public:
     /// Reads `folder`/prefs.json; an empty folder path keeps everything in memory only.
@@ -31,12 +33,14 @@ public:
     bool Save();
 
     const std::filesystem::path& FilePath() const { return file_; }
-    /// Where an unreadable file was moved at load, if that happened.
+    /// Where an unreadable file was moved, or a partly readable one copied, at load.
     const std::optional<std::filesystem::path>& SetAsidePath() const { return setAside_; }
 
 private:
     void Load();
     void SetAside(const std::string& reason);
+    void KeepReadableKeys(const std::vector<std::string>& droppedKeys);
+    std::filesystem::path AsidePath() const;
 
     std::filesystem::path file_;
     std::map<std::string, std::string> values_;
