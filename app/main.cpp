@@ -93,7 +93,7 @@ std::optional<long long> ParseNumber(const char* text) {
 struct Options {
     engine::AppOptions app;
     engine::EngineConfig engine;
-    std::string saveDir;
+    std::optional<std::string> saveDir;
     std::string assets;
     std::string scene = "render-demo";
 };
@@ -178,14 +178,27 @@ std::optional<int> Parse(int argc, char** argv, Options& o) {
     return std::nullopt;
 }
 
+// Picks the player's data folder and checks it before anything runs: a folder that cannot hold
+// the save would otherwise show only at the first save, with progress kept in memory only.
+std::optional<int> CheckDataFolder(Options& o) {
+    o.engine.dataFolder =
+        o.saveDir ? std::filesystem::path(*o.saveDir) : engine::DataFolder::Default();
+    if (!o.saveDir && o.engine.dataFolder.empty()) return std::nullopt;  // no per-user folder
+    if (auto problem = engine::DataFolder::Check(o.engine.dataFolder)) {
+        std::fprintf(stderr, "the data folder '%s' cannot be used: %s\n",
+                     o.engine.dataFolder.string().c_str(), problem->c_str());
+        return 2;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 int Run(int argc, char** argv) {
     Options o;
     if (auto code = Parse(argc, argv, o)) return *code;
     o.app.window.title = "Ball Machines";
-    o.engine.dataFolder =
-        o.saveDir.empty() ? engine::DataFolder::Default() : std::filesystem::path(o.saveDir);
+    if (auto code = CheckDataFolder(o)) return *code;
 
     auto app = engine::Application::Create(o.app, o.engine);
     if (!app) {
