@@ -39,10 +39,11 @@ public:
     std::string Path() const {
         std::string path;
         for (const Level& level : levels_) {
+            // Appended piece by piece: GCC 12 warns falsely on "[" + std::to_string(i) here.
             if (level.array) {
-                path += "[" + std::to_string(level.index) + "]";
+                path.append("[").append(std::to_string(level.index)).append("]");
             } else if (!level.key.empty()) {
-                path += (path.empty() ? "" : ".") + level.key;
+                path.append(path.empty() ? "" : ".").append(level.key);
             }
         }
         return path;
