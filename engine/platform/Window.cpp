@@ -90,7 +90,12 @@ void Window::DrawableSize(int& width, int& height) const {
     SDL_GL_GetDrawableSize(window_, &width, &height);
 }
 
-void Window::Swap() { SDL_GL_SwapWindow(window_); }
+void Window::Swap() {
+    // Without a flush the offscreen driver queues every frame's commands and memory grows with
+    // the frame count (gigabytes over a few thousand frames); one per frame keeps it flat.
+    GL_CHECK(glFlush());
+    SDL_GL_SwapWindow(window_);
+}
 
 std::string Window::DriverName() {
     const char* name = SDL_GetCurrentVideoDriver();
