@@ -69,6 +69,38 @@ std::optional<std::string> MendUtf8(std::string_view text, const std::string& ma
     return mended;
 }
 
+// `text` with every number outside strings written as 0. Numbers are never text values, so they
+// are left out anyway; read as 0, one too large for a double (1e999) cannot fail the whole file.
+std::string ZeroNumbers(std::string_view text) {
+    const auto inNumber = [](char c) {
+        return (c >= '0' && c <= '9') || c == '-' || c == '+' || c == '.' || c == 'e' || c == 'E';
+    };
+    std::string out;
+    out.reserve(text.size());
+    bool inString = false;
+    bool escaped = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (escaped) {
+                escaped = false;
+            } else if (c == '\\') {
+                escaped = true;
+            } else if (c == '"') {
+                inString = false;
+            }
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '-' || (c >= '0' && c <= '9')) {
+            while (i + 1 < text.size() && inNumber(text[i + 1])) ++i;
+            out += '0';
+            continue;
+        }
+        out += c;
+    }
+    return out;
+}
+
 }  // namespace
 
 PrefsFileContents PrefsFileReader::Read(std::string_view text) {
@@ -78,7 +110,7 @@ PrefsFileContents PrefsFileReader::Read(std::string_view text) {
     const std::string marker = UnusedMarker(text);
     const std::optional<std::string> mended =
         marker.empty() ? std::nullopt : MendUtf8(text, marker);
-    const std::string_view readable = mended ? std::string_view(*mended) : text;
+    const std::string readable = ZeroNumbers(mended ? std::string_view(*mended) : text);
     const auto marked = [&](const std::string& s) {
         return mended && s.find(marker) != std::string::npos;
     };

@@ -73,8 +73,9 @@ TEST_F(PrefsFile, ACorruptFileIsKeptAsideAndReportedNotOverwritten) {
     EXPECT_EQ(ReadFile(*store.SetAsidePath()), "{\"saveKey\": \"half a rec");
 }
 
-// Regression: one value that was not text (or not valid UTF-8) set the whole file aside, so a
-// valid saved record beside it was lost and the player restarted at level 0.
+// Regression: one value that was not text (not valid UTF-8, or a number too large for a double)
+// set the whole file aside, so a valid saved record beside it was lost and the player restarted
+// at level 0.
 TEST_F(PrefsFile, AnUnreadableValueCostsOnlyItsOwnKey) {
     struct Case {
         std::string text;
@@ -83,6 +84,7 @@ TEST_F(PrefsFile, AnUnreadableValueCostsOnlyItsOwnKey) {
     const std::string record = R"("saveKey":"{\"levelCount\":4}")";
     const Case cases[] = {
         {"{" + record + R"(,"volume":3})", {"volume"}},
+        {"{" + record + R"(,"volume":1e999,"n":[-2e999]})", {"volume", "n"}},
         {"{" + record + R"(,"a":null,"b":[1],"c":{"d":"e"},"f":true})", {"a", "b", "c", "f"}},
         {"{" + record + ",\"name\":\"bad \xC3\x28 byte\"}", {"name"}},
         {"{" + record + ",\"k\xFF\":\"v\",\"ok\":\"\xEF\xBF\xBD\"}", {"k\xEE\x80\x80"}},
