@@ -83,65 +83,48 @@ void PrefsStore::Load() {
     std::stringstream buffer;
     buffer << in.rdbuf();
     if (!in.good() && !in.eof()) {
-        SetAside("could not be read");
+        SetAside("could not be read", Keep::Move);
         return;
     }
     PrefsFileContents contents = PrefsFileReader::Read(buffer.str());
     if (contents.unreadable) {
-        SetAside(*contents.unreadable);
+        SetAside(*contents.unreadable, Keep::Move);
         return;
     }
     values_ = std::move(contents.values);
-    if (!contents.droppedKeys.empty()) KeepReadableKeys(contents.droppedKeys);
-}
-
-void PrefsStore::KeepReadableKeys(const std::vector<std::string>& droppedKeys) {
+    if (contents.droppedKeys.empty()) return;
     std::string keys;
-    for (const std::string& key : droppedKeys) keys += (keys.empty() ? "\"" : ", \"") + key + "\"";
-    const fs::path aside = AsidePath();
-    std::error_code ec;
-    fs::copy_file(file_, aside, ec);
-    if (ec) {
-        Log::Error(
-            Format("Stored preferences {0} hold values that cannot be read under {1}; could not "
-                   "keep a copy ({2}), so the file is left in place and nothing will be written "
-                   "over it this session.",
-                   file_.string(), keys, ec.message()));
-        file_.clear();
-        return;
-    }
-    setAside_ = aside;
-    Log::Error(
-        Format("Stored preferences {0} hold values that cannot be read under {1}; kept a "
-               "copy as {2} and went on with the other keys.",
-               file_.string(), keys, aside.string()));
-    // The copy is safe: write the readable keys back, so the next start reads them cleanly.
-    Save();
+    for (const std::string& key : contents.droppedKeys)
+        keys += (keys.empty() ? "\"" : ", \"") + key + "\"";
+    // With a copy kept, the readable keys are written back so that the next start reads them
+    // cleanly.
+    if (SetAside("holds values that cannot be read under " + keys, Keep::Copy)) Save();
 }
 
-fs::path PrefsStore::AsidePath() const {
+bool PrefsStore::SetAside(const std::string& problem, Keep keep) {
     fs::path aside = file_.string() + ".corrupt-" + Timestamp();
     for (int n = 1; fs::exists(aside); ++n) {
         aside = file_.string() + ".corrupt-" + Timestamp() + "-" + std::to_string(n);
     }
-    return aside;
-}
-
-void PrefsStore::SetAside(const std::string& reason) {
-    const fs::path aside = AsidePath();
     std::error_code ec;
-    fs::rename(file_, aside, ec);
+    if (keep == Keep::Copy) {
+        fs::copy_file(file_, aside, ec);
+    } else {
+        fs::rename(file_, aside, ec);
+    }
     if (ec) {
         Log::Error(
             Format("Stored preferences {0} {1}; could not keep it aside ({2}), so it is "
                    "left in place and nothing will be written over it this session.",
-                   file_.string(), reason, ec.message()));
+                   file_.string(), problem, ec.message()));
         file_.clear();
-        return;
+        return false;
     }
     setAside_ = aside;
-    Log::Error(Format("Stored preferences {0} {1}; kept it as {2} and started empty.",
-                      file_.string(), reason, aside.string()));
+    Log::Error(Format("Stored preferences {0} {1}; kept {2} as {3} and {4}.", file_.string(),
+                      problem, keep == Keep::Copy ? "a copy" : "it", aside.string(),
+                      keep == Keep::Copy ? "went on with the other keys" : "started empty"));
+    return true;
 }
 
 bool PrefsStore::HasKey(const std::string& key) const { return values_.count(key) > 0; }

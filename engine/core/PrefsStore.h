@@ -4,7 +4,6 @@
 #include <map>
 #include <optional>
 #include <string>
-#include <vector>
 
 namespace engine {
 
@@ -38,9 +37,10 @@ public:
 
 private:
     void Load();
-    void SetAside(const std::string& reason);
-    void KeepReadableKeys(const std::vector<std::string>& droppedKeys);
-    std::filesystem::path AsidePath() const;
+    enum class Keep { Move, Copy };
+    // Keeps the file under a new name, moved (nothing was readable) or copied (the readable keys
+    // go on); false, and no more writes this session, when that fails.
+    bool SetAside(const std::string& problem, Keep keep);
 
     std::filesystem::path file_;
     std::map<std::string, std::string> values_;

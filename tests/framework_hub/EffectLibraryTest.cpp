@@ -167,28 +167,9 @@ TEST_F(Effects, AMalformedEffectNamesTheFileAndTheField) {
          "layers[0].bursts[0].count"},
         {Effect("Explosion").replace(1, 0, R"("pool": 2, )"), "pool"},
         {"{\"type\": \"Explosion\",", ""},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.text);
-        auto effect = EffectLibrary::Parse(c.text, "effects/Bad.json");
-        ASSERT_FALSE(effect);
-        EXPECT_EQ(effect.Error().File(), "effects/Bad.json");
-        EXPECT_EQ(effect.Error().Field(), c.field);
-        const std::string message = effect.Error().what();
-        EXPECT_NE(message.find("effects/Bad.json"), std::string::npos) << message;
-        EXPECT_NE(message.find(c.field), std::string::npos) << message;
-    }
-}
-
-// Regression: numbers a double cannot hold stopped start-up with the JSON library's bare
-// message, and unbounded values were accepted, then hung the game (a looping cycle of 1e-30 s),
-// overflowed a cast (a rate of 1e12) or asked for gigabytes (two billion particles).
-TEST_F(Effects, AValueOutOfItsRangeNamesTheFileAndTheField) {
-    struct Case {
-        std::string text;
-        std::string field;
-    };
-    const Case cases[] = {
+        // Regression: numbers a double cannot hold stopped start-up with the JSON library's
+        // bare message, and unbounded values were accepted, then hung the game (a looping cycle
+        // of 1e-30 s), overflowed a cast (a rate of 1e12) or asked for gigabytes.
         {Effect("Explosion", R"("endSize": 2e999)"), "layers[0].endSize"},
         {Effect("Explosion", R"("size": [1, -2e999])"), "layers[0].size[1]"},
         {Effect("Explosion", R"("speed": 1e39)"), "layers[0].speed"},
@@ -213,7 +194,9 @@ TEST_F(Effects, AValueOutOfItsRangeNamesTheFileAndTheField) {
         ASSERT_FALSE(effect);
         EXPECT_EQ(effect.Error().File(), "effects/Bad.json");
         EXPECT_EQ(effect.Error().Field(), c.field);
-        EXPECT_NE(std::string(effect.Error().what()).find(c.field), std::string::npos);
+        const std::string message = effect.Error().what();
+        EXPECT_NE(message.find("effects/Bad.json"), std::string::npos) << message;
+        EXPECT_NE(message.find(c.field), std::string::npos) << message;
     }
 }
 
