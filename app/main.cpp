@@ -51,7 +51,7 @@ std::optional<long long> ParseNumber(const char* text) {
 struct Options {
     engine::AppOptions app;
     engine::EngineConfig engine;
-    std::string saveDir;
+    std::optional<std::string> saveDir;
     std::string assets;
     std::string scene = Velkor::SceneList::kDefault;
 };
@@ -137,6 +137,24 @@ std::optional<int> Parse(int argc, char** argv, Options& o) {
     return std::nullopt;
 }
 
+// Picks the player's data folder and checks it before anything runs: a folder that cannot hold
+// the save would otherwise show only at the first save, with progress kept in memory only.
+std::optional<int> CheckDataFolder(const Velkor::SceneEntry& scene, Options& o) {
+    std::optional<std::filesystem::path> asked;
+    if (o.saveDir) asked = *o.saveDir;
+    o.engine.dataFolder =
+        Velkor::SceneList::DataFolder(scene, asked, [] { return engine::DataFolder::Default(); });
+    // No folder to check: a diagnostic scene keeps its data in memory, or SDL offers no
+    // per-user folder.
+    if (!o.saveDir && o.engine.dataFolder.empty()) return std::nullopt;
+    if (auto problem = engine::DataFolder::Check(o.engine.dataFolder)) {
+        std::fprintf(stderr, "the data folder '%s' cannot be used: %s\n",
+                     o.engine.dataFolder.string().c_str(), problem->c_str());
+        return 2;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 int Run(int argc, char** argv) {
@@ -144,10 +162,7 @@ int Run(int argc, char** argv) {
     if (auto code = Parse(argc, argv, o)) return *code;
     o.app.window.title = "Ball Machines";
     const Velkor::SceneEntry& scene = *Velkor::SceneList::Find(o.scene);
-    std::optional<std::filesystem::path> saveDir;
-    if (!o.saveDir.empty()) saveDir = o.saveDir;
-    o.engine.dataFolder =
-        Velkor::SceneList::DataFolder(scene, saveDir, [] { return engine::DataFolder::Default(); });
+    if (auto code = CheckDataFolder(scene, o)) return *code;
 
     auto app = engine::Application::Create(o.app, o.engine);
     if (!app) {

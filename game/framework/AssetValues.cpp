@@ -33,16 +33,21 @@ void Require(const AssetReader& reader, std::string_view name, const char* expec
 
 }  // namespace
 
-glm::vec2 Vector2(const AssetReader& reader, std::string_view name, glm::vec2 fallback) {
+glm::vec2 Vector2(const AssetReader& reader, std::string_view name, glm::vec2 fallback,
+                  float limit) {
     const Json* value = Numbers(reader, name, 2, "[x, y]");
     if (!value) return fallback;
-    return {(*value)[0].get<float>(), (*value)[1].get<float>()};
+    return {reader.NumberIn(name, (*value)[0], -limit, limit),
+            reader.NumberIn(name, (*value)[1], -limit, limit)};
 }
 
-glm::vec3 Vector3(const AssetReader& reader, std::string_view name, glm::vec3 fallback) {
+glm::vec3 Vector3(const AssetReader& reader, std::string_view name, glm::vec3 fallback,
+                  float limit) {
     const Json* value = Numbers(reader, name, 3, "[x, y, z]");
     if (!value) return fallback;
-    return {(*value)[0].get<float>(), (*value)[1].get<float>(), (*value)[2].get<float>()};
+    return {reader.NumberIn(name, (*value)[0], -limit, limit),
+            reader.NumberIn(name, (*value)[1], -limit, limit),
+            reader.NumberIn(name, (*value)[2], -limit, limit)};
 }
 
 engine::Color HexColor(const AssetReader& reader, std::string_view name, engine::Color fallback) {

@@ -35,7 +35,9 @@ TEST_P(CanvasScaling, ScalesFromTheReferenceResolutionAndCoversTheScreen) {
     corners = corner->WorldCorners();
     ExpectNear2(glm::vec2(corners[2]), {static_cast<float>(c.width), static_cast<float>(c.height)},
                 1e-2f);
-    ExpectNear2(glm::vec2(corners[0]), {c.width - 540.0f * c.scale, c.height - 960.0f * c.scale},
+    ExpectNear2(glm::vec2(corners[0]),
+                {static_cast<float>(c.width) - 540.0f * c.scale,
+                 static_cast<float>(c.height) - 960.0f * c.scale},
                 1e-2f);
 }
 
