@@ -25,6 +25,14 @@ bool Listed(const PlaneComponent& plane, const BallComponent* ball) {
                        [ball](const auto& ref) { return ref.get() == ball; });
 }
 
+// A kinematic stand-in for a propeller under `plane`, welded to `ball`.
+engine::GameObject* Propeller(const char* name, PlaneComponent& plane, BallComponent& ball) {
+    auto* propeller = engine::GameObject::Create(name, &plane.transform());
+    propeller->AddComponent<engine::Rigidbody>()->SetIsKinematic(true);
+    StructureOfBall::CreateWeldJoint(*propeller, ball.Rb());
+    return propeller;
+}
+
 }  // namespace
 
 TEST_F(AssemblyTest, PoolHandsOutEachBallOnceThenNothing) {
@@ -193,12 +201,8 @@ TEST_F(AssemblyTest, BallsCutOffFromTheTopPropellerFallAndThoseCutOffFromBothLea
         std::vector<BallComponent*> chain;
         for (int i = 0; i < 3; ++i) chain.push_back(Ball(plane, {0.4f * float(i), 0, 0}));
         AddSystem<BallsPoolSystem>("Pool")->SetBallsConections(plane);
-        auto* top = engine::GameObject::Create("Top", &plane.transform());
-        top->AddComponent<engine::Rigidbody>()->SetIsKinematic(true);
-        StructureOfBall::CreateWeldJoint(*top, chain[0]->Rb());
-        auto* back = engine::GameObject::Create("Back", &plane.transform());
-        back->AddComponent<engine::Rigidbody>()->SetIsKinematic(true);
-        StructureOfBall::CreateWeldJoint(*back, chain[static_cast<size_t>(backOn)]->Rb());
+        engine::GameObject* top = Propeller("Top", plane, *chain[0]);
+        engine::GameObject* back = Propeller("Back", plane, *chain[static_cast<size_t>(backOn)]);
         for (BallComponent* ball : chain) ball->SwitchOffGravity();
 
         Velkor::CheckBallsSystem::CheckBalls(plane, top, back);
@@ -223,10 +227,8 @@ TEST_F(AssemblyTest, SupportCheckRunsAShortWhileAfterTheLastDestruction) {
     std::vector<BallComponent*> chain;
     for (int i = 0; i < 3; ++i) chain.push_back(Ball(plane, {0.4f * float(i), 0, 0}));
     AddSystem<BallsPoolSystem>("Pool")->SetBallsConections(plane);
-    auto* top = engine::GameObject::Create("Top", &plane.transform());
-    top->AddComponent<engine::Rigidbody>()->SetIsKinematic(true);
-    StructureOfBall::CreateWeldJoint(*top, chain[0]->Rb());
-    plane.Add(top->AddComponent<Velkor::TopPropellerItemComponent>());
+    plane.Add(
+        Propeller("Top", plane, *chain[0])->AddComponent<Velkor::TopPropellerItemComponent>());
     for (BallComponent* ball : chain) ball->SwitchOffGravity();
     auto* check = AddSystem<Velkor::CheckBallsSystem>("CheckBalls");
     struct Driver : engine::Component {
