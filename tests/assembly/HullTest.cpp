@@ -6,6 +6,7 @@
 #include "engine/physics/FixedJoint.h"
 #include "game/assembly/BallsPoolSystem.h"
 #include "game/assembly/CheckBallsSystem.h"
+#include "game/assembly/TopPropellerItemComponent.h"
 #include "tests/assembly/AssemblyFixture.h"
 
 using Velkor::BallComponent;
@@ -22,6 +23,14 @@ int JointCount(const engine::GameObject& go) {
 bool Listed(const PlaneComponent& plane, const BallComponent* ball) {
     return std::any_of(plane.ballsComponents.begin(), plane.ballsComponents.end(),
                        [ball](const auto& ref) { return ref.get() == ball; });
+}
+
+// A kinematic stand-in for a propeller under `plane`, welded to `ball`.
+engine::GameObject* Propeller(const char* name, PlaneComponent& plane, BallComponent& ball) {
+    auto* propeller = engine::GameObject::Create(name, &plane.transform());
+    propeller->AddComponent<engine::Rigidbody>()->SetIsKinematic(true);
+    StructureOfBall::CreateWeldJoint(*propeller, ball.Rb());
+    return propeller;
 }
 
 }  // namespace
@@ -192,12 +201,8 @@ TEST_F(AssemblyTest, BallsCutOffFromTheTopPropellerFallAndThoseCutOffFromBothLea
         std::vector<BallComponent*> chain;
         for (int i = 0; i < 3; ++i) chain.push_back(Ball(plane, {0.4f * float(i), 0, 0}));
         AddSystem<BallsPoolSystem>("Pool")->SetBallsConections(plane);
-        auto* top = engine::GameObject::Create("Top", &plane.transform());
-        top->AddComponent<engine::Rigidbody>()->SetIsKinematic(true);
-        StructureOfBall::CreateWeldJoint(*top, chain[0]->Rb());
-        auto* back = engine::GameObject::Create("Back", &plane.transform());
-        back->AddComponent<engine::Rigidbody>()->SetIsKinematic(true);
-        StructureOfBall::CreateWeldJoint(*back, chain[static_cast<size_t>(backOn)]->Rb());
+        engine::GameObject* top = Propeller("Top", plane, *chain[0]);
+        engine::GameObject* back = Propeller("Back", plane, *chain[static_cast<size_t>(backOn)]);
         for (BallComponent* ball : chain) ball->SwitchOffGravity();
 
         Velkor::CheckBallsSystem::CheckBalls(plane, top, back);
@@ -211,4 +216,34 @@ TEST_F(AssemblyTest, BallsCutOffFromTheTopPropellerFallAndThoseCutOffFromBothLea
         EXPECT_FALSE(chain[2]->canSwitchOffGravity);
         EXPECT_EQ(Listed(plane, chain[2]), backOn == 2) << backOn;
     }
+}
+
+// Through the system: the check waits 0.3 s after the last destruction, walking from the
+// machine's own top propeller.
+TEST_F(AssemblyTest, SupportCheckRunsAShortWhileAfterTheLastDestruction) {
+    hub->playerBallHP = 1;
+    PlaneComponent& plane = Plane();
+    level->playerPlane = &plane;
+    std::vector<BallComponent*> chain;
+    for (int i = 0; i < 3; ++i) chain.push_back(Ball(plane, {0.4f * float(i), 0, 0}));
+    AddSystem<BallsPoolSystem>("Pool")->SetBallsConections(plane);
+    plane.Add(
+        Propeller("Top", plane, *chain[0])->AddComponent<Velkor::TopPropellerItemComponent>());
+    for (BallComponent* ball : chain) ball->SwitchOffGravity();
+    auto* check = AddSystem<Velkor::CheckBallsSystem>("CheckBalls");
+    struct Driver : engine::Component {
+        void Update() override { system->OnUpdate(); }
+        Velkor::CheckBallsSystem* system = nullptr;
+    };
+    check->gameObject()->AddComponent<Driver>()->system = check;
+    check->OnInit();
+    EXPECT_TRUE(chain[2]->Rb()->IsKinematic());  // all held at start
+
+    chain[1]->GetDamage(1);
+    engine.RunFrames(10);  // 0.2 s
+    EXPECT_TRUE(chain[2]->Rb()->IsKinematic());
+    engine.RunFrames(10);
+    EXPECT_FALSE(chain[2]->Rb()->IsKinematic());
+    EXPECT_FALSE(Listed(plane, chain[2]));  // no back propeller holds it either
+    EXPECT_TRUE(chain[0]->Rb()->IsKinematic());
 }
