@@ -1,0 +1,87 @@
+#include "game/assembly/StructureOfBall.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "engine/core/Api.h"
+#include "engine/core/GameObject.h"
+#include "game/assembly/SpawningObjectComponent.h"
+
+namespace Velkor {
+
+namespace {
+
+template <class List, class T>
+void EraseFromList(List& list, const T* item) {
+    std::erase_if(list, [item](const auto& ref) { return ref.get() == item; });
+}
+
+template <class Map, class Key>
+void DestroyJoint(Map& map, const Key* key) {
+    auto it = map.find(key);
+    if (it == map.end()) return;
+    if (engine::FixedJoint* joint = it->second.get()) engine::Destroy(joint);
+    map.erase(it);
+}
+
+}  // namespace
+
+engine::FixedJoint* StructureOfBall::CreateWeldJoint(engine::GameObject& on,
+                                                     engine::Rigidbody* to) {
+    auto* joint = on.AddComponent<engine::FixedJoint>(to);
+    joint->SetBreakForce(std::numeric_limits<float>::infinity());
+    joint->SetBreakTorque(std::numeric_limits<float>::infinity());
+    joint->SetEnablePreprocessing(false);
+    return joint;
+}
+
+bool StructureOfBall::Weld(StructureOfBall& a, StructureOfBall& b) {
+    if (&a == &b || a.IsWeldedTo(b)) return false;
+    auto* bodyA = a.GetComponent<engine::Rigidbody>();
+    auto* bodyB = b.GetComponent<engine::Rigidbody>();
+    engine::FixedJoint* onA = CreateWeldJoint(*a.gameObject(), bodyB);
+    engine::FixedJoint* onB = CreateWeldJoint(*b.gameObject(), bodyA);
+    a.contactingBallsDictionary[&b] = onB;
+    a.contactingBallsList.emplace_back(&b);
+    b.contactingBallsDictionary[&a] = onA;
+    b.contactingBallsList.emplace_back(&a);
+    return true;
+}
+
+bool StructureOfBall::Weld(StructureOfBall& ball, SpawningObjectComponent& object) {
+    if (ball.contactingSpawningObjectsDictionary.contains(&object)) return false;
+    engine::FixedJoint* onObject =
+        CreateWeldJoint(*object.gameObject(), ball.GetComponent<engine::Rigidbody>());
+    engine::FixedJoint* onBall = CreateWeldJoint(*ball.gameObject(), object.Rb());
+    ball.contactingSpawningObjectsDictionary[&object] = onObject;
+    ball.contactingSpawningObjectList.emplace_back(&object);
+    object.contactingBallsDictionary[&ball] = onBall;
+    object.contactingBallsList.emplace_back(&ball);
+    return true;
+}
+
+void StructureOfBall::ClearContacts() {
+    while (!contactingBallsList.empty()) {
+        StructureOfBall* neighbour = contactingBallsList.back().get();
+        contactingBallsList.pop_back();
+        if (neighbour) {
+            DestroyJoint(neighbour->contactingBallsDictionary, this);
+            EraseFromList(neighbour->contactingBallsList, this);
+            DestroyJoint(contactingBallsDictionary, neighbour);
+        }
+    }
+    while (!contactingSpawningObjectList.empty()) {
+        SpawningObjectComponent* object = contactingSpawningObjectList.back().get();
+        contactingSpawningObjectList.pop_back();
+        if (object) {
+            DestroyJoint(object->contactingBallsDictionary, this);
+            EraseFromList(object->contactingBallsList, this);
+            DestroyJoint(contactingSpawningObjectsDictionary, object);
+        }
+    }
+    // Partners that are gone leave stale entries; their joints went with them.
+    contactingBallsDictionary.clear();
+    contactingSpawningObjectsDictionary.clear();
+}
+
+}  // namespace Velkor

@@ -1,0 +1,20 @@
+#include "game/assembly/SurfaceProbe.h"
+
+#include <limits>
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/Physics.h"
+
+namespace Velkor {
+
+std::optional<glm::vec3> SurfaceProbe::Hit(const glm::vec3& origin, const glm::vec3& direction,
+                                           const engine::Transform* surface) {
+    const auto hit =
+        engine::Physics::Raycast(origin, direction, std::numeric_limits<float>::infinity());
+    if (!hit || !hit->gameObject || !surface || &hit->gameObject->transform() != surface) {
+        return std::nullopt;
+    }
+    return hit->point;
+}
+
+}  // namespace Velkor
