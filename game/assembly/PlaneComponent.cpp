@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#include "game/assembly/AttackItemComponent.h"
+#include "game/assembly/GunItemComponent.h"
+#include "game/assembly/TopPropellerItemComponent.h"
+
 namespace Velkor {
 
 namespace {
@@ -14,6 +18,18 @@ engine::GameObject* ObjectOf(const engine::RefBase& detail) {
 }  // namespace
 
 void PlaneComponent::Add(engine::Ref<GunItemComponent> gun) { gunItemComponents.push_back(gun); }
+
+void PlaneComponent::Add(engine::Ref<AttackItemComponent> chainsaw) {
+    attackItemComponents.push_back(chainsaw);
+    if (chainsaw) chainsaw->planeIndex = planeIndex;
+}
+
+void PlaneComponent::RemoveItem(engine::Transform* child) {
+    if (!child) return;
+    if (auto* propeller = child->gameObject()->GetComponent<TopPropellerItemComponent>())
+        propeller->isActive = false;
+    if (auto* gun = child->gameObject()->GetComponent<GunItemComponent>()) gun->isActive = false;
+}
 
 void PlaneComponent::Add(engine::Ref<TopPropellerItemComponent> propeller) {
     topPropellerItemComponents.push_back(propeller);

@@ -1,0 +1,178 @@
+#include "game/assembly/DetailModels.h"
+
+#include <memory>
+
+#include "engine/core/Resources.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/assembly/AttackComponent.h"
+#include "game/assembly/AttackItemComponent.h"
+#include "game/assembly/BackPropellerItemComponent.h"
+#include "game/assembly/GunItemComponent.h"
+#include "game/assembly/TopPropellerItemComponent.h"
+
+namespace Velkor {
+
+namespace {
+using engine::GameObject;
+using engine::Transform;
+using glm::vec3;
+
+// Model units: a detail of size 1 spans about one unit. The model stands in front of the ball it
+// sits on (the camera looks along +z), so its anchor lies behind it, on the ball's centre.
+constexpr float kAnchorDepth = 0.6f;
+
+struct Palette {
+    engine::Color metal{0.32f, 0.35f, 0.40f, 1.0f};
+    engine::Color dark{0.16f, 0.17f, 0.20f, 1.0f};
+    engine::Color orange{1.0f, 0.55f, 0.10f, 1.0f};
+    engine::Color yellow{1.0f, 0.82f, 0.15f, 1.0f};
+    engine::Color steel{0.85f, 0.88f, 0.92f, 1.0f};
+    engine::Color red{0.90f, 0.18f, 0.15f, 1.0f};
+};
+
+std::shared_ptr<engine::Material> Lit(const engine::Color& color) {
+    auto material = std::make_shared<engine::Material>(engine::ShaderKind::Lit);
+    material->SetColor(color);
+    return material;
+}
+
+// One visible part: a primitive mesh placed, turned and sized inside `parent`.
+GameObject* Part(const char* name, Transform& parent, const std::shared_ptr<engine::Mesh>& mesh,
+                 const engine::Color& color, vec3 position, vec3 scale, vec3 euler = vec3(0.0f)) {
+    GameObject* part = GameObject::Create(name, &parent);
+    part->transform().SetLocalPosition(position);
+    part->transform().SetLocalEulerAngles(euler);
+    part->transform().SetLocalScale(scale);
+    part->AddComponent<engine::MeshRenderer>(mesh, Lit(color));
+    return part;
+}
+
+GameObject* Empty(const char* name, Transform& parent, vec3 position) {
+    GameObject* node = GameObject::Create(name, &parent);
+    node->transform().SetLocalPosition(position);
+    return node;
+}
+
+struct Meshes {
+    std::shared_ptr<engine::Mesh> box = engine::Mesh::CreateBox();
+    std::shared_ptr<engine::Mesh> cylinder = engine::Mesh::CreateCylinder();
+    std::shared_ptr<engine::Mesh> sphere = engine::Mesh::CreateSphere();
+};
+
+// A cylinder of height `length` along x (the mesh's own axis is y, 2 units long).
+vec3 AlongX(float width, float length) { return vec3(width, length * 0.5f, width); }
+
+void BuildGun(GameObject& root, const DetailDefinition& detail, const Meshes& m) {
+    const Palette c;
+    Transform& t = root.transform();
+    Part("Mount", t, m.sphere, c.dark, vec3(0.0f), vec3(0.5f));
+    Part("Body", t, m.box, c.orange, vec3(0.1f, 0.22f, 0.0f), vec3(0.62f, 0.36f, 0.36f));
+    Part("Barrel", t, m.cylinder, c.metal, vec3(0.72f, 0.26f, 0.0f), AlongX(0.16f, 0.7f),
+         vec3(0.0f, 0.0f, -90.0f));
+    Part("Muzzle", t, m.cylinder, c.dark, vec3(1.08f, 0.26f, 0.0f), AlongX(0.24f, 0.1f),
+         vec3(0.0f, 0.0f, -90.0f));
+    auto* gun = root.AddComponent<GunItemComponent>();
+    gun->shootingPoint = &Empty("ShootingPoint", t, vec3(1.16f, 0.26f, 0.0f))->transform();
+    gun->minTimeForRechanger = detail.minTimeForRechanger;
+    gun->maxTimeForRechanger = detail.maxTimeForRechanger;
+    gun->bulletSizeMultiplyer = detail.bulletSizeMultiplyer;
+    root.AddComponent<engine::BoxCollider>(vec3(1.3f, 0.6f, 0.5f))
+        ->SetCenter(vec3(0.5f, 0.2f, 0.0f));
+}
+
+void BuildChainsaw(GameObject& root, const DetailDefinition& detail, const Meshes& m) {
+    const Palette c;
+    Transform& t = root.transform();
+    Part("Mount", t, m.sphere, c.dark, vec3(0.0f), vec3(0.5f));
+    Part("Motor", t, m.box, c.yellow, vec3(0.12f, 0.12f, 0.0f), vec3(0.5f, 0.4f, 0.4f));
+    Part("Arm", t, m.box, c.metal, vec3(0.5f, 0.12f, 0.0f), vec3(0.5f, 0.12f, 0.12f));
+    GameObject* blade = Empty("Blade", t, vec3(0.8f, 0.12f, -0.05f));
+    Part("Disc", blade->transform(), m.cylinder, c.steel, vec3(0.0f), vec3(0.7f, 0.03f, 0.7f),
+         vec3(90.0f, 0.0f, 0.0f));
+    constexpr int kTeeth = 8;
+    for (int i = 0; i < kTeeth; ++i) {
+        GameObject* tooth = Empty("Tooth", blade->transform(), vec3(0.0f));
+        tooth->transform().SetLocalEulerAngles(
+            vec3(0.0f, 0.0f, 360.0f * static_cast<float>(i) / kTeeth));
+        Part("Edge", tooth->transform(), m.box, c.red, vec3(0.37f, 0.0f, 0.0f),
+             vec3(0.12f, 0.12f, 0.06f), vec3(0.0f, 0.0f, 45.0f));
+    }
+    auto* saw = root.AddComponent<AttackItemComponent>();
+    saw->rotatingPart = &blade->transform();
+    saw->bladeSpinSpeed = detail.bladeSpinSpeed;
+    auto* cut = blade->AddComponent<engine::SphereCollider>(0.42f);
+    cut->SetIsTrigger(true);
+    blade->AddComponent<AttackComponent>()->attackItemComponent = saw;
+    root.AddComponent<engine::BoxCollider>(vec3(0.8f, 0.5f, 0.5f))
+        ->SetCenter(vec3(0.2f, 0.1f, 0.0f));
+}
+
+// Two blades of `length` across the hub along `span` (a unit axis), with red tips.
+GameObject* Rotor(Transform& parent, vec3 position, vec3 span, float length, const Meshes& m) {
+    const Palette c;
+    const vec3 across = vec3(1.0f) - span;  // the blade's thin sides
+    GameObject* rotor = Empty("Rotor", parent, position);
+    Part("Hub", rotor->transform(), m.sphere, c.dark, vec3(0.0f), vec3(0.22f));
+    Part("Blades", rotor->transform(), m.box, c.steel, vec3(0.0f),
+         span * length + across * vec3(0.06f, 0.06f, 0.22f));
+    const vec3 tip = span * 0.2f + across * vec3(0.08f, 0.08f, 0.24f);
+    for (const float side : {-1.0f, 1.0f})
+        Part("Tip", rotor->transform(), m.box, c.red, span * (side * (length - 0.2f) * 0.5f), tip);
+    return rotor;
+}
+
+void BuildTopPropeller(GameObject& root, const DetailDefinition& detail, const Meshes& m) {
+    const Palette c;
+    Transform& t = root.transform();
+    Part("Mount", t, m.sphere, c.dark, vec3(0.0f), vec3(0.45f));
+    Part("Mast", t, m.cylinder, c.metal, vec3(0.0f, 0.35f, 0.0f), vec3(0.12f, 0.28f, 0.12f));
+    auto* propeller = root.AddComponent<TopPropellerItemComponent>();
+    propeller->rotatingPart =
+        &Rotor(t, vec3(0.0f, 0.66f, 0.0f), vec3(1.0f, 0.0f, 0.0f), 1.7f, m)->transform();
+    propeller->increasingSpeedSpeed = detail.increasingSpeedSpeed;
+    root.AddComponent<engine::BoxCollider>(vec3(0.5f, 0.8f, 0.5f))
+        ->SetCenter(vec3(0.0f, 0.3f, 0.0f));
+}
+
+void BuildBackPropeller(GameObject& root, const DetailDefinition& detail, const Meshes& m) {
+    const Palette c;
+    Transform& t = root.transform();
+    Part("Mount", t, m.sphere, c.dark, vec3(0.0f), vec3(0.45f));
+    Part("Nacelle", t, m.cylinder, c.orange, vec3(-0.3f, 0.0f, 0.0f), AlongX(0.3f, 0.55f),
+         vec3(0.0f, 0.0f, 90.0f));
+    auto* propeller = root.AddComponent<BackPropellerItemComponent>();
+    propeller->rotatingPart =
+        &Rotor(t, vec3(-0.62f, 0.0f, 0.0f), vec3(0.0f, 1.0f, 0.0f), 1.3f, m)->transform();
+    propeller->increasingSpeedSpeed = detail.increasingSpeedSpeed;
+    root.AddComponent<engine::BoxCollider>(vec3(0.8f, 0.5f, 0.5f))
+        ->SetCenter(vec3(-0.3f, 0.0f, 0.0f));
+}
+}  // namespace
+
+engine::GameObject* DetailModels::BuildTemplate(const DetailDefinition& detail,
+                                                engine::ui::SpriteRef icon, float ballSize) {
+    GameObject* root = engine::Resources::CreateTemplate(TemplatePath(detail.name));
+    root->SetName(detail.name);
+    root->transform().SetLocalScale(vec3(detail.size * ballSize));
+    // Rides on its ball while the hull is drawn; falls once its ball is gone.
+    auto* body = root->AddComponent<engine::Rigidbody>();
+    body->SetIsKinematic(true);
+    const Meshes meshes;
+    switch (detail.kind) {
+        case EDetailKind::Gun: BuildGun(*root, detail, meshes); break;
+        case EDetailKind::Chainsaw: BuildChainsaw(*root, detail, meshes); break;
+        case EDetailKind::TopPropeller: BuildTopPropeller(*root, detail, meshes); break;
+        case EDetailKind::BackPropeller: BuildBackPropeller(*root, detail, meshes); break;
+    }
+    auto* item = root->GetComponent<AddingMenuItemComponent>();
+    item->SetName(detail.label);
+    item->SetImage(std::move(icon));
+    item->SetAnchor(
+        &Empty("Anchor", root->transform(), vec3(0.0f, 0.0f, kAnchorDepth))->transform());
+    return root;
+}
+
+}  // namespace Velkor
