@@ -1,0 +1,94 @@
+// The bot plays the assembly of the first ten levels headless, through pointer events alone: the
+// hull reaches every check point, every detail of the level's set ends on a ball of the hull, the
+// last one is announced once, and nothing is logged as an error.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/core/Api.h"
+#include "engine/input/InputModule.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/UiEventSystem.h"
+#include "game/assembly/AddingItemMenuSystem.h"
+#include "game/assembly/AddingMenuItemComponent.h"
+#include "game/assembly/BallComponent.h"
+#include "game/assembly/PlaneComponent.h"
+#include "game/autoplay/AutoplayBot.h"
+#include "game/framework/Bootstrap.h"
+#include "game/framework/EventManager.h"
+#include "tests/autoplay/AutoplayLevel.h"
+
+namespace {
+
+using Velkor::AutoplayBot;
+
+constexpr int kLevels = 10;
+constexpr int kFrameLimit = 3000;  // 50 s of play; a level takes a few seconds
+
+struct LevelRun {
+    engine::Engine engine;
+    engine::LogCapture log;
+    std::shared_ptr<AutoplayBot> bot = std::make_shared<AutoplayBot>();
+    int allDetailsAdded = 0;
+
+    explicit LevelRun(int completedLevelCount) {
+        engine::Screen::SetSize(540, 960);
+        auto& input = engine.Module<engine::InputModule>();
+        input.FeedUi(engine.Module<engine::ui::UiEventSystem>());
+        engine::Prefs::SetString(
+            "saveKey", "{\"completedLevelCount\":" + std::to_string(completedLevelCount) + "}");
+        AutoplayLevel::Register(engine.Scenes(), 0, GAME_ASSETS_DIR);
+        engine.LoadSceneNow(0);
+        input.SetSource(bot);
+        Velkor::EventManager::Instance()->OnAllDetailsAdded.Add([this] { ++allDetailsAdded; });
+    }
+
+    void Play() {
+        for (int i = 0; i < kFrameLimit && !bot->Finished(); ++i) engine.Frame();
+        engine.RunFrames(30);  // anything the last drop set off has run
+    }
+};
+
+bool IsBallOf(const Velkor::PlaneComponent& plane, const engine::Transform* t) {
+    const auto* ball = t ? t->gameObject()->GetComponent<Velkor::BallComponent>() : nullptr;
+    for (const auto& b : plane.ballsComponents) {
+        if (ball && b.get() == ball) return true;
+    }
+    return false;
+}
+
+TEST(Autoplay, PlaysTheAssemblyOfTheFirstTenLevels) {
+    for (int level = 0; level < kLevels; ++level) {
+        SCOPED_TRACE("completedLevelCount " + std::to_string(level));
+        LevelRun run(level);
+        run.Play();
+        ASSERT_TRUE(run.bot->Finished());
+        EXPECT_FALSE(run.bot->GaveUp());
+
+        const auto record = AutoplayLevel::Record();
+        ASSERT_NE(record, nullptr);
+        ASSERT_FALSE(record->objectsConnections.empty());
+        for (const auto& flags : record->objectsConnections) {
+            for (bool connected : flags) EXPECT_TRUE(connected);
+        }
+
+        const auto* menu = Velkor::Bootstrap::GetSystem<Velkor::AddingItemMenuSystem>();
+        const size_t setSize = menu->itemsPrefabs.size();
+        EXPECT_GE(setSize, 2u);
+        EXPECT_TRUE(menu->mItems.empty());
+        const Velkor::PlaneComponent& plane = *record->playerPlane;
+        size_t attached = 0;
+        for (auto* detail : engine::FindObjectsOfType<Velkor::AddingMenuItemComponent>()) {
+            EXPECT_TRUE(IsBallOf(plane, detail->transform().Parent())) << detail->Name();
+            ++attached;
+        }
+        EXPECT_EQ(attached, setSize);
+        EXPECT_EQ(run.bot->DetailsPlaced(), static_cast<int>(setSize));
+        EXPECT_EQ(run.allDetailsAdded, 1);
+        EXPECT_EQ(run.log.Count(engine::LogLevel::Error), 0);
+    }
+}
+
+}  // namespace
