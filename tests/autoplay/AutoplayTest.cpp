@@ -11,6 +11,7 @@
 #include "engine/input/InputModule.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/UiEventSystem.h"
+#include "engine/ui/UiSystem.h"
 #include "game/assembly/AddingItemMenuSystem.h"
 #include "game/assembly/AddingMenuItemComponent.h"
 #include "game/assembly/BallComponent.h"
@@ -35,6 +36,7 @@ struct LevelRun {
 
     explicit LevelRun(int completedLevelCount) {
         engine::Screen::SetSize(540, 960);
+        engine.Module<engine::ui::UiSystem>().SetScreenSize(540, 960);
         auto& input = engine.Module<engine::InputModule>();
         input.FeedUi(engine.Module<engine::ui::UiEventSystem>());
         engine::Prefs::SetString(
@@ -65,7 +67,8 @@ TEST(Autoplay, PlaysTheAssemblyOfTheFirstTenLevels) {
         LevelRun run(level);
         run.Play();
         ASSERT_TRUE(run.bot->Finished());
-        EXPECT_FALSE(run.bot->GaveUp());
+        EXPECT_FALSE(run.bot->GaveUp())
+            << testing::PrintToString(run.log.Texts(engine::LogLevel::Warning));
 
         const auto record = AutoplayLevel::Record();
         ASSERT_NE(record, nullptr);
