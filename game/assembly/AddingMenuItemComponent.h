@@ -4,7 +4,6 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "engine/physics/PhysicsWorld.h"
 #include "game/assembly/IAddingMenuItem.h"
 
 namespace Velkor {
@@ -31,7 +30,7 @@ public:
 
     /// Layers the drop looks for under the pointer (the scene narrows it to the balls, so that a
     /// detail dropped over another detail still lands on the ball beneath).
-    int dropMask = engine::kAllLayers;
+    int dropMask = -1;  // every layer
 
 protected:
     /// Registers the detail, now a child of `hitObject`, with the machine it belongs to.

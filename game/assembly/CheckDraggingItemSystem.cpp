@@ -1,6 +1,7 @@
 #include "game/assembly/CheckDraggingItemSystem.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/physics/RaycastHit.h"
 #include "game/assembly/AddingItemMenuSystem.h"
 #include "game/assembly/BallComponent.h"
 #include "game/assembly/DetailPointer.h"
@@ -48,11 +49,13 @@ bool CheckDraggingItemSystem::CheckItemPos(IAddingMenuItem* item, glm::vec3, boo
     EventManager* hub = EventManager::Instance();
     ItemDragHandlerComponent* handle = hub ? hub->CurrentItemDragHandle.get() : nullptr;
     // A ball seen through the menu does not count: the finger is on the menu.
-    hit = OverMenu() ? std::nullopt : DetailPointer::Raycast(mainCamera, ballLayer);
+    const auto hit = OverMenu() ? std::nullopt : DetailPointer::Raycast(mainCamera, ballLayer);
+    hitObject = hit ? hit->gameObject : nullptr;
     ballComponent = nullptr;
-    if (hit && hit->gameObject) {
-        ballComponent = hit->gameObject->GetComponent<BallComponent>();
-        item->ShowOnPos(hit->point);
+    if (hitObject) {
+        hitPoint = hit->point;
+        ballComponent = hitObject->GetComponent<BallComponent>();
+        item->ShowOnPos(hitPoint);
         if (ballComponent) {
             if (handle) {
                 handle->SetImageColor(kWhite * 0.0f);

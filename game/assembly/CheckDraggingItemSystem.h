@@ -1,9 +1,7 @@
 #pragma once
 
-#include <optional>
-
+#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
-#include "engine/physics/RaycastHit.h"
 #include "game/framework/GameSystem.h"
 #include "game/framework/IDisposing.h"
 #include "game/framework/IIniting.h"
@@ -36,7 +34,9 @@ public:
     engine::Ref<AddingItemMenuSystem> addingItemMenuSystem;  // found at start when unset
     int countItemsInInventory = 0;                           // details not yet placed
     engine::Ref<BallComponent> ballComponent;                // the ball last under the pointer
-    std::optional<engine::RaycastHit> hit;
+    // The last ray hit under the pointer (none: nothing there).
+    engine::Ref<engine::GameObject> hitObject;
+    glm::vec3 hitPoint{0.0f};
 
 private:
     bool OverMenu() const;

@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "engine/core/Resources.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
@@ -152,10 +151,9 @@ void BuildBackPropeller(GameObject& root, const DetailDefinition& detail, const 
 }
 }  // namespace
 
-engine::GameObject* DetailModels::BuildTemplate(const DetailDefinition& detail,
-                                                engine::ui::SpriteRef icon, float ballSize) {
-    GameObject* root = engine::Resources::CreateTemplate(TemplatePath(detail.name));
-    root->SetName(detail.name);
+engine::GameObject* DetailModels::Build(const DetailDefinition& detail, engine::ui::SpriteRef icon,
+                                        float ballSize, engine::Transform* parent) {
+    GameObject* root = GameObject::Create(detail.name, parent);
     root->transform().SetLocalScale(vec3(detail.size * ballSize));
     // Rides on its ball while the hull is drawn; falls once its ball is gone.
     auto* body = root->AddComponent<engine::Rigidbody>();

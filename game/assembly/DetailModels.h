@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 #include "engine/core/GameObject.h"
 #include "engine/ui/Sprite.h"
 #include "game/assembly/DetailDefinition.h"
@@ -12,12 +10,10 @@ namespace Velkor {
 /// body with a collider, the detail's behaviour with its anchor and moving parts.
 class DetailModels {
 public:
-    /// Builds "Details/<name>" (replacing one of that name) and returns its root. `ballSize` is
-    /// the diameter of a hull ball: a detail of size 1 is as large as one ball.
-    static engine::GameObject* BuildTemplate(const DetailDefinition& detail,
-                                             engine::ui::SpriteRef icon, float ballSize);
-
-    static std::string TemplatePath(const std::string& name) { return "Details/" + name; }
+    /// Builds the detail under `parent` (null: at the scene's root) and returns its root.
+    /// `ballSize` is the diameter of a hull ball: a detail of size 1 is as large as one ball.
+    static engine::GameObject* Build(const DetailDefinition& detail, engine::ui::SpriteRef icon,
+                                     float ballSize, engine::Transform* parent);
 };
 
 }  // namespace Velkor

@@ -4,6 +4,7 @@
 
 #include "game/framework/AssetLoader.h"
 #include "game/framework/AssetReader.h"
+#include "game/framework/AssetValues.h"
 
 namespace Velkor {
 
@@ -126,8 +127,7 @@ auto LevelSetsOf(const std::vector<DetailDefinition>& details) {
 EnemyMachineDefinition ReadEnemyMachine(const AssetReader& root) {
     EnemyMachineDefinition enemy;
     enemy.name = root.String("name");
-    if (!root.Has("position")) root.Fail("position", "expected [x, y]");
-    enemy.position = Point(root, "position", root.Node().at("position"));
+    enemy.position = AssetValues::Vector2(root, "position");
     enemy.balls = Points(root, "balls");
     if (enemy.balls.empty()) root.Fail("balls", "needs at least one ball");
     enemy.gunPoints = Points(root, "gunPoints");

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/Api.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/RectTransform.h"
 #include "game/assembly/IAddingMenuItem.h"
 #include "game/assembly/ItemDragHandlerComponent.h"
 #include "game/framework/EventManager.h"
@@ -33,7 +35,7 @@ void HUDSystem::Unsubscribe() {
 void HUDSystem::OnItemAdded(IAddingMenuItem* item) {
     engine::Transform* container = screen ? screen->ItemsContainer() : nullptr;
     if (!item || !slotPrefab || !container) return;
-    engine::GameObject* slot = engine::Instantiate(*slotPrefab, container);
+    engine::GameObject* slot = engine::Instantiate(*slotPrefab, RowWithRoom(*container));
     slot->SetActive(true);
     if (slot->transform().ChildCount() == 0) return;
     auto* handler =
@@ -41,6 +43,7 @@ void HUDSystem::OnItemAdded(IAddingMenuItem* item) {
     if (!handler) return;
     itemDragHandlers.emplace_back(handler);
     handler->dragLayer = dragLayer ? dragLayer.get() : container->Parent();
+    handler->menuArea = container->gameObject()->GetComponent<engine::ui::RectTransform>();
     if (handler->LockImage()) handler->LockImage()->gameObject()->SetActive(true);
     if (handler->icon) {
         handler->icon->SetEnabled(true);
@@ -64,6 +67,17 @@ void HUDSystem::OnItemRemoved(IAddingMenuItem* item) {
             (*it)->lastParent ? (*it)->lastParent.get() : (*it)->transform().Parent())
         engine::Destroy(slot->gameObject());
     itemDragHandlers.erase(it);
+}
+
+engine::Transform* HUDSystem::RowWithRoom(engine::Transform& container) const {
+    for (engine::Transform* row : container.Children()) {
+        if (!row->gameObject()->GetComponent<engine::ui::HorizontalLayoutGroup>()) continue;
+        int slots = 0;
+        for (engine::Transform* slot : row->Children())
+            slots += slot->gameObject()->IsMarkedForDestroy() ? 0 : 1;
+        if (slots < slotsPerRow) return row;
+    }
+    return &container;
 }
 
 void HUDSystem::UnlockItems() {

@@ -31,8 +31,11 @@ public:
     /// Where a dragged icon is drawn, above the menu (the slot's parent's parent when unset).
     engine::Ref<engine::Transform> dragLayer;
     std::vector<engine::Ref<ItemDragHandlerComponent>> itemDragHandlers;
+    int slotsPerRow = 4;
 
 private:
+    /// The first row of the menu with room for a slot (the container itself when it has none).
+    engine::Transform* RowWithRoom(engine::Transform& container) const;
     void Unsubscribe();
 };
 

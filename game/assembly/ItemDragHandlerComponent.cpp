@@ -2,7 +2,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/RectTransform.h"
 #include "game/assembly/DetailPointer.h"
 #include "game/framework/EventManager.h"
 
@@ -88,9 +87,7 @@ void ItemDragHandlerComponent::SetSmallCircleColor(const glm::vec4& newColor) {
 }
 
 bool ItemDragHandlerComponent::IsOverMenu(glm::vec2 screen) const {
-    if (!lastParent || !lastParent->Parent()) return false;
-    auto* menu = lastParent->Parent()->gameObject()->GetComponent<engine::ui::RectTransform>();
-    return menu && menu->ContainsScreenPoint(screen);
+    return menuArea && menuArea->ContainsScreenPoint(screen);
 }
 
 void ItemDragHandlerComponent::ShowDragParts(bool shown) {

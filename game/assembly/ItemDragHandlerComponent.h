@@ -6,6 +6,7 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerHandlers.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 namespace Velkor {
@@ -44,8 +45,9 @@ public:
     engine::Ref<engine::ui::Text> label;
     engine::Ref<engine::ui::Image> circelToDrag;
     engine::Ref<engine::ui::Image> smallCircelToDrag;
-    engine::Ref<engine::Transform> lastParent;  // the slot the icon came from
-    engine::Ref<engine::Transform> dragLayer;   // drawn above the menu while dragged
+    engine::Ref<engine::Transform> lastParent;        // the slot the icon came from
+    engine::Ref<engine::Transform> dragLayer;         // drawn above the menu while dragged
+    engine::Ref<engine::ui::RectTransform> menuArea;  // a release here keeps the detail
 
 private:
     static constexpr int kNoPointer = -1000;

@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "engine/core/SceneManager.h"
+#include "game/framework/EventManager.h"
+#include "game/scene/DetailsBuilder.h"
 #include "game/scene/DrawingSurfaceBuilder.h"
 #include "game/scene/EnvironmentBuilder.h"
 #include "game/scene/GameStateTable.h"
@@ -18,14 +20,18 @@ namespace {
 struct GameSceneData {
     DrawingSurfaceData drawingSurface;
     EnvironmentData environment;
+    DetailsData details;
 };
 
 void Build(const GameSceneData& data) {
+    // The hub first: systems and components subscribe to it from their creation on.
+    engine::GameObject::Create("EventManager")->AddComponent<EventManager>();
     GameSceneParts parts;
     EnvironmentBuilder::Build(data.environment);
     DrawingSurfaceBuilder::Build(data.drawingSurface, parts);
     MachinesBuilder::Build(parts);
     ScreensBuilder::Build(parts);
+    DetailsBuilder::Build(data.details, parts);
     GameStateTable::Build(parts);
     SceneStartup::AddInstallersAndBootstrap(GameStateTable::StartUpOrder());
 }
@@ -35,7 +41,8 @@ void Build(const GameSceneData& data) {
 void RegisterGameScene(engine::SceneManager& scenes, int buildIndex,
                        const std::filesystem::path& assetsFolder) {
     auto data = std::make_shared<const GameSceneData>(
-        GameSceneData{DrawingSurfaceData::Load(assetsFolder), EnvironmentData::Load(assetsFolder)});
+        GameSceneData{DrawingSurfaceData::Load(assetsFolder), EnvironmentData::Load(assetsFolder),
+                      DetailsData::Load(assetsFolder)});
     scenes.Register(buildIndex, [data](engine::Scene&) { Build(*data); });
 }
 

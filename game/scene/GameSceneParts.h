@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
+#include "game/scene/DetailsBuilder.h"
 #include "game/scene/DrawingScreenLayout.h"
 
 namespace Velkor {
@@ -12,7 +13,9 @@ struct GameSceneParts {
     engine::GameObject* drawingSurface = nullptr;  // the flat object strokes are drawn on
     engine::Transform* templates = nullptr;        // inactive holder of what is copied at run time
     engine::Transform* machines = nullptr;         // holder of the machines of the level
+    engine::GameObject* ballTemplate = nullptr;    // one ball of a hull
     Screens::DrawingScreenLayout drawing;
+    DetailsSceneParts details;
 };
 
 }  // namespace Velkor

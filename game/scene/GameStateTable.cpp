@@ -3,6 +3,10 @@
 // OnFixedUpdate every physics step, in this order). A system class appears once in the scene.
 #include "game/scene/GameStateTable.h"
 
+#include "game/assembly/AddingItemMenuSystem.h"
+#include "game/assembly/CheckDraggingItemSystem.h"
+#include "game/assembly/HUDSystem.h"
+#include "game/scene/FirstEnemieSystem.h"
 #include "game/scene/LevelTitleSystem.h"
 #include "game/scene/SceneStartup.h"
 
@@ -13,6 +17,25 @@ namespace {
 using E = EGamestate;
 using SceneStartup::AddState;
 using SceneStartup::AddSystem;
+
+// The details menu and dragging details onto the hull.
+void AddDetailSystems(GameStateSetuper& drawing, const GameSceneParts& parts) {
+    // The level's enemy first: the menu fits it with the same details.
+    auto* enemy = AddSystem<FirstEnemieSystem>(drawing, "FirstEnemieSystem");
+    enemy->enemy = parts.details.enemy;
+    enemy->ballTemplate = parts.ballTemplate;
+    enemy->machines = parts.machines;
+    // The slots listen from their start step, before the menu fills up in its OnInit.
+    auto* hud = AddSystem<HUDSystem>(drawing, "HUDSystem");
+    hud->slotPrefab = parts.details.slotTemplate;
+    hud->dragLayer = &parts.drawing.screen->screen->transform();
+    AddSystem<AddingItemMenuSystem>(drawing, "AddingItemMenuSystem")->itemsPrefabsVariations =
+        parts.details.variations;
+    // Counts the details the menu chose: after the menu.
+    auto* placing = AddSystem<CheckDraggingItemSystem>(drawing, "CheckDraggingItemSystem");
+    placing->ballLayer = parts.details.ballLayerMask;
+    placing->mainCamera = parts.camera;
+}
 
 // Drawing: the player draws the hull, joins the pilot and the feet to it, then drags the details
 // onto it (details and drawing share this state). Its screen is the drawing screen.
@@ -33,9 +56,8 @@ void AddDrawingState(engine::Transform& states, const GameSceneParts& parts) {
     //    into balls on the surface (parts.drawingSurface, rays from parts.camera), and the ink.
     // 4. CheckObjectsConnectionSystem: one marker per check point under the screen's
     //    CheckConnectionParent; re-tests them on every draw event.
-    // 5. AddingItemMenuSystem, HUDSystem, CheckDraggingItemSystem: the details menu and dragging
-    //    details onto the hull. After the enemy machine is placed: the menu needs it.
     // ---------------------------------------------------------------------------------------------
+    AddDetailSystems(drawing, parts);
 }
 
 // Game (the battle), Result (the result panels) and Shop go here, each as one function like

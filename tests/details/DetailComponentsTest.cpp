@@ -28,11 +28,10 @@ DetailDefinition Definition(EDetailKind kind) {
     return d;
 }
 
-// A copy of a freshly built detail of that kind, in the scene.
+// A detail of that kind as the game builds it, in the scene.
 template <class T>
 T* MakeDetail(EDetailKind kind, float ballSize) {
-    engine::GameObject* prefab = DetailModels::BuildTemplate(Definition(kind), nullptr, ballSize);
-    return engine::Instantiate(*prefab)->GetComponent<T>();
+    return DetailModels::Build(Definition(kind), nullptr, ballSize, nullptr)->GetComponent<T>();
 }
 
 engine::ParticleSystem* Effect(engine::Transform& parent) {
