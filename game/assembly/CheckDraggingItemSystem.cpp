@@ -39,9 +39,7 @@ void CheckDraggingItemSystem::Unsubscribe() {
 }
 
 bool CheckDraggingItemSystem::OverMenu() const {
-    EventManager* hub = EventManager::Instance();
-    return hub && hub->CurrentItemDragHandle &&
-           hub->CurrentItemDragHandle->IsOverMenu(DetailPointer::Position());
+    return menuArea && menuArea->ContainsScreenPoint(DetailPointer::Position());
 }
 
 bool CheckDraggingItemSystem::CheckItemPos(IAddingMenuItem* item, glm::vec3, bool) {

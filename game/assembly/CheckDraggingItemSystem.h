@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/RectTransform.h"
 #include "game/framework/GameSystem.h"
 #include "game/framework/IDisposing.h"
 #include "game/framework/IIniting.h"
@@ -31,6 +32,7 @@ public:
 
     int ballLayer = 0;  // layer mask of the balls
     engine::Ref<engine::Camera> mainCamera;
+    engine::Ref<engine::ui::RectTransform> menuArea;  // a detail released here stays in the menu
     engine::Ref<AddingItemMenuSystem> addingItemMenuSystem;  // found at start when unset
     int countItemsInInventory = 0;                           // details not yet placed
     engine::Ref<BallComponent> ballComponent;                // the ball last under the pointer

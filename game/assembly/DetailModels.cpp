@@ -23,13 +23,14 @@ using glm::vec3;
 // sits on (the camera looks along +z), so its anchor lies behind it, on the ball's centre.
 constexpr float kAnchorDepth = 0.6f;
 
+// Strong colours that stand out from the pale drawing surface and the orange balls.
 struct Palette {
-    engine::Color metal{0.32f, 0.35f, 0.40f, 1.0f};
-    engine::Color dark{0.16f, 0.17f, 0.20f, 1.0f};
-    engine::Color orange{1.0f, 0.55f, 0.10f, 1.0f};
-    engine::Color yellow{1.0f, 0.82f, 0.15f, 1.0f};
-    engine::Color steel{0.85f, 0.88f, 0.92f, 1.0f};
-    engine::Color red{0.90f, 0.18f, 0.15f, 1.0f};
+    engine::Color metal{0.30f, 0.33f, 0.40f, 1.0f};
+    engine::Color dark{0.14f, 0.15f, 0.20f, 1.0f};
+    engine::Color blue{0.16f, 0.42f, 0.90f, 1.0f};
+    engine::Color yellow{1.0f, 0.80f, 0.10f, 1.0f};
+    engine::Color steel{0.55f, 0.60f, 0.68f, 1.0f};
+    engine::Color red{0.90f, 0.16f, 0.14f, 1.0f};
 };
 
 std::shared_ptr<engine::Material> Lit(const engine::Color& color) {
@@ -68,7 +69,7 @@ void BuildGun(GameObject& root, const DetailDefinition& detail, const Meshes& m)
     const Palette c;
     Transform& t = root.transform();
     Part("Mount", t, m.sphere, c.dark, vec3(0.0f), vec3(0.5f));
-    Part("Body", t, m.box, c.orange, vec3(0.1f, 0.22f, 0.0f), vec3(0.62f, 0.36f, 0.36f));
+    Part("Body", t, m.box, c.blue, vec3(0.1f, 0.22f, 0.0f), vec3(0.62f, 0.36f, 0.36f));
     Part("Barrel", t, m.cylinder, c.metal, vec3(0.72f, 0.26f, 0.0f), AlongX(0.16f, 0.7f),
          vec3(0.0f, 0.0f, -90.0f));
     Part("Muzzle", t, m.cylinder, c.dark, vec3(1.08f, 0.26f, 0.0f), AlongX(0.24f, 0.1f),
@@ -115,7 +116,7 @@ GameObject* Rotor(Transform& parent, vec3 position, vec3 span, float length, con
     const vec3 across = vec3(1.0f) - span;  // the blade's thin sides
     GameObject* rotor = Empty("Rotor", parent, position);
     Part("Hub", rotor->transform(), m.sphere, c.dark, vec3(0.0f), vec3(0.22f));
-    Part("Blades", rotor->transform(), m.box, c.steel, vec3(0.0f),
+    Part("Blades", rotor->transform(), m.box, c.metal, vec3(0.0f),
          span * length + across * vec3(0.06f, 0.06f, 0.22f));
     const vec3 tip = span * 0.2f + across * vec3(0.08f, 0.08f, 0.24f);
     for (const float side : {-1.0f, 1.0f})
@@ -140,7 +141,7 @@ void BuildBackPropeller(GameObject& root, const DetailDefinition& detail, const 
     const Palette c;
     Transform& t = root.transform();
     Part("Mount", t, m.sphere, c.dark, vec3(0.0f), vec3(0.45f));
-    Part("Nacelle", t, m.cylinder, c.orange, vec3(-0.3f, 0.0f, 0.0f), AlongX(0.3f, 0.55f),
+    Part("Nacelle", t, m.cylinder, c.blue, vec3(-0.3f, 0.0f, 0.0f), AlongX(0.3f, 0.55f),
          vec3(0.0f, 0.0f, 90.0f));
     auto* propeller = root.AddComponent<BackPropellerItemComponent>();
     propeller->rotatingPart =

@@ -4,7 +4,6 @@
 
 #include "engine/core/Api.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
-#include "engine/ui/RectTransform.h"
 #include "game/assembly/IAddingMenuItem.h"
 #include "game/assembly/ItemDragHandlerComponent.h"
 #include "game/framework/EventManager.h"
@@ -43,7 +42,6 @@ void HUDSystem::OnItemAdded(IAddingMenuItem* item) {
     if (!handler) return;
     itemDragHandlers.emplace_back(handler);
     handler->dragLayer = dragLayer ? dragLayer.get() : container->Parent();
-    handler->menuArea = container->gameObject()->GetComponent<engine::ui::RectTransform>();
     if (handler->LockImage()) handler->LockImage()->gameObject()->SetActive(true);
     if (handler->icon) {
         handler->icon->SetEnabled(true);

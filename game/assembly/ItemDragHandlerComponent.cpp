@@ -25,6 +25,7 @@ void ItemDragHandlerComponent::OnPointerDown(engine::ui::PointerEventData& e) {
     if (IsHeld() || IsLocked() || !Item || otherHeld) return;
     heldPointer = e.pointerId;
     lastParent = transform().Parent();
+    homePosition = transform().LocalPosition();
     SetImageColor(kWhite * 0.0f);
     SetCircleColor(kHalfWhite);
     SetSmallCircleColor(kHalfWhite);
@@ -57,7 +58,7 @@ void ItemDragHandlerComponent::OnPointerUp(engine::ui::PointerEventData& e) {
         transform().SetParent(lastParent.get(), true);
         transform().SetAsLastSibling();
     }
-    transform().SetLocalPosition(glm::vec3(0.0f));
+    transform().SetLocalPosition(homePosition);
     ShowDragParts(false);
     SetRaycastTargets(true);
     if (!e.dragging) heldPointer = kNoPointer;  // a tap: no end of drag follows
@@ -71,7 +72,7 @@ void ItemDragHandlerComponent::OnEndDrag(engine::ui::PointerEventData& e) {
     // The drop may destroy this slot (at the end of the frame); the icon is already home.
     if (EventManager* hub = EventManager::Instance())
         hub->StopDraggingItemUI(Item, Screen3(e.position));
-    transform().SetLocalPosition(glm::vec3(0.0f));
+    transform().SetLocalPosition(homePosition);
 }
 
 void ItemDragHandlerComponent::SetImageColor(const glm::vec4& newColor) {
@@ -84,10 +85,6 @@ void ItemDragHandlerComponent::SetCircleColor(const glm::vec4& newColor) {
 
 void ItemDragHandlerComponent::SetSmallCircleColor(const glm::vec4& newColor) {
     if (smallCircelToDrag) smallCircelToDrag->SetColor(newColor);
-}
-
-bool ItemDragHandlerComponent::IsOverMenu(glm::vec2 screen) const {
-    return menuArea && menuArea->ContainsScreenPoint(screen);
 }
 
 void ItemDragHandlerComponent::ShowDragParts(bool shown) {

@@ -6,7 +6,6 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerHandlers.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 namespace Velkor {
@@ -35,8 +34,6 @@ public:
 
     engine::ui::Image* LockImage() const { return _lockImage.get(); }
     bool IsLocked() const { return _lockImage && _lockImage->gameObject()->ActiveSelf(); }
-    /// Whether the screen point lies on the menu the icon came from.
-    bool IsOverMenu(glm::vec2 screen) const;
     bool IsHeld() const { return heldPointer != kNoPointer; }
 
     IAddingMenuItem* Item = nullptr;
@@ -45,9 +42,8 @@ public:
     engine::Ref<engine::ui::Text> label;
     engine::Ref<engine::ui::Image> circelToDrag;
     engine::Ref<engine::ui::Image> smallCircelToDrag;
-    engine::Ref<engine::Transform> lastParent;        // the slot the icon came from
-    engine::Ref<engine::Transform> dragLayer;         // drawn above the menu while dragged
-    engine::Ref<engine::ui::RectTransform> menuArea;  // a release here keeps the detail
+    engine::Ref<engine::Transform> lastParent;  // the slot the icon came from
+    engine::Ref<engine::Transform> dragLayer;   // drawn above the menu while dragged
 
 private:
     static constexpr int kNoPointer = -1000;
@@ -57,6 +53,7 @@ private:
     void Follow(glm::vec2 screen);
 
     int heldPointer = kNoPointer;
+    glm::vec3 homePosition{0.0f};  // the icon's place in its slot
 };
 
 }  // namespace Velkor

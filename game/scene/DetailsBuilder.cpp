@@ -36,32 +36,6 @@ Image* Hidden(Image* image) {
     return image;
 }
 
-// A slot: its icon first (dragged, with the rings, the drag label and the lock under it), then
-// its frame; an icon that returns to its slot becomes its last child.
-engine::GameObject* BuildSlot(engine::Transform* templates) {
-    RectTransform* slot = Place("Slot", templates, kCentre, kCentre, {0, 0}, {150, 170});
-    AddImage(slot, SpriteFactory::RoundedRect(30), P::kPanelTint);
-    RectTransform* icon = Place("Icon", T(slot), kTop, kTop, {0, -10}, {112, 112});
-    auto* drag = icon->gameObject()->AddComponent<ItemDragHandlerComponent>();
-    drag->icon = AddImage(icon, nullptr, P::kWhite, true);
-    drag->icon->SetPreserveAspect(true);
-    drag->circelToDrag =
-        Hidden(AddImage(Place("Ring", T(icon), kCentre, kCentre, {0, 0}, {230, 230}),
-                        SpriteFactory::Ring(230, 14), glm::vec4(0.0f)));
-    drag->smallCircelToDrag =
-        Hidden(AddImage(Place("SmallRing", T(icon), kCentre, kCentre, {0, 0}, {120, 120}),
-                        SpriteFactory::Ring(120, 10), glm::vec4(0.0f)));
-    RectTransform* label = Place("DragName", T(icon), kCentre, kCentre, {0, 150}, {300, 60});
-    drag->label = AddText(label, "", 44, P::kWhite, engine::ui::Text::Anchor::MiddleCenter, true,
-                          P::kBlueEdge);
-    label->gameObject()->SetActive(false);
-    drag->_lockImage = IconImage(T(icon), kTopRight, kCentre, {-4, -4}, 52,
-                                 SpriteFactory::MakeIcon(SpriteFactory::Icon::Lock, 52), P::kInk)
-                           ->gameObject()
-                           ->GetComponent<Image>();
-    AddImage(Fill("Frame", T(slot)), SpriteFactory::RoundedRect(30, 6), P::kBlue);
-    return slot->gameObject();
-}
 }  // namespace
 
 void DetailsBuilder::Build(const DetailsData& data, GameSceneParts& parts) {
@@ -82,8 +56,32 @@ void DetailsBuilder::Build(const DetailsData& data, GameSceneParts& parts) {
         for (const std::string& name : level)
             variation.itemsPrefabs.emplace_back(templates.at(name));
     }
-    built.slotTemplate = BuildSlot(parts.templates);
+    built.slotTemplate = BuildSlotTemplate(parts.templates);
     built.enemy = data.enemy;
 }
 
+engine::GameObject* DetailsBuilder::BuildSlotTemplate(engine::Transform* templates) {
+    RectTransform* slot = Place("Slot", templates, kCentre, kCentre, {0, 0}, {150, 170});
+    AddImage(slot, SpriteFactory::RoundedRect(30), P::kPanelTint);
+    RectTransform* icon = Place("Icon", T(slot), kTop, kCentre, {0, -66}, {112, 112});
+    auto* drag = icon->gameObject()->AddComponent<ItemDragHandlerComponent>();
+    drag->icon = AddImage(icon, nullptr, P::kWhite, true);
+    drag->icon->SetPreserveAspect(true);
+    drag->circelToDrag =
+        Hidden(AddImage(Place("Ring", T(icon), kCentre, kCentre, {0, 0}, {230, 230}),
+                        SpriteFactory::Ring(230, 14), glm::vec4(0.0f)));
+    drag->smallCircelToDrag =
+        Hidden(AddImage(Place("SmallRing", T(icon), kCentre, kCentre, {0, 0}, {120, 120}),
+                        SpriteFactory::Ring(120, 10), glm::vec4(0.0f)));
+    RectTransform* label = Place("DragName", T(icon), kCentre, kCentre, {0, 150}, {300, 60});
+    drag->label = AddText(label, "", 44, P::kWhite, engine::ui::Text::Anchor::MiddleCenter, true,
+                          P::kBlueEdge);
+    label->gameObject()->SetActive(false);
+    drag->_lockImage = IconImage(T(icon), kTopRight, kCentre, {-4, -4}, 52,
+                                 SpriteFactory::MakeIcon(SpriteFactory::Icon::Lock, 52), P::kInk)
+                           ->gameObject()
+                           ->GetComponent<Image>();
+    AddImage(Fill("Frame", T(slot)), SpriteFactory::RoundedRect(30, 6), P::kBlue);
+    return slot->gameObject();
+}
 }  // namespace Velkor

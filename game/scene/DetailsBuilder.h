@@ -24,6 +24,9 @@ class DetailsBuilder {
 public:
     /// Sets `parts.details`.
     static void Build(const DetailsData& data, GameSceneParts& parts);
+    /// One slot of the menu under `templates`: its icon first (dragged, with the rings, the drag
+    /// label and the lock under it), then its frame; an icon back in its slot is its last child.
+    static engine::GameObject* BuildSlotTemplate(engine::Transform* templates);
 
     /// The balls' diameter while the hull's ball template is not in the scene.
     static constexpr float kDefaultBallSize = 0.5f;

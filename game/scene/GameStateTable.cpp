@@ -35,6 +35,9 @@ void AddDetailSystems(GameStateSetuper& drawing, const GameSceneParts& parts) {
     auto* placing = AddSystem<CheckDraggingItemSystem>(drawing, "CheckDraggingItemSystem");
     placing->ballLayer = parts.details.ballLayerMask;
     placing->mainCamera = parts.camera;
+    placing->menuArea = parts.drawing.screen->ItemsContainer()
+                            ->gameObject()
+                            ->GetComponent<engine::ui::RectTransform>();
 }
 
 // Drawing: the player draws the hull, joins the pilot and the feet to it, then drags the details
