@@ -1,7 +1,7 @@
 #include "tests/autoplay/AutoplayLevel.h"
-#include "tests/autoplay/AutoplayLevelDetails.h"
 
 #include <memory>
+#include <stdexcept>
 #include <vector>
 
 #include "engine/core/Api.h"
@@ -10,35 +10,30 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/TrailRenderer.h"
-#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/SpriteFactory.h"
-#include "engine/ui/Text.h"
-#include "game/assembly/AddingItemMenuSystem.h"
 #include "game/assembly/BallComponent.h"
 #include "game/assembly/BallsPoolSystem.h"
 #include "game/assembly/CharacterSpawningObjectComponent.h"
 #include "game/assembly/CheckConnectionUIComponent.h"
 #include "game/assembly/CheckObjectsConnectionSystem.h"
 #include "game/assembly/CreateObjectsOnPlaneSystem.h"
-#include "game/assembly/DetailsAsset.h"
 #include "game/assembly/DrawingSystem.h"
 #include "game/assembly/FinishDrawingSystem.h"
-#include "game/assembly/HUDSystem.h"
-#include "game/assembly/ItemDragHandlerComponent.h"
 #include "game/assembly/ShowUsedBallsSystem.h"
 #include "game/assembly/StructureOfBall.h"
 #include "game/battle/CharacterComponent.h"
 #include "game/framework/Bootstrap.h"
 #include "game/framework/EventManager.h"
+#include "game/framework/GameStateSetuper.h"
+#include "game/scene/DetailsBuilder.h"
 #include "game/scene/DrawingSurfaceBuilder.h"
 #include "game/scene/EnvironmentBuilder.h"
-#include "game/scene/LevelTitleSystem.h"
+#include "game/scene/GameStateTable.h"
 #include "game/scene/MachinesBuilder.h"
 #include "game/scene/SceneStartup.h"
 #include "game/scene/ScreenIcons.h"
 #include "game/scene/ScreensBuilder.h"
-#include "game/scene/UiKit.h"
 
 namespace AutoplayLevel {
 
@@ -46,6 +41,9 @@ namespace {
 
 using namespace Velkor;
 using Zones = std::vector<std::pair<glm::vec3, glm::vec3>>;
+
+constexpr int kBallLayer = DetailsBuilder::kDefaultBallLayer;
+constexpr float kBallSize = DetailsBuilder::kDefaultBallSize;
 
 // Shows the tests the level record that every system is given.
 class LevelRecordSystem : public GameSystem {
@@ -56,12 +54,18 @@ public:
 struct LevelData {
     DrawingSurfaceData surface;
     EnvironmentData environment;
-    std::vector<DetailDefinition> details;
-    DetailsAsset::LevelSets levels;
+    DetailsData details;
 };
 
-engine::GameObject* BallTemplate() {
-    engine::GameObject* ball = engine::Resources::CreateTemplate("Autoplay/Ball");
+GameStateSetuper* DrawingState() {
+    for (auto* state : engine::FindObjectsOfType<GameStateSetuper>(true)) {
+        if (state->Type() == EGamestate::Drawing) return state;
+    }
+    throw std::runtime_error("the game scene has no Drawing state");
+}
+
+engine::GameObject* BallTemplate(engine::Transform* templates) {
+    engine::GameObject* ball = engine::GameObject::Create("Ball", templates);
     ball->SetLayer(kBallLayer);
     ball->transform().SetLocalScale(glm::vec3(kBallSize));
     auto* body = ball->AddComponent<engine::Rigidbody>();
@@ -128,51 +132,19 @@ engine::GameObject* MarkerTemplate() {
     return marker;
 }
 
-engine::ui::Image* Part(const char* name, engine::Transform* parent, glm::vec2 size,
-                        const engine::ui::SpriteRef& sprite, glm::vec4 color) {
-    engine::ui::RectTransform* rect =
-        Screens::Place(name, parent, Screens::kCentre, Screens::kCentre, {0, 0}, size);
-    return Screens::AddImage(rect, sprite, color);
-}
-
-// A menu slot: the icon (first child, dragged) with its lock, label and rings, and a frame.
-engine::GameObject* SlotTemplate() {
-    engine::GameObject* slot = engine::Resources::CreateTemplate("Autoplay/Slot");
-    auto* rect = slot->AddComponent<engine::ui::RectTransform>();
-    rect->SetSizeDelta({150, 170});
-    engine::ui::RectTransform* iconRect = Screens::Place(
-        "Icon", &slot->transform(), Screens::kCentre, Screens::kCentre, {0, 0}, {112, 112});
-    auto* handler = iconRect->gameObject()->AddComponent<ItemDragHandlerComponent>();
-    handler->circelToDrag = Part("Ring", &iconRect->transform(), {220, 220},
-                                 engine::ui::SpriteFactory::Ring(220, 14), glm::vec4(0.0f));
-    handler->smallCircelToDrag = Part("SmallRing", &iconRect->transform(), {120, 120},
-                                      engine::ui::SpriteFactory::Ring(120, 10), glm::vec4(0.0f));
-    handler->icon = Screens::AddImage(iconRect, Screens::Icons::Gun(112), glm::vec4(1.0f), true);
-    handler->_lockImage =
-        Part("Lock", &iconRect->transform(), {64, 64},
-             engine::ui::SpriteFactory::MakeIcon(engine::ui::SpriteFactory::Icon::Lock, 64),
-             glm::vec4(0.2f, 0.2f, 0.3f, 1.0f));
-    engine::ui::RectTransform* label = Screens::Place(
-        "Name", &iconRect->transform(), Screens::kCentre, Screens::kCentre, {0, 90}, {200, 46});
-    handler->label = Screens::AddText(label, "", 28, glm::vec4(1.0f),
-                                      engine::ui::Text::Anchor::MiddleCenter, true);
-    for (engine::ui::Image* ring : {handler->circelToDrag.get(), handler->smallCircelToDrag.get()})
-        ring->gameObject()->SetActive(false);
-    Screens::Place("Frame", &slot->transform(), Screens::kCentre, Screens::kCentre, {0, 0},
-                   {150, 170});
-    return slot;
-}
-
-void AddDrawingState(const GameSceneParts& parts, const LevelData& data) {
+// The hull's systems, in the Drawing state right after the level's title and before the detail
+// menu: the scene objects first (they make the machine record the others read), then the pool,
+// the drawing and its ink, and the markers.
+void AddHullSystems(const GameSceneParts& parts) {
     using SceneStartup::AddSystem;
-    engine::Transform& states = engine::GameObject::Create("States")->transform();
-    GameStateSetuper& drawing = SceneStartup::AddState(states, EGamestate::Drawing, {});
-    AddSystem<LevelTitleSystem>(drawing, "LevelTitleSystem")->levelTitle = parts.drawing.levelTitle;
-
-    AddSystem<CreateObjectsOnPlaneSystem>(drawing, "CreateObjectsOnPlaneSystem")->spawningObjects =
-        SceneObjects();
+    GameStateSetuper& drawing = *DrawingState();
+    std::vector<engine::Component*> added;
+    auto* objects = AddSystem<CreateObjectsOnPlaneSystem>(drawing, "CreateObjectsOnPlaneSystem");
+    objects->spawningObjects = SceneObjects();
+    added.push_back(objects);
     auto* pool = AddSystem<BallsPoolSystem>(drawing, "BallsPoolSystem");
-    pool->SetPrefab(BallTemplate());
+    pool->SetPrefab(parts.ballTemplate);
+    added.push_back(pool);
 
     engine::GameObject* trail = engine::GameObject::Create("Line");
     auto* line = trail->AddComponent<engine::TrailRenderer>();
@@ -184,35 +156,32 @@ void AddDrawingState(const GameSceneParts& parts, const LevelData& data) {
     drawer->planeToSpawn = &parts.drawingSurface->transform();
     drawer->line = line;
     drawer->ballsPool = pool;
-    AddSystem<FinishDrawingSystem>(drawing, "FinishDrawingSystem");
-    AddSystem<ShowUsedBallsSystem>(drawing, "ShowUsedBallsSystem");
+    added.push_back(drawer);
+    added.push_back(AddSystem<FinishDrawingSystem>(drawing, "FinishDrawingSystem"));
+    added.push_back(AddSystem<ShowUsedBallsSystem>(drawing, "ShowUsedBallsSystem"));
 
     auto* markers =
         AddSystem<CheckObjectsConnectionSystem>(drawing, "CheckObjectsConnectionSystem");
     markers->mainCamera = parts.camera;
     markers->markerTemplate = MarkerTemplate();
-
-    auto* menu = AddSystem<AddingItemMenuSystem>(drawing, "AddingItemMenuSystem");
-    menu->itemsPrefabsVariations = Variations(data.details, data.levels);
-    AddSystem<HUDSystem>(drawing, "HUDSystem")->slotPrefab = SlotTemplate();
-    AddDragging(drawing, engine::Ref<engine::Camera>(parts.camera), menu);
-    AddSystem<LevelRecordSystem>(drawing, "LevelRecordSystem");
+    added.push_back(markers);
+    added.push_back(AddSystem<LevelRecordSystem>(drawing, "LevelRecordSystem"));
+    for (size_t i = 0; i < added.size(); ++i)
+        added[i]->transform().SetSiblingIndex(static_cast<int>(i) + 1);
 }
 
 void Build(const LevelData& data) {
-    GameSceneParts parts;
     engine::GameObject::Create("EventManager")->AddComponent<EventManager>();
+    GameSceneParts parts;
     EnvironmentBuilder::Build(data.environment);
     DrawingSurfaceBuilder::Build(data.surface, parts);
     MachinesBuilder::Build(parts);
+    parts.ballTemplate = BallTemplate(parts.templates);  // the details are sized to it
     ScreensBuilder::Build(parts);
-    // The slots stand side by side in the menu.
-    auto* group = parts.drawing.screen->ItemsContainer()
-                      ->gameObject()
-                      ->AddComponent<engine::ui::HorizontalLayoutGroup>();
-    group->spacing = 14;
-    AddDrawingState(parts, data);
-    SceneStartup::AddInstallersAndBootstrap({EGamestate::Drawing});
+    DetailsBuilder::Build(data.details, parts);
+    GameStateTable::Build(parts);
+    AddHullSystems(parts);
+    SceneStartup::AddInstallersAndBootstrap(GameStateTable::StartUpOrder());
 }
 
 }  // namespace
@@ -226,9 +195,7 @@ void Register(engine::SceneManager& scenes, int buildIndex, const std::filesyste
     auto data = std::make_shared<LevelData>();
     data->surface = DrawingSurfaceData::Load(assets);
     data->environment = EnvironmentData::Load(assets);
-    data->details = DetailsAsset::ReadDetails(assets / "details" / "details.json").ValueOrThrow();
-    data->levels =
-        DetailsAsset::ReadLevels(assets / "details" / "levels.json", data->details).ValueOrThrow();
+    data->details = DetailsData::Load(assets);
     scenes.Register(buildIndex, [data](engine::Scene&) { Build(*data); });
 }
 

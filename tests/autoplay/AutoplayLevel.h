@@ -11,14 +11,10 @@ namespace Velkor {
 struct GameData;
 }
 
-// The drawing screen of a level as the game scene will have it: the game scene's surface,
-// camera and screens, and a Drawing state holding the assembly systems with a pilot, two feet,
-// the ball pool, the markers and the detail menu filled from the shipped level sets. Until the
-// scene's own table lists these systems, the autoplay test and benchmark play on this one.
+// The game scene with the hull's systems added to its Drawing state: a pilot and two feet made
+// here, the ball pool, the drawing, the ink and the markers, before the scene's own detail menu.
+// Until the scene's table lists the hull's systems, the autoplay test and benchmark play on this.
 namespace AutoplayLevel {
-
-inline constexpr int kBallLayer = 2;  // balls let the drawing ray through to the surface
-inline constexpr float kBallSize = 0.5f;
 
 /// The level record of the running level (null before it has started).
 std::shared_ptr<Velkor::GameData> Record();

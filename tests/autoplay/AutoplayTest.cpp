@@ -61,6 +61,11 @@ bool IsBallOf(const Velkor::PlaneComponent& plane, const engine::Transform* t) {
     return false;
 }
 
+bool IsOnEnemy(const Velkor::AddingMenuItemComponent& detail) {
+    const auto* machine = detail.gameObject()->GetComponentInParent<Velkor::PlaneComponent>();
+    return machine && machine->planeIndex != 0;
+}
+
 TEST(Autoplay, PlaysTheAssemblyOfTheFirstTenLevels) {
     for (int level = 0; level < kLevels; ++level) {
         SCOPED_TRACE("completedLevelCount " + std::to_string(level));
@@ -84,6 +89,7 @@ TEST(Autoplay, PlaysTheAssemblyOfTheFirstTenLevels) {
         const Velkor::PlaneComponent& plane = *record->playerPlane;
         size_t attached = 0;
         for (auto* detail : engine::FindObjectsOfType<Velkor::AddingMenuItemComponent>()) {
+            if (IsOnEnemy(*detail)) continue;  // the enemy carries the same set
             EXPECT_TRUE(IsBallOf(plane, detail->transform().Parent())) << detail->Name();
             ++attached;
         }
