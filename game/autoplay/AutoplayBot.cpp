@@ -157,7 +157,7 @@ void AutoplayBot::WaitForMenu(std::uint64_t frame) {
     const bool unlocked =
         std::none_of(slots.begin(), slots.end(), [](const auto& s) { return s.locked; });
     if (!slots.empty() && unlocked) {
-        step_ = Step::DragDetail;
+        step_ = settings_.placeDetails ? Step::DragDetail : Step::Done;
     } else if (frame > menuSince_ + static_cast<std::uint64_t>(settings_.menuTimeoutFrames)) {
         if (slots.empty()) {
             engine::Log::Info("Autoplay: the level has no details to place");

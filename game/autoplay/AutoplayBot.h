@@ -35,6 +35,7 @@ public:
         int dropTries = 3;            // other balls tried when a drop is refused
         int menuTimeoutFrames = 180;  // frames to wait for the menu to unlock
         float fallbackBallSize = 0.5f;
+        bool placeDetails = true;  // false: stop once the hull is done and the menu unlocked
     };
 
     AutoplayBot() = default;
