@@ -2,10 +2,13 @@
 
 #include "engine/core/Api.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "game/assembly/BackPropellerItemComponent.h"
 #include "game/assembly/BallComponent.h"
 #include "game/assembly/CharacterSpawningObjectComponent.h"
 #include "game/assembly/CollidersStorage.h"
+#include "game/assembly/GunItemComponent.h"
 #include "game/assembly/PlaneComponent.h"
+#include "game/assembly/TopPropellerItemComponent.h"
 #include "game/framework/Bootstrap.h"
 #include "game/framework/EventManager.h"
 
@@ -18,13 +21,15 @@ void CreateObjectsOnPlaneSystem::OnInit() {
     Bootstrap::OnStateChangedEvent.Add([this](EGamestate state) { ActivateOnGameStart(state); },
                                        this);
     spawningObjectComponents.clear();
+    const int levelNumber = player ? player->completedLevelCount + 1 : 1;
     for (const SpawningObject& entry : spawningObjects) {
-        if (!entry.spawningObject) continue;
+        if (!entry.spawningObject || !entry.StandsOn(levelNumber)) continue;
         engine::GameObject* object =
             engine::Instantiate(*entry.spawningObject, &plane->transform());
         if (entry.spawnPoint) object->transform().SetPosition(entry.spawnPoint->Position());
         spawningObjectComponents.emplace_back(object->GetComponent<SpawningObjectComponent>());
         CheckComponents(*object, *plane);
+        if (auto* gun = object->GetComponentInChildren<GunItemComponent>(true)) plane->Add(gun);
     }
     game->objectsConnections.clear();
     for (const auto& component : spawningObjectComponents) {
@@ -47,6 +52,13 @@ void CreateObjectsOnPlaneSystem::CheckComponents(engine::GameObject& object,
         plane.characterComponent = pilot;
         RemoveCharacterModel();
         PlaceCharacterModel();
+    }
+    // A propeller standing on the surface is the machine's only one of its kind so far.
+    if (auto* top = object.GetComponent<TopPropellerItemComponent>()) {
+        plane.topPropellerItemComponents = {top};
+    }
+    if (auto* back = object.GetComponent<BackPropellerItemComponent>()) {
+        plane.backPropellerItemComponents = {back};
     }
     if (auto* component = object.GetComponent<SpawningObjectComponent>()) {
         plane.spawningObjectComponents.emplace_back(component);
@@ -81,6 +93,7 @@ void CreateObjectsOnPlaneSystem::PlaceCharacterModel() {
     pilot->SetBodyMeshRenderer(model->GetComponentInChildren<engine::SkinnedMeshRenderer>(true));
     if (auto* stand = pilot->gameObject()->GetComponent<CharacterSpawningObjectComponent>()) {
         stand->SetCollidersStorage(model->GetComponentInChildren<CollidersStorage>(true));
+        stand->GatherRenderers();  // the highlight reaches the new model
     }
 }
 

@@ -115,6 +115,10 @@ engine::Routine DrawingSystem::SpawningBalls(std::vector<glm::vec3> ballPosition
         co_await engine::WaitForSeconds(kBallInterval);
     }
     RestartLine();
+    // Once the last ball's body is in place, the zones are tested again: a single stroke that
+    // reaches every check point connects them without waiting for another stroke.
+    co_await engine::WaitForFixedUpdate();
+    EventManager::Instance()->DrawLine();
 }
 
 void DrawingSystem::RestartLine() {

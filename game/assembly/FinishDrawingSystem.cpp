@@ -10,12 +10,16 @@ void FinishDrawingSystem::OnInit() {
     EventManager* hub = EventManager::Instance();
     hub->OnSpawnInk.Add([this] { CheckInk(); }, this);
     hub->OnSpawnBall.Add([this] { CheckConnection(); }, this);
+    // The zone flags change on draw events (this subscribes after the zone test does), so a
+    // hull completed by its last stroke is announced without waiting for another ball.
+    hub->OnDrawLine.Add([this] { CheckConnection(); }, this);
 }
 
 void FinishDrawingSystem::OnDispose() {
     if (EventManager* hub = EventManager::Instance()) {
         hub->OnSpawnInk.RemoveOwner(this);
         hub->OnSpawnBall.RemoveOwner(this);
+        hub->OnDrawLine.RemoveOwner(this);
     }
 }
 

@@ -9,6 +9,11 @@
 namespace Velkor {
 
 void SpawningObjectComponent::Awake() {
+    GatherRenderers();
+    rb = GetComponent<engine::Rigidbody>();
+}
+
+void SpawningObjectComponent::GatherRenderers() {
     meshRenderers.clear();
     startColors.clear();
     for (engine::MeshRenderer* renderer :
@@ -16,7 +21,6 @@ void SpawningObjectComponent::Awake() {
         meshRenderers.emplace_back(renderer);
         startColors.push_back(renderer->material()->color());
     }
-    rb = GetComponent<engine::Rigidbody>();
 }
 
 std::vector<BallComponent*> SpawningObjectComponent::BallsInZone(int k) const {

@@ -34,6 +34,9 @@ public:
     std::vector<BallComponent*> BallsInZone(int k) const;
 
     void Awake() override;
+    /// Gathers the renderers of the object and its children with their current colours (again
+    /// after a new model was placed on it).
+    void GatherRenderers();
 
     // Ball -> the joint on that ball holding it to this object; the list in weld order.
     std::map<const StructureOfBall*, engine::Ref<engine::FixedJoint>> contactingBallsDictionary;

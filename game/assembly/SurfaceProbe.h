@@ -12,7 +12,8 @@ namespace Velkor {
 /// from camera code: the camera and physics headers each declare their own ray type.
 class SurfaceProbe {
 public:
-    /// The point where the ray first meets a collider, when that collider's object is `surface`.
+    /// Where the ray meets `surface`, looking only at the surface's layer (what lies in front of
+    /// it on other layers, such as balls already drawn, does not hide it).
     static std::optional<glm::vec3> Hit(const glm::vec3& origin, const glm::vec3& direction,
                                         const engine::Transform* surface);
 };

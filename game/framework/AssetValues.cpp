@@ -76,4 +76,20 @@ engine::Color HexColor(const AssetReader& reader, std::string_view name) {
     return HexColor(reader, name, engine::colors::kWhite);
 }
 
+std::vector<glm::vec2> Vector2List(const AssetReader& reader, std::string_view name) {
+    Require(reader, name, "a list of [x, y]");
+    const Json& list = reader.Node().at(std::string(name));
+    if (!list.is_array()) reader.Fail(name, "expected a list of [x, y]");
+    std::vector<glm::vec2> out;
+    for (size_t i = 0; i < list.size(); ++i) {
+        const Json& value = list[i];
+        if (!value.is_array() || value.size() != 2 || !value[0].is_number() ||
+            !value[1].is_number()) {
+            reader.Fail(std::string(name) + "[" + std::to_string(i) + "]", "expected [x, y]");
+        }
+        out.emplace_back(value[0].get<float>(), value[1].get<float>());
+    }
+    return out;
+}
+
 }  // namespace Velkor::AssetValues

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -19,5 +20,7 @@ engine::Color HexColor(const AssetReader& reader, std::string_view name, engine:
 glm::vec2 Vector2(const AssetReader& reader, std::string_view name);
 glm::vec3 Vector3(const AssetReader& reader, std::string_view name);
 engine::Color HexColor(const AssetReader& reader, std::string_view name);
+/// A required list of [x, y] pairs (possibly empty); a bad element names its index.
+std::vector<glm::vec2> Vector2List(const AssetReader& reader, std::string_view name);
 
 }  // namespace Velkor::AssetValues

@@ -4,6 +4,7 @@
 
 #include "engine/core/SceneManager.h"
 #include "game/framework/EventManager.h"
+#include "game/scene/AssemblyBuilder.h"
 #include "game/scene/DetailsBuilder.h"
 #include "game/scene/DrawingSurfaceBuilder.h"
 #include "game/scene/EnvironmentBuilder.h"
@@ -21,6 +22,7 @@ struct GameSceneData {
     DrawingSurfaceData drawingSurface;
     EnvironmentData environment;
     DetailsData details;
+    AssemblyData assembly;
 };
 
 void Build(const GameSceneData& data) {
@@ -31,6 +33,8 @@ void Build(const GameSceneData& data) {
     DrawingSurfaceBuilder::Build(data.drawingSurface, parts);
     MachinesBuilder::Build(parts);
     ScreensBuilder::Build(parts);
+    // The hull's ball template first: the details are sized to it.
+    AssemblyBuilder::Build(data.assembly, data.details, parts);
     DetailsBuilder::Build(data.details, parts);
     GameStateTable::Build(parts);
     SceneStartup::AddInstallersAndBootstrap(GameStateTable::StartUpOrder());
@@ -42,7 +46,7 @@ void RegisterGameScene(engine::SceneManager& scenes, int buildIndex,
                        const std::filesystem::path& assetsFolder) {
     auto data = std::make_shared<const GameSceneData>(
         GameSceneData{DrawingSurfaceData::Load(assetsFolder), EnvironmentData::Load(assetsFolder),
-                      DetailsData::Load(assetsFolder)});
+                      DetailsData::Load(assetsFolder), AssemblyData::Load(assetsFolder)});
     scenes.Register(buildIndex, [data](engine::Scene&) { Build(*data); });
 }
 

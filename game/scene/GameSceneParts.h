@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
+#include "game/scene/AssemblyBuilder.h"
 #include "game/scene/DetailsBuilder.h"
 #include "game/scene/DrawingScreenLayout.h"
 
@@ -16,6 +17,7 @@ struct GameSceneParts {
     engine::GameObject* ballTemplate = nullptr;    // one ball of a hull
     Screens::DrawingScreenLayout drawing;
     DetailsSceneParts details;
+    AssemblySceneParts assembly;
 };
 
 }  // namespace Velkor

@@ -4,8 +4,15 @@
 #include "game/scene/GameStateTable.h"
 
 #include "game/assembly/AddingItemMenuSystem.h"
+#include "game/assembly/BallsPoolSystem.h"
 #include "game/assembly/CheckDraggingItemSystem.h"
+#include "game/assembly/CheckObjectsConnectionSystem.h"
+#include "game/assembly/CreateObjectsOnPlaneSystem.h"
+#include "game/assembly/DrawingSystem.h"
+#include "game/assembly/FinishDrawingSystem.h"
+#include "game/assembly/FreezeDrawingSystem.h"
 #include "game/assembly/HUDSystem.h"
+#include "game/assembly/ShowUsedBallsSystem.h"
 #include "game/scene/FirstEnemieSystem.h"
 #include "game/scene/LevelTitleSystem.h"
 #include "game/scene/SceneStartup.h"
@@ -17,6 +24,38 @@ namespace {
 using E = EGamestate;
 using SceneStartup::AddState;
 using SceneStartup::AddSystem;
+
+// Drawing the hull and joining the scene objects to it.
+void AddAssemblySystems(GameStateSetuper& drawing, const GameSceneParts& parts) {
+    const AssemblySceneParts& assembly = parts.assembly;
+    // Creates the player's machine record and places the pilot, the feet and any propeller
+    // stand of the level on the surface. First: the ball pool, the markers and the drawing all
+    // read that record.
+    auto* objects = AddSystem<CreateObjectsOnPlaneSystem>(drawing, "CreateObjectsOnPlaneSystem");
+    objects->spawningObjects = assembly.spawningObjects;
+    objects->SetCharacterModel(assembly.pilotModel);
+    // Fills the pool of balls; the level's ball budget is its size.
+    auto* pool = AddSystem<BallsPoolSystem>(drawing, "BallsPoolSystem");
+    pool->SetPrefab(parts.ballTemplate);
+    pool->SetMaxNumOnScreen(assembly.poolSize);
+    pool->SetCheckCloseStep(assembly.weldReach);
+    // Strokes into balls. The rays look for the surface's own layer: balls already drawn lie in
+    // front of it and must not stop a stroke that crosses them.
+    auto* strokes = AddSystem<DrawingSystem>(drawing, "DrawingSystem");
+    strokes->mainCamera = parts.camera;
+    strokes->planeToSpawn = &parts.drawingSurface->transform();
+    strokes->line = assembly.line;
+    strokes->ballsPool = pool;
+    AddSystem<FreezeDrawingSystem>(drawing, "FreezeDrawingSystem");
+    AddSystem<FinishDrawingSystem>(drawing, "FinishDrawingSystem");
+    AddSystem<ShowUsedBallsSystem>(drawing, "ShowUsedBallsSystem");
+    // Subscribes to the draw event after the scene objects' zone test, so that it shows the
+    // flags of the same event.
+    auto* markers =
+        AddSystem<CheckObjectsConnectionSystem>(drawing, "CheckObjectsConnectionSystem");
+    markers->mainCamera = parts.camera;
+    markers->markerTemplate = assembly.markerTemplate;
+}
 
 // The details menu and dragging details onto the hull.
 void AddDetailSystems(GameStateSetuper& drawing, const GameSceneParts& parts) {
@@ -50,16 +89,8 @@ void AddDrawingState(engine::Transform& states, const GameSceneParts& parts) {
     // The level's title reads the player record, which injection has set before any OnInit.
     AddSystem<LevelTitleSystem>(drawing, "LevelTitleSystem")->levelTitle = parts.drawing.levelTitle;
 
-    // ---- The assembly systems go here, in this order (each reads what the one above made): ----
-    // 1. CreateObjectsOnPlaneSystem: creates the player's machine record (PlaneComponent, plane
-    //    index 0) and places the pilot and the feet on the surface. First: the ball pool, the
-    //    markers and the drawing all read that record.
-    // 2. BallsPoolSystem: fills the pool of balls under the machine's ball parent.
-    // 3. DrawingSystem, FreezeDrawingSystem, FinishDrawingSystem, ShowUsedBallsSystem: strokes
-    //    into balls on the surface (parts.drawingSurface, rays from parts.camera), and the ink.
-    // 4. CheckObjectsConnectionSystem: one marker per check point under the screen's
-    //    CheckConnectionParent; re-tests them on every draw event.
-    // ---------------------------------------------------------------------------------------------
+    AddAssemblySystems(drawing, parts);
+    // The menu unlocks once the hull reaches every check point.
     AddDetailSystems(drawing, parts);
 }
 

@@ -21,4 +21,14 @@ engine::MeshRenderer* Solid(const char* name, std::shared_ptr<engine::Mesh> mesh
     return go->AddComponent<engine::MeshRenderer>(std::move(mesh), std::move(material));
 }
 
+engine::MeshRenderer* Part(const char* name, engine::Transform& parent,
+                           std::shared_ptr<engine::Mesh> mesh, engine::Color color,
+                           glm::vec3 position, glm::vec3 scale, glm::vec3 euler) {
+    auto* go = engine::GameObject::Create(name, &parent);
+    go->transform().SetLocalPosition(position);
+    go->transform().SetLocalEulerAngles(euler);
+    go->transform().SetLocalScale(scale);
+    return go->AddComponent<engine::MeshRenderer>(std::move(mesh), Lit(color));
+}
+
 }  // namespace Velkor::SolidObjects

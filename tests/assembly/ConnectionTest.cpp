@@ -9,6 +9,8 @@
 #include "game/assembly/CollidersStorage.h"
 #include "game/assembly/CreateObjectsOnPlaneSystem.h"
 #include "game/assembly/FinishDrawingSystem.h"
+#include "game/assembly/TopPropellerItemComponent.h"
+#include "game/framework/PlayerData.h"
 #include "game/framework/UIManager.h"
 #include "tests/assembly/AssemblyFixture.h"
 
@@ -43,7 +45,7 @@ protected:
     void Place(engine::GameObject* templ, glm::vec3 at) {
         engine::GameObject* point = engine::GameObject::Create("SpawnPoint");
         point->transform().SetPosition(at);
-        objects->spawningObjects.push_back({templ, &point->transform()});
+        objects->spawningObjects.push_back({templ, &point->transform(), {}});
     }
 
     /// The scene-object system with a pilot at (0, 2) whose one zone is below it, a foot at
@@ -85,6 +87,33 @@ TEST_F(ConnectionTest, LevelStartPlacesTheObjectsUnderTheMachineRecord) {
     EXPECT_NE(plane->characterComponent.get(), nullptr);
     const std::vector<std::vector<bool>> flags{{false}, {false, false}, {}};
     EXPECT_EQ(level->objectsConnections, flags);
+}
+
+TEST_F(ConnectionTest, PropellerStandsStandOnTheirLevelsAndJoinTheMachine) {
+    for (const int completed : {0, 5}) {
+        auto record = std::make_shared<Velkor::PlayerData>();
+        record->completedLevelCount = completed;
+        objects = AddSystem<CreateObjectsOnPlaneSystem>("Objects");
+        objects->CollectSlots().Offer(record);
+        engine::GameObject* stand = Template("TopStand", {{{0, -0.5f, 0}, {0.3f, 0.3f, 1}}});
+        stand->AddComponent<Velkor::TopPropellerItemComponent>();
+        Place(stand, {-3, 2, 0});
+        objects->spawningObjects.back().levels = {6, 10};
+        objects->OnInit();
+        Velkor::PlaneComponent* machine = level->playerPlane.get();
+        const bool stands = completed == 5;  // level 6
+        EXPECT_EQ(machine->spawningObjectComponents.size(), stands ? 1u : 0u);
+        ASSERT_EQ(machine->topPropellerItemComponents.size(), stands ? 1u : 0u);
+        if (!stands) continue;
+        // A propeller dragged on later comes after the stand's.
+        Velkor::TopPropellerItemComponent* first = machine->topPropellerItemComponents[0].get();
+        auto* second =
+            engine::GameObject::Create("Top")->AddComponent<Velkor::TopPropellerItemComponent>();
+        machine->Add(second);
+        ASSERT_EQ(machine->topPropellerItemComponents.size(), 2u);
+        EXPECT_EQ(machine->topPropellerItemComponents[0].get(), first);
+        EXPECT_EQ(machine->FirstTopPropellerObject(), first->gameObject());
+    }
 }
 
 TEST_F(ConnectionTest, PilotModelIsReplacedNotAdded) {

@@ -5,6 +5,7 @@
 #include "engine/input/InputModule.h"
 #include "engine/input/ScriptedInputSource.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/ui/Slider.h"
 #include "game/assembly/BallsPoolSystem.h"
@@ -37,7 +38,9 @@ public:
 
 class DrawingTest : public AssemblyTest {
 protected:
-    /// A camera 10 in front of a 10 x 10 surface whose thin collider stands before the balls.
+    static constexpr int kSurfaceLayer = 10;
+
+    /// A camera 10 in front of a 10 x 10 surface standing just behind the balls' plane.
     void Build(int poolSize = 60) {
         auto* plane = &Plane();
         level->playerPlane = plane;
@@ -50,9 +53,9 @@ protected:
         cameraObject->transform().SetPosition({0, 0, -10});
         camera = cameraObject->AddComponent<engine::Camera>();
         surface = engine::GameObject::Create("Surface");
-        auto* box = surface->AddComponent<engine::BoxCollider>();
-        box->SetSize({10, 10, 0.1f});
-        box->SetCenter({0, 0, -1});
+        surface->SetLayer(kSurfaceLayer);
+        surface->transform().SetPosition({0, 0, 0.6f});
+        surface->AddComponent<engine::BoxCollider>()->SetSize({10, 10, 0.2f});
         auto* lineObject = engine::GameObject::Create("Line");
         line = lineObject->AddComponent<engine::TrailRenderer>();
         line->time = 1000.0f;
@@ -73,7 +76,7 @@ protected:
 
     /// The pixel over world point (x, y) of the surface's front.
     glm::vec2 At(float x, float y) const {
-        const glm::vec3 p = camera->WorldToScreenPoint({x, y, -1.05f});
+        const glm::vec3 p = camera->WorldToScreenPoint({x, y, 0.5f});
         return {p.x, p.y};
     }
 
@@ -246,6 +249,21 @@ TEST_F(DrawingTest, ASecondFingerNeitherEndsNorBendsTheStroke) {
     RunTo(30);
     for (const glm::vec3& p : ActiveBallPositions()) EXPECT_NEAR(p.y, 0.0f, 1e-3f);
     EXPECT_GT(level->playerPlane->ballsComponents.size(), 3u);
+}
+
+TEST_F(DrawingTest, AWindowResizedMidStrokeKeepsTheStrokeOnTheSurface) {
+    Build();
+    script->Press(f0 + 1, At(-1, 0)).Move(f0 + 2, At(0, 0));
+    RunTo(2);
+    engine::Screen::SetSize(1080, 1920);  // the same view, twice the pixels
+    script->Move(f0 + 3, At(1, 0)).Release(f0 + 4, At(1, 0));
+    RunTo(30);
+    engine::Screen::SetSize(540, 960);
+    ASSERT_GE(level->playerPlane->ballsComponents.size(), 3u);
+    for (const glm::vec3& p : ActiveBallPositions()) {
+        EXPECT_NEAR(p.y, 0.0f, 1e-3f);
+        EXPECT_LE(p.x, 1.0f + 1e-3f);
+    }
 }
 
 TEST_F(DrawingTest, InkOutIsRaisedOnceTheBudgetIsReached) {
