@@ -56,6 +56,11 @@ GameObject* Empty(const char* name, Transform& parent, vec3 position) {
     return node;
 }
 
+// The detail's own collider, a box around its model.
+void Solid(GameObject& root, vec3 size, vec3 centre) {
+    root.AddComponent<engine::BoxCollider>(size)->SetCenter(centre);
+}
+
 struct Meshes {
     std::shared_ptr<engine::Mesh> box = engine::Mesh::CreateBox();
     std::shared_ptr<engine::Mesh> cylinder = engine::Mesh::CreateCylinder();
@@ -68,7 +73,6 @@ vec3 AlongX(float width, float length) { return vec3(width, length * 0.5f, width
 void BuildGun(GameObject& root, const DetailDefinition& detail, const Meshes& m) {
     const Palette c;
     Transform& t = root.transform();
-    Part("Mount", t, m.sphere, c.dark, vec3(0.0f), vec3(0.5f));
     Part("Body", t, m.box, c.blue, vec3(0.1f, 0.22f, 0.0f), vec3(0.62f, 0.36f, 0.36f));
     Part("Barrel", t, m.cylinder, c.metal, vec3(0.72f, 0.26f, 0.0f), AlongX(0.16f, 0.7f),
          vec3(0.0f, 0.0f, -90.0f));
@@ -79,14 +83,12 @@ void BuildGun(GameObject& root, const DetailDefinition& detail, const Meshes& m)
     gun->minTimeForRechanger = detail.minTimeForRechanger;
     gun->maxTimeForRechanger = detail.maxTimeForRechanger;
     gun->bulletSizeMultiplyer = detail.bulletSizeMultiplyer;
-    root.AddComponent<engine::BoxCollider>(vec3(1.3f, 0.6f, 0.5f))
-        ->SetCenter(vec3(0.5f, 0.2f, 0.0f));
+    Solid(root, vec3(1.3f, 0.6f, 0.5f), vec3(0.5f, 0.2f, 0.0f));
 }
 
 void BuildChainsaw(GameObject& root, const DetailDefinition& detail, const Meshes& m) {
     const Palette c;
     Transform& t = root.transform();
-    Part("Mount", t, m.sphere, c.dark, vec3(0.0f), vec3(0.5f));
     Part("Motor", t, m.box, c.yellow, vec3(0.12f, 0.12f, 0.0f), vec3(0.5f, 0.4f, 0.4f));
     Part("Arm", t, m.box, c.metal, vec3(0.5f, 0.12f, 0.0f), vec3(0.5f, 0.12f, 0.12f));
     GameObject* blade = Empty("Blade", t, vec3(0.8f, 0.12f, -0.05f));
@@ -106,8 +108,7 @@ void BuildChainsaw(GameObject& root, const DetailDefinition& detail, const Meshe
     auto* cut = blade->AddComponent<engine::SphereCollider>(0.42f);
     cut->SetIsTrigger(true);
     blade->AddComponent<AttackComponent>()->attackItemComponent = saw;
-    root.AddComponent<engine::BoxCollider>(vec3(0.8f, 0.5f, 0.5f))
-        ->SetCenter(vec3(0.2f, 0.1f, 0.0f));
+    Solid(root, vec3(0.8f, 0.5f, 0.5f), vec3(0.2f, 0.1f, 0.0f));
 }
 
 // Two blades of `length` across the hub along `span` (a unit axis), with red tips.
@@ -127,28 +128,24 @@ GameObject* Rotor(Transform& parent, vec3 position, vec3 span, float length, con
 void BuildTopPropeller(GameObject& root, const DetailDefinition& detail, const Meshes& m) {
     const Palette c;
     Transform& t = root.transform();
-    Part("Mount", t, m.sphere, c.dark, vec3(0.0f), vec3(0.45f));
     Part("Mast", t, m.cylinder, c.metal, vec3(0.0f, 0.35f, 0.0f), vec3(0.12f, 0.28f, 0.12f));
     auto* propeller = root.AddComponent<TopPropellerItemComponent>();
     propeller->rotatingPart =
         &Rotor(t, vec3(0.0f, 0.66f, 0.0f), vec3(1.0f, 0.0f, 0.0f), 1.7f, m)->transform();
     propeller->increasingSpeedSpeed = detail.increasingSpeedSpeed;
-    root.AddComponent<engine::BoxCollider>(vec3(0.5f, 0.8f, 0.5f))
-        ->SetCenter(vec3(0.0f, 0.3f, 0.0f));
+    Solid(root, vec3(0.5f, 0.8f, 0.5f), vec3(0.0f, 0.3f, 0.0f));
 }
 
 void BuildBackPropeller(GameObject& root, const DetailDefinition& detail, const Meshes& m) {
     const Palette c;
     Transform& t = root.transform();
-    Part("Mount", t, m.sphere, c.dark, vec3(0.0f), vec3(0.45f));
     Part("Nacelle", t, m.cylinder, c.blue, vec3(-0.3f, 0.0f, 0.0f), AlongX(0.3f, 0.55f),
          vec3(0.0f, 0.0f, 90.0f));
     auto* propeller = root.AddComponent<BackPropellerItemComponent>();
     propeller->rotatingPart =
         &Rotor(t, vec3(-0.62f, 0.0f, 0.0f), vec3(0.0f, 1.0f, 0.0f), 1.3f, m)->transform();
     propeller->increasingSpeedSpeed = detail.increasingSpeedSpeed;
-    root.AddComponent<engine::BoxCollider>(vec3(0.8f, 0.5f, 0.5f))
-        ->SetCenter(vec3(-0.3f, 0.0f, 0.0f));
+    Solid(root, vec3(0.8f, 0.5f, 0.5f), vec3(-0.3f, 0.0f, 0.0f));
 }
 }  // namespace
 
@@ -160,6 +157,8 @@ engine::GameObject* DetailModels::Build(const DetailDefinition& detail, engine::
     auto* body = root->AddComponent<engine::Rigidbody>();
     body->SetIsKinematic(true);
     const Meshes meshes;
+    // Every kind sits on its ball with the same dark mount.
+    Part("Mount", root->transform(), meshes.sphere, Palette().dark, vec3(0.0f), vec3(0.48f));
     switch (detail.kind) {
         case EDetailKind::Gun: BuildGun(*root, detail, meshes); break;
         case EDetailKind::Chainsaw: BuildChainsaw(*root, detail, meshes); break;

@@ -18,11 +18,14 @@ void SpawningPointsComponent::Spawn(const std::vector<engine::Ref<engine::GameOb
         engine::GameObject* copy = engine::Instantiate(*prefab);
         copy->transform().SetLocalScale(copy->transform().LocalScale() * scaleMultiply);
         copy->transform().SetLocalEulerAngles(glm::vec3(0.0f, 0.0f, -180.0f));
-        if (!Mount(*copy, *plane)) {
+        // Propellers have no mounting points on an enemy: its flight needs none.
+        const bool mountable =
+            copy->GetComponent<GunItemComponent>() || copy->GetComponent<AttackItemComponent>();
+        if (mountable && !Mount(*copy, *plane)) {
             engine::Log::WarningF("{0} has no free mounting point for {1}", gameObject()->Name(),
                                   prefab->Name());
-            engine::DestroyImmediate(copy);
         }
+        if (!copy->transform().Parent()) engine::DestroyImmediate(copy);
     }
 }
 
@@ -52,7 +55,7 @@ bool SpawningPointsComponent::Mount(engine::GameObject& copy, PlaneComponent& pl
         saw->planeIndex = plane.planeIndex;
         anchor = saw->Anchor();
     } else {
-        return false;  // propellers have no mounting points on an enemy
+        return false;
     }
     copy.transform().Translate(point->Position() - anchor->Position());
     return true;

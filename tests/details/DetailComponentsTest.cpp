@@ -82,8 +82,8 @@ TEST_P(ChainsawBlade, DamagesOnlyBallsOfOtherMachines) {
     const BladeCase& c = GetParam();
     hub->chainsawDamage = 4;
     hub->playerBallHP = hub->botBallHP = c.ballHP;
-    PlaneComponent& own = Plane(0);
-    PlaneComponent& target = c.ballPlane == 0 ? own : Plane(c.ballPlane);
+    PlaneComponent& own = Machine(0);
+    PlaneComponent& target = c.ballPlane == 0 ? own : Machine(c.ballPlane);
     BallComponent* ball = Ball(target, glm::vec3(1.0f, 0.0f, 0.0f));
     auto* saw = MakeDetail<AttackItemComponent>(EDetailKind::Chainsaw, kBallSize);
     own.Add(engine::Ref<AttackItemComponent>(saw));
@@ -166,8 +166,8 @@ TEST_F(DetailsTest, BackPropellerSpinCapsAt1200DegreesASecond) {
 // child and joins a machine: the gun always the player's, the others the ball's own machine.
 // Dropped over nothing, it stays where it was, unattached.
 TEST_F(DetailsTest, DroppedDetailsJoinTheirMachine) {
-    PlaneComponent& own = Plane(0);
-    PlaneComponent& enemy = Plane(1);
+    PlaneComponent& own = Machine(0);
+    PlaneComponent& enemy = Machine(1);
     BallComponent* enemyBall = Ball(enemy, glm::vec3(2.0f, 1.0f, 0.0f));
     engine.RunFrames(1);  // the ball's collider enters the world
     DetailPointer::SetPosition(ScreenOf(enemyBall->transform().Position()));
@@ -218,7 +218,7 @@ TEST_F(DetailsTest, GunReloadsWithinItsBounds) {
 
 // The lost-detail flags follow the player's details that still sit on the hull.
 TEST_F(DetailsTest, LostDetailFlagsFollowTheDetailsLeftOnTheHull) {
-    PlaneComponent& own = Plane(0);
+    PlaneComponent& own = Machine(0);
     BallComponent* ball = Ball(own, glm::vec3(0.0f));
     auto* gun = MakeDetail<GunItemComponent>(EDetailKind::Gun, kBallSize);
     auto* top = MakeDetail<TopPropellerItemComponent>(EDetailKind::TopPropeller, kBallSize);

@@ -128,8 +128,9 @@ TEST_F(DetailsTest, EnemiesAreFittedWithinTheirMountingPoints) {
     def.balls = {{0, 0}, {1, 0}};
     def.gunPoints = {{1, 0}};
     def.chainsawPoints = {{0, 0}};
-    PlaneComponent* first = EnemyMachineBuilder::Build(def, BallTemplate(), 1);
-    PlaneComponent* second = EnemyMachineBuilder::Build(def, BallTemplate(), 2);
+    engine::GameObject* ball = BallTemplate(kBallSize);
+    PlaneComponent* first = EnemyMachineBuilder::Build(def, *ball, 1);
+    PlaneComponent* second = EnemyMachineBuilder::Build(def, *ball, 2);
     level->SetEnemiesPlanes({first, second});
     second->gunItemComponents.emplace_back(gun->GetComponent<GunItemComponent>());
     EXPECT_EQ(first->ballsComponents.size(), 2u);
@@ -145,7 +146,7 @@ TEST_F(DetailsTest, EnemiesAreFittedWithinTheirMountingPoints) {
     ASSERT_EQ(first->attackItemComponents.size(), 1u);
     EXPECT_TRUE(second->gunItemComponents.empty());
     EXPECT_TRUE(second->attackItemComponents.empty());
-    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 2) << "the second gun and the rotor";
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1) << "the second gun; a rotor is no mistake";
 
     GunItemComponent& mounted = *first->gunItemComponents[0];
     const glm::vec3 point = first->transform().Find("GunPoint")->Position();

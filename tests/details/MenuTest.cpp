@@ -59,10 +59,12 @@ protected:
         placing->menuArea = menuArea;
         hub->OnAllDetailsAdded.Add([this] { ++allAdded; });
 
-        PlaneComponent& own = Plane(0);
+        PlaneComponent& own = Machine(0);
+        // Drawn balls hang still, as the pool hands them out.
         for (const float x : {-1.0f, 0.0f, 1.0f}) hull.push_back(Ball(own, glm::vec3(x, 0, 0)));
         hidden = Ball(own, glm::vec3(2.0f, -4.0f, 0.0f));  // under the menu
-        engine.RunFrames(1);                               // start steps, colliders in the world
+        for (const auto& ball : own.ballsComponents) ball->SwitchOffGravity();
+        engine.RunFrames(1);  // start steps, colliders in the world
     }
 
     engine::GameObject* Template(EDetailKind kind) {
