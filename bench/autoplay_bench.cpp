@@ -20,7 +20,7 @@
 #include "engine/ui/UiSystem.h"
 #include "game/autoplay/AutoplayBot.h"
 #include "game/autoplay/AutoplayScene.h"
-#include "tests/autoplay/AutoplayLevel.h"
+#include "game/scene/GameScene.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ constexpr size_t kHullBalls = 60;  // the whole pool
 void StartLevel(engine::Engine& engine, int completedLevelCount) {
     engine::Prefs::SetString(
         "saveKey", "{\"completedLevelCount\":" + std::to_string(completedLevelCount) + "}");
-    AutoplayLevel::Register(engine.Scenes(), 0, GAME_ASSETS_DIR);
+    Velkor::RegisterGameScene(engine.Scenes(), 0, GAME_ASSETS_DIR);
     engine.LoadSceneNow(0);
 }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 #include "engine/core/Api.h"
@@ -16,10 +17,12 @@
 #include "game/assembly/AddingMenuItemComponent.h"
 #include "game/assembly/BallComponent.h"
 #include "game/assembly/PlaneComponent.h"
+#include "game/assembly/SpawningObjectComponent.h"
 #include "game/autoplay/AutoplayBot.h"
+#include "game/autoplay/AutoplayScene.h"
 #include "game/framework/Bootstrap.h"
 #include "game/framework/EventManager.h"
-#include "tests/autoplay/AutoplayLevel.h"
+#include "game/scene/GameScene.h"
 
 namespace {
 
@@ -33,6 +36,7 @@ struct LevelRun {
     engine::LogCapture log;
     std::shared_ptr<AutoplayBot> bot = std::make_shared<AutoplayBot>();
     int allDetailsAdded = 0;
+    size_t hullBalls = 0;  // when the hull was done and the details came next
 
     explicit LevelRun(int completedLevelCount) {
         engine::Screen::SetSize(540, 960);
@@ -41,14 +45,18 @@ struct LevelRun {
         input.FeedUi(engine.Module<engine::ui::UiEventSystem>());
         engine::Prefs::SetString(
             "saveKey", "{\"completedLevelCount\":" + std::to_string(completedLevelCount) + "}");
-        AutoplayLevel::Register(engine.Scenes(), 0, GAME_ASSETS_DIR);
+        Velkor::RegisterGameScene(engine.Scenes(), 0, GAME_ASSETS_DIR);
         engine.LoadSceneNow(0);
         input.SetSource(bot);
         Velkor::EventManager::Instance()->OnAllDetailsAdded.Add([this] { ++allDetailsAdded; });
     }
 
     void Play() {
-        for (int i = 0; i < kFrameLimit && !bot->Finished(); ++i) engine.Frame();
+        for (int i = 0; i < kFrameLimit && !bot->Finished(); ++i) {
+            engine.Frame();
+            if (hullBalls == 0 && bot->CurrentStep() == AutoplayBot::Step::DragDetail)
+                hullBalls = Velkor::AutoplayScene().Balls().size();
+        }
         engine.RunFrames(30);  // anything the last drop set off has run
     }
 };
@@ -61,9 +69,20 @@ bool IsBallOf(const Velkor::PlaneComponent& plane, const engine::Transform* t) {
     return false;
 }
 
-bool IsOnEnemy(const Velkor::AddingMenuItemComponent& detail) {
-    const auto* machine = detail.gameObject()->GetComponentInParent<Velkor::PlaneComponent>();
-    return machine && machine->planeIndex != 0;
+Velkor::PlaneComponent& PlayerPlane() {
+    for (auto* plane : engine::FindObjectsOfType<Velkor::PlaneComponent>()) {
+        if (plane->planeIndex == 0 && !plane->spawningObjectComponents.empty()) return *plane;
+    }
+    throw std::runtime_error("no player machine");
+}
+
+// Details of the set that are not the menu's: the enemy's copies and the propeller stands that
+// stand on the surface from the start.
+bool IsFromTheMenu(const Velkor::AddingMenuItemComponent& detail) {
+    const engine::GameObject& go = *detail.gameObject();
+    const auto* machine = go.GetComponentInParent<Velkor::PlaneComponent>();
+    return (!machine || machine->planeIndex == 0) &&
+           !go.GetComponentInParent<Velkor::SpawningObjectComponent>();
 }
 
 TEST(Autoplay, PlaysTheAssemblyOfTheFirstTenLevels) {
@@ -75,21 +94,27 @@ TEST(Autoplay, PlaysTheAssemblyOfTheFirstTenLevels) {
         EXPECT_FALSE(run.bot->GaveUp())
             << testing::PrintToString(run.log.Texts(engine::LogLevel::Warning));
 
-        const auto record = AutoplayLevel::Record();
-        ASSERT_NE(record, nullptr);
-        ASSERT_FALSE(record->objectsConnections.empty());
-        for (const auto& flags : record->objectsConnections) {
-            for (bool connected : flags) EXPECT_TRUE(connected);
+        // Every check point connected: announced, shown on its marker, a ball in its zone.
+        EXPECT_TRUE(Velkor::EventManager::Instance()->allDetailConntected);
+        const Velkor::AutoplayScene scene;
+        EXPECT_TRUE(scene.AllConnected());
+        Velkor::PlaneComponent& plane = PlayerPlane();
+        ASSERT_FALSE(plane.spawningObjectComponents.empty());
+        for (const auto& object : plane.spawningObjectComponents) {
+            for (int k = 0; k < object->CheckPointCount(); ++k)
+                EXPECT_FALSE(object->BallsInZone(k).empty()) << object->gameObject()->Name() << k;
         }
+
+        // Dragging a detail over the surface draws nothing.
+        EXPECT_EQ(scene.Balls().size(), run.hullBalls);
 
         const auto* menu = Velkor::Bootstrap::GetSystem<Velkor::AddingItemMenuSystem>();
         const size_t setSize = menu->itemsPrefabs.size();
         EXPECT_GE(setSize, 2u);
         EXPECT_TRUE(menu->mItems.empty());
-        const Velkor::PlaneComponent& plane = *record->playerPlane;
         size_t attached = 0;
         for (auto* detail : engine::FindObjectsOfType<Velkor::AddingMenuItemComponent>()) {
-            if (IsOnEnemy(*detail)) continue;  // the enemy carries the same set
+            if (!IsFromTheMenu(*detail)) continue;
             EXPECT_TRUE(IsBallOf(plane, detail->transform().Parent())) << detail->Name();
             ++attached;
         }
