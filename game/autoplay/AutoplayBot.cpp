@@ -85,7 +85,6 @@ void AutoplayBot::Draw(std::uint64_t frame) {
     releaseFrame_ = ScheduleStroke(frame, lastStroke_);
     ballCount_ = scene_.Balls().size();
     lastBallFrame_ = releaseFrame_;
-    ++strokesDrawn_;
     step_ = Step::WaitForBalls;
 }
 

@@ -48,7 +48,6 @@ public:
     /// True when it stopped because something could not be done (the log says what).
     bool GaveUp() const { return gaveUp_; }
     int DetailsPlaced() const { return detailsPlaced_; }
-    int StrokesDrawn() const { return strokesDrawn_; }
 
 private:
     void Decide(std::uint64_t frame);
@@ -83,7 +82,6 @@ private:
     size_t ballCount_ = 0;
     std::uint64_t lastBallFrame_ = 0;
     int mendRound_ = 0;
-    int strokesDrawn_ = 0;
 
     std::uint64_t menuSince_ = 0;
     size_t slotCount_ = 0;
