@@ -1,20 +1,15 @@
 // One frame of the Drawing state once the player has drawn a full hull: 60 balls, every marker
 // connected and the detail menu up with its slots. The level is played there by the autoplay bot.
-//
-// With --screenshot=FILE --frames=N [--level=K] it instead renders the bot's play of level K
-// (completedLevelCount K) offscreen and writes frame N as a PNG.
+// Headless: the frame's logic, physics and UI layout, without the GL drawing.
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <cstring>
 #include <memory>
 #include <string>
 
 #include "engine/core/Api.h"
 #include "engine/input/InputModule.h"
 #include "engine/input/ScriptedInputSource.h"
-#include "engine/platform/Application.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/UiEventSystem.h"
 #include "engine/ui/UiSystem.h"
@@ -84,39 +79,6 @@ BENCHMARK(BM_DrawingStateFrameWithFullHull)
     ->Repetitions(9)
     ->ReportAggregatesOnly(true);
 
-const char* Option(int argc, char** argv, const char* name) {
-    const size_t length = std::strlen(name);
-    for (int i = 1; i < argc; ++i) {
-        if (std::strncmp(argv[i], name, length) == 0) return argv[i] + length;
-    }
-    return nullptr;
-}
-
-// Renders the bot's play offscreen, as the game's --screenshot does.
-int Screenshot(const char* file, int frames, int level) {
-    engine::AppOptions options;
-    options.screenshot = file;
-    options.frames = frames;
-    options.window.width = kWidth;
-    options.window.height = kHeight;
-    auto app = engine::Application::Create(options, engine::EngineConfig{});
-    if (!app) return 1;
-    engine::Engine& engine = app->GetEngine();
-    engine.Module<engine::InputModule>().SetSource(std::make_shared<Velkor::AutoplayBot>());
-    StartLevel(engine, level);
-    return app->Run();
-}
-
 }  // namespace
 
-int main(int argc, char** argv) {
-    if (const char* file = Option(argc, argv, "--screenshot=")) {
-        const char* frames = Option(argc, argv, "--frames=");
-        const char* level = Option(argc, argv, "--level=");
-        return Screenshot(file, frames ? std::atoi(frames) : 30, level ? std::atoi(level) : 0);
-    }
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+BENCHMARK_MAIN();
