@@ -40,8 +40,6 @@ void DrawingSystem::OnUpdate() {
         if (engine::Input::GetMouseButtonUp(0) && line->PositionCount() > 0) FinishStroke();
         return;
     }
-    // A finger that drags a detail from the menu onto the hull is not drawing.
-    if (EventManager* hub = EventManager::Instance(); hub && hub->CurrentItemDragHandle) return;
     if (engine::Input::GetMouseButton(0)) Draw();
     if (engine::Input::GetMouseButtonUp(0)) FinishStroke();
 }
