@@ -29,8 +29,21 @@ void AttackComponent::OnTriggerEnter(engine::Collider& other) {
     HitBall(object, *saw);
 }
 
-void AttackComponent::OnTriggerStay(engine::Collider&) {
-    if (attackItemComponent) Play(attackItemComponent->destroyVFX());
+// Its own hull always touches the blade: only another machine's parts make sparks, or a saw on
+// the hull would spark for the whole level.
+void AttackComponent::OnTriggerStay(engine::Collider& other) {
+    AttackItemComponent* saw = attackItemComponent.get();
+    const int owner = OwnerOf(*other.gameObject());
+    if (saw && owner >= 0 && owner != saw->planeIndex) Play(saw->destroyVFX());
+}
+
+int AttackComponent::OwnerOf(const engine::GameObject& other) {
+    if (auto* hitBox = other.GetComponent<HitBoxComponent>(); hitBox && hitBox->characterComponent)
+        return hitBox->characterComponent->planeIndex;
+    const engine::Transform* parent = other.transform().Parent();
+    if (!other.GetComponent<BallComponent>() || !parent) return -1;
+    const auto* plane = parent->gameObject()->GetComponent<PlaneComponent>();
+    return plane ? plane->planeIndex : -1;
 }
 
 bool AttackComponent::HitPilot(engine::GameObject& other, AttackItemComponent& saw) {
@@ -45,10 +58,8 @@ bool AttackComponent::HitPilot(engine::GameObject& other, AttackItemComponent& s
 
 void AttackComponent::HitBall(engine::GameObject& other, AttackItemComponent& saw) {
     auto* ball = other.GetComponent<BallComponent>();
-    if (!ball) return;
-    const engine::Transform* parent = other.transform().Parent();
-    auto* plane = parent ? parent->gameObject()->GetComponent<PlaneComponent>() : nullptr;
-    if (!plane || plane->planeIndex == saw.planeIndex) return;
+    const int owner = OwnerOf(other);
+    if (!ball || owner < 0 || owner == saw.planeIndex) return;
     VibrateShort();
     const bool destroyed = ball->GetDamage(saw.damage);
     Play(destroyed ? saw.destroyVFX() : saw.collisionVFX.get());

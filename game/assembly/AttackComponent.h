@@ -11,7 +11,7 @@ class AttackItemComponent;
 class AttackComponent : public engine::Component {
 public:
     void OnTriggerEnter(engine::Collider& other) override;
-    /// Sparks fly for as long as something stays in the blade.
+    /// Sparks fly for as long as a ball or pilot of another machine stays in the blade.
     void OnTriggerStay(engine::Collider& other) override;
 
     engine::Ref<AttackItemComponent> attackItemComponent;
@@ -19,6 +19,8 @@ public:
 private:
     bool HitPilot(engine::GameObject& other, AttackItemComponent& saw);
     void HitBall(engine::GameObject& other, AttackItemComponent& saw);
+    /// The machine index of a pilot's hit box or of a ball's machine; -1 for anything else.
+    static int OwnerOf(const engine::GameObject& other);
 };
 
 }  // namespace Velkor

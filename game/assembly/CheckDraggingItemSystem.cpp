@@ -23,10 +23,19 @@ void CheckDraggingItemSystem::OnInit() {
     countItemsInInventory = static_cast<int>(addingItemMenuSystem->itemsPrefabs.size());
     EventManager* hub = EventManager::Instance();
     if (!hub) return;
+    // The finger that carries a detail draws no stroke on its way to the hull.
     hub->OnDraggingItemUI.Add(
-        [this](IAddingMenuItem* item, glm::vec3 pos) { CheckItemPos(item, pos, false); }, this);
+        [this](IAddingMenuItem* item, glm::vec3 pos) {
+            SetCanDraw(false);
+            CheckItemPos(item, pos, false);
+        },
+        this);
     hub->OnStopDraggingItemUI.Add(
-        [this](IAddingMenuItem* item, glm::vec3 pos) { CheckItemPosAndSpawn(item, pos); }, this);
+        [this](IAddingMenuItem* item, glm::vec3 pos) {
+            CheckItemPosAndSpawn(item, pos);
+            SetCanDraw(true);
+        },
+        this);
 }
 
 void CheckDraggingItemSystem::OnDispose() { Unsubscribe(); }
@@ -36,6 +45,10 @@ void CheckDraggingItemSystem::Unsubscribe() {
         hub->OnDraggingItemUI.RemoveOwner(this);
         hub->OnStopDraggingItemUI.RemoveOwner(this);
     }
+}
+
+void CheckDraggingItemSystem::SetCanDraw(bool canDraw) {
+    if (game && game->Drawing.CanDraw() != canDraw) game->Drawing.SetCanDraw(canDraw);
 }
 
 bool CheckDraggingItemSystem::OverMenu() const {

@@ -42,6 +42,7 @@ public:
 
 private:
     bool OverMenu() const;
+    void SetCanDraw(bool canDraw);
     void Unsubscribe();
 };
 

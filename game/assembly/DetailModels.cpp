@@ -6,6 +6,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "game/assembly/AttackComponent.h"
 #include "game/assembly/AttackItemComponent.h"
 #include "game/assembly/BackPropellerItemComponent.h"
@@ -56,6 +57,25 @@ GameObject* Empty(const char* name, Transform& parent, vec3 position) {
     return node;
 }
 
+// A short burst of particles, played by the detail when it fires or cuts.
+engine::ParticleSystem* Burst(const char* name, Transform& parent, vec3 position, int count,
+                              const engine::Color& color, float size) {
+    GameObject* host = Empty(name, parent, position);
+    auto* burst = host->AddComponent<engine::ParticleSystem>();
+    burst->playOnAwake = false;
+    burst->looping = false;
+    burst->duration = 0.3f;
+    burst->rateOverTime = 0.0f;
+    burst->bursts = {{0.0f, count}};
+    burst->startLifetime = {0.12f, 0.25f};
+    burst->startSpeed = {1.5f, 3.0f};
+    burst->startSize = {size * 0.5f, size};
+    burst->startColor = color;
+    burst->startColor2 = engine::Color{1.0f, 1.0f, 1.0f, 1.0f};
+    burst->endSizeMultiplier = 0.3f;
+    return burst;
+}
+
 // The detail's own collider, a box around its model.
 void Solid(GameObject& root, vec3 size, vec3 centre) {
     root.AddComponent<engine::BoxCollider>(size)->SetCenter(centre);
@@ -80,6 +100,7 @@ void BuildGun(GameObject& root, const DetailDefinition& detail, const Meshes& m)
          vec3(0.0f, 0.0f, -90.0f));
     auto* gun = root.AddComponent<GunItemComponent>();
     gun->shootingPoint = &Empty("ShootingPoint", t, vec3(1.16f, 0.26f, 0.0f))->transform();
+    gun->_fireVFX = Burst("MuzzleFlash", t, vec3(1.16f, 0.26f, -0.1f), 8, c.yellow, 0.12f);
     gun->minTimeForRechanger = detail.minTimeForRechanger;
     gun->maxTimeForRechanger = detail.maxTimeForRechanger;
     gun->bulletSizeMultiplyer = detail.bulletSizeMultiplyer;
@@ -104,6 +125,8 @@ void BuildChainsaw(GameObject& root, const DetailDefinition& detail, const Meshe
     }
     auto* saw = root.AddComponent<AttackItemComponent>();
     saw->rotatingPart = &blade->transform();
+    saw->collisionVFX = Burst("Sparks", t, vec3(0.8f, 0.12f, -0.15f), 6, c.yellow, 0.08f);
+    saw->_destroyVFX = Burst("Shower", t, vec3(0.8f, 0.12f, -0.15f), 16, c.red, 0.12f);
     saw->bladeSpinSpeed = detail.bladeSpinSpeed;
     auto* cut = blade->AddComponent<engine::SphereCollider>(0.42f);
     cut->SetIsTrigger(true);

@@ -35,7 +35,8 @@ public:
     /// Hides the drawing surface (the battle starts).
     void SwitchOffPlane();
 
-    /// The stroke resampled at a tenth of the ball size (see the source for the exact rule).
+    /// The stroke with every segment longer than `step` cut into whole steps: the first point,
+    /// then per segment its cut points (the last is its end) and its end once more.
     static std::vector<glm::vec3> Resample(const std::vector<glm::vec3>& stroke, float step);
     bool IsDrawingSusppended() const { return isDrawingSusppended; }
     int InkCount() const { return inkCount; }

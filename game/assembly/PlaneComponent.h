@@ -22,8 +22,7 @@ class BackPropellerItemComponent;
 class PlaneComponent : public engine::Component {
 public:
     // Detail registration. Callers pass the component itself (it converts to a Ref where its
-    // class is known). The chainsaw also takes the machine's plane index, and RemoveItem needs
-    // the detail classes: those two are defined with the detail components.
+    // class is known); the chainsaw also takes the machine's plane index.
     void Add(engine::Ref<GunItemComponent> gun);
     void Add(engine::Ref<AttackItemComponent> chainsaw);
     /// Appends a top propeller; earlier ones keep their places.

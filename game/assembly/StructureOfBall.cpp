@@ -24,6 +24,20 @@ void DestroyJoint(Map& map, const Key* key) {
     map.erase(it);
 }
 
+// Parts `self` from every partner of `partners` (balls or scene objects), last first: the joint
+// on `self` that the partner's map holds, then the joint on the partner that `ownMap` holds.
+template <class Partner, class OwnMap>
+void TearDown(StructureOfBall& self, std::vector<engine::Ref<Partner>>& partners, OwnMap& ownMap) {
+    while (!partners.empty()) {
+        Partner* partner = partners.back().get();
+        partners.pop_back();
+        if (!partner) continue;
+        DestroyJoint(partner->contactingBallsDictionary, &self);
+        EraseFromList(partner->contactingBallsList, &self);
+        DestroyJoint(ownMap, partner);
+    }
+}
+
 }  // namespace
 
 engine::FixedJoint* StructureOfBall::CreateWeldJoint(engine::GameObject& on,
@@ -61,24 +75,8 @@ bool StructureOfBall::Weld(StructureOfBall& ball, SpawningObjectComponent& objec
 }
 
 void StructureOfBall::ClearContacts() {
-    while (!contactingBallsList.empty()) {
-        StructureOfBall* neighbour = contactingBallsList.back().get();
-        contactingBallsList.pop_back();
-        if (neighbour) {
-            DestroyJoint(neighbour->contactingBallsDictionary, this);
-            EraseFromList(neighbour->contactingBallsList, this);
-            DestroyJoint(contactingBallsDictionary, neighbour);
-        }
-    }
-    while (!contactingSpawningObjectList.empty()) {
-        SpawningObjectComponent* object = contactingSpawningObjectList.back().get();
-        contactingSpawningObjectList.pop_back();
-        if (object) {
-            DestroyJoint(object->contactingBallsDictionary, this);
-            EraseFromList(object->contactingBallsList, this);
-            DestroyJoint(contactingSpawningObjectsDictionary, object);
-        }
-    }
+    TearDown(*this, contactingBallsList, contactingBallsDictionary);
+    TearDown(*this, contactingSpawningObjectList, contactingSpawningObjectsDictionary);
     // Partners that are gone leave stale entries; their joints went with them.
     contactingBallsDictionary.clear();
     contactingSpawningObjectsDictionary.clear();

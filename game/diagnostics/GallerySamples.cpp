@@ -15,12 +15,7 @@ namespace Velkor::Gallery {
 
 namespace {
 
-using engine::ui::Image;
-using engine::ui::RectTransform;
-using engine::ui::SpriteFactory;
 using namespace Screens;
-using Anchor = engine::ui::Text::Anchor;
-namespace P = Palette;
 
 // Soft white clouds made of overlapping circles.
 void Cloud(engine::Transform* parent, glm::vec2 anchor, glm::vec2 position, float size,
@@ -132,7 +127,12 @@ void AddGameSamples(GameUIScreen& game) {
     IconImage(T(enemy), kCentre, kCentre, {-200, 0}, 110, Icons::Saw(110));
 }
 
-void AddResultSamples(ResultUIScreen& result) { result.useBackground = true; }
+void AddResultSamples(const ResultScreenLayout& result) {
+    result.screen->useBackground = true;
+    result.rewardAmount->SetText("+150");
+    result.skinFill->SetFillAmount(0.65f);
+    result.skinPercent->SetText("New skin 65%");
+}
 
 void AddShopSamples(const ShopScreenLayout& shop) {
     shop.screen->useBackground = true;

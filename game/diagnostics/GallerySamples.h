@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/framework/GameUIScreen.h"
-#include "game/framework/ResultUIScreen.h"
 #include "game/scene/DrawingScreenLayout.h"
+#include "game/scene/ResultScreenLayout.h"
 #include "game/scene/ShopScreenLayout.h"
 
 // The UI gallery's sample content over the game's screen layouts: a level title, a drawn hull
@@ -12,7 +12,7 @@ namespace Velkor::Gallery {
 
 void AddDrawingSamples(const Screens::DrawingScreenLayout& drawing);
 void AddGameSamples(GameUIScreen& game);
-void AddResultSamples(ResultUIScreen& result);
+void AddResultSamples(const Screens::ResultScreenLayout& result);
 void AddShopSamples(const Screens::ShopScreenLayout& shop);
 
 }  // namespace Velkor::Gallery

@@ -14,12 +14,7 @@
 namespace Velkor::Gallery {
 
 namespace {
-using engine::ui::Image;
-using engine::ui::RectTransform;
-using engine::ui::SpriteFactory;
 using namespace Screens;
-using Anchor = engine::ui::Text::Anchor;
-namespace P = Palette;
 }  // namespace
 
 UIScreen* BuildWidgetsScreen(engine::Transform* canvas) {

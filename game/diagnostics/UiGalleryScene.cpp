@@ -74,8 +74,9 @@ void Build(std::optional<EGalleryPage> hold) {
     Gallery::AddDrawingSamples(drawingLayout);
     DrawingUIScreen* drawing = drawingLayout.screen;
     Gallery::AddGameSamples(*Screens::BuildGameScreen(canvas));
-    ResultUIScreen* result = Screens::BuildResultScreen(canvas);
-    Gallery::AddResultSamples(*result);
+    const Screens::ResultScreenLayout resultLayout = Screens::BuildResultScreen(canvas);
+    Gallery::AddResultSamples(resultLayout);
+    ResultUIScreen* result = resultLayout.screen;
     const Screens::ShopScreenLayout shopLayout =
         Screens::BuildShopScreen(canvas, &templates->transform());
     Gallery::AddShopSamples(shopLayout);

@@ -76,6 +76,18 @@ engine::Color HexColor(const AssetReader& reader, std::string_view name) {
     return HexColor(reader, name, engine::colors::kWhite);
 }
 
+float Positive(const AssetReader& reader, std::string_view name) {
+    const float value = reader.Float(name);
+    if (value <= 0.0f) reader.Fail(name, "must be above 0");
+    return value;
+}
+
+int Layer(const AssetReader& reader, std::string_view name) {
+    const int layer = reader.Int(name);
+    if (layer < 0 || layer > 31) reader.Fail(name, "must be from 0 to 31");
+    return layer;
+}
+
 std::vector<glm::vec2> Vector2List(const AssetReader& reader, std::string_view name) {
     Require(reader, name, "a list of [x, y]");
     const Json& list = reader.Node().at(std::string(name));

@@ -20,6 +20,10 @@ engine::Color HexColor(const AssetReader& reader, std::string_view name, engine:
 glm::vec2 Vector2(const AssetReader& reader, std::string_view name);
 glm::vec3 Vector3(const AssetReader& reader, std::string_view name);
 engine::Color HexColor(const AssetReader& reader, std::string_view name);
+/// A required number above 0.
+float Positive(const AssetReader& reader, std::string_view name);
+/// A required physics or render layer, 0 to 31.
+int Layer(const AssetReader& reader, std::string_view name);
 /// A required list of [x, y] pairs (possibly empty); a bad element names its index.
 std::vector<glm::vec2> Vector2List(const AssetReader& reader, std::string_view name);
 

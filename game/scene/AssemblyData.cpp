@@ -8,20 +8,13 @@ namespace Velkor {
 
 namespace {
 
-float Positive(const AssetReader& reader, std::string_view name) {
-    const float value = reader.Float(name);
-    if (value <= 0.0f) reader.Fail(name, "must be above 0");
-    return value;
-}
-
 AssemblyData::Ball ReadBall(const AssetReader& reader) {
     AssemblyData::Ball ball;
-    ball.size = Positive(reader, "size");
-    ball.mass = Positive(reader, "mass");
+    ball.size = AssetValues::Positive(reader, "size");
+    ball.mass = AssetValues::Positive(reader, "mass");
     ball.color = AssetValues::HexColor(reader, "color");
     ball.attackedColor = AssetValues::HexColor(reader, "attackedColor");
-    ball.layer = reader.Int("layer");
-    if (ball.layer < 0 || ball.layer > 31) reader.Fail("layer", "must be from 0 to 31");
+    ball.layer = AssetValues::Layer(reader, "layer");
     return ball;
 }
 
@@ -74,7 +67,7 @@ void ReadHull(const AssetReader& reader, AssemblyData& data) {
     if (data.poolSize < 1) reader.Fail("poolSize", "must be at least 1");
     data.weldReach = reader.Float("weldReach");
     if (data.weldReach < 0.0f) reader.Fail("weldReach", "must not be negative");
-    data.strokeSpacing = Positive(reader, "strokeSpacing");
+    data.strokeSpacing = AssetValues::Positive(reader, "strokeSpacing");
     reader.RejectUnknownFields();
 }
 

@@ -13,12 +13,6 @@ namespace Velkor::Screens {
 
 namespace {
 
-using engine::ui::Image;
-using engine::ui::RectTransform;
-using engine::ui::SpriteFactory;
-using Anchor = engine::ui::Text::Anchor;
-namespace P = Palette;
-
 // The opponent's card: a camera's view of it, and its name.
 void BuildOpponentCard(DrawingUIScreen& screen, engine::Transform* content) {
     RectTransform* card =
@@ -26,6 +20,7 @@ void BuildOpponentCard(DrawingUIScreen& screen, engine::Transform* content) {
     RectTransform* view = Place("EnemyView", T(card), kTop, kTop, {0, -16}, {268, 200});
     auto* raw = view->gameObject()->AddComponent<engine::ui::RawImage>();
     raw->SetRaycastTarget(false);
+    raw->SetColor({0.8f, 0.88f, 0.98f, 1.0f});  // the sky behind the enemy until it is shown
     screen.SetEnemieRawImage(raw);
     RectTransform* bot = Place("BotName", T(card), kBottom, kBottom, {0, 6}, {280, 60});
     screen.SetBotText(AddText(bot, "", 40, P::kInk, Anchor::MiddleCenter, true));

@@ -8,12 +8,6 @@ namespace Velkor {
 
 namespace {
 
-float Positive(const AssetReader& reader, std::string_view name) {
-    const float value = reader.Float(name);
-    if (value <= 0.0f) reader.Fail(name, "must be above 0");
-    return value;
-}
-
 glm::vec2 PositiveSize(const AssetReader& reader, std::string_view name) {
     const glm::vec2 size = AssetValues::Vector2(reader, name);
     if (size.x <= 0.0f || size.y <= 0.0f) reader.Fail(name, "both sides must be above 0");
@@ -24,7 +18,7 @@ DrawingSurfaceData::CameraFraming ReadCamera(const AssetReader& reader) {
     DrawingSurfaceData::CameraFraming camera;
     camera.position = AssetValues::Vector3(reader, "position");
     camera.rotation = AssetValues::Vector3(reader, "rotation");
-    camera.fieldOfView = Positive(reader, "fieldOfView");
+    camera.fieldOfView = AssetValues::Positive(reader, "fieldOfView");
     if (camera.fieldOfView >= 180.0f) reader.Fail("fieldOfView", "must be below 180");
     camera.designResolution = PositiveSize(reader, "designResolution");
     return camera;
@@ -34,10 +28,9 @@ DrawingSurfaceData::Surface ReadSurface(const AssetReader& reader) {
     DrawingSurfaceData::Surface surface;
     surface.centre = AssetValues::Vector3(reader, "centre");
     surface.size = PositiveSize(reader, "size");
-    surface.thickness = Positive(reader, "thickness");
+    surface.thickness = AssetValues::Positive(reader, "thickness");
     surface.color = AssetValues::HexColor(reader, "color");
-    surface.layer = reader.Int("layer");
-    if (surface.layer < 0 || surface.layer > 31) reader.Fail("layer", "must be from 0 to 31");
+    surface.layer = AssetValues::Layer(reader, "layer");
     return surface;
 }
 

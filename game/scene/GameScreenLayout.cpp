@@ -8,13 +8,6 @@
 
 namespace Velkor::Screens {
 
-namespace {
-using engine::ui::Image;
-using engine::ui::RectTransform;
-using engine::ui::SpriteFactory;
-namespace P = Palette;
-}  // namespace
-
 GameUIScreen* BuildGameScreen(engine::Transform* canvas) {
     auto [screen, content] = MakeScreen<GameUIScreen>("GameScreen", canvas, EGamestate::Game);
     screen->backgroundSprite = Icons::Gradient({1.0f, 0.9f, 0.7f, 1}, {0.42f, 0.7f, 1.0f, 1});

@@ -7,17 +7,6 @@
 
 namespace Velkor::Screens {
 
-namespace {
-
-using engine::ui::Image;
-using engine::ui::RectTransform;
-using engine::ui::SpriteFactory;
-using engine::ui::Text;
-using Anchor = engine::ui::Text::Anchor;
-namespace P = Palette;
-
-}  // namespace
-
 Hud BuildHud(engine::Transform* canvas) {
     Hud hud;
     RectTransform* pill = nullptr;

@@ -6,17 +6,6 @@
 
 namespace Velkor::Screens {
 
-namespace {
-
-using engine::ui::Image;
-using engine::ui::RectTransform;
-using engine::ui::SpriteFactory;
-using engine::ui::Text;
-using Anchor = engine::ui::Text::Anchor;
-namespace P = Palette;
-
-}  // namespace
-
 MenuUIScreen* BuildMenuScreen(engine::Transform* canvas) {
     auto [screen, content] = MakeScreen<MenuUIScreen>("MenuScreen", canvas, EGamestate::Menu);
     screen->SetOpenShopButton(RoundButton("Shop", content, kTopRight, kTopRight, {-312, -36}, 116,

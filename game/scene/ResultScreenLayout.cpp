@@ -11,18 +11,8 @@
 
 namespace Velkor::Screens {
 
-namespace {
-
-using engine::ui::Image;
-using engine::ui::RectTransform;
-using engine::ui::SpriteFactory;
-using engine::ui::Text;
-using Anchor = engine::ui::Text::Anchor;
-namespace P = Palette;
-
-}  // namespace
-
-ResultUIScreen* BuildResultScreen(engine::Transform* canvas) {
+ResultScreenLayout BuildResultScreen(engine::Transform* canvas) {
+    ResultScreenLayout layout;
     auto [screen, content] = MakeScreen<ResultUIScreen>("ResultScreen", canvas, EGamestate::Result);
     screen->useBackground = true;
     screen->backgroundSprite = Icons::Gradient({0.98f, 0.76f, 0.5f, 1}, {0.56f, 0.42f, 0.92f, 1});
@@ -48,7 +38,7 @@ ResultUIScreen* BuildResultScreen(engine::Transform* canvas) {
     IconImage(T(reward), kLeft, kLeft, {40, 0}, 110,
               SpriteFactory::MakeIcon(SpriteFactory::Icon::Coin, 110));
     RectTransform* amount = Place("Amount", T(reward), kLeft, kLeft, {170, 0}, {320, 120});
-    AddText(amount, "+150", 84, P::kInk, Anchor::MiddleLeft, true);
+    layout.rewardAmount = AddText(amount, "", 84, P::kInk, Anchor::MiddleLeft, true);
 
     RectTransform* bar = Place("Multiplier", T(card), kTop, kTop, {0, -190}, {800, 90});
     auto* group = bar->gameObject()->AddComponent<engine::ui::HorizontalLayoutGroup>();
@@ -73,10 +63,11 @@ ResultUIScreen* BuildResultScreen(engine::Transform* canvas) {
     fill->SetType(Image::Type::Filled);
     fill->SetFillMethod(Image::FillMethod::Radial360);
     fill->SetFillOrigin(Image::kRadialTop);
-    fill->SetFillAmount(0.65f);
+    fill->SetFillAmount(0.0f);
+    layout.skinFill = fill;
     IconImage(T(skin), kCentre, kCentre, {0, 0}, 170, Icons::Pilot(170, P::kGreen));
     RectTransform* pct = Place("Percent", T(card), kLeft, kLeft, {340, -80}, {500, 80});
-    AddText(pct, "New skin 65%", 50, P::kInk, Anchor::MiddleLeft, true);
+    layout.skinPercent = AddText(pct, "", 50, P::kInk, Anchor::MiddleLeft, true);
     screen->GetSkinBtn = ChunkyButton("GetSkin", T(card), kLeft, kLeft, {340, -180}, {300, 96},
                                       P::kPurple, P::kPurpleEdge, "Soon", 44);
     screen->GetSkinBtn->SetInteractable(false);
@@ -104,7 +95,8 @@ ResultUIScreen* BuildResultScreen(engine::Transform* canvas) {
     screen->RetryBtn = ChunkyButton("Retry", T(loseCard), kBottom, kBottom, {0, 60}, {520, 140},
                                     P::kOrange, P::kOrangeEdge, "RETRY", 64, Icons::Restart(100));
     screen->ShowWinPanel();
-    return screen;
+    layout.screen = screen;
+    return layout;
 }
 
 }  // namespace Velkor::Screens

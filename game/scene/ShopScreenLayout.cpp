@@ -12,14 +12,6 @@
 
 namespace Velkor::Screens {
 
-namespace {
-using engine::ui::Image;
-using engine::ui::RectTransform;
-using engine::ui::SpriteFactory;
-using Anchor = engine::ui::Text::Anchor;
-namespace P = Palette;
-}  // namespace
-
 ShopScreenLayout BuildShopScreen(engine::Transform* canvas, engine::Transform* templates) {
     auto [screen, content] = MakeScreen<ShopUIScreen>("ShopScreen", canvas, EGamestate::Shop);
     screen->backgroundSprite = Icons::Gradient({0.62f, 0.86f, 1.0f, 1}, {0.5f, 0.45f, 0.95f, 1});

@@ -5,11 +5,6 @@
 
 namespace Velkor::Screens {
 
-using engine::ui::Image;
-using engine::ui::RectTransform;
-using engine::ui::SpriteFactory;
-using engine::ui::Text;
-
 RectTransform* Place(const char* name, engine::Transform* parent, glm::vec2 anchor, glm::vec2 pivot,
                      glm::vec2 position, glm::vec2 size) {
     return engine::ui::CreateUiObject(name, parent, anchor, anchor, pivot, position, size);

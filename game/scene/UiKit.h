@@ -11,12 +11,20 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/SpriteFactory.h"
 #include "engine/ui/Text.h"
 #include "game/framework/EGamestate.h"
 
 // Small builders of the game's screens: placed rectangles, images, labels, chunky buttons and
 // sliders in the game's palette. Sizes are canvas units of the 1080 x 1920 reference screen.
 namespace Velkor::Screens {
+
+// The UI types every layout names.
+using engine::ui::Image;
+using engine::ui::RectTransform;
+using engine::ui::SpriteFactory;
+using engine::ui::Text;
+using Anchor = engine::ui::Text::Anchor;
 
 namespace Palette {
 inline const glm::vec4 kWhite{1.0f, 1.0f, 1.0f, 1.0f};
@@ -38,6 +46,7 @@ inline const glm::vec4 kPanelTint{0.9f, 0.94f, 1.0f, 1.0f};
 inline const glm::vec4 kDim{0.05f, 0.07f, 0.16f, 0.55f};
 inline const glm::vec4 kPill{0.08f, 0.12f, 0.3f, 0.45f};
 }  // namespace Palette
+namespace P = Palette;
 
 // Anchor points of a rectangle.
 inline const glm::vec2 kTopLeft{0, 1}, kTop{0.5f, 1}, kTopRight{1, 1}, kLeft{0, 0.5f},

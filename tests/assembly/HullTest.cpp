@@ -6,6 +6,7 @@
 #include "engine/physics/FixedJoint.h"
 #include "game/assembly/BallsPoolSystem.h"
 #include "game/assembly/CheckBallsSystem.h"
+#include "game/assembly/TopPropellerItemComponent.h"
 #include "tests/assembly/AssemblyFixture.h"
 
 using Velkor::BallComponent;
@@ -211,4 +212,36 @@ TEST_F(AssemblyTest, BallsCutOffFromTheTopPropellerFallAndThoseCutOffFromBothLea
         EXPECT_FALSE(chain[2]->canSwitchOffGravity);
         EXPECT_EQ(Listed(plane, chain[2]), backOn == 2) << backOn;
     }
+}
+
+// Through the system: the check waits 0.3 s after the last destruction, walking from the
+// machine's own top propeller.
+TEST_F(AssemblyTest, SupportCheckRunsAShortWhileAfterTheLastDestruction) {
+    hub->playerBallHP = 1;
+    PlaneComponent& plane = Plane();
+    level->playerPlane = &plane;
+    std::vector<BallComponent*> chain;
+    for (int i = 0; i < 3; ++i) chain.push_back(Ball(plane, {0.4f * float(i), 0, 0}));
+    AddSystem<BallsPoolSystem>("Pool")->SetBallsConections(plane);
+    auto* top = engine::GameObject::Create("Top", &plane.transform());
+    top->AddComponent<engine::Rigidbody>()->SetIsKinematic(true);
+    StructureOfBall::CreateWeldJoint(*top, chain[0]->Rb());
+    plane.Add(top->AddComponent<Velkor::TopPropellerItemComponent>());
+    for (BallComponent* ball : chain) ball->SwitchOffGravity();
+    auto* check = AddSystem<Velkor::CheckBallsSystem>("CheckBalls");
+    struct Driver : engine::Component {
+        void Update() override { system->OnUpdate(); }
+        Velkor::CheckBallsSystem* system = nullptr;
+    };
+    check->gameObject()->AddComponent<Driver>()->system = check;
+    check->OnInit();
+    EXPECT_TRUE(chain[2]->Rb()->IsKinematic());  // all held at start
+
+    chain[1]->GetDamage(1);
+    engine.RunFrames(10);  // 0.2 s
+    EXPECT_TRUE(chain[2]->Rb()->IsKinematic());
+    engine.RunFrames(10);
+    EXPECT_FALSE(chain[2]->Rb()->IsKinematic());
+    EXPECT_FALSE(Listed(plane, chain[2]));  // no back propeller holds it either
+    EXPECT_TRUE(chain[0]->Rb()->IsKinematic());
 }

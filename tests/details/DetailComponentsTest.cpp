@@ -90,13 +90,18 @@ TEST_P(ChainsawBlade, DamagesOnlyBallsOfOtherMachines) {
     saw->_destroyVFX = Effect(saw->transform());
     saw->collisionVFX = Effect(saw->transform());
 
-    saw->gameObject()->GetComponentInChildren<AttackComponent>()->OnTriggerEnter(
-        *ball->GetComponent<engine::Collider>());
+    auto* blade = saw->gameObject()->GetComponentInChildren<AttackComponent>();
+    auto* collider = ball->GetComponent<engine::Collider>();
+    blade->OnTriggerEnter(*collider);
 
     EXPECT_EQ(saw->damage, 4);
     EXPECT_EQ(ball->CurrentHP(), c.hpAfter);
     EXPECT_EQ(saw->_destroyVFX->IsPlaying(), c.destroyEffect);
     EXPECT_EQ(saw->collisionVFX->IsPlaying(), c.collisionEffect);
+    // Staying in the blade sparks only for another machine's ball (its own hull always touches).
+    saw->_destroyVFX->Stop(true);
+    blade->OnTriggerStay(*collider);
+    EXPECT_EQ(saw->_destroyVFX->IsPlaying(), c.ballPlane != 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ChainsawBlade,

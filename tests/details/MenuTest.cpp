@@ -170,8 +170,11 @@ TEST_F(Menu, DetailsGoFromTheirSlotsOntoTheHull) {
     EXPECT_TRUE(gun->ItemObject()->ActiveSelf());
     EXPECT_NEAR(glm::distance(glm::vec2(gun->Anchor()->Position()), glm::vec2(1, 0)), 0.0f, 1e-4f);
     EXPECT_EQ(slot.circelToDrag->Color(), glm::vec4(0, 1, 0, 1));
+    // Regression: the finger carrying a detail across the surface drew a stroke behind it.
+    EXPECT_FALSE(level->Drawing.CanDraw());
     events.Feed().Release(ball, 0);
     engine.RunFrames(1);
+    EXPECT_TRUE(level->Drawing.CanDraw());
     EXPECT_EQ(gun->ItemObject()->transform().Parent(), &hull[2]->transform());
     EXPECT_EQ(menu->mItems.size(), 2u);
     EXPECT_EQ(hud->itemDragHandlers.size(), 2u);
