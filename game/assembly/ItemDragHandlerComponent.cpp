@@ -37,8 +37,6 @@ void ItemDragHandlerComponent::OnPointerDown(engine::ui::PointerEventData& e) {
     Follow(e.position);
 }
 
-void ItemDragHandlerComponent::OnBeginDrag(engine::ui::PointerEventData&) {}
-
 void ItemDragHandlerComponent::OnDrag(engine::ui::PointerEventData& e) {
     if (!IsHeld() || !Owns(e)) return;
     EventManager* hub = EventManager::Instance();

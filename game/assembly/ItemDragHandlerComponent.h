@@ -17,13 +17,11 @@ class IAddingMenuItem;
 /// at a time; a locked slot does not move.
 class ItemDragHandlerComponent : public engine::Component,
                                  public engine::ui::IPointerDownHandler,
-                                 public engine::ui::IBeginDragHandler,
                                  public engine::ui::IDragHandler,
                                  public engine::ui::IPointerUpHandler,
                                  public engine::ui::IEndDragHandler {
 public:
     void OnPointerDown(engine::ui::PointerEventData& e) override;
-    void OnBeginDrag(engine::ui::PointerEventData& e) override;
     void OnDrag(engine::ui::PointerEventData& e) override;
     void OnPointerUp(engine::ui::PointerEventData& e) override;
     void OnEndDrag(engine::ui::PointerEventData& e) override;

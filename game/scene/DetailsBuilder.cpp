@@ -4,8 +4,8 @@
 
 #include "engine/ui/SpriteFactory.h"
 #include "game/assembly/AddingMenuItemComponent.h"
-#include "game/assembly/DetailModels.h"
 #include "game/assembly/ItemDragHandlerComponent.h"
+#include "game/scene/DetailModels.h"
 #include "game/scene/GameSceneParts.h"
 #include "game/scene/ScreenIcons.h"
 #include "game/scene/UiKit.h"

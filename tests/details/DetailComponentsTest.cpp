@@ -6,7 +6,6 @@
 #include "game/assembly/AttackItemComponent.h"
 #include "game/assembly/BackPropellerItemComponent.h"
 #include "game/assembly/CheckGunsSystem.h"
-#include "game/assembly/DetailModels.h"
 #include "game/assembly/DetailPointer.h"
 #include "game/assembly/GunItemComponent.h"
 #include "game/assembly/TopPropellerItemComponent.h"
@@ -14,6 +13,7 @@
 #include "game/battle/HitBoxComponent.h"
 #include "game/framework/Bootstrap.h"
 #include "game/framework/GameState.h"
+#include "game/scene/DetailModels.h"
 #include "tests/details/DetailsFixture.h"
 
 using namespace Velkor;

@@ -4,11 +4,11 @@
 
 #include "game/assembly/AddingItemMenuSystem.h"
 #include "game/assembly/AttackItemComponent.h"
-#include "game/assembly/DetailModels.h"
 #include "game/assembly/DetailsAsset.h"
 #include "game/assembly/EnemyMachineBuilder.h"
 #include "game/assembly/GunItemComponent.h"
 #include "game/assembly/SpawningPointsComponent.h"
+#include "game/scene/DetailModels.h"
 #include "game/scene/DetailsData.h"
 #include "tests/details/DetailsFixture.h"
 

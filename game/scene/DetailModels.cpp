@@ -1,4 +1,4 @@
-#include "game/assembly/DetailModels.h"
+#include "game/scene/DetailModels.h"
 
 #include <memory>
 
@@ -12,6 +12,7 @@
 #include "game/assembly/BackPropellerItemComponent.h"
 #include "game/assembly/GunItemComponent.h"
 #include "game/assembly/TopPropellerItemComponent.h"
+#include "game/scene/SolidObjects.h"
 
 namespace Velkor {
 
@@ -19,6 +20,7 @@ namespace {
 using engine::GameObject;
 using engine::Transform;
 using glm::vec3;
+using SolidObjects::Part;
 
 // Model units: a detail of size 1 spans about one unit. The model stands in front of the ball it
 // sits on (the camera looks along +z), so its anchor lies behind it, on the ball's centre.
@@ -33,23 +35,6 @@ struct Palette {
     engine::Color steel{0.55f, 0.60f, 0.68f, 1.0f};
     engine::Color red{0.90f, 0.16f, 0.14f, 1.0f};
 };
-
-std::shared_ptr<engine::Material> Lit(const engine::Color& color) {
-    auto material = std::make_shared<engine::Material>(engine::ShaderKind::Lit);
-    material->SetColor(color);
-    return material;
-}
-
-// One visible part: a primitive mesh placed, turned and sized inside `parent`.
-GameObject* Part(const char* name, Transform& parent, const std::shared_ptr<engine::Mesh>& mesh,
-                 const engine::Color& color, vec3 position, vec3 scale, vec3 euler = vec3(0.0f)) {
-    GameObject* part = GameObject::Create(name, &parent);
-    part->transform().SetLocalPosition(position);
-    part->transform().SetLocalEulerAngles(euler);
-    part->transform().SetLocalScale(scale);
-    part->AddComponent<engine::MeshRenderer>(mesh, Lit(color));
-    return part;
-}
 
 GameObject* Empty(const char* name, Transform& parent, vec3 position) {
     GameObject* node = GameObject::Create(name, &parent);
