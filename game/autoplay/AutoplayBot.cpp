@@ -69,10 +69,7 @@ void AutoplayBot::PlanStrokes() {
     std::vector<glm::vec3> points;
     for (const AutoplayScene::CheckPoint& point : scene_.CheckPoints())
         points.push_back(point.world);
-    const float size = BallSize();
-    StrokePlanner::Stroke hull = StrokePlanner::Through(points, kOvershoot * size);
-    strokes_.push_back(StrokePlanner::Continue(hull, kClosingGap * size, kClosingLength * size));
-    strokes_.push_front(std::move(hull));
+    strokes_.push_back(StrokePlanner::Through(points, kOvershoot * BallSize()));
 }
 
 void AutoplayBot::Draw(std::uint64_t frame) {
@@ -122,28 +119,36 @@ void AutoplayBot::WaitForBalls(std::uint64_t frame) {
     step_ = Step::Draw;  // the next planned stroke, or the markers when none is left
 }
 
+// Markers still out: first one more draw event, on which the zones of the balls now in place are
+// tested; after that, strokes towards the points still out.
 void AutoplayBot::CheckMarkers() {
     if (scene_.AllConnected()) {
         step_ = Step::WaitForMenu;
         return;
     }
-    if (mendRound_ >= settings_.mendRounds) {
+    if (mendRound_ > settings_.mendRounds) {
         GiveUp("a check point stays unconnected");
         return;
     }
+    if (mendRound_ > 0) PlanMending();
+    PlanClosingStroke();
     ++mendRound_;
-    PlanMending();
     step_ = Step::Draw;
 }
 
-// A stroke from the hull to each check point it has not reached, then the closing stroke.
+// A stroke from the hull to each check point it has not reached.
 void AutoplayBot::PlanMending() {
-    const float size = BallSize();
     for (const AutoplayScene::CheckPoint& point : scene_.CheckPoints()) {
         if (!point.connected)
             strokes_.push_back(
-                StrokePlanner::Reach(scene_.Balls(), point.world, kOvershoot * size));
+                StrokePlanner::Reach(scene_.Balls(), point.world, kOvershoot * BallSize()));
     }
+}
+
+// A short stroke on from the end of the last one: it raises a draw event and adds a ball or two
+// welded to the hull's end.
+void AutoplayBot::PlanClosingStroke() {
+    const float size = BallSize();
     const StrokePlanner::Stroke& last = strokes_.empty() ? lastStroke_ : strokes_.back();
     strokes_.push_back(StrokePlanner::Continue(last, kClosingGap * size, kClosingLength * size));
 }

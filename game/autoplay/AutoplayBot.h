@@ -10,9 +10,10 @@
 
 namespace Velkor {
 
-/// Plays the drawing screen as a finger would, through pointer events alone: strokes through
-/// every check point, a short stroke after them so that their zones are tested, then each detail
-/// dragged from its slot onto a ball of the hull. Each frame it looks at the scene (AutoplayScene)
+/// Plays the drawing screen as a finger would, through pointer events alone: a stroke through
+/// every check point (and, while a marker stays out, a short stroke after it so that the zones
+/// are tested again, then strokes towards the points missed), then each detail dragged from its
+/// slot onto a ball of the hull. Each frame it looks at the scene (AutoplayScene)
 /// and decides the next gesture; it stops once every detail is placed.
 class AutoplayBot : public engine::InputSource {
 public:
@@ -31,7 +32,7 @@ public:
         float worldPerFrame = 0.08f;  // how far the finger moves along a stroke in one frame
         int settleFrames = 6;         // frames without a new ball before a stroke counts as done
         int dragFrames = 18;          // frames a detail takes from its slot to its ball
-        int mendRounds = 3;           // extra strokes towards check points still not reached
+        int mendRounds = 3;           // rounds of strokes towards check points still not reached
         int dropTries = 3;            // other balls tried when a drop is refused
         int menuTimeoutFrames = 180;  // frames to wait for the menu to unlock
         float fallbackBallSize = 0.5f;
@@ -57,6 +58,7 @@ private:
     void WaitForBalls(std::uint64_t frame);
     void CheckMarkers();
     void PlanMending();
+    void PlanClosingStroke();
     void WaitForMenu(std::uint64_t frame);
     void DragDetail(std::uint64_t frame);
     void WaitForDrop(std::uint64_t frame);
