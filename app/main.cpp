@@ -7,10 +7,12 @@
 #include <string>
 
 #include "engine/core/Api.h"
+#include "engine/input/InputModule.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Haptics.h"
 #include "engine/platform/SdlHaptics.h"
+#include "game/autoplay/AutoplayBot.h"
 #include "game/scene/SceneList.h"
 
 namespace {
@@ -31,6 +33,7 @@ const char* kUsage = R"(Usage: game [options]
                       pipeline-demo, effects, ui-gallery (touring its pages),
                       ui-gallery-drawing, -game, -result, -shop, -widgets (one page)
   --assets DIR        folder of the game's data (default: $GAME_ASSETS, else the source tree's)
+  --autoplay          the bot plays in place of the mouse or finger, through the same pointer events
 )";
 
 // --assets, else the GAME_ASSETS environment variable, else the assets of the source tree the
@@ -54,6 +57,7 @@ struct Options {
     std::optional<std::string> saveDir;
     std::string assets;
     std::string scene = Velkor::SceneList::kDefault;
+    bool autoplay = false;
 };
 
 // Returns the exit code when the program should stop right away.
@@ -85,6 +89,8 @@ std::optional<int> Parse(int argc, char** argv, Options& o) {
             o.app.headless = true;
         } else if (arg == "--fullscreen") {
             o.app.window.fullscreen = true;
+        } else if (arg == "--autoplay") {
+            o.autoplay = true;
         } else if (arg == "--stats") {
             o.app.stats = true;
         } else if (arg == "--frames") {
@@ -178,6 +184,8 @@ int Run(int argc, char** argv) {
         }
         ~HapticsScope() { engine::Haptics::SetBackend(nullptr); }
     } haptics(!o.app.headless);
+    if (o.autoplay)
+        engine.Module<engine::InputModule>().SetSource(std::make_shared<Velkor::AutoplayBot>());
     scene.registration(engine.Scenes(), 0, AssetsFolder(o.assets));
     engine.LoadSceneNow(0);
     const int code = app->Run();
