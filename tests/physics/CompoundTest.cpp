@@ -15,7 +15,8 @@ protected:
     std::vector<engine::Rigidbody*> Row(int n, glm::vec3 start, bool gravity = false) {
         std::vector<engine::Rigidbody*> row;
         for (int i = 0; i < n; ++i) {
-            row.push_back(Body(Ball("m" + std::to_string(i),
+            // Appended rather than "m" + to_string: gcc 12 at -O3 reports a false overlap there.
+            row.push_back(Body(Ball(std::string("m").append(std::to_string(i)),
                                     start + glm::vec3(0.6f * static_cast<float>(i), 0, 0)),
                                gravity));
             if (i > 0) Weld(row[static_cast<size_t>(i) - 1], row.back());
