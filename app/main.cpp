@@ -2,21 +2,18 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <functional>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 
-#include "app/RenderDemoScene.h"
 #include "engine/core/Api.h"
+#include "engine/input/InputModule.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Haptics.h"
 #include "engine/platform/SdlHaptics.h"
-#include "game/scene/EffectsScene.h"
-#include "game/scene/PipelineDemoScene.h"
-#include "game/scene/UiGalleryScene.h"
+#include "game/autoplay/AutoplayBot.h"
+#include "game/scene/SceneList.h"
 
 namespace {
 
@@ -25,55 +22,19 @@ const char* kUsage = R"(Usage: game [options]
   --headless          no window and no video at all (simulated clock); runs --frames frames (600 by default)
   --frames N          stop after N frames
   --seed N            seed of the game's random numbers (0 by default)
-  --save-dir DIR      folder of the player's data (default: the per-user folder SDL offers)
+  --save-dir DIR      folder of the player's data (default: the per-user folder SDL offers;
+                      demos and galleries keep theirs in memory unless given one)
   --width W           window width in pixels (540 by default)
   --height H          window height in pixels (960 by default)
   --fullscreen        fill the screen
   --screenshot FILE   render --frames frames (30 by default) offscreen and write the last one as a PNG
   --stats             print frame time (median, worst), draw calls and triangles every few seconds
-  --scene NAME        scene to start: render-demo (default), pipeline-demo, effects,
-                      ui-gallery (touring its pages), ui-gallery-drawing, -game,
-                      -result, -shop, -widgets (one page)
+  --scene NAME        scene to start: game (default); diagnostics: render-demo,
+                      pipeline-demo, effects, ui-gallery (touring its pages),
+                      ui-gallery-drawing, -game, -result, -shop, -widgets (one page)
   --assets DIR        folder of the game's data (default: $GAME_ASSETS, else the source tree's)
+  --autoplay          the bot plays in place of the mouse or finger, through the same pointer events
 )";
-
-// Registers a scene under a build index; a scene may register several and reload itself. Scenes
-// that read data find it in the assets folder.
-using SceneRegistration =
-    std::function<void(engine::SceneManager&, int, const std::filesystem::path& assets)>;
-
-SceneRegistration GalleryPage(Velkor::EGalleryPage page) {
-    return [page](engine::SceneManager& s, int index, const std::filesystem::path&) {
-        Velkor::RegisterUiGalleryScene(s, index, page);
-    };
-}
-
-const std::map<std::string, SceneRegistration>& Scenes() {
-    static const std::map<std::string, SceneRegistration> scenes = {
-        {"render-demo",
-         [](engine::SceneManager& s, int index, const std::filesystem::path&) {
-             s.Register(index, &app::RenderDemoScene::Build);
-         }},
-        {"pipeline-demo",
-         [](engine::SceneManager& s, int index, const std::filesystem::path&) {
-             Velkor::RegisterPipelineDemoScene(s, index);
-         }},
-        {"effects",
-         [](engine::SceneManager& s, int index, const std::filesystem::path& assets) {
-             Velkor::RegisterEffectsScene(s, index, assets / "effects");
-         }},
-        {"ui-gallery",
-         [](engine::SceneManager& s, int index, const std::filesystem::path&) {
-             Velkor::RegisterUiGalleryScene(s, index);
-         }},
-        {"ui-gallery-drawing", GalleryPage(Velkor::EGalleryPage::Drawing)},
-        {"ui-gallery-game", GalleryPage(Velkor::EGalleryPage::Game)},
-        {"ui-gallery-result", GalleryPage(Velkor::EGalleryPage::Result)},
-        {"ui-gallery-shop", GalleryPage(Velkor::EGalleryPage::Shop)},
-        {"ui-gallery-widgets", GalleryPage(Velkor::EGalleryPage::Widgets)},
-    };
-    return scenes;
-}
 
 // --assets, else the GAME_ASSETS environment variable, else the assets of the source tree the
 // program was built from.
@@ -93,9 +54,10 @@ std::optional<long long> ParseNumber(const char* text) {
 struct Options {
     engine::AppOptions app;
     engine::EngineConfig engine;
-    std::string saveDir;
+    std::optional<std::string> saveDir;
     std::string assets;
-    std::string scene = "render-demo";
+    std::string scene = Velkor::SceneList::kDefault;
+    bool autoplay = false;
 };
 
 // Returns the exit code when the program should stop right away.
@@ -127,6 +89,8 @@ std::optional<int> Parse(int argc, char** argv, Options& o) {
             o.app.headless = true;
         } else if (arg == "--fullscreen") {
             o.app.window.fullscreen = true;
+        } else if (arg == "--autoplay") {
+            o.autoplay = true;
         } else if (arg == "--stats") {
             o.app.stats = true;
         } else if (arg == "--frames") {
@@ -162,9 +126,10 @@ std::optional<int> Parse(int argc, char** argv, Options& o) {
             return 2;
         }
     }
-    if (!Scenes().count(o.scene)) {
+    if (!Velkor::SceneList::Find(o.scene)) {
         std::fprintf(stderr, "unknown scene '%s'; known scenes:", o.scene.c_str());
-        for (const auto& [name, builder] : Scenes()) std::fprintf(stderr, " %s", name.c_str());
+        for (const auto& [name, entry] : Velkor::SceneList::All())
+            std::fprintf(stderr, " %s", name.c_str());
         std::fprintf(stderr, "\n");
         return 2;
     }
@@ -178,6 +143,24 @@ std::optional<int> Parse(int argc, char** argv, Options& o) {
     return std::nullopt;
 }
 
+// Picks the player's data folder and checks it before anything runs: a folder that cannot hold
+// the save would otherwise show only at the first save, with progress kept in memory only.
+std::optional<int> CheckDataFolder(const Velkor::SceneEntry& scene, Options& o) {
+    std::optional<std::filesystem::path> asked;
+    if (o.saveDir) asked = *o.saveDir;
+    o.engine.dataFolder =
+        Velkor::SceneList::DataFolder(scene, asked, [] { return engine::DataFolder::Default(); });
+    // No folder to check: a diagnostic scene keeps its data in memory, or SDL offers no
+    // per-user folder.
+    if (!o.saveDir && o.engine.dataFolder.empty()) return std::nullopt;
+    if (auto problem = engine::DataFolder::Check(o.engine.dataFolder)) {
+        std::fprintf(stderr, "the data folder '%s' cannot be used: %s\n",
+                     o.engine.dataFolder.string().c_str(), problem->c_str());
+        return 2;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 int Run(int argc, char** argv) {
@@ -185,8 +168,8 @@ int Run(int argc, char** argv) {
     if (auto code = Parse(argc, argv, o)) return *code;
     o.app.window.title = "Ball Machines";
     o.app.frameAspect = 9.0f / 16.0f;  // a portrait phone game, in any window
-    o.engine.dataFolder =
-        o.saveDir.empty() ? engine::DataFolder::Default() : std::filesystem::path(o.saveDir);
+    const Velkor::SceneEntry& scene = *Velkor::SceneList::Find(o.scene);
+    if (auto code = CheckDataFolder(scene, o)) return *code;
 
     auto app = engine::Application::Create(o.app, o.engine);
     if (!app) {
@@ -202,7 +185,9 @@ int Run(int argc, char** argv) {
         }
         ~HapticsScope() { engine::Haptics::SetBackend(nullptr); }
     } haptics(!o.app.headless);
-    Scenes().at(o.scene)(engine.Scenes(), 0, AssetsFolder(o.assets));
+    if (o.autoplay)
+        engine.Module<engine::InputModule>().SetSource(std::make_shared<Velkor::AutoplayBot>());
+    scene.registration(engine.Scenes(), 0, AssetsFolder(o.assets));
     engine.LoadSceneNow(0);
     const int code = app->Run();
     if (o.app.headless) {

@@ -75,6 +75,19 @@ void BM_CopyTemplateTree60Objects(benchmark::State& state) {
 }
 BENCHMARK(BM_CopyTemplateTree60Objects);
 
+// The destroy step alone, without frames in between: its cost must not grow with the iterations.
+void BM_DestroyCopiedTree60Objects(benchmark::State& state) {
+    engine::Engine engine;
+    engine::GameObject* hull = BuildHullTemplate(60);
+    for (auto _ : state) {
+        state.PauseTiming();
+        engine::GameObject* copy = engine::Instantiate(*hull);
+        state.ResumeTiming();
+        engine::DestroyImmediate(copy);
+    }
+}
+BENCHMARK(BM_DestroyCopiedTree60Objects);
+
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -133,15 +133,8 @@ void Report(const char* name, const engine::PhysicsSettings& s) {
 int main() {
     engine::PhysicsSettings defaults;
     Report("defaults", defaults);
-    engine::PhysicsSettings plain;
-    plain.subSteps = 1;
-    plain.velocityIterations = 8;
-    plain.rigidWelds = false;
-    Report("plain Box2D (1x8, no hold)", plain);
-    engine::PhysicsSettings heavy;
-    heavy.subSteps = 4;
-    heavy.velocityIterations = 25;
-    heavy.rigidWelds = false;
-    Report("4 sub-steps x 25, no hold", heavy);
+    engine::PhysicsSettings twoSteps;
+    twoSteps.subSteps = 2;
+    Report("2 sub-steps", twoSteps);
     return 0;
 }

@@ -12,8 +12,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiRasterizer.h"
 #include "engine/ui/UiSystem.h"
-#include "game/scene/GalleryScreens.h"
-#include "game/scene/UiGalleryScene.h"
+#include "game/diagnostics/GallerySamples.h"
+#include "game/diagnostics/UiGalleryScene.h"
+#include "game/scene/DrawingScreenLayout.h"
 
 namespace {
 
@@ -23,8 +24,10 @@ using engine::ui::UiSystem;
 engine::GameObject* BuildOpenDrawingScreen() {
     engine::GameObject* canvas = engine::GameObject::Create("Canvas");
     canvas->AddComponent<engine::ui::Canvas>();
-    Velkor::DrawingUIScreen* screen = Velkor::Gallery::BuildDrawingScreen(&canvas->transform());
-    screen->Open();
+    const Velkor::Screens::DrawingScreenLayout drawing =
+        Velkor::Screens::BuildDrawingScreen(&canvas->transform());
+    Velkor::Gallery::AddDrawingSamples(drawing);
+    drawing.screen->Open();
     return canvas;
 }
 

@@ -28,12 +28,7 @@ using namespace engine::ui;
 
 RectTransform* Place(const char* name, engine::Transform* parent, glm::vec2 anchorMin,
                      glm::vec2 anchorMax, glm::vec2 pivot, glm::vec2 position, glm::vec2 size) {
-    RectTransform* rt = CreateUiObject(name, parent);
-    rt->SetAnchors(anchorMin, anchorMax);
-    rt->SetPivot(pivot);
-    rt->SetSizeDelta(size);
-    rt->SetAnchoredPosition(position);
-    return rt;
+    return CreateUiObject(name, parent, anchorMin, anchorMax, pivot, position, size);
 }
 
 Image* AddImage(RectTransform* rt, const SpriteRef& sprite, glm::vec4 color, bool sliced = false) {

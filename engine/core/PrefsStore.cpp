@@ -15,6 +15,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
+#include "engine/core/PrefsFileReader.h"
 
 namespace engine {
 
@@ -82,42 +83,48 @@ void PrefsStore::Load() {
     std::stringstream buffer;
     buffer << in.rdbuf();
     if (!in.good() && !in.eof()) {
-        SetAside("could not be read");
+        SetAside("could not be read", Keep::Move);
         return;
     }
-    nlohmann::json doc = nlohmann::json::parse(buffer.str(), nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) {
-        SetAside("is not a JSON object");
+    PrefsFileContents contents = PrefsFileReader::Read(buffer.str());
+    if (contents.unreadable) {
+        SetAside(*contents.unreadable, Keep::Move);
         return;
     }
-    for (auto& [key, value] : doc.items()) {
-        if (!value.is_string()) {
-            SetAside(Format("holds a non-text value under \"{0}\"", key));
-            values_.clear();
-            return;
-        }
-        values_[key] = value.get<std::string>();
-    }
+    values_ = std::move(contents.values);
+    if (contents.droppedKeys.empty()) return;
+    std::string keys;
+    for (const std::string& key : contents.droppedKeys)
+        keys += (keys.empty() ? "\"" : ", \"") + key + "\"";
+    // With a copy kept, the readable keys are written back so that the next start reads them
+    // cleanly.
+    if (SetAside("holds values that cannot be read under " + keys, Keep::Copy)) Save();
 }
 
-void PrefsStore::SetAside(const std::string& reason) {
+bool PrefsStore::SetAside(const std::string& problem, Keep keep) {
     fs::path aside = file_.string() + ".corrupt-" + Timestamp();
     for (int n = 1; fs::exists(aside); ++n) {
         aside = file_.string() + ".corrupt-" + Timestamp() + "-" + std::to_string(n);
     }
     std::error_code ec;
-    fs::rename(file_, aside, ec);
+    if (keep == Keep::Copy) {
+        fs::copy_file(file_, aside, ec);
+    } else {
+        fs::rename(file_, aside, ec);
+    }
     if (ec) {
         Log::Error(
             Format("Stored preferences {0} {1}; could not keep it aside ({2}), so it is "
                    "left in place and nothing will be written over it this session.",
-                   file_.string(), reason, ec.message()));
+                   file_.string(), problem, ec.message()));
         file_.clear();
-        return;
+        return false;
     }
     setAside_ = aside;
-    Log::Error(Format("Stored preferences {0} {1}; kept it as {2} and started empty.",
-                      file_.string(), reason, aside.string()));
+    Log::Error(Format("Stored preferences {0} {1}; kept {2} as {3} and {4}.", file_.string(),
+                      problem, keep == Keep::Copy ? "a copy" : "it", aside.string(),
+                      keep == Keep::Copy ? "went on with the other keys" : "started empty"));
+    return true;
 }
 
 bool PrefsStore::HasKey(const std::string& key) const { return values_.count(key) > 0; }

@@ -9,8 +9,9 @@ namespace engine {
 
 /// A key-to-text store kept in one file of the player's data folder. Every change is written at
 /// once and atomically (temporary file, flush, rename), so a crash leaves the old or the new file,
-/// never a torn one. An unreadable file is kept aside under a new name and reported; a folder
-/// that cannot be written is reported and the values stay in memory.
+/// never a torn one. An unreadable file is kept aside under a new name and reported; a file with
+/// some unreadable values keeps its readable keys (a copy of the whole file is kept aside); a
+/// folder that cannot be written is reported and the values stay in memory.
 class PrefsStore {
 public:
     /// Reads `folder`/prefs.json; an empty folder path keeps everything in memory only.
@@ -31,12 +32,15 @@ public:
     bool Save();
 
     const std::filesystem::path& FilePath() const { return file_; }
-    /// Where an unreadable file was moved at load, if that happened.
+    /// Where an unreadable file was moved, or a partly readable one copied, at load.
     const std::optional<std::filesystem::path>& SetAsidePath() const { return setAside_; }
 
 private:
     void Load();
-    void SetAside(const std::string& reason);
+    enum class Keep { Move, Copy };
+    // Keeps the file under a new name, moved (nothing was readable) or copied (the readable keys
+    // go on); false, and no more writes this session, when that fails.
+    bool SetAside(const std::string& problem, Keep keep);
 
     std::filesystem::path file_;
     std::map<std::string, std::string> values_;

@@ -210,6 +210,7 @@ void Scene::MergePending() {
 
 void Scene::RunPhase(unsigned bit, void (Component::*step)()) {
     MergePending();
+    ++phaseDepth_;
     for (size_t i = 0; i < phaseList_.size(); ++i) {
         Component* c = phaseList_[i];
         if (!c || !(c->phases_ & bit) || !c->started_ || !c->enabled_ || c->destroyed_ ||
@@ -218,6 +219,7 @@ void Scene::RunPhase(unsigned bit, void (Component::*step)()) {
         }
         (c->*step)();
     }
+    --phaseDepth_;
 }
 
 void Scene::RunFixedUpdate() { RunPhase(detail::kFixedUpdate, &Component::FixedUpdate); }
@@ -349,10 +351,12 @@ void Scene::ForgetDestroyedComponents() {
     forget(pendingPhase_);
     forget(pendingStart_);
     forget(startBatch_);
+    CompactLists();
 }
 
+// The phase list is walked by index while a phase runs, so it is compacted only between phases.
 void Scene::CompactLists() {
-    std::erase(phaseList_, nullptr);
+    if (phaseDepth_ == 0) std::erase(phaseList_, nullptr);
     std::erase(pendingPhase_, nullptr);
     std::erase(pendingStart_, nullptr);
 }

@@ -114,6 +114,7 @@ private:
     std::vector<std::unique_ptr<std::vector<Ref<GameObject>>>> activationScratch_;
     size_t scratchDepth_ = 0;
     int activationHold_ = 0;  // while > 0 (building, copying) nothing wakes
+    int phaseDepth_ = 0;      // while > 0 a phase walks phaseList_
 };
 
 }  // namespace engine

@@ -160,7 +160,9 @@ void Transform::RemoveChild(Transform* child) {
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent == parent_) return;
-    assert(parent != this && !(parent && parent->IsChildOf(this)) && "cycle in hierarchy");
+    const bool cycle = parent == this || (parent && parent->IsChildOf(this));
+    assert(!cycle && "cycle in hierarchy");
+    if (cycle) return;  // release builds: the hierarchy stays as it was
     assert((!parent || parent->owner_->IsTemplate() == owner_->IsTemplate()) &&
            "templates and scene objects do not mix");
     const glm::vec3 worldPos = Position();

@@ -63,7 +63,8 @@ public:
     // Hierarchy.
     Transform* Parent() const { return parent_; }
     /// Moves this transform under `parent` (null: to the scene root). With `worldPositionStays`
-    /// the world pose is kept, otherwise the local pose is.
+    /// the world pose is kept, otherwise the local pose is. A parent below this transform (a
+    /// cycle) is refused.
     void SetParent(Transform* parent, bool worldPositionStays = true);
     int ChildCount() const { return static_cast<int>(children_.size()); }
     Transform* GetChild(int index) const { return children_.at(static_cast<size_t>(index)); }

@@ -14,6 +14,7 @@ Collider::~Collider() = default;
 void Collider::SetIsTrigger(bool trigger) {
     isTrigger_ = trigger;
     for (b2Fixture* f : fixtures_) f->SetSensor(trigger);
+    if (registered_) PhysicsWorld::Current().TriggerChanged(*this);
 }
 
 void Collider::SetCenter(const glm::vec3& c) {
@@ -21,7 +22,10 @@ void Collider::SetCenter(const glm::vec3& c) {
     ShapeChanged();
 }
 
-void Collider::ShapeChanged() { shapeDirty_ = true; }
+void Collider::ShapeChanged() {
+    shapeDirty_ = true;
+    if (registered_) PhysicsWorld::Current().QueueCollider(*this);
+}
 
 ShapeOutline Collider::WorldOutline() const {
     ShapeOutline out;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -14,6 +15,8 @@ namespace engine {
 
 class Rigidbody;
 class PhysicsWorld;
+
+inline constexpr std::size_t kNotListed = static_cast<std::size_t>(-1);
 
 /// Base of the sphere, box and capsule colliders. A collider belongs to the rigid body on its own
 /// object or on the nearest parent that has one; without any it stands still where its object is.
@@ -48,6 +51,7 @@ protected:
 private:
     friend class PhysicsWorld;
     friend class ContactTracker;
+    friend class WeldGroup;
 
     bool isTrigger_ = false;
     glm::vec3 center_{0.0f};
@@ -64,7 +68,12 @@ private:
     bool registered_ = false;
     bool needsAttach_ = false;
     bool shapeDirty_ = false;
+    bool queued_ = false;        // in the world's queue of colliders to attach or re-shape
+    unsigned contactEpoch_ = 0;  // bumped when the collider leaves: its contact pairs lapse
     float staticAngle_ = 0.0f;
+    std::size_t looseIndex_ = kNotListed;    // place in the world's polled list, if there
+    std::size_t triggerIndex_ = kNotListed;  // place in the world's trigger list, if there
+    std::size_t index_ = 0;                  // place in the world's list of colliders
 };
 
 }  // namespace engine

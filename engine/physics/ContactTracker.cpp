@@ -12,17 +12,6 @@ namespace engine {
 using physics_detail::ColliderOf;
 using physics_detail::QueryAabb;
 
-namespace {
-
-bool WeldedWithoutCollision(const b2Body* a, const b2Body* b) {
-    for (const b2JointEdge* e = a->GetJointList(); e; e = e->next) {
-        if (e->other == b && !e->joint->GetCollideConnected()) return true;
-    }
-    return false;
-}
-
-}  // namespace
-
 std::uint64_t ContactTracker::Key(const Collider& a, const Collider& b) {
     const auto ia = static_cast<std::uint32_t>(a.GetInstanceID());
     const auto ib = static_cast<std::uint32_t>(b.GetInstanceID());
@@ -36,11 +25,11 @@ void ContactTracker::RecordImpact(const Collider& a, const Collider& b,
     impacts_[Key(a, b)] = flip ? -velocityOfBRelativeToA : velocityOfBRelativeToA;
 }
 
-void ContactTracker::Forget(const Collider& c) {
-    std::erase_if(pairs_, [&](const auto& entry) {
-        const Pair& p = entry.second;
-        return p.a.get() == &c || p.b.get() == &c || !p.a || !p.b;
-    });
+// Its pairs are dropped without events when next met: they no longer match its epoch.
+void ContactTracker::Forget(Collider& c) { ++c.contactEpoch_; }
+
+bool ContactTracker::Current(const Pair& p) {
+    return p.a && p.b && p.epochA == p.a->contactEpoch_ && p.epochB == p.b->contactEpoch_;
 }
 
 void ContactTracker::Clear() {
@@ -55,9 +44,15 @@ ContactTracker::Pair& ContactTracker::Touch(Collider& a, Collider& b, bool trigg
     Pair& p = it->second;
     Collider& lo = a.GetInstanceID() < b.GetInstanceID() ? a : b;
     Collider& hi = &lo == &a ? b : a;
+    if (!inserted && !Current(p)) {
+        p = Pair{};
+        inserted = true;
+    }
     if (inserted) {
         p.a = &lo;
         p.b = &hi;
+        p.epochA = lo.contactEpoch_;
+        p.epochB = hi.contactEpoch_;
         p.trigger = trigger;
         p.seen = step_ - 1;
     }
@@ -72,12 +67,27 @@ ContactTracker::Pair& ContactTracker::Touch(Collider& a, Collider& b, bool trigg
             stage = Stage::Enter;
         }
         p.seen = step_;
+        p.kept = false;
         p.pointCount = 0;
         p.normal.SetZero();
         p.relativeVelocity.SetZero();
         order_.push_back({key, stage});
     }
     return p;
+}
+
+// A pair whose bodies both sleep touches as it did last step: it stays, with the points it had.
+bool ContactTracker::KeepResting(const Collider& a, const Collider& b, bool trigger) {
+    const std::uint64_t key = Key(a, b);
+    auto it = pairs_.find(key);
+    if (it == pairs_.end()) return false;
+    Pair& p = it->second;
+    if (p.seen == step_) return p.kept;  // another fixture of the same pair, already kept
+    if (p.seen != step_ - 1 || p.trigger != trigger || !Current(p)) return false;
+    p.seen = step_;
+    p.kept = true;
+    order_.push_back({key, Stage::Stay});
+    return true;
 }
 
 void ContactTracker::AddSolidContact(b2Contact& contact, Collider& a, Collider& b) {
@@ -105,8 +115,8 @@ void ContactTracker::AddSolidContact(b2Contact& contact, Collider& a, Collider& 
 // dynamic body sleeps; a trigger still reports such an overlap as long as one of the two colliders
 // has a rigid body (a bullet moved by position into a resting ball).
 void ContactTracker::FindNonDynamicTriggerPairs(PhysicsWorld& world) {
-    for (Collider* c : world.colliders_) {
-        if (!c->isTrigger_ || c->fixtures_.empty()) continue;
+    for (Collider* c : world.triggers_) {
+        if (c->fixtures_.empty()) continue;
         const b2Body* body = c->fixtures_.front()->GetBody();
         if (body->GetType() == b2_dynamicBody) continue;
         for (b2Fixture* f : c->fixtures_) {
@@ -120,7 +130,6 @@ void ContactTracker::FindNonDynamicTriggerPairs(PhysicsWorld& world) {
                 if (ob == body || box2dSees || !oc || oc == c) return true;
                 if (!c->attached_ && !oc->attached_) return true;
                 if (!world.LayersCollide(c->layer_, oc->layer_)) return true;
-                if (WeldedWithoutCollision(body, ob)) return true;
                 if (b2TestOverlap(f->GetShape(), 0, o->GetShape(), 0, body->GetTransform(),
                                   ob->GetTransform())) {
                     Touch(*c, *oc, true);
@@ -140,7 +149,11 @@ void ContactTracker::Collect(PhysicsWorld& world) {
         Collider* a = ColliderOf(ct->GetFixtureA());
         Collider* b = ColliderOf(ct->GetFixtureB());
         if (!a || !b) continue;
-        if (ct->GetFixtureA()->IsSensor() || ct->GetFixtureB()->IsSensor()) {
+        const bool trigger = ct->GetFixtureA()->IsSensor() || ct->GetFixtureB()->IsSensor();
+        const bool resting =
+            !ct->GetFixtureA()->GetBody()->IsAwake() && !ct->GetFixtureB()->GetBody()->IsAwake();
+        if (resting && KeepResting(*a, *b, trigger)) continue;
+        if (trigger) {
             Touch(*a, *b, true);
         } else {
             AddSolidContact(*ct, *a, *b);
@@ -157,6 +170,7 @@ void ContactTracker::Collect(PhysicsWorld& world) {
     }
     // Pairs not seen this step have parted; ordered by key so the order never depends on hashing.
     std::vector<std::uint64_t> gone;
+    std::erase_if(pairs_, [](const auto& entry) { return !Current(entry.second); });
     for (const auto& [key, p] : pairs_) {
         if (p.seen != step_) gone.push_back(key);
     }
@@ -183,10 +197,12 @@ void ContactTracker::Deliver() {
 }
 
 void ContactTracker::DeliverToSide(const Event& e, Collider& self, Collider& other, bool selfIsA) {
-    std::vector<Ref<Component>> targets;
-    for (const auto& c : self.gameObject()->Components()) targets.emplace_back(c.get());
+    // The collider's object, then its rigid body's if that is another one. Handlers may add or
+    // destroy anything: the lists are read afresh at each step and a destroyed object ends its
+    // walk.
+    std::array<Ref<GameObject>, 2> receivers{Ref<GameObject>(self.gameObject()), Ref<GameObject>()};
     if (Rigidbody* rb = self.attached_; rb && rb->gameObject() != self.gameObject()) {
-        for (const auto& c : rb->gameObject()->Components()) targets.emplace_back(c.get());
+        receivers[1] = rb->gameObject();
     }
     Ref<Collider> otherRef(&other);
     const Pair& p = e.pair;
@@ -204,20 +220,21 @@ void ContactTracker::DeliverToSide(const Event& e, Collider& self, Collider& oth
                                   glm::vec3(n.x, n.y, 0.0f), p.separations[i]});
         }
     }
-    for (const Ref<Component>& ref : targets) {
-        Component* t = ref.get();
-        if (!t || !otherRef) continue;
-        if (p.trigger) {
-            switch (e.stage) {
-                case Stage::Enter: t->OnTriggerEnter(other); break;
-                case Stage::Stay: t->OnTriggerStay(other); break;
-                case Stage::Exit: t->OnTriggerExit(other); break;
-            }
-        } else {
-            switch (e.stage) {
-                case Stage::Enter: t->OnCollisionEnter(collision); break;
-                case Stage::Stay: t->OnCollisionStay(collision); break;
-                case Stage::Exit: t->OnCollisionExit(collision); break;
+    for (Ref<GameObject>& receiver : receivers) {
+        for (std::size_t i = 0; receiver && otherRef && i < receiver->Components().size(); ++i) {
+            Component* t = receiver->Components()[i].get();
+            if (p.trigger) {
+                switch (e.stage) {
+                    case Stage::Enter: t->OnTriggerEnter(other); break;
+                    case Stage::Stay: t->OnTriggerStay(other); break;
+                    case Stage::Exit: t->OnTriggerExit(other); break;
+                }
+            } else {
+                switch (e.stage) {
+                    case Stage::Enter: t->OnCollisionEnter(collision); break;
+                    case Stage::Stay: t->OnCollisionStay(collision); break;
+                    case Stage::Exit: t->OnCollisionExit(collision); break;
+                }
             }
         }
     }

@@ -28,15 +28,17 @@ public:
     /// Remembers the relative velocity of a pair that started touching inside a sub-step.
     void RecordImpact(const Collider& a, const Collider& b, const b2Vec2& velocityOfBRelativeToA);
     /// Drops every pair of a collider that is going away, without events.
-    void Forget(const Collider& c);
+    void Forget(Collider& c);
     void Clear();
 
 private:
     enum class Stage { Enter, Stay, Exit };
     struct Pair {
         Ref<Collider> a, b;
+        unsigned epochA = 0, epochB = 0;  // the colliders' epochs when the pair began
         bool trigger = false;
         unsigned seen = 0;  // step in which the pair was last found touching
+        bool kept = false;  // at rest in that step: its points were kept, not gathered again
         std::array<b2Vec2, Collision::kMaxContacts> points{};
         std::array<float, Collision::kMaxContacts> separations{};
         int pointCount = 0;
@@ -49,7 +51,9 @@ private:
     };
 
     static std::uint64_t Key(const Collider& a, const Collider& b);
+    static bool Current(const Pair& p);
     Pair& Touch(Collider& a, Collider& b, bool trigger);
+    bool KeepResting(const Collider& a, const Collider& b, bool trigger);
     void AddSolidContact(b2Contact& contact, Collider& a, Collider& b);
     void FindNonDynamicTriggerPairs(PhysicsWorld& world);
     void DeliverToSide(const Event& e, Collider& self, Collider& other, bool selfIsA);

@@ -4,17 +4,15 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-
-class b2Joint;
+#include "engine/physics/Rigidbody.h"
 
 namespace engine {
 
-class Rigidbody;
-
 /// Welds the rigid body of its object to `connectedBody` (or to the world when none was given) in
-/// their relative pose at the moment the weld is made. The two welded bodies never collide.
-/// Destroy the component to part them; the weld is rebuilt when either body is rebuilt. A weld
-/// whose partner is destroyed holds nothing (it does not pin its body to the world).
+/// their relative pose at the moment the weld is made: bodies welded together, directly or through
+/// others, move as one rigid body and never collide with each other. Destroy the component to part
+/// them; the weld is made again when either body comes back. A weld whose partner is destroyed
+/// holds nothing (it does not pin its body to the world).
 class FixedJoint : public Component {
 public:
     FixedJoint() = default;
@@ -33,15 +31,14 @@ public:
     void SetBreakTorque(float t) { breakTorque_ = t; }
     bool EnablePreprocessing() const { return enablePreprocessing_; }
     void SetEnablePreprocessing(bool on) { enablePreprocessing_ = on; }
-    /// True while the Box2D joint exists.
-    bool IsWelded() const { return joint_ != nullptr; }
+    /// True while the weld holds (both bodies exist).
+    bool IsWelded() const { return welded_; }
 
     void OnEnable() override;
     void OnDisable() override;
 
 private:
     friend class PhysicsWorld;
-    friend class WeldGroups;
 
     Ref<Rigidbody> connectedBody_;
     bool toWorld_ = true;  // welded to the world; false once a partner was given, even if it dies
@@ -50,7 +47,11 @@ private:
     bool enablePreprocessing_ = true;
 
     // Runtime state owned by the world; never copied.
-    b2Joint* joint_ = nullptr;
+    Rigidbody* own_ = nullptr;    // the welded bodies while the weld holds; other_ null: the
+    Rigidbody* other_ = nullptr;  // world
+    Ref<Rigidbody> waitingOn_;    // the body whose coming the weld waits for
+    bool welded_ = false;
+    bool orphan_ = false;  // waits for a rigid body on its own object
     bool registered_ = false;
 };
 

@@ -4,14 +4,13 @@
 
 namespace engine {
 
-/// Tuning of the physics world. The defaults hold a welded hull of 60 balls in shape through a
-/// hard landing (see bench/physics_bench.cpp).
+/// Tuning of the physics world. A welded hull is one rigid body, so it keeps its shape whatever
+/// these are; they set how well stacks and contacts settle.
 struct PhysicsSettings {
     glm::vec3 gravity{0.0f, -9.81f, 0.0f};
-    int subSteps = 2;  // Box2D steps per physics step
+    int subSteps = 1;  // Box2D steps per physics step
     int velocityIterations = 8;
     int positionIterations = 3;
-    bool rigidWelds = true;  // hold welded groups to their welded shape after each sub-step
 };
 
 }  // namespace engine

@@ -13,6 +13,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/FixedJoint.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/WeldGroup.h"
 
 namespace engine {
 
@@ -54,6 +55,37 @@ bool SameParts(const std::vector<ShapePart>& a, const std::vector<ShapePart>& b)
 
 bool InMask(int mask, int layer) { return (static_cast<unsigned>(mask) >> layer) & 1u; }
 
+// Adds `item` to `list`, recording its place in the item's `index` field.
+template <class T>
+void Enlist(std::vector<T*>& list, T& item, std::size_t& index) {
+    index = list.size();
+    list.push_back(&item);
+}
+
+// Removes the item at `index` by moving the last one into its place.
+template <class T>
+void Unlist(std::vector<T*>& list, std::size_t& index, std::size_t& lastIndex) {
+    const std::size_t at = index;
+    list[at] = list.back();
+    lastIndex = at;
+    list.pop_back();
+    index = kNotListed;
+}
+
+b2Transform Identity() { return b2Transform(b2Vec2(0.0f, 0.0f), b2Rot(0.0f)); }
+
+// The pose the object's transform gives a body: x, y and the angle about z nearest to `near`.
+b2Transform TransformPose(const Transform& t, float near, float& angle) {
+    const glm::vec3 p = t.Position();
+    angle = NearestTurn(PlaneAngle(t.Rotation()), near);
+    return b2Transform(b2Vec2(p.x, p.y), b2Rot(angle));
+}
+
+// The other body a weld from `own` to `other` holds `m` to; null for a weld to the world.
+Rigidbody* PartnerOf(const Rigidbody* m, Rigidbody* own, Rigidbody* other) {
+    return own == m ? other : own;
+}
+
 }  // namespace
 
 PhysicsWorld::PhysicsWorld() : world_(b2Vec2(0.0f, 0.0f)) {
@@ -63,25 +95,36 @@ PhysicsWorld::PhysicsWorld() : world_(b2Vec2(0.0f, 0.0f)) {
     world_.SetContactFilter(this);
     world_.SetDestructionListener(this);
     world_.SetContactListener(this);
-    b2BodyDef def;
-    ground_ = world_.CreateBody(&def);
 }
 
 PhysicsWorld::~PhysicsWorld() {
     // Components outliving the module (the engine tears modules down last) must not touch it.
-    for (Rigidbody* rb : bodies_) {
+    for (const BodyWatch& w : bodies_) {
+        Rigidbody* rb = w.rb;
+        for (FixedJoint* j : rb->welds_) {
+            j->welded_ = false;
+            j->own_ = j->other_ = nullptr;
+            j->registered_ = false;
+        }
+        for (FixedJoint* j : rb->waiting_) j->registered_ = false;
+        rb->welds_.clear();
+        rb->colliders_.clear();
+        rb->worldWelds_ = 0;
+        rb->group_ = nullptr;
         rb->body_ = nullptr;
         rb->registered_ = false;
+    }
+    for (FixedJoint* j : orphans_) {
+        j->orphan_ = false;
+        j->registered_ = false;
     }
     for (Collider* c : colliders_) {
         c->fixtures_.clear();
         c->staticBody_ = nullptr;
         c->attached_ = nullptr;
         c->registered_ = false;
-    }
-    for (FixedJoint* j : joints_) {
-        j->joint_ = nullptr;
-        j->registered_ = false;
+        c->queued_ = false;
+        c->looseIndex_ = c->triggerIndex_ = kNotListed;
     }
 }
 
@@ -120,6 +163,8 @@ bool PhysicsWorld::GetIgnoreLayerCollision(int a, int b) const {
 // ---------------------------------------------------------------------------------------------
 // Registration
 
+PhysicsWorld::BodyWatch& PhysicsWorld::Seen(const Rigidbody& rb) { return bodies_[rb.index_]; }
+
 void PhysicsWorld::AddBody(Rigidbody& rb) {
     Transform& t = rb.transform();
     const glm::vec3 p = t.Position();
@@ -128,25 +173,24 @@ void PhysicsWorld::AddBody(Rigidbody& rb) {
     def.type = rb.isKinematic_ ? b2_kinematicBody : b2_dynamicBody;
     def.position = b2Vec2(p.x, p.y);
     def.angle = PlaneAngle(q);
-    def.gravityScale = rb.useGravity_ ? 1.0f : 0.0f;
-    def.linearDamping = rb.drag_;
-    def.angularDamping = rb.angularDrag_;
-    def.fixedRotation = (rb.constraints_ & kFreezeRotationZ) != 0;
     if (!rb.isKinematic_) {
         def.linearVelocity = ToB2(rb.velocity_);
         def.angularVelocity = rb.angularVelocity_.z;
     }
-    def.userData.pointer = reinterpret_cast<uintptr_t>(&rb);
-    rb.body_ = world_.CreateBody(&def);
+    WeldGroup& g = CreateGroup(def);
+    rb.local_ = Identity();
+    rb.massDirty_ = true;
+    rb.localAngle_ = 0.0f;
+    g.Add(rb);
     rb.syncedRotation_ = q;
     rb.syncedAngle_ = def.angle;
-    rb.seenVersion_ = t.WorldVersion();
     rb.depth_ = DepthOf(t);
+    rb.worldZ_ = p.z;
     rb.frozenPosition_ = glm::vec2(p.x, p.y);
     rb.registered_ = true;
-    bodies_.push_back(&rb);
-    depthsDirty_ = true;
-    rb.ApplyMass();
+    rb.index_ = bodies_.size();
+    bodies_.push_back({&rb, &t, rb.gameObject(), t.WorldVersion(), rb.gameObject()->Layer()});
+    if (rb.constraints_ & kFreezePosition) CountFrozen(1);
     // Colliders below now ride on this body (unless a nearer body carries them).
     for (Collider* c : rb.gameObject()->GetComponentsInChildren<Collider>()) {
         if (c->registered_ && FindCarrier(*c) != c->attached_) {
@@ -154,58 +198,332 @@ void PhysicsWorld::AddBody(Rigidbody& rb) {
             AttachCollider(*c);
         }
     }
-    CreatePendingJoints();  // welds that waited for this body
+    g.Refresh();
+    // Welds that waited for this body.
+    std::vector<FixedJoint*> waiting;
+    waiting.swap(rb.waiting_);
+    for (FixedJoint* j : waiting) j->waitingOn_ = nullptr;
+    for (std::size_t i = 0; i < orphans_.size();) {
+        FixedJoint* j = orphans_[i];
+        if (j->gameObject() != rb.gameObject()) {
+            ++i;
+            continue;
+        }
+        j->orphan_ = false;
+        orphans_.erase(orphans_.begin() + static_cast<std::ptrdiff_t>(i));
+        waiting.push_back(j);
+    }
+    for (FixedJoint* j : waiting) TryWeld(*j);
 }
 
 void PhysicsWorld::RemoveBody(Rigidbody& rb) {
     if (!rb.registered_) return;
     rb.velocity_ = rb.Velocity();
     rb.angularVelocity_ = rb.AngularVelocity();
-    for (Collider* c : colliders_) {
-        if (c->attached_ == &rb) {
-            DetachCollider(*c);
-            c->needsAttach_ = true;  // moves to the next body up (or stands still) next step
+    // Its welds come back with it; their partners lose the link now.
+    std::vector<FixedJoint*> welds;
+    welds.swap(rb.welds_);
+    for (FixedJoint* j : welds) {
+        if (Rigidbody* partner = PartnerOf(&rb, j->own_, j->other_)) {
+            std::erase(partner->welds_, j);
         }
+        j->welded_ = false;
+        j->own_ = j->other_ = nullptr;
+        Wait(*j, rb);
     }
-    world_.DestroyBody(rb.body_);  // its welds go too (SayGoodbye)
-    rb.body_ = nullptr;
+    rb.worldWelds_ = 0;
+    // The colliders it carried move to the next body up (or stand still) at the next step.
+    std::vector<Collider*> carried = rb.colliders_;
+    for (Collider* c : carried) {
+        DetachCollider(*c);
+        c->needsAttach_ = true;
+        QueueCollider(*c);
+    }
+    if (rb.constraints_ & kFreezePosition) CountFrozen(-1);
+    WeldGroup& g = *rb.group_;
+    g.Remove(rb);
+    if (g.Members().empty()) {
+        DestroyGroup(g);
+    } else {
+        SplitApart(g);
+    }
     rb.registered_ = false;
-    std::erase(bodies_, &rb);
-    welds_.MarkDirty();
+    bodies_[rb.index_] = bodies_.back();
+    bodies_[rb.index_].rb->index_ = rb.index_;
+    bodies_.pop_back();
 }
 
 void PhysicsWorld::AddCollider(Collider& c) {
     c.registered_ = true;
     c.layer_ = c.gameObject()->Layer();
-    colliders_.push_back(&c);
+    Enlist(colliders_, c, c.index_);
     AttachCollider(c);
+    FlushMovesIfIdle();
 }
 
 void PhysicsWorld::RemoveCollider(Collider& c) {
     if (!c.registered_) return;
+    Rigidbody* carrier = c.attached_;
     DetachCollider(c);
+    if (carrier) carrier->group_->Refresh();
     contacts_.Forget(c);
+    if (c.queued_) std::erase(queued_, &c);
+    c.queued_ = false;
     c.registered_ = false;
     c.needsAttach_ = false;
-    std::erase(colliders_, &c);
+    Unlist(colliders_, c.index_, colliders_.back()->index_);
 }
 
 void PhysicsWorld::AddJoint(FixedJoint& j) {
     j.registered_ = true;
-    joints_.push_back(&j);
-    CreateJoint(j);
-    if (!j.joint_) jointsPending_ = true;
+    TryWeld(j);
 }
 
 void PhysicsWorld::RemoveJoint(FixedJoint& j) {
     if (!j.registered_) return;
-    if (j.joint_) {
-        world_.DestroyJoint(j.joint_);
-        j.joint_ = nullptr;
-    }
+    StopWaiting(j);
+    if (j.welded_) Unweld(j);
     j.registered_ = false;
-    std::erase(joints_, &j);
-    welds_.MarkDirty();
+}
+
+void PhysicsWorld::QueueCollider(Collider& c) {
+    if (!c.registered_ || c.queued_) return;
+    c.queued_ = true;
+    queued_.push_back(&c);
+}
+
+void PhysicsWorld::TriggerChanged(Collider& c) {
+    const bool listed = c.triggerIndex_ != kNotListed;
+    if (c.isTrigger_ && !listed) Enlist(triggers_, c, c.triggerIndex_);
+    if (!c.isTrigger_ && listed)
+        Unlist(triggers_, c.triggerIndex_, triggers_.back()->triggerIndex_);
+}
+
+void PhysicsWorld::QueueMove(WeldGroup& g) {
+    if (g.moveQueued) return;
+    g.moveQueued = true;
+    moving_.push_back(&g);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Welded groups
+
+WeldGroup& PhysicsWorld::CreateGroup(const b2BodyDef& def) {
+    b2BodyDef d = def;
+    d.gravityScale = 0.0f;  // set by the group from its members
+    b2Body* body = world_.CreateBody(&d);
+    groups_.push_back(std::make_unique<WeldGroup>(body));
+    WeldGroup& g = *groups_.back();
+    g.index = groups_.size() - 1;
+    body->GetUserData().pointer = reinterpret_cast<uintptr_t>(&g);
+    return g;
+}
+
+// A new group where `body` is, moving as it does.
+WeldGroup& PhysicsWorld::CreateGroupLike(const b2Body& body) {
+    b2BodyDef def;
+    def.type = body.GetType();
+    def.position = body.GetPosition();
+    def.angle = body.GetAngle();
+    def.awake = body.IsAwake();
+    def.fixedRotation = body.IsFixedRotation();
+    return CreateGroup(def);
+}
+
+void PhysicsWorld::DestroyGroup(WeldGroup& g) {
+    if (g.moveQueued) std::erase(moving_, &g);
+    world_.DestroyBody(g.Body());
+    const std::size_t at = g.index;
+    if (at + 1 != groups_.size()) {
+        std::swap(groups_[at], groups_.back());
+        groups_[at]->index = at;
+    }
+    groups_.pop_back();
+}
+
+void PhysicsWorld::Wait(FixedJoint& j, Rigidbody& rb) {
+    j.waitingOn_ = &rb;
+    rb.waiting_.push_back(&j);
+}
+
+void PhysicsWorld::StopWaiting(FixedJoint& j) {
+    if (Rigidbody* rb = j.waitingOn_.get()) std::erase(rb->waiting_, &j);
+    j.waitingOn_ = nullptr;
+    if (j.orphan_) std::erase(orphans_, &j);
+    j.orphan_ = false;
+}
+
+// Makes the weld if both bodies exist, or waits for the missing one.
+void PhysicsWorld::TryWeld(FixedJoint& j) {
+    if (!j.registered_ || j.welded_) return;
+    Rigidbody* own = j.GetComponent<Rigidbody>();
+    if (!own) {
+        j.orphan_ = true;
+        orphans_.push_back(&j);
+        return;
+    }
+    if (!own->registered_) return Wait(j, *own);
+    Rigidbody* other = j.connectedBody_.get();
+    if (!other && !j.toWorld_) return;  // its partner is gone: it holds nothing
+    if (other && !other->registered_) return Wait(j, *other);
+    if (other == own) return;
+    // Weld in the pose the transforms show now, even if game code moved them since the last step.
+    for (Rigidbody* rb : {own, other}) {
+        if (rb && rb->transform().WorldVersion() != Seen(*rb).version) SyncBodyFromTransform(*rb);
+    }
+    j.welded_ = true;
+    j.own_ = own;
+    j.other_ = other;
+    own->welds_.push_back(&j);
+    if (!other) {
+        ++own->worldWelds_;
+        own->group_->Refresh();
+        return;
+    }
+    other->welds_.push_back(&j);
+    if (own->group_ != other->group_) Merge(*own->group_, *other->group_);
+}
+
+void PhysicsWorld::Unweld(FixedJoint& j) {
+    Rigidbody* own = j.own_;
+    Rigidbody* other = j.other_;
+    j.welded_ = false;
+    j.own_ = j.other_ = nullptr;
+    std::erase(own->welds_, &j);
+    if (!other) {
+        --own->worldWelds_;
+        own->group_->Refresh();
+        own->body_->SetAwake(true);
+        return;
+    }
+    std::erase(other->welds_, &j);
+    if (!StillJoined(*own, *other)) SplitApart(*own->group_);
+}
+
+// The smaller group joins the larger one's body; the joined body keeps both momenta.
+void PhysicsWorld::Merge(WeldGroup& a, WeldGroup& b) {
+    WeldGroup& keep = a.Members().size() >= b.Members().size() ? a : b;
+    WeldGroup& gone = &keep == &a ? b : a;
+    b2Body& kb = *keep.Body();
+    b2Body& gb = *gone.Body();
+    struct Motion {
+        float mass, inertia, omega;
+        b2Vec2 center, velocity;
+    };
+    auto motion = [](const b2Body& body) {
+        const b2Vec2 lc = body.GetLocalCenter();
+        return Motion{body.GetMass(), body.GetInertia() - body.GetMass() * b2Dot(lc, lc),
+                      body.GetAngularVelocity(), body.GetWorldCenter(), body.GetLinearVelocity()};
+    };
+    const Motion mk = motion(kb), mg = motion(gb);
+    const bool keepLeads = kb.GetType() != b2_dynamicBody;
+    const bool goneLeads = gb.GetType() != b2_dynamicBody;
+    const bool awake = kb.IsAwake() || gb.IsAwake();
+
+    const b2Transform toKeep = b2MulT(kb.GetTransform(), gb.GetTransform());
+    const float turn = gb.GetAngle() - kb.GetAngle();
+    const std::vector<Rigidbody*> moving = gone.Members();
+    for (Rigidbody* m : moving) {
+        gone.Remove(*m);
+        m->local_ = b2Mul(toKeep, m->local_);
+        m->massDirty_ = true;
+        m->localAngle_ += turn;
+        keep.Add(*m);
+        for (Collider* c : m->colliders_) MoveShapes(*c, kb, toKeep);
+    }
+    DestroyGroup(gone);
+    keep.Refresh();
+
+    if (kb.GetType() == b2_dynamicBody) {
+        const float mass = mk.mass + mg.mass;
+        if (mass > 0.0f) {
+            const b2Vec2 center = (1.0f / mass) * (mk.mass * mk.center + mg.mass * mg.center);
+            const b2Vec2 velocity = (1.0f / mass) * (mk.mass * mk.velocity + mg.mass * mg.velocity);
+            float spin = 0.0f;
+            for (const Motion& m : {mk, mg}) {
+                spin += m.inertia * m.omega + m.mass * b2Cross(m.center - center, m.velocity);
+            }
+            const b2Vec2 lc = kb.GetLocalCenter();
+            const float inertia = kb.GetInertia() - kb.GetMass() * b2Dot(lc, lc);
+            const float omega = inertia > 0.0f ? spin / inertia : 0.0f;
+            kb.SetLinearVelocity(velocity + b2Cross(omega, kb.GetWorldCenter() - center));
+            kb.SetAngularVelocity(omega);
+        }
+    } else if (goneLeads && !keepLeads) {
+        kb.SetLinearVelocity(mg.velocity + b2Cross(mg.omega, kb.GetWorldCenter() - mg.center));
+        kb.SetAngularVelocity(mg.omega);
+    }
+    kb.SetAwake(awake);
+}
+
+// Whether welds still link `from` to `to`; walks only `from`'s group, and stops once it meets `to`.
+bool PhysicsWorld::StillJoined(Rigidbody& from, const Rigidbody& to) {
+    ++visitStamp_;
+    from.visit_ = visitStamp_;
+    return LabelPart(from, 0, &to) < 0;
+}
+
+// Marks every member welded to `start` (already stamped) as piece `part` and returns how many
+// there are, or -1 as soon as it meets `stop`.
+int PhysicsWorld::LabelPart(Rigidbody& start, int part, const Rigidbody* stop) {
+    const unsigned stamp = visitStamp_;
+    int count = 0;
+    std::vector<Rigidbody*> stack{&start};
+    while (!stack.empty()) {
+        Rigidbody* m = stack.back();
+        stack.pop_back();
+        if (m == stop) return -1;
+        m->part_ = part;
+        ++count;
+        for (FixedJoint* j : m->welds_) {
+            Rigidbody* next = PartnerOf(m, j->own_, j->other_);
+            if (next && next->visit_ != stamp) {
+                next->visit_ = stamp;
+                stack.push_back(next);
+            }
+        }
+    }
+    return count;
+}
+
+// The group's members that welds no longer link become groups of their own, moving on as they
+// moved; the largest piece keeps the body.
+void PhysicsWorld::SplitApart(WeldGroup& g) {
+    ++visitStamp_;
+    std::vector<int> sizes;
+    for (Rigidbody* m : g.Members()) {
+        if (m->visit_ != visitStamp_) {
+            m->visit_ = visitStamp_;
+            sizes.push_back(LabelPart(*m, static_cast<int>(sizes.size()), nullptr));
+        }
+    }
+    if (sizes.size() > 1) {
+        const int largest =
+            static_cast<int>(std::max_element(sizes.begin(), sizes.end()) - sizes.begin());
+        b2Body& old = *g.Body();
+        std::vector<WeldGroup*> pieces(sizes.size(), nullptr);
+        const std::vector<Rigidbody*> members = g.Members();
+        for (Rigidbody* m : members) {
+            if (m->part_ == largest) continue;
+            WeldGroup*& piece = pieces[static_cast<std::size_t>(m->part_)];
+            if (!piece) piece = &CreateGroupLike(old);
+            g.Remove(*m);
+            piece->Add(*m);
+            for (Collider* c : m->colliders_) MoveShapes(*c, *piece->Body(), Identity());
+        }
+        for (WeldGroup* piece : pieces) {
+            if (!piece) continue;
+            piece->Refresh();
+            b2Body& body = *piece->Body();
+            if (body.GetType() == b2_dynamicBody || old.GetType() != b2_dynamicBody) {
+                body.SetLinearVelocity(old.GetLinearVelocityFromWorldPoint(body.GetWorldCenter()));
+                body.SetAngularVelocity(old.GetAngularVelocity());
+            }
+            body.SetAwake(true);
+        }
+    }
+    g.Refresh();
+    g.Body()->SetAwake(true);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -233,9 +551,20 @@ b2Body* PhysicsWorld::CreateStaticBodyFor(Collider& c) {
     return c.staticBody_;
 }
 
+// The outline in the frame of the body that carries the collider. A carried collider is placed
+// through its rigid body's transform and that body's place in its group, so that game code moving
+// one member of a group does not shift its shapes within the group.
 std::vector<ShapePart> PhysicsWorld::ToBodyFrame(const ShapeOutline& outline,
-                                                 const b2Body& body) const {
-    const b2Transform& xf = body.GetTransform();
+                                                 const Collider& c) const {
+    b2Transform xf;
+    if (const Rigidbody* rb = c.attached_) {
+        float angle = 0.0f;
+        const b2Transform pose =
+            TransformPose(rb->transform(), rb->body_->GetAngle() + rb->localAngle_, angle);
+        xf = b2Mul(pose, b2MulT(rb->local_, Identity()));  // pose * inverse(local_)
+    } else {
+        xf = c.staticBody_->GetTransform();
+    }
     std::vector<ShapePart> parts = outline.parts;
     for (ShapePart& p : parts) {
         p.center = b2MulT(xf, p.center);
@@ -245,7 +574,7 @@ std::vector<ShapePart> PhysicsWorld::ToBodyFrame(const ShapeOutline& outline,
 }
 
 void PhysicsWorld::RebuildFixtures(Collider& c, b2Body& body, std::vector<ShapePart> parts) {
-    for (b2Fixture* f : c.fixtures_) body.DestroyFixture(f);
+    for (b2Fixture* f : c.fixtures_) f->GetBody()->DestroyFixture(f);
     c.fixtures_.clear();
     for (const ShapePart& part : parts) {
         b2FixtureDef def;
@@ -259,14 +588,25 @@ void PhysicsWorld::RebuildFixtures(Collider& c, b2Body& body, std::vector<ShapeP
             polygon.Set(part.vertices.data(), part.count);
             def.shape = &polygon;
         }
-        def.density = 1.0f;
+        def.density = 0.0f;  // the group sets its mass from its members
         def.friction = 0.6f;
         def.isSensor = c.isTrigger_;
         def.userData.pointer = reinterpret_cast<uintptr_t>(&c);
         c.fixtures_.push_back(body.CreateFixture(&def));
+        ++unsteppedMoves_;
     }
     c.localParts_ = std::move(parts);
-    if (c.attached_) c.attached_->ApplyMass();
+    if (c.attached_) c.attached_->massDirty_ = true;
+}
+
+// Carries the shapes over to another body; `toFrame` takes the old body's frame to the new one's.
+void PhysicsWorld::MoveShapes(Collider& c, b2Body& to, const b2Transform& toFrame) {
+    std::vector<ShapePart> parts = c.localParts_;
+    for (ShapePart& p : parts) {
+        p.center = b2Mul(toFrame, p.center);
+        for (int i = 0; i < p.count; ++i) p.vertices[i] = b2Mul(toFrame, p.vertices[i]);
+    }
+    RebuildFixtures(c, to, std::move(parts));
 }
 
 void PhysicsWorld::AttachCollider(Collider& c) {
@@ -276,21 +616,35 @@ void PhysicsWorld::AttachCollider(Collider& c) {
     c.zCenter_ = outline.zCenter;
     c.zHalf_ = outline.zHalf;
     c.layer_ = c.gameObject()->Layer();
-    RebuildFixtures(c, *body, ToBodyFrame(outline, *body));
+    RebuildFixtures(c, *body, ToBodyFrame(outline, c));
     c.seenVersion_ = c.transform().WorldVersion();
     c.needsAttach_ = false;
     c.shapeDirty_ = false;
+    if (c.attached_) {
+        c.attached_->colliders_.push_back(&c);
+        c.attached_->group_->Refresh();
+    }
+    // Colliders on a body's own object move with its transform; the rest are polled each step.
+    if (!c.attached_ || c.attached_->gameObject() != c.gameObject()) {
+        Enlist(loose_, c, c.looseIndex_);
+    }
+    TriggerChanged(c);
 }
 
+// Removes the fixtures; the caller refreshes the carrier's group.
 void PhysicsWorld::DetachCollider(Collider& c) {
-    b2Body* body = c.attached_ ? c.attached_->body_ : c.staticBody_;
-    if (body) {
-        for (b2Fixture* f : c.fixtures_) body->DestroyFixture(f);
-    }
+    for (b2Fixture* f : c.fixtures_) f->GetBody()->DestroyFixture(f);
     c.fixtures_.clear();
     c.localParts_.clear();
-    if (c.attached_) c.attached_->ApplyMass();
+    if (c.attached_) {
+        std::erase(c.attached_->colliders_, &c);
+        c.attached_->massDirty_ = true;
+    }
     if (c.staticBody_) world_.DestroyBody(c.staticBody_);
+    if (c.looseIndex_ != kNotListed) Unlist(loose_, c.looseIndex_, loose_.back()->looseIndex_);
+    if (c.triggerIndex_ != kNotListed) {
+        Unlist(triggers_, c.triggerIndex_, triggers_.back()->triggerIndex_);
+    }
     c.staticBody_ = nullptr;
     c.attached_ = nullptr;
 }
@@ -299,13 +653,44 @@ void PhysicsWorld::RefilterCollider(Collider& c) {
     for (b2Fixture* f : c.fixtures_) f->Refilter();
 }
 
+// The transform moved or the shape changed: the fixtures follow if their outline differs.
+void PhysicsWorld::ReshapeCollider(Collider& c) {
+    c.seenVersion_ = c.transform().WorldVersion();
+    c.shapeDirty_ = false;
+    b2Body* body = c.attached_ ? c.attached_->body_ : c.staticBody_;
+    if (!c.attached_) {
+        const Transform& t = c.transform();
+        const glm::vec3 p = t.Position();
+        c.staticAngle_ = NearestTurn(PlaneAngle(t.Rotation()), c.staticAngle_);
+        body->SetTransform(b2Vec2(p.x, p.y), c.staticAngle_);
+        ++unsteppedMoves_;
+    }
+    const ShapeOutline outline = c.WorldOutline();
+    c.zCenter_ = outline.zCenter;
+    c.zHalf_ = outline.zHalf;
+    std::vector<ShapePart> parts = ToBodyFrame(outline, c);
+    if (SameParts(parts, c.localParts_)) return;
+    RebuildFixtures(c, *body, std::move(parts));
+    if (c.attached_) c.attached_->group_->Refresh();
+}
+
+// Box2D keeps every moved proxy in a buffer until the next step, and searches that buffer on each
+// proxy it destroys: without steps (a paused game copying and destroying objects) it is flushed
+// here now and then.
+void PhysicsWorld::FlushMovesIfIdle() {
+    constexpr int kMaxUnstepped = 256;
+    if (unsteppedMoves_ < kMaxUnstepped || world_.IsLocked()) return;
+    world_.Step(0.0f, 0, 0);
+    unsteppedMoves_ = 0;
+}
+
 // ---------------------------------------------------------------------------------------------
 // The step
 
 void PhysicsWorld::FixedStep(double dt) {
     SyncBodies();
     SyncColliders();
-    CreatePendingJoints();
+    ApplyMemberGravity();
     Simulate(static_cast<float>(dt));
     WriteBack();
     contacts_.Collect(*this);
@@ -314,119 +699,124 @@ void PhysicsWorld::FixedStep(double dt) {
 
 void PhysicsWorld::BeforeSceneUnload() { contacts_.Clear(); }
 
-void PhysicsWorld::SyncBodyFromTransform(Rigidbody& rb) {
+// Puts the member's group where the member's transform says the member is.
+void PhysicsWorld::PlaceGroupAt(Rigidbody& rb) {
+    b2Body& body = *rb.body_;
+    float angle = 0.0f;
+    const b2Transform pose = TransformPose(rb.transform(), body.GetAngle() + rb.localAngle_, angle);
+    const b2Transform xf = b2Mul(pose, b2MulT(rb.local_, Identity()));
+    body.SetTransform(xf.p, angle - rb.localAngle_);
+    body.SetAwake(true);
+    rb.group_->driven = true;
+    ++unsteppedMoves_;
+}
+
+// The member's own records after its group was put where its transform says.
+void PhysicsWorld::AfterBodySync(Rigidbody& rb) {
     Transform& t = rb.transform();
     const glm::vec3 p = t.Position();
-    const glm::quat q = t.Rotation();
-    const float angle = NearestTurn(PlaneAngle(q), rb.body_->GetAngle());
-    rb.body_->SetTransform(b2Vec2(p.x, p.y), angle);
-    rb.body_->SetAwake(true);
-    rb.syncedRotation_ = q;
-    rb.syncedAngle_ = angle;
-    rb.seenVersion_ = t.WorldVersion();
+    rb.syncedRotation_ = t.Rotation();
+    rb.syncedAngle_ = rb.body_->GetAngle() + rb.localAngle_;
+    Seen(rb).version = t.WorldVersion();
+    rb.worldZ_ = p.z;
     rb.frozenPosition_ = glm::vec2(p.x, p.y);
-    rb.driven_ = true;
-    const int depth = DepthOf(t);
-    if (depth != rb.depth_) {
-        rb.depth_ = depth;
-        depthsDirty_ = true;
+    rb.depth_ = DepthOf(t);
+    for (Collider* c : rb.colliders_) {
+        if (c->gameObject() == rb.gameObject()) ReshapeCollider(*c);
     }
 }
 
-// Game code moved these transforms since physics last wrote them: the bodies follow.
+void PhysicsWorld::SyncBodyFromTransform(Rigidbody& rb) {
+    PlaceGroupAt(rb);
+    AfterBodySync(rb);
+}
+
+// Game code moved these transforms since physics last wrote them: their groups follow, each put
+// once (by the last member moved) however many of its members moved.
 void PhysicsWorld::SyncBodies() {
-    for (Rigidbody* rb : bodies_) {
-        if (rb->transform().WorldVersion() != rb->seenVersion_) SyncBodyFromTransform(*rb);
+    placed_.clear();
+    written_.clear();
+    for (BodyWatch& w : bodies_) {
+        Rigidbody* rb = w.rb;
+        if (w.object->Layer() != w.layer) {
+            w.layer = w.object->Layer();
+            for (Collider* c : rb->colliders_) {
+                if (c->gameObject() != rb->gameObject()) continue;
+                c->layer_ = w.layer;
+                RefilterCollider(*c);
+            }
+        }
+        if (w.transform->WorldVersion() == w.version) continue;
+        written_.push_back(rb);
+        if (!rb->group_->pendingMember) placed_.push_back(rb->group_);
+        rb->group_->pendingMember = rb;
     }
-    if (depthsDirty_) {
-        std::stable_sort(
-            bodies_.begin(), bodies_.end(),
-            [](const Rigidbody* a, const Rigidbody* b) { return a->depth_ < b->depth_; });
-        depthsDirty_ = false;
+    for (WeldGroup* g : placed_) {
+        PlaceGroupAt(*g->pendingMember);
+        g->pendingMember = nullptr;
     }
+    for (Rigidbody* rb : written_) AfterBodySync(*rb);
 }
 
 void PhysicsWorld::SyncColliders() {
-    for (Collider* c : colliders_) {
+    std::vector<Collider*> queue;
+    queue.swap(queued_);
+    for (Collider* c : queue) {
+        c->queued_ = false;
         if (c->needsAttach_) {
             AttachCollider(*c);
-            continue;
+        } else {
+            ReshapeCollider(*c);
         }
+    }
+    std::vector<Collider*> carrierChanged;
+    for (Collider* c : loose_) {
         if (c->layer_ != c->gameObject()->Layer()) {
             c->layer_ = c->gameObject()->Layer();
             RefilterCollider(*c);
         }
-        const unsigned version = c->transform().WorldVersion();
-        if (version == c->seenVersion_ && !c->shapeDirty_) continue;
-        c->seenVersion_ = version;
-        c->shapeDirty_ = false;
+        if (c->transform().WorldVersion() == c->seenVersion_ && !c->shapeDirty_) continue;
         if (FindCarrier(*c) != c->attached_) {
-            DetachCollider(*c);
-            AttachCollider(*c);
-            continue;
+            carrierChanged.push_back(c);
+        } else {
+            ReshapeCollider(*c);
         }
-        b2Body* body = c->attached_ ? c->attached_->body_ : c->staticBody_;
-        if (!c->attached_) {
-            const Transform& t = c->transform();
-            const glm::vec3 p = t.Position();
-            c->staticAngle_ = NearestTurn(PlaneAngle(t.Rotation()), c->staticAngle_);
-            body->SetTransform(b2Vec2(p.x, p.y), c->staticAngle_);
-        }
-        const ShapeOutline outline = c->WorldOutline();
-        c->zCenter_ = outline.zCenter;
-        c->zHalf_ = outline.zHalf;
-        std::vector<ShapePart> parts = ToBodyFrame(outline, *body);
-        if (!SameParts(parts, c->localParts_)) RebuildFixtures(*c, *body, std::move(parts));
+    }
+    for (Collider* c : carrierChanged) {
+        Rigidbody* old = c->attached_;
+        DetachCollider(*c);
+        if (old) old->group_->Refresh();
+        AttachCollider(*c);
     }
 }
 
-void PhysicsWorld::CreateJoint(FixedJoint& j) {
-    Rigidbody* own = j.GetComponent<Rigidbody>();
-    if (!own || !own->body_) return;
-    Rigidbody* other = j.connectedBody_.get();
-    if ((other && !other->body_) || (!other && !j.toWorld_)) return;
-    b2Body* a = own->body_;
-    b2Body* b = other ? other->body_ : ground_;
-    if (a == b) return;
-    // Weld in the pose the transforms show now, even if game code moved them since the last step.
-    for (Rigidbody* rb : {own, other}) {
-        if (rb && rb->transform().WorldVersion() != rb->seenVersion_) SyncBodyFromTransform(*rb);
-    }
-    b2WeldJointDef def;
-    def.Initialize(a, b, 0.5f * (a->GetPosition() + (other ? b->GetPosition() : a->GetPosition())));
-    def.collideConnected = false;
-    def.userData.pointer = reinterpret_cast<uintptr_t>(&j);
-    j.joint_ = world_.CreateJoint(&def);
-    welds_.MarkDirty();
-}
-
-void PhysicsWorld::CreatePendingJoints() {
-    if (!jointsPending_) return;
-    jointsPending_ = false;
-    for (FixedJoint* j : joints_) {
-        if (j->joint_) continue;
-        CreateJoint(*j);
-        if (!j->joint_) jointsPending_ = true;
+void PhysicsWorld::ApplyMemberGravity() {
+    const b2Vec2 g = ToB2(settings_.gravity);
+    for (const auto& group : groups_) {
+        if (group->MixedGravity() && group->Body()->IsAwake()) group->ApplyMemberGravity(g);
     }
 }
 
+// A frozen axis holds the member's own point there; the group moves to keep it.
 void PhysicsWorld::ApplyFrozenAxes() {
-    for (Rigidbody* rb : bodies_) {
+    for (const BodyWatch& w : bodies_) {
+        Rigidbody* rb = w.rb;
         const int c = rb->constraints_;
-        if (!(c & (kFreezePositionX | kFreezePositionY)) || rb->isKinematic_) continue;
+        if (!(c & (kFreezePositionX | kFreezePositionY)) || rb->GroupLeads()) continue;
         b2Body* b = rb->body_;
-        b2Vec2 p = b->GetPosition();
-        b2Vec2 v = b->GetLinearVelocity();
+        const b2Vec2 at = b2Mul(b->GetTransform(), rb->local_.p);
+        const b2Vec2 v = b->GetLinearVelocityFromWorldPoint(at);
+        b2Vec2 shift(0.0f, 0.0f), dv(0.0f, 0.0f);
         if (c & kFreezePositionX) {
-            p.x = rb->frozenPosition_.x;
-            v.x = 0.0f;
+            shift.x = rb->frozenPosition_.x - at.x;
+            dv.x = -v.x;
         }
         if (c & kFreezePositionY) {
-            p.y = rb->frozenPosition_.y;
-            v.y = 0.0f;
+            shift.y = rb->frozenPosition_.y - at.y;
+            dv.y = -v.y;
         }
-        b->SetTransform(p, b->GetAngle());
-        b->SetLinearVelocity(v);
+        b->SetTransform(b->GetPosition() + shift, b->GetAngle());
+        b->SetLinearVelocity(b->GetLinearVelocity() + dv);
     }
 }
 
@@ -435,35 +825,72 @@ void PhysicsWorld::Simulate(float dt) {
     const float h = dt / static_cast<float>(n);
     for (int i = 0; i < n; ++i) {
         world_.Step(h, settings_.velocityIterations, settings_.positionIterations);
-        if (settings_.rigidWelds) welds_.Project(joints_, h);
-        ApplyFrozenAxes();
+        if (frozenCount_ > 0) ApplyFrozenAxes();
     }
+    unsteppedMoves_ = 0;
     world_.ClearForces();
-    for (Rigidbody* rb : bodies_) {
-        if (!rb->moveQueued_) continue;
-        rb->moveQueued_ = false;
-        rb->body_->SetLinearVelocity(b2Vec2(0.0f, 0.0f));
+    for (WeldGroup* g : moving_) {
+        g->moveQueued = false;
+        g->Body()->SetLinearVelocity(b2Vec2(0.0f, 0.0f));
     }
+    moving_.clear();
+}
+
+// Stable counting sort: hierarchy depths are few and small.
+void PhysicsWorld::SortByDepth(std::vector<Rigidbody*>& list, int minDepth, int maxDepth) {
+    std::vector<std::size_t> start(static_cast<std::size_t>(maxDepth - minDepth) + 2, 0);
+    for (const Rigidbody* rb : list) ++start[static_cast<std::size_t>(rb->depth_ - minDepth) + 1];
+    for (std::size_t i = 1; i < start.size(); ++i) start[i] += start[i - 1];
+    std::vector<Rigidbody*> sorted(list.size());
+    for (Rigidbody* rb : list)
+        sorted[start[static_cast<std::size_t>(rb->depth_ - minDepth)]++] = rb;
+    list.swap(sorted);
 }
 
 // Parents first, so that a child body's own pose wins over the one its parent's move gave it. A
-// body that did not move keeps its transform, and follows its parent at the next step.
+// group that did not move keeps its members' transforms, which follow their parents next step.
 void PhysicsWorld::WriteBack() {
-    for (Rigidbody* rb : bodies_) {
-        b2Body* b = rb->body_;
-        const bool driven = rb->driven_;
-        rb->driven_ = false;
-        if (!b->IsAwake() && !driven) continue;
-        Transform& t = rb->transform();
-        const b2Vec2 p = b->GetPosition();
-        const glm::vec3 old = t.Position();
-        const glm::quat q = glm::angleAxis(b->GetAngle() - rb->syncedAngle_, glm::vec3(0, 0, 1)) *
-                            rb->syncedRotation_;
-        t.SetPositionAndRotation(glm::vec3(p.x, p.y, old.z), q);
-        rb->seenVersion_ = t.WorldVersion();
+    written_.clear();
+    int minDepth = std::numeric_limits<int>::max(), maxDepth = 0;
+    for (const auto& g : groups_) {
+        const bool driven = g->driven;
+        g->driven = false;
+        if (!g->Body()->IsAwake() && !driven) continue;
+        for (Rigidbody* rb : g->Members()) {
+            minDepth = std::min(minDepth, rb->depth_);
+            maxDepth = std::max(maxDepth, rb->depth_);
+            written_.push_back(rb);
+        }
     }
-    for (Collider* c : colliders_) {
-        if (!c->needsAttach_) c->seenVersion_ = c->transform().WorldVersion();
+    if (!written_.empty() && maxDepth > minDepth) SortByDepth(written_, minDepth, maxDepth);
+    // Siblings share their parent's inverse: it is computed once for each run of them.
+    const Transform* parent = nullptr;
+    glm::mat4 toParent(1.0f);
+    glm::quat parentTurnBack(1.0f, 0.0f, 0.0f, 0.0f);
+    for (Rigidbody* rb : written_) {
+        const b2Body* b = rb->body_;
+        Transform& t = rb->transform();
+        const b2Vec2 p = b2Mul(b->GetTransform(), rb->local_.p);
+        const float angle = b->GetAngle() + rb->localAngle_;
+        const glm::vec3 position(p.x, p.y, rb->worldZ_);
+        const glm::quat q =
+            glm::angleAxis(angle - rb->syncedAngle_, glm::vec3(0, 0, 1)) * rb->syncedRotation_;
+        if (const Transform* up = t.Parent()) {
+            if (up != parent) {
+                parent = up;
+                toParent = up->WorldToLocalMatrix();
+                parentTurnBack = glm::inverse(up->Rotation());
+            }
+            t.SetLocalPositionAndRotation(glm::vec3(toParent * glm::vec4(position, 1.0f)),
+                                          parentTurnBack * q);
+        } else {
+            t.SetLocalPositionAndRotation(position, q);
+        }
+        if (&t == parent) parent = nullptr;
+        Seen(*rb).version = t.WorldVersion();
+        for (Collider* c : rb->colliders_) {
+            if (!c->needsAttach_) c->seenVersion_ = c->transform().WorldVersion();
+        }
     }
 }
 
@@ -477,13 +904,7 @@ bool PhysicsWorld::ShouldCollide(b2Fixture* a, b2Fixture* b) {
     return LayersCollide(ca->layer_, cb->layer_);
 }
 
-void PhysicsWorld::SayGoodbye(b2Joint* joint) {
-    if (auto* j = reinterpret_cast<FixedJoint*>(joint->GetUserData().pointer)) {
-        j->joint_ = nullptr;
-        jointsPending_ = true;
-    }
-    welds_.MarkDirty();
-}
+void PhysicsWorld::SayGoodbye(b2Joint*) {}
 
 void PhysicsWorld::SayGoodbye(b2Fixture* fixture) {
     if (Collider* c = ColliderOf(fixture)) std::erase(c->fixtures_, fixture);

@@ -15,12 +15,14 @@
 #include "engine/physics/ContactTracker.h"
 #include "engine/physics/PhysicsSettings.h"
 #include "engine/physics/RaycastHit.h"
-#include "engine/physics/WeldGroups.h"
+#include "engine/physics/WeldGroup.h"
 
 namespace engine {
 
 class Collider;
 class FixedJoint;
+class GameObject;
+class Transform;
 class Rigidbody;
 
 /// Every layer.
@@ -77,9 +79,11 @@ public:
                                       const glm::quat& rotation = glm::quat(1, 0, 0, 0),
                                       int mask = kAllLayers, bool includeTriggers = true);
 
-    /// Number of bodies, colliders and welds currently simulated.
+    /// Number of rigid bodies and colliders currently simulated.
     std::size_t BodyCount() const { return bodies_.size(); }
     std::size_t ColliderCount() const { return colliders_.size(); }
+    /// Number of Box2D bodies that carry rigid bodies: one for each welded group.
+    std::size_t GroupCount() const { return groups_.size(); }
     /// The Box2D world, for tools and benchmarks; never step it directly.
     b2World& B2World() { return world_; }
 
@@ -100,26 +104,46 @@ private:
     void RemoveCollider(Collider& c);
     void AddJoint(FixedJoint& j);
     void RemoveJoint(FixedJoint& j);
-    void MarkSubtreeForAttach(Transform& root);
-    void WeldsChanged() { welds_.MarkDirty(); }
+    void QueueCollider(Collider& c);  // attach or re-shape it at the next step
+    void TriggerChanged(Collider& c);
+    void QueueMove(WeldGroup& g);
+    void CountFrozen(int delta) { frozenCount_ += delta; }
+
+    // Welded groups: made, joined and parted one weld at a time.
+    WeldGroup& CreateGroup(const b2BodyDef& def);
+    WeldGroup& CreateGroupLike(const b2Body& body);
+    void DestroyGroup(WeldGroup& g);
+    void TryWeld(FixedJoint& j);
+    void Wait(FixedJoint& j, Rigidbody& rb);
+    void StopWaiting(FixedJoint& j);
+    void Unweld(FixedJoint& j);
+    void Merge(WeldGroup& a, WeldGroup& b);
+    bool StillJoined(Rigidbody& from, const Rigidbody& to);
+    void SplitApart(WeldGroup& g);
+    int LabelPart(Rigidbody& start, int part, const Rigidbody* stop);
 
     // The step, in order.
     void SyncBodies();
     void SyncColliders();
-    void CreatePendingJoints();
+    void ApplyMemberGravity();
     void Simulate(float dt);
     void WriteBack();
+    static void SortByDepth(std::vector<Rigidbody*>& list, int minDepth, int maxDepth);
 
     void SyncBodyFromTransform(Rigidbody& rb);
+    void PlaceGroupAt(Rigidbody& rb);
+    void AfterBodySync(Rigidbody& rb);
     void AttachCollider(Collider& c);
     void DetachCollider(Collider& c);
+    void ReshapeCollider(Collider& c);
+    void MoveShapes(Collider& c, b2Body& to, const b2Transform& toFrame);
     void RebuildFixtures(Collider& c, b2Body& body, std::vector<ShapePart> parts);
     void RefilterCollider(Collider& c);
     b2Body* CreateStaticBodyFor(Collider& c);
     Rigidbody* FindCarrier(Collider& c) const;
-    std::vector<ShapePart> ToBodyFrame(const ShapeOutline& outline, const b2Body& body) const;
-    void CreateJoint(FixedJoint& j);
+    std::vector<ShapePart> ToBodyFrame(const ShapeOutline& outline, const Collider& c) const;
     void ApplyFrozenAxes();
+    void FlushMovesIfIdle();
     std::vector<Collider*> OverlapShape(const b2Shape& shape, float zc, float zh, int mask,
                                         bool includeTriggers);
 
@@ -130,15 +154,32 @@ private:
     void BeginContact(b2Contact* contact) override;
 
     b2World world_;
-    b2Body* ground_;  // anchor of welds to the world
     PhysicsSettings settings_;
     std::array<std::uint32_t, 32> rows_{};  // bit b of row a: layers a and b touch
-    std::vector<Rigidbody*> bodies_;        // sorted by hierarchy depth when depthsDirty_ is clear
+    // Each list below knows every item's place in it (the item's index field), so that adding or
+    // removing one costs the same however many there are.
+    struct BodyWatch {
+        Rigidbody* rb;
+        const Transform* transform;
+        const GameObject* object;
+        unsigned version;  // transform version right after physics last wrote or read it
+        int layer;         // object layer its own colliders were filtered with
+    };
+    BodyWatch& Seen(const Rigidbody& rb);
+
+    std::vector<BodyWatch> bodies_;  // what the step polls, packed: game code may move any body
+    std::vector<std::unique_ptr<WeldGroup>> groups_;
     std::vector<Collider*> colliders_;
-    std::vector<FixedJoint*> joints_;
-    bool depthsDirty_ = false;
-    bool jointsPending_ = false;
-    WeldGroups welds_;
+    std::vector<Collider*> loose_;      // colliders whose transform is not a body's: polled
+    std::vector<Collider*> triggers_;   // trigger colliders
+    std::vector<Collider*> queued_;     // colliders to attach or re-shape at the next step
+    std::vector<FixedJoint*> orphans_;  // welds waiting for a rigid body on their own object
+    std::vector<WeldGroup*> moving_;    // groups with a kinematic move under way
+    std::vector<WeldGroup*> placed_;    // scratch: groups game code moved this step
+    std::vector<Rigidbody*> written_;   // scratch: bodies whose pose is written back
+    int frozenCount_ = 0;               // bodies with a frozen position axis
+    unsigned visitStamp_ = 0;
+    int unsteppedMoves_ = 0;  // proxies Box2D buffered since the last step
     ContactTracker contacts_;
 };
 

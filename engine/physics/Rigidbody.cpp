@@ -8,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Box2DMath.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/WeldGroup.h"
 
 namespace engine {
 
@@ -32,83 +33,66 @@ void Rigidbody::OnDisable() {
     if (PhysicsWorld* world = PhysicsWorld::Find()) world->RemoveBody(*this);
 }
 
+void Rigidbody::SettingsChanged() {
+    if (!group_) return;
+    group_->Refresh();
+    body_->SetAwake(true);
+}
+
+b2Vec2 Rigidbody::WorldPoint() const { return body_->GetWorldPoint(localCenter_); }
+
+bool Rigidbody::GroupLeads() const { return body_->GetType() != b2_dynamicBody; }
+
 void Rigidbody::SetMass(float mass) {
     mass_ = std::max(mass, 1e-7f);
-    ApplyMass();
-}
-
-// Box2D derives mass from the shapes; scale that to the wanted total so the inertia keeps the
-// shapes' distribution.
-void Rigidbody::ApplyMass() {
-    if (!body_ || isKinematic_) return;
-    body_->ResetMassData();
-    b2MassData md;
-    body_->GetMassData(&md);
-    const float c2 = b2Dot(md.center, md.center);
-    if (md.mass > 0.0f) {
-        const float central = (md.I - md.mass * c2) * (mass_ / md.mass);
-        md.I = central + mass_ * c2;
-    } else {
-        md.center.SetZero();
-        md.I = 0.125f * mass_;  // a disc of radius 0.5
-    }
-    md.mass = mass_;
-    body_->SetMassData(&md);
-}
-
-void Rigidbody::ApplyType() {
-    if (!body_) return;
-    body_->SetType(isKinematic_ ? b2_kinematicBody : b2_dynamicBody);
-    if (isKinematic_) {
-        body_->SetLinearVelocity(b2Vec2(0.0f, 0.0f));
-        body_->SetAngularVelocity(0.0f);
-    }
-    ApplyMass();
-    body_->SetAwake(true);
-    if (PhysicsWorld* world = PhysicsWorld::Find()) world->WeldsChanged();
+    massDirty_ = true;
+    SettingsChanged();
 }
 
 void Rigidbody::SetUseGravity(bool use) {
+    if (useGravity_ == use) return;
     useGravity_ = use;
-    if (body_) {
-        body_->SetGravityScale(use ? 1.0f : 0.0f);
-        if (use) body_->SetAwake(true);
-    }
+    SettingsChanged();
 }
 
 void Rigidbody::SetIsKinematic(bool kinematic) {
     if (isKinematic_ == kinematic) return;
     isKinematic_ = kinematic;
-    ApplyType();
+    SettingsChanged();
 }
 
 void Rigidbody::SetDrag(float drag) {
     drag_ = drag;
-    if (body_) body_->SetLinearDamping(drag);
+    if (group_) group_->Refresh();
 }
 
 void Rigidbody::SetAngularDrag(float drag) {
     angularDrag_ = drag;
-    if (body_) body_->SetAngularDamping(drag);
+    if (group_) group_->Refresh();
 }
 
 void Rigidbody::SetConstraints(int constraints) {
+    const bool wasFrozen = (constraints_ & kFreezePosition) != 0;
     constraints_ = constraints;
-    if (!body_) return;
-    body_->SetFixedRotation((constraints & kFreezeRotationZ) != 0);
+    if (!group_) return;
     if (constraints & kFreezeRotationZ) body_->SetAngularVelocity(0.0f);
-    ApplyMass();
-    frozenPosition_ = glm::vec2(body_->GetPosition().x, body_->GetPosition().y);
+    group_->Refresh();
+    const b2Vec2 p = b2Mul(body_->GetTransform(), local_.p);
+    frozenPosition_ = glm::vec2(p.x, p.y);
+    const bool frozen = (constraints & kFreezePosition) != 0;
+    if (frozen != wasFrozen) PhysicsWorld::Current().CountFrozen(frozen ? 1 : -1);
 }
 
 glm::vec3 Rigidbody::Velocity() const {
     if (!body_) return velocity_;
-    return physics_detail::ToVec3(body_->GetLinearVelocity());
+    return physics_detail::ToVec3(body_->GetLinearVelocityFromLocalPoint(localCenter_));
 }
 
 void Rigidbody::SetVelocity(const glm::vec3& v) {
     velocity_ = glm::vec3(v.x, v.y, 0.0f);
-    if (body_ && !isKinematic_) body_->SetLinearVelocity(ToB2(v));
+    if (!body_ || isKinematic_ || GroupLeads()) return;
+    const b2Vec2 arm = WorldPoint() - body_->GetWorldCenter();
+    body_->SetLinearVelocity(ToB2(v) - b2Cross(body_->GetAngularVelocity(), arm));
 }
 
 glm::vec3 Rigidbody::AngularVelocity() const {
@@ -118,31 +102,23 @@ glm::vec3 Rigidbody::AngularVelocity() const {
 
 void Rigidbody::SetAngularVelocity(const glm::vec3& w) {
     angularVelocity_ = glm::vec3(0.0f, 0.0f, w.z);
-    if (body_ && !isKinematic_ && !(constraints_ & kFreezeRotationZ)) {
+    if (body_ && !isKinematic_ && !GroupLeads() && !body_->IsFixedRotation()) {
         body_->SetAngularVelocity(w.z);
         if (w.z != 0.0f) body_->SetAwake(true);
     }
 }
 
 void Rigidbody::AddForce(const glm::vec3& force, ForceMode mode) {
-    if (!body_ || isKinematic_) return;
-    const b2Vec2 f = ToB2(force);
-    const float m = body_->GetMass();
-    switch (mode) {
-        case ForceMode::Force: body_->ApplyForceToCenter(f, true); break;
-        case ForceMode::Acceleration: body_->ApplyForceToCenter(m * f, true); break;
-        case ForceMode::Impulse: body_->ApplyLinearImpulseToCenter(f, true); break;
-        case ForceMode::VelocityChange: body_->ApplyLinearImpulseToCenter(m * f, true); break;
-    }
+    if (!body_) return;
+    AddForceAtPosition(force, physics_detail::ToVec3(WorldPoint()), mode);
 }
 
 void Rigidbody::AddForceAtPosition(const glm::vec3& force, const glm::vec3& position,
                                    ForceMode mode) {
-    if (!body_ || isKinematic_) return;
+    if (!body_ || isKinematic_ || GroupLeads()) return;
     const b2Vec2 p = ToB2(position);
-    const float m = body_->GetMass();
     b2Vec2 f = ToB2(force);
-    if (mode == ForceMode::Acceleration || mode == ForceMode::VelocityChange) f = m * f;
+    if (mode == ForceMode::Acceleration || mode == ForceMode::VelocityChange) f = mass_ * f;
     if (mode == ForceMode::Force || mode == ForceMode::Acceleration) {
         body_->ApplyForce(f, p, true);
     } else {
@@ -151,14 +127,14 @@ void Rigidbody::AddForceAtPosition(const glm::vec3& force, const glm::vec3& posi
 }
 
 void Rigidbody::AddTorque(const glm::vec3& torque, ForceMode mode) {
-    if (!body_ || isKinematic_) return;
-    const b2Vec2 lc = body_->GetLocalCenter();
-    const float central = body_->GetInertia() - body_->GetMass() * b2Dot(lc, lc);
+    if (!body_ || isKinematic_ || GroupLeads()) return;
     switch (mode) {
         case ForceMode::Force: body_->ApplyTorque(torque.z, true); break;
-        case ForceMode::Acceleration: body_->ApplyTorque(central * torque.z, true); break;
+        case ForceMode::Acceleration: body_->ApplyTorque(centralInertia_ * torque.z, true); break;
         case ForceMode::Impulse: body_->ApplyAngularImpulse(torque.z, true); break;
-        case ForceMode::VelocityChange: body_->ApplyAngularImpulse(central * torque.z, true); break;
+        case ForceMode::VelocityChange:
+            body_->ApplyAngularImpulse(centralInertia_ * torque.z, true);
+            break;
     }
 }
 
@@ -175,7 +151,7 @@ void Rigidbody::WakeUp() {
 glm::vec3 Rigidbody::Position() const {
     const glm::vec3 p = transform().Position();
     if (!body_) return p;
-    return physics_detail::ToVec3(body_->GetPosition(), p.z);
+    return physics_detail::ToVec3(b2Mul(body_->GetTransform(), local_.p), p.z);
 }
 
 void Rigidbody::SetPosition(const glm::vec3& p) {
@@ -185,7 +161,8 @@ void Rigidbody::SetPosition(const glm::vec3& p) {
 
 glm::quat Rigidbody::Rotation() const {
     if (!body_) return transform().Rotation();
-    return glm::angleAxis(body_->GetAngle() - syncedAngle_, glm::vec3(0, 0, 1)) * syncedRotation_;
+    const float angle = body_->GetAngle() + localAngle_;
+    return glm::angleAxis(angle - syncedAngle_, glm::vec3(0, 0, 1)) * syncedRotation_;
 }
 
 void Rigidbody::SetRotation(const glm::quat& q) {
@@ -194,19 +171,20 @@ void Rigidbody::SetRotation(const glm::quat& q) {
 }
 
 void Rigidbody::MovePosition(const glm::vec3& p) {
-    if (!body_ || !isKinematic_) {
+    if (!body_ || !GroupLeads()) {
         SetPosition(p);
         return;
     }
     const float dt = std::max(Time::FixedDeltaTime(), 1e-6f);
-    body_->SetLinearVelocity((1.0f / dt) * (ToB2(p) - body_->GetPosition()));
+    const b2Vec2 at = b2Mul(body_->GetTransform(), local_.p);
+    body_->SetLinearVelocity((1.0f / dt) * (ToB2(p) - at));
     body_->SetAwake(true);
-    moveQueued_ = true;
+    PhysicsWorld::Current().QueueMove(*group_);
 }
 
 glm::vec3 Rigidbody::WorldCenterOfMass() const {
     if (!body_) return transform().Position();
-    return physics_detail::ToVec3(body_->GetWorldCenter(), transform().Position().z);
+    return physics_detail::ToVec3(WorldPoint(), transform().Position().z);
 }
 
 }  // namespace engine

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <cstddef>
+#include <vector>
+
+#include <box2d/b2_math.h>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
@@ -9,7 +13,10 @@ class b2Body;
 
 namespace engine {
 
+class Collider;
+class FixedJoint;
 class PhysicsWorld;
+class WeldGroup;
 
 /// How AddForce and AddTorque apply their value: a force over the next physics step, an instant
 /// impulse, an acceleration (mass ignored) or an instant change of velocity (mass ignored).
@@ -31,7 +38,8 @@ enum RigidbodyConstraints : int {
 
 /// A body simulated in the plane z = 0: it owns x, y and the angle about z of its object. Game code
 /// may move the object's transform at any time; the body follows (teleports) at the next physics
-/// step. The Box2D body exists while the component is enabled and its object active.
+/// step. The Box2D body exists while the component is enabled and its object active. Bodies welded
+/// together share one Box2D body: each keeps its own settings, which act at its own point.
 class Rigidbody : public Component {
 public:
     Rigidbody() = default;
@@ -58,15 +66,18 @@ public:
     /// RigidbodyConstraints bits: frozen x or y position, frozen rotation about z.
     void SetConstraints(int constraints);
 
-    /// World velocity (z is always 0).
+    /// World velocity of this body's centre of mass (z is always 0); in a welded group, the
+    /// group's velocity at that point.
     glm::vec3 Velocity() const;
-    /// Ignored by a kinematic body; kept while the body is off and applied when it comes on.
+    /// Ignored by a kinematic body; kept while the body is off and applied when it comes on. In a
+    /// welded group it sets the group moving so that this body's point has `v`, spin kept.
     void SetVelocity(const glm::vec3& v);
-    /// Angular velocity in radians per second; only z is simulated.
+    /// Angular velocity in radians per second; only z is simulated. Shared by a welded group.
     glm::vec3 AngularVelocity() const;
     void SetAngularVelocity(const glm::vec3& w);
 
-    /// Applies a force at the centre of mass; z is ignored. No effect on a kinematic body.
+    /// Applies a force at this body's centre of mass (which turns a welded group); z is ignored.
+    /// No effect on a kinematic body or group.
     void AddForce(const glm::vec3& force, ForceMode mode = ForceMode::Force);
     /// Applies a force at a world point, which also turns the body.
     void AddForceAtPosition(const glm::vec3& force, const glm::vec3& position,
@@ -74,14 +85,15 @@ public:
     /// Applies a torque; only its z component acts.
     void AddTorque(const glm::vec3& torque, ForceMode mode = ForceMode::Force);
 
-    /// A sleeping body is not simulated until something touches, pushes or moves it.
+    /// A sleeping body (or welded group) is not simulated until something touches, pushes or moves
+    /// it.
     bool IsSleeping() const;
     void Sleep();
     void WakeUp();
 
     /// The body's world position (the object's position with the simulated x and y).
     glm::vec3 Position() const;
-    /// Moves body and object now (a teleport).
+    /// Moves body and object now (a teleport); its welded group moves with it.
     void SetPosition(const glm::vec3& p);
     /// The object's rotation turned by what the body turned about z; setting it is a teleport.
     glm::quat Rotation() const;
@@ -89,10 +101,11 @@ public:
     /// Kinematic: travels to `p` during the next physics step, pushing what it meets. Dynamic:
     /// a teleport.
     void MovePosition(const glm::vec3& p);
-    /// World centre of mass.
+    /// World centre of mass of this body alone.
     glm::vec3 WorldCenterOfMass() const;
 
-    /// The Box2D body, or null while the component is off; valid until the next physics step.
+    /// The Box2D body (shared by a welded group), or null while the component is off; valid until
+    /// the next physics step.
     b2Body* Body() const { return body_; }
 
     void OnEnable() override;
@@ -100,10 +113,12 @@ public:
 
 private:
     friend class PhysicsWorld;
-    friend class WeldGroups;
+    friend class WeldGroup;
 
-    void ApplyMass();
-    void ApplyType();
+    /// The group's body takes the change of a setting.
+    void SettingsChanged();
+    b2Vec2 WorldPoint() const;  // this body's centre of mass in the world
+    bool GroupLeads() const;    // the group moves only where it is put (kinematic or pinned)
 
     float mass_ = 1.0f;
     float drag_ = 0.0f;
@@ -115,14 +130,25 @@ private:
     glm::vec3 angularVelocity_{0.0f};
 
     // Runtime state owned by the world; never copied.
-    b2Body* body_ = nullptr;
-    unsigned seenVersion_ = 0;  // transform version right after physics last wrote it
+    WeldGroup* group_ = nullptr;
+    b2Body* body_ = nullptr;                     // the group's body
+    b2Transform local_{b2Vec2(0, 0), b2Rot(0)};  // this body's frame in the group body's frame
+    float localAngle_ = 0.0f;                    // the angle of local_
+    b2Vec2 localCenter_{0.0f, 0.0f};             // centre of mass in the group body's frame
+    float centralInertia_ = 0.0f;                // about localCenter_
+    bool massDirty_ = true;                      // the two above need computing again
+    std::vector<FixedJoint*> welds_;             // welds in force that hold this body
+    std::vector<FixedJoint*> waiting_;           // welds waiting for this body to exist
+    std::vector<Collider*> colliders_;           // colliders this body carries
+    int worldWelds_ = 0;                         // welds of this body to the world
     glm::quat syncedRotation_{1.0f, 0.0f, 0.0f, 0.0f};
-    float syncedAngle_ = 0.0f;  // body angle when syncedRotation_ was read
+    float syncedAngle_ = 0.0f;  // this body's angle when syncedRotation_ was read
     int depth_ = 0;             // hierarchy depth, parents are written first
+    float worldZ_ = 0.0f;       // world z, which physics keeps
+    std::size_t index_ = 0;     // place in the world's list of bodies
+    unsigned visit_ = 0;        // stamp of the last walk over welds that reached this body
+    int part_ = 0;              // which piece of a parting group this body went to
     bool registered_ = false;
-    bool driven_ = false;             // moved by game code since the last step
-    bool moveQueued_ = false;         // a kinematic MovePosition is under way
     glm::vec2 frozenPosition_{0.0f};  // where the body was last put: frozen axes hold it there
 };
 

@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/input/InputModule.h"
 #include "engine/input/SdlInputSource.h"
+#include "engine/platform/AppLifecycle.h"
 #include "engine/platform/FrameStats.h"
 #include "engine/render/RenderModule.h"
 #include "engine/render/Screen.h"
@@ -69,8 +70,12 @@ bool Application::PollEvents() {
     while (SDL_PollEvent(&e)) {
         if (e.type == SDL_QUIT) return false;
         if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_ESCAPE) return false;
+        if (e.type == SDL_APP_WILLENTERBACKGROUND) AppLifecycle::Pause();
         if (e.type == SDL_WINDOWEVENT) {
-            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) focused_ = false;
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST && focused_) {
+                focused_ = false;
+                AppLifecycle::Pause();
+            }
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) focused_ = true;
             if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateScreenSize();
         }
@@ -132,6 +137,7 @@ int Application::Run() {
         }
     }
     if (options_.stats) stats.Flush();
+    AppLifecycle::Pause();  // closing: the last chance to keep what changed
     return 0;
 }
 

@@ -26,7 +26,8 @@ struct AppOptions {
 /// module's pointers.
 /// Frames run on the real clock in a window, on the simulated one when headless or taking a
 /// screenshot (so a screenshot is the same every time). The loop pauses while the
-/// window has lost focus and ends on close or Esc.
+/// window has lost focus and ends on close or Esc; losing focus and the end raise
+/// AppLifecycle's pause.
 class Application {
 public:
     /// Null (reason logged) when a window was asked for and none could be made.

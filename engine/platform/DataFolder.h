@@ -1,6 +1,8 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
+#include <string>
 
 namespace engine {
 
@@ -9,6 +11,9 @@ namespace engine {
 class DataFolder {
 public:
     static std::filesystem::path Default();
+    /// Makes `folder` if it is missing and checks that it can be written; the problem, in words,
+    /// when it cannot hold the player's data. Leaves nothing behind in the folder.
+    static std::optional<std::string> Check(const std::filesystem::path& folder);
 };
 
 }  // namespace engine

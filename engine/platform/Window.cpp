@@ -1,7 +1,14 @@
 #include "engine/platform/Window.h"
 
 #include <cstdlib>
+#include <string>
 #include <type_traits>
+#include <vector>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <dlfcn.h>
+#include <link.h>
+#endif
 
 #include <SDL2/SDL.h>
 
@@ -14,6 +21,26 @@ namespace engine {
 static_assert(!std::is_copy_constructible_v<Window> && !std::is_copy_assignable_v<Window>);
 
 namespace {
+
+#if defined(__SANITIZE_ADDRESS__)
+// Leak checking runs at exit, after SDL has unloaded the GL driver: the driver's own memory,
+// still held by its globals, then reads as leaked from an unknown library, which no suppression
+// can name. Keeping every loaded library resident lets the checker see those globals.
+void KeepLibrariesLoaded() {
+    std::vector<std::string> names;
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, std::size_t, void* out) {
+            if (info->dlpi_name && *info->dlpi_name)
+                static_cast<std::vector<std::string>*>(out)->emplace_back(info->dlpi_name);
+            return 0;
+        },
+        &names);
+    for (const std::string& name : names)
+        dlopen(name.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+}
+#else
+void KeepLibrariesLoaded() {}
+#endif
 
 bool HasDisplay() {
     const char* x = std::getenv("DISPLAY");
@@ -81,6 +108,7 @@ std::unique_ptr<Window> Window::Create(const WindowOptions& options) {
 }
 
 Window::~Window() {
+    KeepLibrariesLoaded();
     if (context_) SDL_GL_DeleteContext(context_);
     if (window_) SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -90,7 +118,12 @@ void Window::DrawableSize(int& width, int& height) const {
     SDL_GL_GetDrawableSize(window_, &width, &height);
 }
 
-void Window::Swap() { SDL_GL_SwapWindow(window_); }
+void Window::Swap() {
+    // Without a flush the offscreen driver queues every frame's commands and memory grows with
+    // the frame count (gigabytes over a few thousand frames); one per frame keeps it flat.
+    GL_CHECK(glFlush());
+    SDL_GL_SwapWindow(window_);
+}
 
 std::string Window::DriverName() {
     const char* name = SDL_GetCurrentVideoDriver();

@@ -31,6 +31,7 @@ public:
     SDL_Window* Handle() const { return window_; }
     /// Size of the drawing area in pixels.
     void DrawableSize(int& width, int& height) const;
+    /// Shows the frame drawn since the last call; flushes GL first so frames never pile up.
     void Swap();
     /// The video driver in use ("x11", "wayland", "offscreen").
     static std::string DriverName();

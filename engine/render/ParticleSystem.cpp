@@ -10,6 +10,7 @@ namespace engine {
 
 namespace {
 constexpr float kGravity = 9.81f;
+constexpr float kMaxCyclesPerStep = 64.0f;
 
 float Between(RandomSource& r, glm::vec2 range) { return r.Range(range.x, range.y); }
 }  // namespace
@@ -97,7 +98,10 @@ void ParticleSystem::EmitOverTime(float from, float to) {
     for (const Burst& b : bursts) {
         if (b.time > from && b.time <= to) Emit(b.count);
     }
-    emitCarry_ += rateOverTime * (to - from);
+    // Never more than the system can hold: a huge rate would overflow the cast to int.
+    const float room = static_cast<float>(std::max(0, maxParticles - ParticleCount()));
+    const float carry = emitCarry_ + rateOverTime * (to - from);
+    emitCarry_ = carry > 0.0f ? std::min(carry, room + 1.0f) : 0.0f;  // NaN reads as none
     const int whole = static_cast<int>(emitCarry_);
     emitCarry_ -= static_cast<float>(whole);
     Emit(whole);
@@ -114,7 +118,18 @@ void ParticleSystem::Simulate(float dt) {
     }
     std::erase_if(particles_, [](const Particle& p) { return p.age >= p.lifetime; });
     if (!playing_) return;
+    if (!(duration > 0.0f)) {
+        playing_ = false;
+        return;
+    }
     float end = cycleTime_ + dt;
+    // A step longer than many cycles (a tiny duration) skips whole cycles instead of running
+    // each: subtracting a duration too small for `end` to notice would loop forever.
+    if (looping && end >= kMaxCyclesPerStep * duration) {
+        EmitOverTime(cycleTime_, end);  // the rate over the whole step, each burst once
+        end = std::fmod(end, duration);
+        cycleTime_ = 0.0f;
+    }
     while (end >= duration && playing_) {
         EmitOverTime(cycleTime_, duration);
         end -= duration;

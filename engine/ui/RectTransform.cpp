@@ -14,6 +14,17 @@ RectTransform* CreateUiObject(const char* name, Transform* parent) {
     return rt;
 }
 
+RectTransform* CreateUiObject(const char* name, Transform* parent, glm::vec2 anchorMin,
+                              glm::vec2 anchorMax, glm::vec2 pivot, glm::vec2 position,
+                              glm::vec2 size) {
+    RectTransform* rt = CreateUiObject(name, parent);
+    rt->SetAnchors(anchorMin, anchorMax);
+    rt->SetPivot(pivot);
+    rt->SetSizeDelta(size);
+    rt->SetAnchoredPosition(position);
+    return rt;
+}
+
 RectTransform* RectTransform::ParentRect() const {
     Transform* parent = transform().Parent();
     return parent ? parent->gameObject()->GetComponent<RectTransform>() : nullptr;

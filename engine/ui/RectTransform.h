@@ -99,5 +99,10 @@ private:
 
 /// Creates an active UI object (GameObject with a RectTransform) under `parent`.
 RectTransform* CreateUiObject(const char* name, Transform* parent);
+/// The same, placed: anchors from `anchorMin` to `anchorMax`, pivot, anchored position and size
+/// delta (the size itself when both anchors are one point).
+RectTransform* CreateUiObject(const char* name, Transform* parent, glm::vec2 anchorMin,
+                              glm::vec2 anchorMax, glm::vec2 pivot, glm::vec2 position,
+                              glm::vec2 size);
 
 }  // namespace engine::ui

@@ -1,7 +1,9 @@
 #include "game/framework/AssetReader.h"
 
+#include <cmath>
 #include <limits>
 #include <set>
+#include <sstream>
 
 namespace Velkor {
 
@@ -89,7 +91,11 @@ int AssetReader::Int(std::string_view name) const {
 }
 
 float AssetReader::Float(std::string_view name) const {
-    return Field(name, Json::value_t::number_float, "a number").get<float>();
+    const double value = Field(name, Json::value_t::number_float, "a number").get<double>();
+    // A float cannot hold it: the cast would be undefined.
+    if (std::abs(value) > static_cast<double>(std::numeric_limits<float>::max()))
+        Fail(name, "is out of range");
+    return static_cast<float>(value);
 }
 
 bool AssetReader::Bool(std::string_view name) const {
@@ -111,6 +117,32 @@ bool AssetReader::Bool(std::string_view name, bool fallback) const {
 }
 std::string AssetReader::String(std::string_view name, std::string fallback) const {
     return Has(name) ? String(name) : std::move(fallback);
+}
+
+int AssetReader::Int(std::string_view name, int fallback, int min, int max) const {
+    const int value = Int(name, fallback);
+    if (value < min || value > max) FailRange(name, min, max);
+    return value;
+}
+
+float AssetReader::Float(std::string_view name, float fallback, float min, float max) const {
+    const float value = Float(name, fallback);
+    if (!(value >= min && value <= max)) FailRange(name, min, max);
+    return value;
+}
+
+float AssetReader::NumberIn(std::string_view name, const Json& value, float min, float max) const {
+    if (!value.is_number()) Fail(name, std::string("expected a number, found ") + KindOf(value));
+    const double number = value.get<double>();
+    if (!(number >= static_cast<double>(min) && number <= static_cast<double>(max)))
+        FailRange(name, min, max);
+    return static_cast<float>(number);
+}
+
+void AssetReader::FailRange(std::string_view name, double min, double max) const {
+    std::ostringstream text;
+    text << "must be from " << min << " to " << max;
+    Fail(name, text.str());
 }
 
 AssetReader AssetReader::ChildReader(const Json& node, std::string path) const {

@@ -37,6 +37,11 @@ public:
     float Float(std::string_view name, float fallback) const;
     bool Bool(std::string_view name, bool fallback) const;
     std::string String(std::string_view name, std::string fallback) const;
+    /// Optional fields with the range of sane values: outside [min, max] is an error.
+    int Int(std::string_view name, int fallback, int min, int max) const;
+    float Float(std::string_view name, float fallback, float min, float max) const;
+    /// `value` (found under field `name`) as a float within [min, max], or an error.
+    float NumberIn(std::string_view name, const nlohmann::json& value, float min, float max) const;
 
     /// An enumeration written by name: one of `names`, or an error listing the choices.
     template <class E>
@@ -59,6 +64,8 @@ public:
 
     /// Throws the AssetError for field `name` of this object (empty: the object itself).
     [[noreturn]] void Fail(std::string_view name, const std::string& problem) const;
+    /// Throws "must be from <min> to <max>" for field `name`.
+    [[noreturn]] void FailRange(std::string_view name, double min, double max) const;
     /// Throws for the first field, of this object or of any object read through it, that no
     /// accessor asked for.
     void RejectUnknownFields() const;

@@ -1,6 +1,7 @@
 #include "game/framework/Bootstrap.h"
 
 #include "engine/core/SceneManager.h"
+#include "engine/platform/AppLifecycle.h"
 #include "game/framework/GameData.h"
 #include "game/framework/pooling/PoolingSystem.h"
 
@@ -27,7 +28,11 @@ void Bootstrap::Start() {
     itemsToInject.push_back(std::make_shared<GameData>());
     OnGamePreStartEvent.Invoke();
     OnGameStartEvent.Invoke();
+    // A phone game saves when it is paused: quitting or switching away keeps the progress.
+    engine::AppLifecycle::OnPause().Add([] { SaveGame(); }, this);
 }
+
+void Bootstrap::OnDestroy() { engine::AppLifecycle::OnPause().RemoveOwner(this); }
 
 // A local hold on the state: a change made inside the pass replaces currentState.
 void Bootstrap::Update() {

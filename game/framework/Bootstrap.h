@@ -27,10 +27,12 @@ public:
     /// Empties the four static events, dropping the previous load's handlers.
     void Awake() override;
     /// Adds `config` and a new GameData to the objects to inject, then raises
-    /// OnGamePreStartEvent (injection) and OnGameStartEvent (entry of the first states).
+    /// OnGamePreStartEvent (injection) and OnGameStartEvent (entry of the first states). From
+    /// then on the application's pause (focus lost, closing) saves the game.
     void Start() override;
     void Update() override;
     void FixedUpdate() override;
+    void OnDestroy() override;
 
     /// Requests a state change: records the current state as the last one, then raises
     /// OnStateChangedEvent (whose first handler carries the change out).

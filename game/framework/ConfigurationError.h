@@ -1,9 +1,5 @@
 #pragma once
 
-#include <cxxabi.h>
-
-#include <cstdlib>
-#include <memory>
 #include <stdexcept>
 #include <string>
 #include <typeinfo>
@@ -17,20 +13,11 @@ public:
     explicit ConfigurationError(const std::string& what) : std::runtime_error(what) {}
 
     /// "Missing key 'Shop' in <where>".
-    static ConfigurationError MissingKey(const std::string& key, const std::string& where) {
-        return ConfigurationError("Missing key '" + key + "' in " + where);
-    }
-    /// The readable name of a class ("Velkor::ResultUIScreen"), for messages.
-    static std::string TypeName(const std::type_info& type) {
-        int status = 0;
-        std::unique_ptr<char, void (*)(void*)> name(
-            abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
-        return status == 0 && name ? std::string(name.get()) : std::string(type.name());
-    }
+    static ConfigurationError MissingKey(const std::string& key, const std::string& where);
     /// "Duplicate key 'Shop' in <where>".
-    static ConfigurationError DuplicateKey(const std::string& key, const std::string& where) {
-        return ConfigurationError("Duplicate key '" + key + "' in " + where);
-    }
+    static ConfigurationError DuplicateKey(const std::string& key, const std::string& where);
+    /// The readable name of a class ("Velkor::ResultUIScreen"), for messages.
+    static std::string TypeName(const std::type_info& type);
 };
 
 }  // namespace Velkor

@@ -4,6 +4,10 @@
 
 namespace Velkor {
 
+namespace {
+constexpr int kMaxPoolSize = 64;  // copies of one effect kept ready
+}  // namespace
+
 bool EffectDefinition::IsSplash() const {
     return std::any_of(layers.begin(), layers.end(),
                        [](const ParticleLayer& layer) { return layer.splash; });
@@ -16,8 +20,7 @@ void ReadAsset(const AssetReader& reader, EffectDefinition& effect) {
                                           {"PlayerHit", E::PlayerHit},
                                           {"EnemieHit", E::EnemieHit},
                                           {"Explosion", E::Explosion}});
-    effect.poolSize = reader.Int("poolSize", effect.poolSize);
-    if (effect.poolSize < 1) reader.Fail("poolSize", "must be at least 1");
+    effect.poolSize = reader.Int("poolSize", effect.poolSize, 1, kMaxPoolSize);
     const std::vector<AssetReader> items = reader.Items("layers");
     if (items.empty()) reader.Fail("layers", "must hold at least one layer");
     effect.layers.clear();

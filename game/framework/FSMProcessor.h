@@ -72,6 +72,14 @@ public:
         DelayedChange(lifeToken_, this, key, static_cast<int>(std::lround(delay * 1000.0f)));
     }
 
+    /// Every registered state with its key, in registration order.
+    const std::vector<std::pair<TKey, TState>>& States() const { return states_; }
+    /// The keys each key may change to, in registration order (a key without an entry may
+    /// change to every key).
+    const std::vector<std::pair<TKey, std::vector<TKey>>>& AllowedTransition() const {
+        return allowedTransition_;
+    }
+
     /// The current state (empty before SetState).
     const TState& State() const { return state_; }
     TKey CurrentStateKey() const { return currentStateKey_; }

@@ -52,6 +52,12 @@ public:
     const std::vector<Member<IFixedUpdating>>& FixedUpdateSystems() const {
         return *fixedUpdating_;
     }
+    /// The full update lists, set up once from the systems; the live lists above take them
+    /// after each entry.
+    const std::vector<Member<IUpdating>>& SetupedUpdateSystems() const { return *setupedUpdate_; }
+    const std::vector<Member<IFixedUpdating>>& SetupedFixedUpdateSystem() const {
+        return *setupedFixedUpdate_;
+    }
     const std::vector<GameState*>& StatesIncludingSubstates() const { return withSubstates_; }
     const std::vector<EGamestate>& AdditionalScreens() const { return additionalScreens_; }
 

@@ -1,6 +1,7 @@
 #include "game/framework/JsonFieldReader.h"
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 namespace Velkor {
@@ -17,18 +18,28 @@ void JsonFieldReader::Note(std::string_view key) {
 }
 
 bool JsonFieldReader::FitsInt(const Json& value) {
-    constexpr double lo = std::numeric_limits<int>::min();
-    constexpr double hi = std::numeric_limits<int>::max();
-    if (value.is_number_integer() && !value.is_number_unsigned()) {
+    constexpr std::int64_t lo = std::numeric_limits<int>::min();
+    constexpr std::int64_t hi = std::numeric_limits<int>::max();
+    if (value.is_number_unsigned()) {
+        return value.get<std::uint64_t>() <= static_cast<std::uint64_t>(hi);
+    }
+    if (value.is_number_integer()) {
         const auto v = value.get<std::int64_t>();
         return v >= lo && v <= hi;
     }
-    if (value.is_number_unsigned()) return value.get<std::uint64_t>() <= hi;
     if (value.is_number_float()) {
         const double v = value.get<double>();
-        return std::isfinite(v) && std::floor(v) == v && v >= lo && v <= hi;
+        return std::isfinite(v) && std::floor(v) == v && v >= static_cast<double>(lo) &&
+               v <= static_cast<double>(hi);
     }
     return false;
+}
+
+bool JsonFieldReader::FitsFloat(const Json& value) {
+    if (!value.is_number()) return false;
+    const double v = value.get<double>();
+    constexpr double most = std::numeric_limits<float>::max();
+    return std::isfinite(v) && v >= -most && v <= most;
 }
 
 void JsonFieldReader::Read(const Json& object, std::string_view key, bool& field) {
@@ -48,7 +59,7 @@ void JsonFieldReader::Read(const Json& object, std::string_view key, int& field)
 void JsonFieldReader::Read(const Json& object, std::string_view key, float& field) {
     const Json* value = Find(object, key);
     if (!value) return;
-    if (!value->is_number()) return Note(key);
+    if (!FitsFloat(*value)) return Note(key);
     field = static_cast<float>(value->get<double>());
 }
 

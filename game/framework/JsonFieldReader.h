@@ -9,9 +9,9 @@
 namespace Velkor {
 
 /// Reads the fields of a stored record one by one. A key that is absent leaves its field as it
-/// is; a key whose value has the wrong JSON type also leaves it, and is noted as a problem (by
-/// its path, "DailyInfo.CurrentMissions") so that the caller can report it. Unknown keys are
-/// ignored.
+/// is; a key whose value has the wrong JSON type, or a number out of the field's range, also
+/// leaves it, and is noted as a problem (by its path, "DailyInfo.CurrentMissions") so that the
+/// caller can report it. Unknown keys are ignored.
 class JsonFieldReader {
 public:
     using Json = nlohmann::ordered_json;
@@ -62,6 +62,8 @@ public:
 
     /// Whether `value` is a whole number that fits an int.
     static bool FitsInt(const Json& value);
+    /// Whether `value` is a number that a float holds without becoming infinite.
+    static bool FitsFloat(const Json& value);
 
 private:
     static const Json* Find(const Json& object, std::string_view key);

@@ -1,7 +1,8 @@
 #include "game/framework/ParticleLayer.h"
 
-#include <cctype>
 #include <memory>
+
+#include "game/framework/AssetValues.h"
 
 namespace Velkor {
 
@@ -13,64 +14,39 @@ const Json* Optional(const AssetReader& reader, std::string_view name) {
     return &reader.Node().at(std::string(name));
 }
 
-float Number(const AssetReader& reader, std::string_view name, const Json& value) {
+// Sane bounds of the values a designer writes. They keep an accepted effect cheap and finite:
+// a looping cycle is never so short that one frame runs thousands of them, and no count can ask
+// for gigabytes of particles.
+constexpr float kMaxSeconds = 60.0f;
+constexpr float kMinDuration = 0.01f;
+constexpr float kMaxSpeed = 1000.0f;
+constexpr float kMaxSize = 100.0f;
+constexpr float kMaxAcceleration = 100.0f;  // gravity multiplier and drag
+constexpr float kMaxRate = 10000.0f;        // particles per second
+constexpr int kMaxParticles = 10000;        // per layer, and per burst
+constexpr int kMaxSortingOrder = 1000;
+constexpr float kMaxDistance = 1000.0f;  // a layer's offset and emitter radius
+constexpr float kMaxDegrees = 360.0f;
+
+float Number(const AssetReader& reader, std::string_view name, const Json& value, float max) {
     if (!value.is_number()) reader.Fail(name, "expected a number or [min, max]");
-    return value.get<float>();
+    return reader.NumberIn(name, value, 0.0f, max);
 }
 
-// A range: 0.5 or [0.3, 0.8], neither end negative, min not above max.
-glm::vec2 Range(const AssetReader& reader, std::string_view name, glm::vec2 fallback) {
+// A range: 0.5 or [0.3, 0.8], both ends from 0 to `max`, min not above max.
+glm::vec2 Range(const AssetReader& reader, std::string_view name, glm::vec2 fallback, float max) {
     const Json* value = Optional(reader, name);
     if (!value) return fallback;
     glm::vec2 range;
     if (value->is_array()) {
         if (value->size() != 2) reader.Fail(name, "expected a number or [min, max]");
-        range = {Number(reader, name, (*value)[0]), Number(reader, name, (*value)[1])};
+        range = {Number(reader, name, (*value)[0], max), Number(reader, name, (*value)[1], max)};
     } else {
-        const float v = Number(reader, name, *value);
+        const float v = Number(reader, name, *value, max);
         range = {v, v};
     }
-    if (range.x < 0.0f || range.x > range.y) reader.Fail(name, "expects 0 <= min <= max");
+    if (range.x > range.y) reader.Fail(name, "expects 0 <= min <= max");
     return range;
-}
-
-glm::vec3 Vector(const AssetReader& reader, std::string_view name) {
-    const Json* value = Optional(reader, name);
-    if (!value) return glm::vec3(0.0f);
-    if (!value->is_array() || value->size() != 3 || !(*value)[0].is_number() ||
-        !(*value)[1].is_number() || !(*value)[2].is_number()) {
-        reader.Fail(name, "expected [x, y, z]");
-    }
-    return {(*value)[0].get<float>(), (*value)[1].get<float>(), (*value)[2].get<float>()};
-}
-
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    const char lower = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    if (lower >= 'a' && lower <= 'f') return lower - 'a' + 10;
-    return -1;
-}
-
-engine::Color HexColor(const AssetReader& reader, std::string_view name, engine::Color fallback) {
-    if (!reader.Has(name)) return fallback;
-    const std::string text = reader.String(name);
-    if ((text.size() != 7 && text.size() != 9) || text[0] != '#')
-        reader.Fail(name, "\"" + text + "\" is not a colour \"#RRGGBB\" or \"#RRGGBBAA\"");
-    engine::Color color = engine::colors::kWhite;
-    for (size_t channel = 0; 1 + 2 * channel < text.size(); ++channel) {
-        const int high = HexDigit(text[1 + 2 * channel]);
-        const int low = HexDigit(text[2 + 2 * channel]);
-        if (high < 0 || low < 0)
-            reader.Fail(name, "\"" + text + "\" is not a colour \"#RRGGBB\" or \"#RRGGBBAA\"");
-        color[static_cast<glm::length_t>(channel)] = static_cast<float>(high * 16 + low) / 255.0f;
-    }
-    return color;
-}
-
-float NonNegative(const AssetReader& reader, std::string_view name, float fallback) {
-    const float value = reader.Float(name, fallback);
-    if (value < 0.0f) reader.Fail(name, "must not be negative");
-    return value;
 }
 
 std::vector<engine::ParticleSystem::Burst> Bursts(const AssetReader& reader) {
@@ -78,9 +54,10 @@ std::vector<engine::ParticleSystem::Burst> Bursts(const AssetReader& reader) {
     if (!reader.Has("bursts")) return bursts;
     for (const AssetReader& item : reader.Items("bursts")) {
         engine::ParticleSystem::Burst burst;
-        burst.time = NonNegative(item, "time", 0.0f);
+        burst.time = item.Float("time", 0.0f, 0.0f, kMaxSeconds);
         burst.count = item.Int("count");
-        if (burst.count < 1) item.Fail("count", "must be at least 1");
+        if (burst.count < 1 || burst.count > kMaxParticles)
+            item.FailRange("count", 1, kMaxParticles);
         bursts.push_back(burst);
     }
     return bursts;
@@ -90,31 +67,29 @@ std::vector<engine::ParticleSystem::Burst> Bursts(const AssetReader& reader) {
 void ReadAsset(const AssetReader& reader, ParticleLayer& layer) {
     using Shape = engine::ParticleSystem::Shape;
     layer.name = reader.String("name", layer.name);
-    layer.position = Vector(reader, "position");
-    layer.rotation = Vector(reader, "rotation");
+    layer.position = AssetValues::Vector3(reader, "position", glm::vec3(0.0f), kMaxDistance);
+    layer.rotation = AssetValues::Vector3(reader, "rotation", glm::vec3(0.0f), kMaxDegrees);
     layer.splash = reader.Bool("splash", false);
     if (reader.Has("blend")) {
         layer.blend = reader.Enum<engine::BlendMode>(
             "blend", {{"Transparent", engine::BlendMode::Transparent},
                       {"Additive", engine::BlendMode::Additive}});
     }
-    layer.sortingOrder = reader.Int("sortingOrder", 0);
+    layer.sortingOrder = reader.Int("sortingOrder", 0, -kMaxSortingOrder, kMaxSortingOrder);
 
-    layer.duration = reader.Float("duration", layer.duration);
-    if (layer.duration <= 0.0f) reader.Fail("duration", "must be above 0");
+    layer.duration = reader.Float("duration", layer.duration, kMinDuration, kMaxSeconds);
     layer.looping = reader.Bool("looping", false);
     layer.playOnAwake = reader.Bool("playOnAwake", false);
-    layer.lifetime = Range(reader, "lifetime", layer.lifetime);
+    layer.lifetime = Range(reader, "lifetime", layer.lifetime, kMaxSeconds);
     if (layer.lifetime.x <= 0.0f) reader.Fail("lifetime", "must be above 0");
-    layer.speed = Range(reader, "speed", layer.speed);
-    layer.size = Range(reader, "size", layer.size);
-    layer.color = HexColor(reader, "color", layer.color);
-    layer.color2 = HexColor(reader, "color2", layer.color);
-    layer.gravity = reader.Float("gravity", 0.0f);
-    layer.drag = NonNegative(reader, "drag", 0.0f);
-    layer.maxParticles = reader.Int("maxParticles", layer.maxParticles);
-    if (layer.maxParticles < 1) reader.Fail("maxParticles", "must be at least 1");
-    layer.rate = NonNegative(reader, "rate", 0.0f);
+    layer.speed = Range(reader, "speed", layer.speed, kMaxSpeed);
+    layer.size = Range(reader, "size", layer.size, kMaxSize);
+    layer.color = AssetValues::HexColor(reader, "color", layer.color);
+    layer.color2 = AssetValues::HexColor(reader, "color2", layer.color);
+    layer.gravity = reader.Float("gravity", 0.0f, -kMaxAcceleration, kMaxAcceleration);
+    layer.drag = reader.Float("drag", 0.0f, 0.0f, kMaxAcceleration);
+    layer.maxParticles = reader.Int("maxParticles", layer.maxParticles, 1, kMaxParticles);
+    layer.rate = reader.Float("rate", 0.0f, 0.0f, kMaxRate);
     layer.bursts = Bursts(reader);
     if (layer.bursts.empty() && layer.rate == 0.0f)
         reader.Fail({}, "emits nothing: give it \"bursts\" or a \"rate\"");
@@ -122,12 +97,12 @@ void ReadAsset(const AssetReader& reader, ParticleLayer& layer) {
         layer.shape = reader.Enum<Shape>(
             "shape", {{"Sphere", Shape::Sphere}, {"Cone", Shape::Cone}, {"Point", Shape::Point}});
     }
-    layer.radius = NonNegative(reader, "radius", layer.radius);
+    layer.radius = reader.Float("radius", layer.radius, 0.0f, kMaxDistance);
     layer.coneAngle = reader.Float("coneAngle", layer.coneAngle);
     if (layer.coneAngle < 0.0f || layer.coneAngle >= 90.0f)
         reader.Fail("coneAngle", "must be from 0 to below 90 degrees");
     layer.fadeOut = reader.Bool("fadeOut", true);
-    layer.endSize = NonNegative(reader, "endSize", 1.0f);
+    layer.endSize = reader.Float("endSize", 1.0f, 0.0f, kMaxSize);
     layer.seed = reader.Int("seed", 1);
 }
 

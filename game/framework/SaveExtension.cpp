@@ -26,7 +26,8 @@ std::optional<nlohmann::ordered_json> SaveExtension::ParseStored(const std::stri
         auto json = nlohmann::ordered_json::parse(text);
         if (json.is_object()) return json;
         problem = "it is not a JSON object";
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const nlohmann::json::exception& e) {
+        // Not only syntax: a number too large for a double (1e999) is an out-of-range error.
         problem = e.what();
     }
     const std::string aside = KeepAside(id, text);
@@ -43,8 +44,9 @@ void SaveExtension::ReportWrongTypes(const std::string& id, const std::string& t
     for (const std::string& f : fields) list += (list.empty() ? "" : ", ") + f;
     const std::string aside = KeepAside(id, text);
     engine::Log::ErrorF(
-        "The saved record \"{0}\" has values of the wrong type in {1}; those fields start from "
-        "new values, and its text was kept under \"{2}\".",
+        "The saved record \"{0}\" has values of the wrong type or out of range in {1}; those "
+        "fields "
+        "start from new values, and its text was kept under \"{2}\".",
         id, list, aside);
 }
 

@@ -16,7 +16,7 @@ namespace Velkor {
 /// `ToSavedJson(const T&)` and `FromSavedJson(json, T&, JsonFieldReader&)` next to it.
 /// A stored text that cannot be read is never lost: it is logged, kept under another key
 /// ("<id>.unreadable") and the record starts from its new values (field by field for values
-/// of the wrong type).
+/// of the wrong type or out of range).
 class SaveExtension {
 public:
     /// Replaces the text under `id` with `value` as compact JSON.

@@ -31,7 +31,15 @@ void UIManager::Awake() {
     }
     for (auto& [type, screen] : stateScreens) {
         const UIScreen& s = *screen;
-        if (typeid(s) != typeid(UIScreen)) uiScreens.emplace_back(typeid(s), screen);
+        if (typeid(s) == typeid(UIScreen)) continue;
+        // GetUIScreen<T>() finds a screen by its class: a second one of a class would hide.
+        for (const auto& [known, other] : uiScreens) {
+            if (known == std::type_index(typeid(s))) {
+                throw ConfigurationError::DuplicateKey(ConfigurationError::TypeName(typeid(s)),
+                                                       "the screens by class");
+            }
+        }
+        uiScreens.emplace_back(typeid(s), screen);
     }
     for (auto& [type, screen] : stateScreens) screen->Subscribe();
     background = backgroundScreen;

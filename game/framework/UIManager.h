@@ -20,7 +20,8 @@ namespace Velkor {
 class UIManager : public engine::Component {
 public:
     /// Builds the tables from every screen on an active object of the scene. Two screens of the
-    /// same type throw a ConfigurationError.
+    /// same state, or two of the same class (other than the plain UIScreen), throw a
+    /// ConfigurationError.
     void Awake() override;
 
     /// Closes every screen, then opens the one of `type` (if any) with its background.

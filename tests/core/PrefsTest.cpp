@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "engine/core/Api.h"
 
@@ -69,6 +71,44 @@ TEST_F(PrefsFile, ACorruptFileIsKeptAsideAndReportedNotOverwritten) {
     EXPECT_FALSE(store.HasKey("saveKey"));
     EXPECT_TRUE(store.SetString("saveKey", "fresh"));
     EXPECT_EQ(ReadFile(*store.SetAsidePath()), "{\"saveKey\": \"half a rec");
+}
+
+// Regression: one value that was not text (not valid UTF-8, or a number too large for a double)
+// set the whole file aside, so a valid saved record beside it was lost and the player restarted
+// at level 0.
+TEST_F(PrefsFile, AnUnreadableValueCostsOnlyItsOwnKey) {
+    struct Case {
+        std::string text;
+        std::vector<std::string> dropped;
+    };
+    const std::string record = R"("saveKey":"{\"levelCount\":4}")";
+    const Case cases[] = {
+        {"{" + record + R"(,"volume":3})", {"volume"}},
+        {"{" + record + R"(,"volume":1e999,"n":[-2e999]})", {"volume", "n"}},
+        {"{" + record + R"(,"a":null,"b":[1],"c":{"d":"e"},"f":true})", {"a", "b", "c", "f"}},
+        {"{" + record + ",\"name\":\"bad \xC3\x28 byte\"}", {"name"}},
+        {"{" + record + ",\"k\xFF\":\"v\",\"ok\":\"\xEF\xBF\xBD\"}", {"k\xEE\x80\x80"}},
+        {"{" + record + ",\"cut\":\"\xE2\x82\"}", {"cut"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        { std::ofstream(folder / "prefs.json", std::ios::binary) << c.text; }
+        engine::LogCapture log;
+        {
+            PrefsStore store(folder);
+            EXPECT_EQ(store.GetString("saveKey"), R"({"levelCount":4})");
+            for (const std::string& key : c.dropped) EXPECT_FALSE(store.HasKey(key)) << key;
+            ASSERT_TRUE(store.SetAsidePath().has_value());
+            EXPECT_EQ(ReadFile(*store.SetAsidePath()), c.text) << "the original is kept whole";
+            EXPECT_EQ(log.Count(engine::LogLevel::Error), 1);
+            EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "\"" + c.dropped[0] + "\""));
+        }
+        PrefsStore reopened(folder);
+        EXPECT_EQ(reopened.GetString("saveKey"), R"({"levelCount":4})");
+        EXPECT_FALSE(reopened.SetAsidePath().has_value()) << "the readable keys were written back";
+    }
 }
 
 TEST(PrefsMemory, AStoreWithoutAFolderKeepsValuesInMemory) {

@@ -5,11 +5,11 @@
 
 #include "engine/core/Api.h"
 #include "engine/render/ParticleSystem.h"
+#include "game/diagnostics/EffectsScene.h"
+#include "game/diagnostics/EffectsShowcaseComponent.h"
 #include "game/framework/AssetError.h"
 #include "game/framework/EventManager.h"
 #include "game/framework/VFXPoolSystem.h"
-#include "game/scene/EffectsScene.h"
-#include "game/scene/EffectsShowcaseComponent.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Api.h"
+#include "game/diagnostics/PipelineDemoScene.h"
 #include "game/framework/Bootstrap.h"
-#include "game/scene/PipelineDemoScene.h"
 
 namespace {
 

@@ -82,6 +82,21 @@ TEST_F(PoolingTest, ADelayedHandBackOfACopyRecalledMeanwhileIsDropped) {
     EXPECT_EQ(PoolingSystem::IdleCount("Smoke"), 0u);
 }
 
+// Regression: a copy handed back early by hand and taken again was handed back by the first
+// taking's timer, so its second use ended after about 1.1 s instead of 2 s.
+TEST_F(PoolingTest, ATimerHandsBackOnlyTheTakingItWasStartedFor) {
+    engine::GameObject* vfx = Template("Flash");
+    PoolingSystem::InitPool(vfx, 1, false, 2.0f);
+    engine::GameObject* copy = PoolingSystem::GetObject(*vfx);
+    e.RunFrames(54);  // 0.9 s
+    PoolingSystem::Pool(copy);
+    ASSERT_EQ(PoolingSystem::GetObject(*vfx), copy) << "the one copy is taken again";
+    e.RunFrames(119);  // 2.9 s: the first timer has run out
+    EXPECT_TRUE(copy->ActiveSelf()) << "the second taking is not over";
+    e.RunFrames(1);  // 2 s of the second taking
+    EXPECT_FALSE(copy->ActiveSelf());
+}
+
 TEST_F(PoolingTest, UnknownTemplatesAndCopiesThatAreNotOutAreMissingKeys) {
     engine::GameObject* ball = Template("Ball");
     EXPECT_THROW(PoolingSystem::GetObject(*ball), Velkor::ConfigurationError);

@@ -132,6 +132,34 @@ TEST_F(SaveTest, FieldsOfTheWrongTypeStartFromNewValuesOneByOne) {
     EXPECT_EQ(engine::Prefs::GetString("saveKey.unreadable"), text);
 }
 
+// Regression: a number too large for a double (1e999) threw an error the load did not catch,
+// so every start stopped; a float too large for a float loaded as infinity and saved as null.
+TEST_F(SaveTest, NumbersOutOfRangeTakeTheUnreadablePathOrRestartTheirField) {
+    struct Case {
+        std::string text;
+        std::string problem;  // in the one error line
+    };
+    const Case cases[] = {
+        {R"({"levelCount":1e999})", "could not be read"},
+        {R"({"levelCount":-1e999,"useHaptic":false})", "could not be read"},
+        {R"({"rewardInfo":{"SkinProgress":1e39},"levelCount":3})", "rewardInfo.SkinProgress"},
+        {R"({"LevelRewardInfo":{"SkinProgress":-3.5e38},"levelCount":3})",
+         "LevelRewardInfo.SkinProgress"},
+    };
+    for (const Case& c : cases) {
+        engine::Prefs::DeleteKey("saveKey.unreadable");
+        engine::LogCapture log;
+        const PlayerData data = LoadStored(c.text);
+        EXPECT_EQ(data.rewardInfo.SkinProgress, 0.0f) << c.text;
+        EXPECT_EQ(data.LevelRewardInfo.SkinProgress, 0.0f) << c.text;
+        EXPECT_EQ(data.levelCount, c.problem == "could not be read" ? 0 : 3) << c.text;
+        ASSERT_EQ(log.Count(engine::LogLevel::Error), 1) << c.text;
+        EXPECT_THAT(log.Texts(engine::LogLevel::Error)[0], HasSubstr(c.problem));
+        EXPECT_EQ(engine::Prefs::GetString("saveKey.unreadable"), c.text);
+        EXPECT_THAT(Saved(data), testing::Not(HasSubstr("null"))) << c.text;
+    }
+}
+
 TEST_F(SaveTest, LoadGivesANewRecordOrTheDefault) {
     PlayerData fallback;
     fallback.levelCount = 99;

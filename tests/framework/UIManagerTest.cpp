@@ -115,6 +115,22 @@ TEST_F(UIManagerTest, AnInactiveScreenIsNotFoundAndTwoOfOneTypeStopTheLoad) {
                  Velkor::ConfigurationError);
 }
 
+// Regression: a second screen of the same class, for another state, loaded silently and
+// GetUIScreen<T>() returned the first of them.
+TEST_F(UIManagerTest, TwoScreensOfOneClassStopTheLoad) {
+    try {
+        Build([](engine::Transform& canvas) {
+            auto* other =
+                engine::GameObject::Create("Result2", &canvas)->AddComponent<ResultUIScreen>();
+            other->type = EGamestate::Shop;
+        });
+        FAIL() << "the load went on";
+    } catch (const Velkor::ConfigurationError& error) {
+        EXPECT_THAT(error.what(), testing::HasSubstr("Duplicate key"));
+        EXPECT_THAT(error.what(), testing::HasSubstr("ResultUIScreen"));
+    }
+}
+
 // Screens opened by entering a state: the substate's own screen never, the additional screens
 // of the beginning substates closed again by the state's own screen.
 TEST_F(UIManagerTest, EnteringAStateOpensItsScreenAndTheSubstatesAdditionalOnes) {

@@ -167,6 +167,26 @@ TEST_F(Effects, AMalformedEffectNamesTheFileAndTheField) {
          "layers[0].bursts[0].count"},
         {Effect("Explosion").replace(1, 0, R"("pool": 2, )"), "pool"},
         {"{\"type\": \"Explosion\",", ""},
+        // Regression: numbers a double cannot hold stopped start-up with the JSON library's
+        // bare message, and unbounded values were accepted, then hung the game (a looping cycle
+        // of 1e-30 s), overflowed a cast (a rate of 1e12) or asked for gigabytes.
+        {Effect("Explosion", R"("endSize": 2e999)"), "layers[0].endSize"},
+        {Effect("Explosion", R"("size": [1, -2e999])"), "layers[0].size[1]"},
+        {Effect("Explosion", R"("speed": 1e39)"), "layers[0].speed"},
+        {Effect("Explosion", R"("gravity": 1e39)"), "layers[0].gravity"},
+        {Effect("Explosion", R"("duration": 1e-30, "looping": true)"), "layers[0].duration"},
+        {Effect("Explosion", R"("rate": 1e12)"), "layers[0].rate"},
+        {Effect("Explosion", R"("maxParticles": 2000000000)"), "layers[0].maxParticles"},
+        {R"({"type": "Explosion", "layers": [{"bursts": [{"count": 2000000000}]}]})",
+         "layers[0].bursts[0].count"},
+        {R"({"type": "Explosion", "layers": [{"bursts": [{"count": 1, "time": 1e30}]}]})",
+         "layers[0].bursts[0].time"},
+        {Effect("Explosion").replace(1, 0, R"("poolSize": 100000, )"), "poolSize"},
+        {Effect("Explosion", R"("sortingOrder": 2000000000)"), "layers[0].sortingOrder"},
+        {Effect("Explosion", R"("radius": 1e30)"), "layers[0].radius"},
+        {Effect("Explosion", R"("lifetime": 1e30)"), "layers[0].lifetime"},
+        {R"({"type": "Explosion", "layers": [{"rate": 1}, {"rate": 1, "position": [0, 1e20, 0]}]})",
+         "layers[1].position"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

@@ -217,3 +217,24 @@ TEST_F(PhysicsTest, BulletWithoutBodyHitsASleepingBall) {
 }
 
 }  // namespace
+
+namespace {
+
+// Resting pairs are kept as they were while their bodies sleep; they must still report stays.
+TEST_F(PhysicsTest, SleepingBallOnTheGroundKeepsReportingStayAndThenExit) {
+    auto* ground = engine::GameObject::Create("ground");
+    ground->transform().SetPosition({0, -1, 0});
+    ground->AddComponent<engine::BoxCollider>(glm::vec3(20, 2, 1));
+    auto* ball = Body(Ball("ball", {0, 0.5f, 0}), true);
+    ball->gameObject()->AddComponent<EventLog>(&log);
+    engine.RunFrames(100);
+    ASSERT_TRUE(ball->IsSleeping());
+    log.clear();
+    engine.RunFrames(10);
+    EXPECT_EQ(Count("CollisionStay ground"), 10);
+    ball->SetVelocity({0, 20, 0});
+    engine.RunFrames(10);
+    EXPECT_EQ(Count("CollisionExit ground"), 1);
+}
+
+}  // namespace

@@ -107,8 +107,10 @@ TEST_F(WeldTest, WeldedHullAtRestFallsAsleepAndWakesWhenPushed) {
     ground->transform().SetPosition({0, -1, 0});
     ground->AddComponent<engine::BoxCollider>(glm::vec3(100, 2, 1));
     std::vector<engine::Rigidbody*> hull;
-    for (int i = 0; i < 40; ++i) hull.push_back(Body(Ball("b", {0.6f * i, 1, 0}), true));
-    for (int i = 1; i <= 20; ++i) hull.push_back(Body(Ball("b", {0, 1 + 0.6f * i, 0}), true));
+    for (int i = 0; i < 40; ++i)
+        hull.push_back(Body(Ball("b", {0.6f * static_cast<float>(i), 1, 0}), true));
+    for (int i = 1; i <= 20; ++i)
+        hull.push_back(Body(Ball("b", {0, 1 + 0.6f * static_cast<float>(i), 0}), true));
     for (size_t i = 0; i < hull.size(); ++i) {
         for (size_t j = i + 1; j < hull.size(); ++j) {
             if (glm::distance(hull[i]->Position(), hull[j]->Position()) < 1.15f)

@@ -154,6 +154,20 @@ TEST(ParticleSystem, BurstsRateGravityFadeAndControls) {
     EXPECT_FALSE(ps->IsAlive());
 }
 
+// Regression: a looping cycle too short for a frame's time to notice looped forever, and a
+// huge rate overflowed the cast of the particles owed to int.
+TEST(ParticleSystem, ATinyLoopingCycleOrAHugeRateStaysBounded) {
+    engine::Engine e;
+    auto* ps = engine::GameObject::Create("fx")->AddComponent<engine::ParticleSystem>();
+    ps->duration = 1e-30f;
+    ps->looping = true;
+    ps->rateOverTime = 1e12f;
+    ps->maxParticles = 50;
+    e.RunFrames(3);
+    EXPECT_TRUE(ps->IsPlaying());
+    EXPECT_EQ(ps->ParticleCount(), 50);
+}
+
 // A copied mesh must not share the original's GPU copy: edits to one would show on the other.
 TEST(Mesh, CopiesAreNewMeshesAndEditsBumpTheVersion) {
     auto box = engine::Mesh::CreateBox();

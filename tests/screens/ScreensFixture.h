@@ -27,12 +27,7 @@ protected:
     static engine::ui::RectTransform* Rect(engine::Transform* parent, glm::vec2 anchor,
                                            glm::vec2 pivot, glm::vec2 position, glm::vec2 size,
                                            const char* name = "Rect") {
-        engine::ui::RectTransform* rt = engine::ui::CreateUiObject(name, parent);
-        rt->SetAnchors(anchor, anchor);
-        rt->SetPivot(pivot);
-        rt->SetSizeDelta(size);
-        rt->SetAnchoredPosition(position);
-        return rt;
+        return engine::ui::CreateUiObject(name, parent, anchor, anchor, pivot, position, size);
     }
 
     void Press(glm::vec2 at) {

@@ -1,8 +1,8 @@
 #include "ScreensFixture.h"
 #include "engine/core/Log.h"
+#include "game/diagnostics/UiGalleryScene.h"
 #include "game/framework/Bootstrap.h"
 #include "game/framework/UIManager.h"
-#include "game/scene/UiGalleryScene.h"
 
 namespace {
 

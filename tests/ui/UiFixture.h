@@ -30,12 +30,8 @@ protected:
     engine::ui::RectTransform* Rect(engine::Transform* parent, glm::vec2 anchorMin,
                                     glm::vec2 anchorMax, glm::vec2 pivot, glm::vec2 position,
                                     glm::vec2 size, const char* name = "Rect") {
-        engine::ui::RectTransform* rt = engine::ui::CreateUiObject(name, parent);
-        rt->SetAnchors(anchorMin, anchorMax);
-        rt->SetPivot(pivot);
-        rt->SetSizeDelta(size);
-        rt->SetAnchoredPosition(position);
-        return rt;
+        return engine::ui::CreateUiObject(name, parent, anchorMin, anchorMax, pivot, position,
+                                          size);
     }
     /// A centred box of `size` canvas units at `position` from the canvas centre, with an image.
     engine::ui::Image* Box(glm::vec2 position, glm::vec2 size, const char* name = "Box",

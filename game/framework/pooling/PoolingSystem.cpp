@@ -29,18 +29,13 @@ engine::Transform& Holder(const std::string& name) {
     return *holder;
 }
 
-engine::Task PoolLater(engine::Ref<engine::GameObject> copy, int instanceId, int ms) {
+engine::Task PoolLater(engine::Ref<engine::GameObject> copy, std::uint64_t lease, int ms) {
     co_await engine::DelayMs(ms);
-    // The copy may have been destroyed or recalled meanwhile (a restart clears the pools).
+    // The copy may have been destroyed or recalled meanwhile (a restart clears the pools), or
+    // handed back and taken again: that later taking is not this timer's to end.
     if (!copy) co_return;
-    for (auto& [name, busy] : PoolingSystem::busyDictionary) {
-        for (auto& entry : busy) {
-            if (entry.first == instanceId) {
-                PoolingSystem::Pool(copy.get());
-                co_return;
-            }
-        }
-    }
+    const PoolingSystem::PooledObject* out = PoolingSystem::FindBusy(copy->GetInstanceID());
+    if (out && out->lease == lease) PoolingSystem::Pool(copy.get());
 }
 
 }  // namespace
@@ -98,8 +93,9 @@ engine::GameObject* PoolingSystem::GetObject(const engine::GameObject& prefab) {
     PooledObject record = std::move(queue.front());
     queue.pop_front();
     engine::GameObject* copy = record.object.get();
-    if (definition.PoolTime() > 0.0f) Pool(copy, definition.PoolTime());
+    record.lease = ++lastLease;
     busyDictionary[name].emplace_back(copy->GetInstanceID(), std::move(record));
+    if (definition.PoolTime() > 0.0f) Pool(copy, definition.PoolTime());
     copy->transform().SetParent(nullptr);
     copy->SetActive(true);
     return copy;
@@ -121,6 +117,7 @@ void PoolingSystem::HandBack(const std::string& name, std::size_t busyIndex) {
     auto& busy = busyDictionary[name];
     PooledObject record = std::move(busy[busyIndex].second);
     busy.erase(busy.begin() + static_cast<std::ptrdiff_t>(busyIndex));
+    record.lease = 0;
     engine::GameObject* copy = record.object.get();
     if (!copy) return;
     copy->transform().SetParent(&Holder(name));
@@ -130,7 +127,18 @@ void PoolingSystem::HandBack(const std::string& name, std::size_t busyIndex) {
 
 void PoolingSystem::Pool(engine::GameObject* copy, float delay) {
     if (!copy) return;
-    PoolLater(copy, copy->GetInstanceID(), static_cast<int>(std::lround(delay * 1000.0f)));
+    const PooledObject* out = FindBusy(copy->GetInstanceID());
+    if (!out) return;
+    PoolLater(copy, out->lease, static_cast<int>(std::lround(delay * 1000.0f)));
+}
+
+PoolingSystem::PooledObject* PoolingSystem::FindBusy(int instanceId) {
+    for (auto& [name, busy] : busyDictionary) {
+        for (auto& entry : busy) {
+            if (entry.first == instanceId) return &entry.second;
+        }
+    }
+    return nullptr;
 }
 
 void PoolingSystem::PoolEverything(const engine::GameObject& prefab) {

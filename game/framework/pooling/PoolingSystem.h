@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <map>
 #include <memory>
@@ -25,6 +26,7 @@ public:
     struct PooledObject {
         engine::Ref<engine::GameObject> object;
         std::unordered_map<std::type_index, engine::Ref<engine::Component>> components;
+        std::uint64_t lease = 0;  // which taking of the copy this is; 0 while idle
     };
 
     /// Creates a pool per definition; a `baseCapacity` above 0 replaces the stored one first.
@@ -39,7 +41,8 @@ public:
     /// Hands a taken copy back: under its pool's holder, switched off. Throws a
     /// ConfigurationError for an object that is not out.
     static void Pool(engine::GameObject* copy);
-    /// Hands a copy back after `delay` seconds of real time, if it is still out by then.
+    /// Hands a copy back after `delay` seconds of real time, if it is still out by then on the
+    /// same taking (handed back early and taken again, it is left alone).
     static void Pool(engine::GameObject* copy, float delay);
     /// Hands back every copy of that template that is out.
     static void PoolEverything(const engine::GameObject& prefab);
@@ -51,21 +54,19 @@ public:
     static std::size_t IdleCount(const std::string& name);
     /// Copies of the pool `name` that are out.
     static std::size_t BusyCount(const std::string& name);
+    /// The record of the copy with that instance id while it is out; null otherwise.
+    static PooledObject* FindBusy(int instanceId);
     /// The component of class T of a copy that is out, if its definition named that class.
     template <class T>
     static T* GetPooledComponent(const engine::GameObject& copy) {
-        for (auto& [name, busy] : busyDictionary) {
-            for (auto& entry : busy) {
-                if (entry.first != copy.GetInstanceID()) continue;
-                auto it = entry.second.components.find(std::type_index(typeid(T)));
-                return it == entry.second.components.end() ? nullptr
-                                                           : static_cast<T*>(it->second.get());
-            }
-        }
-        return nullptr;
+        const PooledObject* out = FindBusy(copy.GetInstanceID());
+        if (!out) return nullptr;
+        auto it = out->components.find(std::type_index(typeid(T)));
+        return it == out->components.end() ? nullptr : static_cast<T*>(it->second.get());
     }
 
     static inline int baseCapacity = 0;
+    static inline std::uint64_t lastLease = 0;
     static inline std::map<std::string, std::shared_ptr<IPoolData>> dataDictionary;
     static inline std::map<std::string, engine::Ref<engine::Transform>> objectGroupDictinary;
     static inline std::map<std::string, std::deque<PooledObject>> poolDictionary;

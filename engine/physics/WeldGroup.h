@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include <box2d/box2d.h>
+
+namespace engine {
+
+class Rigidbody;
+
+/// Rigid bodies welded together, simulated as one Box2D body with the shapes of every member. A
+/// body on its own is a group of one. The group's type, mass, damping and gravity follow from its
+/// members' settings; each member keeps its own pose in the body's frame.
+class WeldGroup {
+public:
+    explicit WeldGroup(b2Body* body) : body_(body) {}
+
+    b2Body* Body() const { return body_; }
+    const std::vector<Rigidbody*>& Members() const { return members_; }
+    void Add(Rigidbody& member);
+    void Remove(Rigidbody& member);
+
+    /// Recomputes the body's type, mass, inertia, damping, gravity and rotation lock from the
+    /// members; call after any change to them or to their shapes.
+    void Refresh();
+    /// Members with gravity pull at their own points when only some of them use it.
+    bool MixedGravity() const { return mixedGravity_; }
+    /// Applies each gravity member's weight at its centre of mass, for the next physics step.
+    void ApplyMemberGravity(const b2Vec2& gravity);
+
+    /// A member was moved by game code since the last step: the group follows it.
+    bool driven = false;
+    /// A kinematic move is under way: its velocity is cleared after the step.
+    bool moveQueued = false;
+    /// The member whose transform places the group at the next step.
+    Rigidbody* pendingMember = nullptr;
+    std::size_t index = 0;  // place in the world's list of groups
+
+private:
+    static void ComputeMemberMass(Rigidbody& m);
+
+    b2Body* body_;
+    std::vector<Rigidbody*> members_;
+    bool mixedGravity_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <vector>
+
+#include "game/assembly/IAddingMenuItem.h"
+#include "game/assembly/ItemsPrefabsVariation.h"
+#include "game/framework/GameSystem.h"
+#include "game/framework/IIniting.h"
+
+namespace Velkor {
+
+/// Chooses the level's detail set, gives the first enemy the same details on its mounting points
+/// and fills the menu with hidden copies of them.
+class AddingItemMenuSystem : public GameSystem, public IIniting {
+public:
+    void OnInit() override;
+
+    /// Puts a detail into the menu: collider off, hidden, a slot for it.
+    void AddItem(IAddingMenuItem* item);
+    /// Takes a detail out of the menu and drops it onto the hull under the pointer; false when it
+    /// was not in the menu.
+    bool RemoveItem(IAddingMenuItem* item);
+
+    /// The variation a level plays: its own while there is one, then one drawn at random.
+    static int ChooseVariation(int completedLevelCount, int variationCount);
+
+    std::vector<ItemsPrefabsVariation> itemsPrefabsVariations;  // one detail set per level
+    std::vector<engine::Ref<engine::GameObject>> itemsPrefabs;  // the set of this level
+    std::vector<IAddingMenuItem*> mItems;                       // details in the menu now
+
+    static constexpr float kSmallEnemyScale = 0.8f;
+
+private:
+    void MountOnEnemies();
+    static void SetColliderEnabled(IAddingMenuItem& item, bool enabled);
+};
+
+}  // namespace Velkor

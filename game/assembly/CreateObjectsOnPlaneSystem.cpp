@@ -1,0 +1,134 @@
+#include "game/assembly/CreateObjectsOnPlaneSystem.h"
+
+#include "engine/core/Api.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+#include "game/assembly/BackPropellerItemComponent.h"
+#include "game/assembly/BallComponent.h"
+#include "game/assembly/CharacterSpawningObjectComponent.h"
+#include "game/assembly/CollidersStorage.h"
+#include "game/assembly/GunItemComponent.h"
+#include "game/assembly/PlaneComponent.h"
+#include "game/assembly/TopPropellerItemComponent.h"
+#include "game/framework/Bootstrap.h"
+#include "game/framework/EventManager.h"
+
+namespace Velkor {
+
+void CreateObjectsOnPlaneSystem::OnInit() {
+    engine::GameObject* planeObject = engine::GameObject::Create("Plane");
+    auto* plane = planeObject->AddComponent<PlaneComponent>();
+    game->playerPlane = plane;
+    Bootstrap::OnStateChangedEvent.Add([this](EGamestate state) { ActivateOnGameStart(state); },
+                                       this);
+    spawningObjectComponents.clear();
+    const int levelNumber = player ? player->completedLevelCount + 1 : 1;
+    for (const SpawningObject& entry : spawningObjects) {
+        if (!entry.spawningObject || !entry.StandsOn(levelNumber)) continue;
+        engine::GameObject* object =
+            engine::Instantiate(*entry.spawningObject, &plane->transform());
+        if (entry.spawnPoint) object->transform().SetPosition(entry.spawnPoint->Position());
+        spawningObjectComponents.emplace_back(object->GetComponent<SpawningObjectComponent>());
+        CheckComponents(*object, *plane);
+        if (auto* gun = object->GetComponentInChildren<GunItemComponent>(true)) plane->Add(gun);
+    }
+    game->objectsConnections.clear();
+    for (const auto& component : spawningObjectComponents) {
+        const int points = component ? component->CheckPointCount() : 0;
+        game->objectsConnections.emplace_back(static_cast<size_t>(points), false);
+    }
+    EventManager::Instance()->OnDrawLine.Add([this] { CheckConnection(); }, this);
+}
+
+void CreateObjectsOnPlaneSystem::OnDispose() {
+    Bootstrap::OnStateChangedEvent.RemoveOwner(this);
+    if (EventManager* hub = EventManager::Instance()) hub->OnDrawLine.RemoveOwner(this);
+}
+
+void CreateObjectsOnPlaneSystem::OnDestroy() { OnDispose(); }
+
+void CreateObjectsOnPlaneSystem::CheckComponents(engine::GameObject& object,
+                                                 PlaneComponent& plane) {
+    if (auto* pilot = object.GetComponent<CharacterComponent>()) {
+        plane.characterComponent = pilot;
+        RemoveCharacterModel();
+        PlaceCharacterModel();
+    }
+    // A propeller standing on the surface is the machine's only one of its kind so far.
+    if (auto* top = object.GetComponent<TopPropellerItemComponent>()) {
+        plane.topPropellerItemComponents = {top};
+    }
+    if (auto* back = object.GetComponent<BackPropellerItemComponent>()) {
+        plane.backPropellerItemComponents = {back};
+    }
+    if (auto* component = object.GetComponent<SpawningObjectComponent>()) {
+        plane.spawningObjectComponents.emplace_back(component);
+    }
+}
+
+void CreateObjectsOnPlaneSystem::SetCharacterModel(engine::GameObject* model) {
+    _chracterModel = model;
+    RemoveCharacterModel();
+    PlaceCharacterModel();
+}
+
+void CreateObjectsOnPlaneSystem::RemoveCharacterModel() {
+    PlaneComponent* plane = game ? game->playerPlane.get() : nullptr;
+    CharacterComponent* pilot = plane ? plane->characterComponent.get() : nullptr;
+    if (!pilot) return;
+    if (engine::Animator* animator = pilot->Animator()) {
+        engine::Destroy(animator->gameObject());
+    } else if (placedModel) {
+        engine::Destroy(placedModel.get());  // a model without an animator goes all the same
+    }
+    placedModel = nullptr;
+}
+
+void CreateObjectsOnPlaneSystem::PlaceCharacterModel() {
+    PlaneComponent* plane = game ? game->playerPlane.get() : nullptr;
+    CharacterComponent* pilot = plane ? plane->characterComponent.get() : nullptr;
+    if (!pilot || !_chracterModel) return;
+    engine::GameObject* model = engine::Instantiate(*_chracterModel, &pilot->transform());
+    placedModel = model;
+    pilot->SetAnimator(model->GetComponentInChildren<engine::Animator>(true));
+    pilot->SetBodyMeshRenderer(model->GetComponentInChildren<engine::SkinnedMeshRenderer>(true));
+    if (auto* stand = pilot->gameObject()->GetComponent<CharacterSpawningObjectComponent>()) {
+        stand->SetCollidersStorage(model->GetComponentInChildren<CollidersStorage>(true));
+        stand->GatherRenderers();  // the highlight reaches the new model
+    }
+}
+
+void CreateObjectsOnPlaneSystem::ActivateOnGameStart(EGamestate state) {
+    if (state != EGamestate::Game) return;
+    for (const auto& component : spawningObjectComponents) {
+        if (component) component->ActivateInGame();
+    }
+}
+
+void CreateObjectsOnPlaneSystem::CheckConnection() {
+    auto& flags = game->objectsConnections;
+    for (size_t i = 0; i < spawningObjectComponents.size() && i < flags.size(); ++i) {
+        const SpawningObjectComponent* object = spawningObjectComponents[i].get();
+        if (!object) continue;
+        for (size_t k = 0; k < flags[i].size(); ++k) {
+            if (!flags[i][k] && !object->BallsInZone(static_cast<int>(k)).empty())
+                flags[i][k] = true;
+        }
+    }
+}
+
+void CreateObjectsOnPlaneSystem::SetSpawningObjectsConnection() {
+    for (const auto& component : spawningObjectComponents) {
+        SpawningObjectComponent* object = component.get();
+        if (!object) continue;
+        for (int k = 0; k < object->CheckPointCount(); ++k) {
+            // A ball in two zones of the same object is welded to it once.
+            for (BallComponent* ball : object->BallsInZone(k)) {
+                if (StructureOfBall* structure = ball->structureOfBall()) {
+                    StructureOfBall::Weld(*structure, *object);
+                }
+            }
+        }
+    }
+}
+
+}  // namespace Velkor

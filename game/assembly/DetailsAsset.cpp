@@ -1,0 +1,204 @@
+#include "game/assembly/DetailsAsset.h"
+
+#include <algorithm>
+
+#include "game/framework/AssetLoader.h"
+#include "game/framework/AssetReader.h"
+#include "game/framework/AssetValues.h"
+
+namespace Velkor {
+
+namespace {
+using Json = nlohmann::json;
+
+// Runs `read` on the document of `file`, turning a reader's error into the result.
+template <class T, class Read>
+AssetResult<T> FromDocument(AssetResult<Json> document, const std::string& file, Read&& read) {
+    if (!document) return document.Error();
+    try {
+        const AssetReader root(document.Value(), file);
+        T value = read(root);
+        root.RejectUnknownFields();
+        return value;
+    } catch (const AssetError& error) {
+        return error;
+    }
+}
+
+float Positive(const AssetReader& reader, std::string_view name, float fallback) {
+    const float value = reader.Float(name, fallback);
+    if (!(value > 0.0f)) reader.Fail(name, "must be above 0");
+    return value;
+}
+
+DetailDefinition ReadDetail(const AssetReader& reader) {
+    DetailDefinition detail;
+    detail.name = reader.String("name");
+    detail.kind = reader.Enum<EDetailKind>("kind", {{"gun", EDetailKind::Gun},
+                                                    {"chainsaw", EDetailKind::Chainsaw},
+                                                    {"topPropeller", EDetailKind::TopPropeller},
+                                                    {"backPropeller", EDetailKind::BackPropeller}});
+    detail.label = reader.String("label", detail.name);
+    detail.size = Positive(reader, "size", detail.size);
+    detail.minTimeForRechanger = reader.Float("minTimeForRechanger", detail.minTimeForRechanger);
+    detail.maxTimeForRechanger = reader.Float("maxTimeForRechanger", detail.maxTimeForRechanger);
+    if (detail.minTimeForRechanger < 0.0f ||
+        detail.minTimeForRechanger > detail.maxTimeForRechanger)
+        reader.Fail("maxTimeForRechanger",
+                    "expects 0 <= minTimeForRechanger <= maxTimeForRechanger");
+    detail.bulletSizeMultiplyer =
+        Positive(reader, "bulletSizeMultiplyer", detail.bulletSizeMultiplyer);
+    detail.bladeSpinSpeed = reader.Float("bladeSpinSpeed", detail.bladeSpinSpeed);
+    detail.increasingSpeedSpeed =
+        Positive(reader, "increasingSpeedSpeed", detail.increasingSpeedSpeed);
+    return detail;
+}
+
+std::vector<DetailDefinition> ReadDetailList(const AssetReader& root) {
+    std::vector<DetailDefinition> details;
+    const std::vector<AssetReader> items = root.Items("details");
+    for (size_t i = 0; i < items.size(); ++i) {
+        DetailDefinition detail = ReadDetail(items[i]);
+        const bool taken = std::any_of(details.begin(), details.end(),
+                                       [&](const auto& d) { return d.name == detail.name; });
+        if (taken) items[i].Fail("name", "\"" + detail.name + "\" is already a detail");
+        details.push_back(std::move(detail));
+    }
+    if (details.empty()) root.Fail("details", "needs at least one detail");
+    return details;
+}
+
+std::string KnownNames(const std::vector<DetailDefinition>& details) {
+    std::string names;
+    for (const auto& d : details) names += (names.empty() ? "" : ", ") + d.name;
+    return names;
+}
+
+std::vector<std::string> ReadSet(const AssetReader& reader,
+                                 const std::vector<DetailDefinition>& details) {
+    if (!reader.Has("itemsPrefabs") || !reader.Node().at("itemsPrefabs").is_array())
+        reader.Fail("itemsPrefabs", "expected a list of detail names");
+    const Json& names = reader.Node().at("itemsPrefabs");
+    if (names.empty() || names.size() > DetailsAsset::kMaxDetailsPerLevel)
+        reader.Fail("itemsPrefabs",
+                    "needs 1 to " + std::to_string(DetailsAsset::kMaxDetailsPerLevel) + " details");
+    std::vector<std::string> set;
+    for (size_t j = 0; j < names.size(); ++j) {
+        const std::string field = "itemsPrefabs[" + std::to_string(j) + "]";
+        if (!names[j].is_string()) reader.Fail(field, "expected a detail name");
+        const std::string name = names[j].get<std::string>();
+        const bool known = std::any_of(details.begin(), details.end(),
+                                       [&](const auto& d) { return d.name == name; });
+        if (!known)
+            reader.Fail(field,
+                        "\"" + name + "\" is not a detail (one of: " + KnownNames(details) + ")");
+        set.push_back(name);
+    }
+    return set;
+}
+
+glm::vec2 Point(const AssetReader& reader, const std::string& field, const Json& value) {
+    if (!value.is_array() || value.size() != 2 || !value[0].is_number() || !value[1].is_number())
+        reader.Fail(field, "expected [x, y]");
+    return {value[0].get<float>(), value[1].get<float>()};
+}
+
+std::vector<glm::vec2> Points(const AssetReader& reader, std::string_view name) {
+    std::vector<glm::vec2> points;
+    if (!reader.Has(name)) return points;
+    const Json& list = reader.Node().at(std::string(name));
+    if (!list.is_array()) reader.Fail(name, "expected a list of [x, y]");
+    for (size_t i = 0; i < list.size(); ++i)
+        points.push_back(Point(reader, std::string(name) + "[" + std::to_string(i) + "]", list[i]));
+    return points;
+}
+
+// Reads the level list against the known details.
+auto LevelSetsOf(const std::vector<DetailDefinition>& details) {
+    return [&details](const AssetReader& root) {
+        DetailsAsset::LevelSets sets;
+        for (const AssetReader& level : root.Items("itemsPrefabsVariations"))
+            sets.push_back(ReadSet(level, details));
+        if (sets.empty()) root.Fail("itemsPrefabsVariations", "needs at least one level");
+        return sets;
+    };
+}
+
+EnemyMachineDefinition ReadEnemyMachine(const AssetReader& root) {
+    EnemyMachineDefinition enemy;
+    enemy.name = root.String("name");
+    enemy.position = AssetValues::Vector2(root, "position");
+    enemy.balls = Points(root, "balls");
+    if (enemy.balls.empty()) root.Fail("balls", "needs at least one ball");
+    enemy.gunPoints = Points(root, "gunPoints");
+    enemy.chainsawPoints = Points(root, "chainsawPoints");
+    return enemy;
+}
+EDetailKind KindOf(const std::vector<DetailDefinition>& details, const std::string& name) {
+    for (const auto& d : details) {
+        if (d.name == name) return d.kind;
+    }
+    return EDetailKind::TopPropeller;  // names were checked when the levels were read
+}
+
+std::string Count(size_t n, const char* what) { return std::to_string(n) + " " + what; }
+}  // namespace
+
+std::optional<AssetError> DetailsAsset::CheckEnemyMounting(
+    const LevelSets& levels, const std::string& levelsFile,
+    const std::vector<DetailDefinition>& details, const EnemyMachineDefinition& enemy) {
+    for (size_t i = 0; i < levels.size(); ++i) {
+        size_t guns = 0;
+        size_t saws = 0;
+        for (const std::string& name : levels[i]) {
+            const EDetailKind kind = KindOf(details, name);
+            guns += kind == EDetailKind::Gun ? 1 : 0;
+            saws += kind == EDetailKind::Chainsaw ? 1 : 0;
+        }
+        if (guns <= enemy.gunPoints.size() && saws <= enemy.chainsawPoints.size()) continue;
+        return AssetError(levelsFile,
+                          "itemsPrefabsVariations[" + std::to_string(i) + "].itemsPrefabs",
+                          Count(guns, "guns") + " and " + Count(saws, "chainsaws") + ", but " +
+                              enemy.name + " has " + Count(enemy.gunPoints.size(), "gun points") +
+                              " and " + Count(enemy.chainsawPoints.size(), "chainsaw points"));
+    }
+    return std::nullopt;
+}
+
+AssetResult<std::vector<DetailDefinition>> DetailsAsset::ReadDetails(
+    const std::filesystem::path& file) {
+    return FromDocument<std::vector<DetailDefinition>>(AssetLoader::ReadJson(file),
+                                                       file.generic_string(), ReadDetailList);
+}
+
+AssetResult<std::vector<DetailDefinition>> DetailsAsset::ParseDetails(std::string_view text,
+                                                                      const std::string& fileName) {
+    return FromDocument<std::vector<DetailDefinition>>(AssetLoader::ParseJson(text, fileName),
+                                                       fileName, ReadDetailList);
+}
+
+AssetResult<DetailsAsset::LevelSets> DetailsAsset::ReadLevels(
+    const std::filesystem::path& file, const std::vector<DetailDefinition>& details) {
+    return FromDocument<LevelSets>(AssetLoader::ReadJson(file), file.generic_string(),
+                                   LevelSetsOf(details));
+}
+
+AssetResult<DetailsAsset::LevelSets> DetailsAsset::ParseLevels(
+    std::string_view text, const std::string& fileName,
+    const std::vector<DetailDefinition>& details) {
+    return FromDocument<LevelSets>(AssetLoader::ParseJson(text, fileName), fileName,
+                                   LevelSetsOf(details));
+}
+
+AssetResult<EnemyMachineDefinition> DetailsAsset::ReadEnemy(const std::filesystem::path& file) {
+    return FromDocument<EnemyMachineDefinition>(AssetLoader::ReadJson(file), file.generic_string(),
+                                                ReadEnemyMachine);
+}
+
+AssetResult<EnemyMachineDefinition> DetailsAsset::ParseEnemy(std::string_view text,
+                                                             const std::string& fileName) {
+    return FromDocument<EnemyMachineDefinition>(AssetLoader::ParseJson(text, fileName), fileName,
+                                                ReadEnemyMachine);
+}
+
+}  // namespace Velkor

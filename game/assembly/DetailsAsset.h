@@ -1,0 +1,49 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/assembly/DetailDefinition.h"
+#include "game/assembly/EnemyMachineDefinition.h"
+#include "game/framework/AssetResult.h"
+
+namespace Velkor {
+
+/// Reads the detail data: the details themselves, the detail set of every level and the enemy
+/// machine that carries the same set. Errors name the file and the field.
+class DetailsAsset {
+public:
+    /// The level sets, each a list of detail names in menu order.
+    using LevelSets = std::vector<std::vector<std::string>>;
+
+    [[nodiscard]] static AssetResult<std::vector<DetailDefinition>> ReadDetails(
+        const std::filesystem::path& file);
+    [[nodiscard]] static AssetResult<std::vector<DetailDefinition>> ParseDetails(
+        std::string_view text, const std::string& fileName);
+
+    /// Every name a level uses must be one of `details`.
+    [[nodiscard]] static AssetResult<LevelSets> ReadLevels(
+        const std::filesystem::path& file, const std::vector<DetailDefinition>& details);
+    [[nodiscard]] static AssetResult<LevelSets> ParseLevels(
+        std::string_view text, const std::string& fileName,
+        const std::vector<DetailDefinition>& details);
+
+    [[nodiscard]] static AssetResult<EnemyMachineDefinition> ReadEnemy(
+        const std::filesystem::path& file);
+    [[nodiscard]] static AssetResult<EnemyMachineDefinition> ParseEnemy(
+        std::string_view text, const std::string& fileName);
+
+    /// The first enemy carries every level's set: an error (naming `levelsFile` and the level)
+    /// when a set has more guns or chainsaws than `enemy` has mounting points of that kind.
+    [[nodiscard]] static std::optional<AssetError> CheckEnemyMounting(
+        const LevelSets& levels, const std::string& levelsFile,
+        const std::vector<DetailDefinition>& details, const EnemyMachineDefinition& enemy);
+
+    /// A level set has at most this many details: the menu shows two rows of four slots.
+    static constexpr size_t kMaxDetailsPerLevel = 8;
+};
+
+}  // namespace Velkor

@@ -1,0 +1,238 @@
+#include "game/autoplay/AutoplayBot.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "engine/core/Log.h"
+
+namespace Velkor {
+
+namespace {
+
+// Frames a drop is given to take effect (the slot of a placed detail goes at the end of a frame).
+constexpr std::uint64_t kDropFrames = 3;
+// Pixels kept clear of the screen's edges when choosing a ball for a detail.
+constexpr float kEdgeMargin = 30.0f;
+// In ball sizes: how far a stroke runs past its last point (so a ball covers that point), and
+// where the short closing stroke starts past the end of the last one (off its last ball, within
+// welding reach) and how long it is.
+constexpr float kOvershoot = 0.6f;
+constexpr float kClosingGap = 0.6f;
+constexpr float kClosingLength = 0.5f;
+
+bool Near(glm::vec3 a, glm::vec3 b) { return glm::distance(a, b) < 1e-3f; }
+
+float MinDistance(glm::vec3 p, const std::vector<glm::vec3>& others) {
+    float best = std::numeric_limits<float>::max();
+    for (glm::vec3 o : others) best = std::min(best, glm::distance(p, o));
+    return best;
+}
+
+}  // namespace
+
+std::vector<engine::PointerEvent> AutoplayBot::Collect(std::uint64_t frame) {
+    if (step_ != Step::Done && script_.Finished()) Decide(frame);
+    return script_.Collect(frame);
+}
+
+void AutoplayBot::Decide(std::uint64_t frame) {
+    switch (step_) {
+        case Step::WaitForLevel: WaitForLevel(); break;
+        case Step::Draw: Draw(frame); break;
+        case Step::WaitForBalls: WaitForBalls(frame); break;
+        case Step::CheckMarkers: CheckMarkers(); break;
+        case Step::WaitForMenu: WaitForMenu(frame); break;
+        case Step::DragDetail: DragDetail(frame); break;
+        case Step::WaitForDrop: WaitForDrop(frame); break;
+        case Step::Done: break;
+    }
+}
+
+void AutoplayBot::GiveUp(const char* why) {
+    engine::Log::Warning(std::string("Autoplay stopped: ") + why);
+    gaveUp_ = true;
+    step_ = Step::Done;
+}
+
+float AutoplayBot::BallSize() const { return scene_.BallSize(settings_.fallbackBallSize); }
+
+// ---- Drawing the hull ----
+
+void AutoplayBot::WaitForLevel() {
+    if (!scene_.Ready()) return;
+    PlanStrokes();
+    step_ = Step::Draw;
+}
+
+void AutoplayBot::PlanStrokes() {
+    std::vector<glm::vec3> points;
+    for (const AutoplayScene::CheckPoint& point : scene_.CheckPoints())
+        points.push_back(point.world);
+    strokes_.push_back(StrokePlanner::Through(points, kOvershoot * BallSize()));
+}
+
+void AutoplayBot::Draw(std::uint64_t frame) {
+    if (strokes_.empty()) {
+        step_ = Step::CheckMarkers;
+        return;
+    }
+    lastStroke_ = std::move(strokes_.front());
+    strokes_.pop_front();
+    releaseFrame_ = ScheduleStroke(frame, lastStroke_);
+    ballCount_ = scene_.Balls().size();
+    lastBallFrame_ = releaseFrame_;
+    step_ = Step::WaitForBalls;
+}
+
+std::uint64_t AutoplayBot::ScheduleStroke(std::uint64_t frame,
+                                          const StrokePlanner::Stroke& stroke) {
+    std::vector<glm::vec2> path;
+    for (size_t i = 0; i < stroke.size(); ++i) {
+        const glm::vec3 from = i == 0 ? stroke[0] : stroke[i - 1];
+        const float length = glm::distance(from, stroke[i]);
+        const int steps =
+            std::max(1, static_cast<int>(std::ceil(length / settings_.worldPerFrame)));
+        for (int s = i == 0 ? steps : 1; s <= steps; ++s) {
+            const float t = static_cast<float>(s) / static_cast<float>(steps);
+            if (auto screen = scene_.ScreenOf(glm::mix(from, stroke[i], t)))
+                path.push_back(*screen);
+        }
+    }
+    if (path.empty()) return frame;
+    script_.Press(frame, path.front());
+    std::uint64_t at = frame;
+    for (size_t i = 1; i < path.size(); ++i) script_.Move(++at, path[i]);
+    script_.Release(++at, path.back());
+    return at;
+}
+
+// The balls of a stroke appear one by one after its release; it is done once none has come for a
+// few frames.
+void AutoplayBot::WaitForBalls(std::uint64_t frame) {
+    const size_t count = scene_.Balls().size();
+    if (count != ballCount_) {
+        ballCount_ = count;
+        lastBallFrame_ = frame;
+    }
+    if (frame < lastBallFrame_ + static_cast<std::uint64_t>(settings_.settleFrames)) return;
+    step_ = Step::Draw;  // the next planned stroke, or the markers when none is left
+}
+
+// Markers still out: first one more draw event, on which the zones of the balls now in place are
+// tested; after that, strokes towards the points still out.
+void AutoplayBot::CheckMarkers() {
+    if (scene_.AllConnected()) {
+        step_ = Step::WaitForMenu;
+        return;
+    }
+    if (mendRound_ > settings_.mendRounds) {
+        GiveUp("a check point stays unconnected");
+        return;
+    }
+    if (mendRound_ > 0) PlanMending();
+    PlanClosingStroke();
+    ++mendRound_;
+    step_ = Step::Draw;
+}
+
+// A stroke from the hull to each check point it has not reached.
+void AutoplayBot::PlanMending() {
+    for (const AutoplayScene::CheckPoint& point : scene_.CheckPoints()) {
+        if (!point.connected)
+            strokes_.push_back(
+                StrokePlanner::Reach(scene_.Balls(), point.world, kOvershoot * BallSize()));
+    }
+}
+
+// A short stroke on from the end of the last one: it raises a draw event and adds a ball or two
+// welded to the hull's end.
+void AutoplayBot::PlanClosingStroke() {
+    const float size = BallSize();
+    const StrokePlanner::Stroke& last = strokes_.empty() ? lastStroke_ : strokes_.back();
+    strokes_.push_back(StrokePlanner::Continue(last, kClosingGap * size, kClosingLength * size));
+}
+
+// ---- Placing the details ----
+
+void AutoplayBot::WaitForMenu(std::uint64_t frame) {
+    if (menuSince_ == 0) menuSince_ = frame;
+    const auto slots = scene_.Slots();
+    const bool unlocked =
+        std::none_of(slots.begin(), slots.end(), [](const auto& s) { return s.locked; });
+    if (!slots.empty() && unlocked) {
+        step_ = settings_.placeDetails ? Step::DragDetail : Step::Done;
+    } else if (frame > menuSince_ + static_cast<std::uint64_t>(settings_.menuTimeoutFrames)) {
+        if (slots.empty()) {
+            engine::Log::Info("Autoplay: the level has no details to place");
+            step_ = Step::Done;
+        } else {
+            GiveUp("the detail menu stays locked");
+        }
+    }
+}
+
+void AutoplayBot::DragDetail(std::uint64_t frame) {
+    const auto slots = scene_.Slots();
+    if (slots.empty()) {
+        engine::Log::Info("Autoplay: every detail is placed");
+        step_ = Step::Done;
+        return;
+    }
+    if (!ChooseTarget(target_)) {
+        GiveUp("no ball of the hull can take a detail");
+        return;
+    }
+    const std::optional<glm::vec2> to = scene_.ScreenOf(target_);
+    if (!to) return;
+    const glm::vec2 from = slots.front().screen;
+    const int frames = settings_.dragFrames;
+    script_.Press(frame, from);
+    for (int i = 1; i <= frames; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(frames);
+        script_.Move(frame + static_cast<std::uint64_t>(i), glm::mix(from, *to, t));
+    }
+    // Held still over the ball for a frame, then let go there.
+    script_.Move(frame + static_cast<std::uint64_t>(frames + 1), *to);
+    releaseFrame_ = frame + static_cast<std::uint64_t>(frames + 2);
+    script_.Release(releaseFrame_, *to);
+    slotCount_ = slots.size();
+    step_ = Step::WaitForDrop;
+}
+
+void AutoplayBot::WaitForDrop(std::uint64_t frame) {
+    if (frame < releaseFrame_ + kDropFrames) return;
+    if (scene_.Slots().size() < slotCount_) {
+        detailTargets_.push_back(target_);
+        ++detailsPlaced_;
+        dropTry_ = 0;
+    } else if (++dropTry_ > settings_.dropTries) {
+        GiveUp("a detail would not go onto the hull");
+        return;
+    } else {
+        refused_.push_back(target_);
+    }
+    step_ = Step::DragDetail;
+}
+
+bool AutoplayBot::ChooseTarget(glm::vec3& target) const {
+    bool found = false;
+    float best = -std::numeric_limits<float>::max();
+    for (glm::vec3 ball : scene_.Balls()) {
+        const std::optional<glm::vec2> screen = scene_.ScreenOf(ball);
+        if (!screen || !AutoplayScene::OnScreen(*screen, kEdgeMargin) || scene_.OnMenu(*screen))
+            continue;
+        if (std::any_of(refused_.begin(), refused_.end(),
+                        [&](glm::vec3 r) { return Near(r, ball); }))
+            continue;
+        const float score = detailTargets_.empty() ? ball.y : MinDistance(ball, detailTargets_);
+        if (score > best) {
+            best = score;
+            target = ball;
+            found = true;
+        }
+    }
+    return found;
+}
+
+}  // namespace Velkor

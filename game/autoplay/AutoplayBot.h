@@ -1,0 +1,97 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <vector>
+
+#include "engine/input/ScriptedInputSource.h"
+#include "game/autoplay/AutoplayScene.h"
+#include "game/autoplay/StrokePlanner.h"
+
+namespace Velkor {
+
+/// Plays the drawing screen as a finger would, through pointer events alone: a stroke through
+/// every check point (and, while a marker stays out, a short stroke after it so that the zones
+/// are tested again, then strokes towards the points missed), then each detail dragged from its
+/// slot onto a ball of the hull. Each frame it looks at the scene (AutoplayScene)
+/// and decides the next gesture; it stops once every detail is placed.
+class AutoplayBot : public engine::InputSource {
+public:
+    enum class Step {
+        WaitForLevel,
+        Draw,
+        WaitForBalls,
+        CheckMarkers,
+        WaitForMenu,
+        DragDetail,
+        WaitForDrop,
+        Done
+    };
+
+    struct Settings {
+        float worldPerFrame = 0.08f;  // how far the finger moves along a stroke in one frame
+        int settleFrames = 6;         // frames without a new ball before a stroke counts as done
+        int dragFrames = 18;          // frames a detail takes from its slot to its ball
+        int mendRounds = 3;           // rounds of strokes towards check points still not reached
+        int dropTries = 3;            // other balls tried when a drop is refused
+        int menuTimeoutFrames = 180;  // frames to wait for the menu to unlock
+        float fallbackBallSize = 0.5f;
+        bool placeDetails = true;  // false: stop once the hull is done and the menu unlocked
+    };
+
+    AutoplayBot() = default;
+    explicit AutoplayBot(Settings settings) : settings_(settings) {}
+
+    std::vector<engine::PointerEvent> Collect(std::uint64_t frame) override;
+
+    Step CurrentStep() const { return step_; }
+    bool Finished() const { return step_ == Step::Done; }
+    /// True when it stopped because something could not be done (the log says what).
+    bool GaveUp() const { return gaveUp_; }
+    int DetailsPlaced() const { return detailsPlaced_; }
+
+private:
+    void Decide(std::uint64_t frame);
+    void WaitForLevel();
+    void PlanStrokes();
+    void Draw(std::uint64_t frame);
+    void WaitForBalls(std::uint64_t frame);
+    void CheckMarkers();
+    void PlanMending();
+    void PlanClosingStroke();
+    void WaitForMenu(std::uint64_t frame);
+    void DragDetail(std::uint64_t frame);
+    void WaitForDrop(std::uint64_t frame);
+    void GiveUp(const char* why);
+
+    /// Schedules `stroke` from `frame` on: press, a move every frame, release; returns the frame
+    /// of the release.
+    std::uint64_t ScheduleStroke(std::uint64_t frame, const StrokePlanner::Stroke& stroke);
+    /// The ball the next detail goes onto: on screen, off the menu, not refused before, as far
+    /// as can be from the balls already given a detail (the topmost first).
+    bool ChooseTarget(glm::vec3& target) const;
+    float BallSize() const;
+
+    Settings settings_;
+    AutoplayScene scene_;
+    engine::ScriptedInputSource script_;
+    Step step_ = Step::WaitForLevel;
+    bool gaveUp_ = false;
+
+    std::deque<StrokePlanner::Stroke> strokes_;  // planned, not yet drawn
+    StrokePlanner::Stroke lastStroke_;
+    std::uint64_t releaseFrame_ = 0;
+    size_t ballCount_ = 0;
+    std::uint64_t lastBallFrame_ = 0;
+    int mendRound_ = 0;
+
+    std::uint64_t menuSince_ = 0;
+    size_t slotCount_ = 0;
+    glm::vec3 target_{0.0f};
+    std::vector<glm::vec3> detailTargets_;  // balls that took a detail
+    std::vector<glm::vec3> refused_;        // balls a drop did not take
+    int dropTry_ = 0;
+    int detailsPlaced_ = 0;
+};
+
+}  // namespace Velkor

@@ -1,0 +1,137 @@
+#include "game/autoplay/AutoplayScene.h"
+
+#include <map>
+
+#include "engine/core/Api.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/RectTransform.h"
+#include "game/assembly/BallComponent.h"
+#include "game/assembly/CheckConnectionUIComponent.h"
+#include "game/assembly/ItemDragHandlerComponent.h"
+#include "game/assembly/PlaneComponent.h"
+#include "game/assembly/SpawningObjectComponent.h"
+
+namespace Velkor {
+
+namespace {
+
+// Pixels a slot's menu is widened by: a drop on its rim still counts as on the menu.
+constexpr float kMenuRim = 40.0f;
+
+// The connected flag of each marker, by the check point it stands over.
+std::map<const engine::Transform*, bool> MarkerStates() {
+    std::map<const engine::Transform*, bool> states;
+    for (auto* marker : engine::FindObjectsOfType<CheckConnectionUIComponent>())
+        states[marker->checkPoint.get()] = marker->IsConnected();
+    return states;
+}
+
+engine::ui::RectTransform* MenuOf(const ItemDragHandlerComponent& handler) {
+    const engine::Transform* slot = handler.transform().Parent();
+    const engine::Transform* menu = slot ? slot->Parent() : nullptr;
+    return menu ? menu->gameObject()->GetComponent<engine::ui::RectTransform>() : nullptr;
+}
+
+}  // namespace
+
+engine::Camera* AutoplayScene::MainCamera() { return engine::Camera::Main(); }
+
+PlaneComponent* AutoplayScene::PlayerPlane() {
+    for (auto* plane : engine::FindObjectsOfType<PlaneComponent>()) {
+        if (plane->planeIndex == 0 && !plane->spawningObjectComponents.empty()) return plane;
+    }
+    return nullptr;
+}
+
+bool AutoplayScene::Ready() const {
+    return MainCamera() && PlayerPlane() && !CheckPoints().empty();
+}
+
+std::vector<AutoplayScene::CheckPoint> AutoplayScene::CheckPoints() const {
+    std::vector<CheckPoint> points;
+    PlaneComponent* plane = PlayerPlane();
+    if (!plane) return points;
+    const auto markers = MarkerStates();
+    for (const auto& object : plane->spawningObjectComponents) {
+        if (!object) continue;
+        for (size_t k = 0; k < object->pointToCheckConnections.size(); ++k) {
+            const engine::Transform* point = object->pointToCheckConnections[k].get();
+            if (!point) continue;
+            CheckPoint view;
+            view.world = point->Position();
+            if (k < object->zoneToCheckConnections.size())
+                view.halfSize = object->zoneToCheckConnections[k];
+            const auto marker = markers.find(point);
+            view.connected = marker != markers.end() && marker->second;
+            points.push_back(view);
+        }
+    }
+    return points;
+}
+
+bool AutoplayScene::AllConnected() const {
+    for (const CheckPoint& point : CheckPoints()) {
+        if (!point.connected) return false;
+    }
+    return true;
+}
+
+std::vector<glm::vec3> AutoplayScene::Balls() const {
+    std::vector<glm::vec3> balls;
+    if (PlaneComponent* plane = PlayerPlane()) {
+        for (const auto& ball : plane->ballsComponents) {
+            if (ball && ball->gameObject()->ActiveInHierarchy())
+                balls.push_back(ball->transform().Position());
+        }
+    }
+    return balls;
+}
+
+float AutoplayScene::BallSize(float fallback) const {
+    // The pool's idle balls count too: the size is known before the first stroke.
+    for (auto* ball : engine::FindObjectsOfType<BallComponent>(true)) {
+        if (ball->planeIndex() == 0) return ball->transform().LossyScale().x;
+    }
+    return fallback;
+}
+
+std::vector<AutoplayScene::Slot> AutoplayScene::Slots() const {
+    std::vector<Slot> slots;
+    for (auto* handler : engine::FindObjectsOfType<ItemDragHandlerComponent>()) {
+        if (!handler->Item) continue;
+        auto* rect = handler->GetComponent<engine::ui::RectTransform>();
+        if (!rect) continue;
+        glm::vec2 min, max;
+        rect->WorldBounds(min, max);
+        slots.push_back({handler, (min + max) * 0.5f, handler->IsLocked()});
+    }
+    return slots;
+}
+
+bool AutoplayScene::OnMenu(glm::vec2 screen) const {
+    for (auto* handler : engine::FindObjectsOfType<ItemDragHandlerComponent>()) {
+        engine::ui::RectTransform* menu = MenuOf(*handler);
+        if (!menu) continue;
+        glm::vec2 min, max;
+        menu->WorldBounds(min, max);
+        if (glm::all(glm::greaterThanEqual(screen, min - kMenuRim)) &&
+            glm::all(glm::lessThanEqual(screen, max + kMenuRim)))
+            return true;
+    }
+    return false;
+}
+
+bool AutoplayScene::OnScreen(glm::vec2 screen, float margin) {
+    return screen.x >= margin && screen.y >= margin &&
+           screen.x <= static_cast<float>(engine::Screen::Width()) - margin &&
+           screen.y <= static_cast<float>(engine::Screen::Height()) - margin;
+}
+
+std::optional<glm::vec2> AutoplayScene::ScreenOf(glm::vec3 world) const {
+    engine::Camera* camera = MainCamera();
+    if (!camera) return std::nullopt;
+    return glm::vec2(camera->WorldToScreenPoint(world));
+}
+
+}  // namespace Velkor

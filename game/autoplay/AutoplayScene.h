@@ -1,0 +1,56 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+namespace engine {
+class Camera;
+}
+
+namespace Velkor {
+
+class ItemDragHandlerComponent;
+class PlaneComponent;
+
+/// What the bot sees of the drawing screen, read afresh from the scene each time: the check
+/// points with their markers, the balls of the player's hull and the detail menu's slots, in
+/// world units and in screen pixels through the main camera. It only reads; it never changes the
+/// scene nor calls a game system.
+class AutoplayScene {
+public:
+    struct CheckPoint {
+        glm::vec3 world{0.0f};
+        glm::vec3 halfSize{0.0f};  // of the zone the hull must reach
+        bool connected = false;    // its marker shows the connected picture
+    };
+    struct Slot {
+        const ItemDragHandlerComponent* handler = nullptr;  // tells slots apart
+        glm::vec2 screen{0.0f};                             // centre of its icon
+        bool locked = false;
+    };
+
+    /// False until the level has started: no camera, no player machine or no check point yet.
+    bool Ready() const;
+    std::vector<CheckPoint> CheckPoints() const;
+    bool AllConnected() const;
+    /// World centres of the active balls of the player's hull.
+    std::vector<glm::vec3> Balls() const;
+    /// Size (diameter) of a hull ball, drawn or still in the pool, or else `fallback`.
+    float BallSize(float fallback) const;
+    /// The menu's slots in the order they are listed; empty once every detail is placed.
+    std::vector<Slot> Slots() const;
+    /// Whether a drop at `screen` would land on the menu (the container of the slots).
+    bool OnMenu(glm::vec2 screen) const;
+    /// Whether `screen` lies inside the screen, `margin` pixels in from its edges.
+    static bool OnScreen(glm::vec2 screen, float margin);
+
+    std::optional<glm::vec2> ScreenOf(glm::vec3 world) const;
+
+private:
+    static engine::Camera* MainCamera();
+    static PlaneComponent* PlayerPlane();
+};
+
+}  // namespace Velkor

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/render/Color.h"
+#include "game/framework/AssetReader.h"
+
+// Values of data assets that JSON has no type for: vectors written as [x, y] or [x, y, z], and
+// colours written as "#RRGGBB" or "#RRGGBBAA". A missing field gives the fallback; a field of
+// another shape, or a component outside [-limit, limit], throws the AssetError naming the file
+// and the field.
+namespace Velkor::AssetValues {
+
+/// Bound of a vector's components unless a caller gives a tighter one: far beyond any place or
+/// size of the game, small enough for a float.
+inline constexpr float kMaxComponent = 1.0e6f;
+
+glm::vec2 Vector2(const AssetReader& reader, std::string_view name, glm::vec2 fallback,
+                  float limit = kMaxComponent);
+glm::vec3 Vector3(const AssetReader& reader, std::string_view name, glm::vec3 fallback,
+                  float limit = kMaxComponent);
+engine::Color HexColor(const AssetReader& reader, std::string_view name, engine::Color fallback);
+/// Required fields: a missing one is an error too.
+glm::vec2 Vector2(const AssetReader& reader, std::string_view name);
+glm::vec3 Vector3(const AssetReader& reader, std::string_view name);
+engine::Color HexColor(const AssetReader& reader, std::string_view name);
+/// A required number above 0.
+float Positive(const AssetReader& reader, std::string_view name);
+/// A required physics or render layer, 0 to 31.
+int Layer(const AssetReader& reader, std::string_view name);
+/// A required list of [x, y] pairs (possibly empty); a bad element names its index.
+std::vector<glm::vec2> Vector2List(const AssetReader& reader, std::string_view name);
+
+}  // namespace Velkor::AssetValues

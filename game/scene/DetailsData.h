@@ -1,0 +1,28 @@
+#pragma once
+
+#include <filesystem>
+#include <vector>
+
+#include "game/assembly/DetailDefinition.h"
+#include "game/assembly/DetailsAsset.h"
+#include "game/assembly/EnemyMachineDefinition.h"
+
+namespace Velkor {
+
+/// The details of the game, the detail set of every level and the first enemy machine, read once
+/// from "details/details.json", "details/levels.json" and "enemies/enemy.json".
+struct DetailsData {
+    static constexpr const char* kDetailsFile = "details/details.json";
+    static constexpr const char* kLevelsFile = "details/levels.json";
+    static constexpr const char* kEnemyFile = "enemies/enemy.json";
+
+    std::vector<DetailDefinition> details;
+    DetailsAsset::LevelSets levels;
+    EnemyMachineDefinition enemy;
+
+    /// Reads the three files of `assetsFolder`; a bad one (a level naming an unknown detail, a
+    /// level the enemy cannot carry) throws the AssetError naming the file and the field.
+    [[nodiscard]] static DetailsData Load(const std::filesystem::path& assetsFolder);
+};
+
+}  // namespace Velkor

@@ -1,0 +1,53 @@
+#include "game/scene/GameScene.h"
+
+#include <memory>
+
+#include "engine/core/SceneManager.h"
+#include "game/framework/EventManager.h"
+#include "game/scene/AssemblyBuilder.h"
+#include "game/scene/DetailsBuilder.h"
+#include "game/scene/DrawingSurfaceBuilder.h"
+#include "game/scene/EnvironmentBuilder.h"
+#include "game/scene/GameStateTable.h"
+#include "game/scene/MachinesBuilder.h"
+#include "game/scene/SceneStartup.h"
+#include "game/scene/ScreensBuilder.h"
+
+namespace Velkor {
+
+namespace {
+
+// The scene's data, read once per process and shared by every load.
+struct GameSceneData {
+    DrawingSurfaceData drawingSurface;
+    EnvironmentData environment;
+    DetailsData details;
+    AssemblyData assembly;
+};
+
+void Build(const GameSceneData& data) {
+    // The hub first: systems and components subscribe to it from their creation on.
+    engine::GameObject::Create("EventManager")->AddComponent<EventManager>();
+    GameSceneParts parts;
+    EnvironmentBuilder::Build(data.environment);
+    DrawingSurfaceBuilder::Build(data.drawingSurface, parts);
+    MachinesBuilder::Build(parts);
+    ScreensBuilder::Build(parts);
+    // The hull's ball template first: the details are sized to it.
+    AssemblyBuilder::Build(data.assembly, data.details, parts);
+    DetailsBuilder::Build(data.details, parts);
+    GameStateTable::Build(parts);
+    SceneStartup::AddInstallersAndBootstrap(GameStateTable::StartUpOrder());
+}
+
+}  // namespace
+
+void RegisterGameScene(engine::SceneManager& scenes, int buildIndex,
+                       const std::filesystem::path& assetsFolder) {
+    auto data = std::make_shared<const GameSceneData>(
+        GameSceneData{DrawingSurfaceData::Load(assetsFolder), EnvironmentData::Load(assetsFolder),
+                      DetailsData::Load(assetsFolder), AssemblyData::Load(assetsFolder)});
+    scenes.Register(buildIndex, [data](engine::Scene&) { Build(*data); });
+}
+
+}  // namespace Velkor

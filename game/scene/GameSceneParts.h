@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "game/scene/AssemblyBuilder.h"
+#include "game/scene/DetailsBuilder.h"
+#include "game/scene/DrawingScreenLayout.h"
+
+namespace Velkor {
+
+/// What the area builders made that the state table hands to its systems.
+struct GameSceneParts {
+    engine::Camera* camera = nullptr;              // the main camera, framing the surface
+    engine::GameObject* drawingSurface = nullptr;  // the flat object strokes are drawn on
+    engine::Transform* templates = nullptr;        // inactive holder of what is copied at run time
+    engine::Transform* machines = nullptr;         // holder of the machines of the level
+    engine::GameObject* ballTemplate = nullptr;    // one ball of a hull
+    Screens::DrawingScreenLayout drawing;
+    DetailsSceneParts details;
+    AssemblySceneParts assembly;
+};
+
+}  // namespace Velkor

@@ -1,0 +1,109 @@
+// The game scene's state table, read top to bottom: each state with its screen, the changes it
+// allows, and its systems in the order they run (OnInit on entry, then OnUpdate every frame and
+// OnFixedUpdate every physics step, in this order). A system class appears once in the scene.
+#include "game/scene/GameStateTable.h"
+
+#include "game/assembly/AddingItemMenuSystem.h"
+#include "game/assembly/BallsPoolSystem.h"
+#include "game/assembly/CheckDraggingItemSystem.h"
+#include "game/assembly/CheckObjectsConnectionSystem.h"
+#include "game/assembly/CreateObjectsOnPlaneSystem.h"
+#include "game/assembly/DrawingSystem.h"
+#include "game/assembly/FinishDrawingSystem.h"
+#include "game/assembly/FreezeDrawingSystem.h"
+#include "game/assembly/HUDSystem.h"
+#include "game/assembly/ShowUsedBallsSystem.h"
+#include "game/scene/FirstEnemieSystem.h"
+#include "game/scene/LevelTitleSystem.h"
+#include "game/scene/SceneStartup.h"
+
+namespace Velkor {
+
+namespace {
+
+using E = EGamestate;
+using SceneStartup::AddState;
+using SceneStartup::AddSystem;
+
+// Drawing the hull and joining the scene objects to it.
+void AddAssemblySystems(GameStateSetuper& drawing, const GameSceneParts& parts) {
+    const AssemblySceneParts& assembly = parts.assembly;
+    // Creates the player's machine record and places the pilot, the feet and any propeller
+    // stand of the level on the surface. First: the ball pool, the markers and the drawing all
+    // read that record.
+    auto* objects = AddSystem<CreateObjectsOnPlaneSystem>(drawing, "CreateObjectsOnPlaneSystem");
+    objects->spawningObjects = assembly.spawningObjects;
+    objects->SetCharacterModel(assembly.pilotModel);
+    // Fills the pool of balls; the level's ball budget is its size.
+    auto* pool = AddSystem<BallsPoolSystem>(drawing, "BallsPoolSystem");
+    pool->SetPrefab(parts.ballTemplate);
+    pool->SetMaxNumOnScreen(assembly.poolSize);
+    pool->SetCheckCloseStep(assembly.weldReach);
+    // Strokes into balls. The rays look for the surface's own layer: balls already drawn lie in
+    // front of it and must not stop a stroke that crosses them.
+    auto* strokes = AddSystem<DrawingSystem>(drawing, "DrawingSystem");
+    strokes->mainCamera = parts.camera;
+    strokes->planeToSpawn = &parts.drawingSurface->transform();
+    strokes->line = assembly.line;
+    strokes->ballsPool = pool;
+    AddSystem<FreezeDrawingSystem>(drawing, "FreezeDrawingSystem");
+    AddSystem<FinishDrawingSystem>(drawing, "FinishDrawingSystem");
+    AddSystem<ShowUsedBallsSystem>(drawing, "ShowUsedBallsSystem");
+    // Subscribes to the draw event after the scene objects' zone test, so that it shows the
+    // flags of the same event.
+    auto* markers =
+        AddSystem<CheckObjectsConnectionSystem>(drawing, "CheckObjectsConnectionSystem");
+    markers->mainCamera = parts.camera;
+    markers->markerTemplate = assembly.markerTemplate;
+}
+
+// The details menu and dragging details onto the hull.
+void AddDetailSystems(GameStateSetuper& drawing, const GameSceneParts& parts) {
+    // The level's enemy first: the menu fits it with the same details.
+    auto* enemy = AddSystem<FirstEnemieSystem>(drawing, "FirstEnemieSystem");
+    enemy->enemy = parts.details.enemy;
+    enemy->ballTemplate = parts.ballTemplate;
+    enemy->machines = parts.machines;
+    // The slots listen from their start step, before the menu fills up in its OnInit.
+    auto* hud = AddSystem<HUDSystem>(drawing, "HUDSystem");
+    hud->slotPrefab = parts.details.slotTemplate;
+    hud->dragLayer = &parts.drawing.screen->screen->transform();
+    AddSystem<AddingItemMenuSystem>(drawing, "AddingItemMenuSystem")->itemsPrefabsVariations =
+        parts.details.variations;
+    // Counts the details the menu chose: after the menu.
+    auto* placing = AddSystem<CheckDraggingItemSystem>(drawing, "CheckDraggingItemSystem");
+    placing->ballLayer = parts.details.ballLayerMask;
+    placing->mainCamera = parts.camera;
+    placing->menuArea = parts.drawing.screen->ItemsContainer()
+                            ->gameObject()
+                            ->GetComponent<engine::ui::RectTransform>();
+}
+
+// Drawing: the player draws the hull, joins the pilot and the feet to it, then drags the details
+// onto it (details and drawing share this state). Its screen is the drawing screen.
+void AddDrawingState(engine::Transform& states, const GameSceneParts& parts) {
+    // Allowed changes: none yet. The start button will lead to Game, the menu's shop button to
+    // Shop, once those states are in this table.
+    GameStateSetuper& drawing = AddState(states, E::Drawing, {});
+
+    // The level's title reads the player record, which injection has set before any OnInit.
+    AddSystem<LevelTitleSystem>(drawing, "LevelTitleSystem")->levelTitle = parts.drawing.levelTitle;
+
+    AddAssemblySystems(drawing, parts);
+    // The menu unlocks once the hull reaches every check point.
+    AddDetailSystems(drawing, parts);
+}
+
+// Game (the battle), Result (the result panels) and Shop go here, each as one function like
+// AddDrawingState, added to Build below in the order they are entered in a level.
+
+}  // namespace
+
+std::vector<EGamestate> GameStateTable::StartUpOrder() { return {E::Drawing}; }
+
+void GameStateTable::Build(const GameSceneParts& parts) {
+    engine::Transform& states = engine::GameObject::Create("States")->transform();
+    AddDrawingState(states, parts);
+}
+
+}  // namespace Velkor

@@ -1,0 +1,212 @@
+#include <vector>
+
+#include "engine/ui/Canvas.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiEventSystem.h"
+#include "engine/ui/UiSystem.h"
+#include "game/assembly/AddingItemMenuSystem.h"
+#include "game/assembly/CheckDraggingItemSystem.h"
+#include "game/assembly/GunItemComponent.h"
+#include "game/assembly/HUDSystem.h"
+#include "game/assembly/ItemDragHandlerComponent.h"
+#include "game/assembly/TopPropellerItemComponent.h"
+#include "game/framework/DrawingUIScreen.h"
+#include "game/framework/UIManager.h"
+#include "game/scene/DetailModels.h"
+#include "game/scene/DetailsBuilder.h"
+#include "tests/details/DetailsFixture.h"
+
+using namespace Velkor;
+
+namespace {
+
+// The menu on a drawing screen at the bottom of a 540x960 screen (1080x1920 canvas units), with
+// the player's hull in the middle of the view and the systems of the detail menu.
+class Menu : public DetailsTest {
+protected:
+    Menu() {
+        ui.SetScreenSize(540, 960);
+        auto* canvas = engine::GameObject::Create("Canvas")->AddComponent<engine::ui::Canvas>();
+        engine::ui::RectTransform* root =
+            engine::ui::CreateUiObject("DrawingScreen", &canvas->transform());
+        root->SetAnchors({0, 0}, {1, 1});
+        root->SetSizeDelta({0, 0});
+        auto* screen = root->gameObject()->AddComponent<DrawingUIScreen>();
+        screen->type = EGamestate::Drawing;
+        screen->screen = root->gameObject();
+        menuArea = engine::ui::CreateUiObject("Items", &root->transform());
+        menuArea->SetAnchors({0, 0}, {1, 0});
+        menuArea->SetPivot({0.5f, 0});
+        menuArea->SetSizeDelta({0, 400});  // the bottom 200 pixels
+        screen->SetItemsContainer(&menuArea->transform());
+        engine::ui::RectTransform* row = engine::ui::CreateUiObject("Row", &menuArea->transform());
+        row->SetAnchors({0, 1}, {1, 1});
+        row->SetPivot({0.5f, 1});
+        row->SetSizeDelta({0, 170});
+        row->gameObject()->AddComponent<engine::ui::HorizontalLayoutGroup>()->spacing = 14;
+        engine::GameObject::Create("UIManager")->AddComponent<UIManager>();
+
+        holder = engine::GameObject::Create("Templates");
+        holder->SetActive(false);
+        hud = AddSystem<HUDSystem>("HUDSystem");
+        hud->slotPrefab = DetailsBuilder::BuildSlotTemplate(&holder->transform());
+        hud->dragLayer = &root->transform();
+        menu = AddSystem<AddingItemMenuSystem>("AddingItemMenuSystem");
+        placing = AddSystem<CheckDraggingItemSystem>("CheckDraggingItemSystem");
+        placing->ballLayer = 1 << kBallLayer;
+        placing->addingItemMenuSystem = menu;
+        placing->menuArea = menuArea;
+        hub->OnAllDetailsAdded.Add([this] { ++allAdded; });
+
+        PlaneComponent& own = Machine(0);
+        // Drawn balls hang still, as the pool hands them out.
+        for (const float x : {-1.0f, 0.0f, 1.0f}) hull.push_back(Ball(own, glm::vec3(x, 0, 0)));
+        hidden = Ball(own, glm::vec3(2.0f, -4.0f, 0.0f));  // under the menu
+        for (const auto& ball : own.ballsComponents) ball->SwitchOffGravity();
+        engine.RunFrames(1);  // start steps, colliders in the world
+    }
+
+    engine::GameObject* Template(EDetailKind kind) {
+        DetailDefinition d;
+        d.kind = kind;
+        d.name = kind == EDetailKind::Gun ? "Gun" : "Rotor";
+        auto* prefab = DetailModels::Build(d, nullptr, kBallSize, &holder->transform());
+        prefab->GetComponent<AddingMenuItemComponent>()->dropMask = 1 << kBallLayer;
+        return prefab;
+    }
+
+    void StartLevel(std::vector<engine::GameObject*> set) {
+        ItemsPrefabsVariation variation;
+        for (auto* prefab : set) variation.itemsPrefabs.emplace_back(prefab);
+        menu->itemsPrefabsVariations = {variation};
+        menu->OnInit();
+        placing->OnInit();
+        engine.RunFrames(1);  // the slots are laid out
+    }
+
+    glm::vec2 SlotPosition(size_t index) {
+        ui.UpdateLayout();  // slots move up when one goes
+        glm::vec2 min, max;
+        auto* rect = hud->itemDragHandlers.at(index)->GetComponent<engine::ui::RectTransform>();
+        rect->WorldBounds(min, max);
+        return (min + max) * 0.5f;
+    }
+
+    /// A finger presses `from`, drags to `to` over a few frames and lets go.
+    void Drag(glm::vec2 from, glm::vec2 to, int finger = 0) {
+        Press(from, finger);
+        MoveTo(from, to, finger);
+        events.Feed().Release(to, finger);
+        engine.RunFrames(1);
+    }
+    void Press(glm::vec2 at, int finger) {
+        events.Feed().Press(at, finger);
+        engine.RunFrames(1);
+    }
+    void MoveTo(glm::vec2 from, glm::vec2 to, int finger) {
+        for (int step = 1; step <= 4; ++step) {
+            events.Feed().Move(from + (to - from) * (static_cast<float>(step) / 4.0f), finger);
+            engine.RunFrames(1);
+        }
+    }
+
+    engine::ui::UiSystem& ui = engine.Module<engine::ui::UiSystem>();
+    engine::ui::UiEventSystem& events = engine.Module<engine::ui::UiEventSystem>();
+    engine::ui::RectTransform* menuArea = nullptr;
+    engine::GameObject* holder = nullptr;
+    HUDSystem* hud = nullptr;
+    AddingItemMenuSystem* menu = nullptr;
+    CheckDraggingItemSystem* placing = nullptr;
+    std::vector<BallComponent*> hull;
+    BallComponent* hidden = nullptr;
+    int allAdded = 0;
+};
+
+}  // namespace
+
+TEST(MenuVariation, FollowsTheLevelThenDrawsOneAtRandom) {
+    engine::Engine engine;
+    EXPECT_EQ(AddingItemMenuSystem::ChooseVariation(0, 3), 0);
+    EXPECT_EQ(AddingItemMenuSystem::ChooseVariation(2, 3), 2);
+    for (int i = 0; i < 50; ++i) {
+        const int v = AddingItemMenuSystem::ChooseVariation(3 + i, 3);
+        EXPECT_GE(v, 0);
+        EXPECT_LT(v, 3);
+    }
+}
+
+// The whole menu as a player uses it: locked slots do not move; a detail released off the hull
+// or on the menu returns to its slot; released on a ball it is attached there and its slot
+// goes; the last one placed raises OnAllDetailsAdded, once.
+TEST_F(Menu, DetailsGoFromTheirSlotsOntoTheHull) {
+    engine::GameObject* gunPrefab = Template(EDetailKind::Gun);
+    StartLevel({gunPrefab, Template(EDetailKind::TopPropeller), gunPrefab});
+    ASSERT_EQ(hud->itemDragHandlers.size(), 3u);
+    ASSERT_EQ(menu->mItems.size(), 3u);
+    IAddingMenuItem* gun = menu->mItems[0];
+    EXPECT_FALSE(gun->ItemObject()->ActiveSelf()) << "hidden while in the menu";
+
+    const glm::vec2 ball = ScreenOf(hull[2]->transform().Position());
+    Drag(SlotPosition(0), ball);
+    EXPECT_EQ(menu->mItems.size(), 3u) << "locked until the hull reaches every scene object";
+
+    hub->AllDetailConnected();
+    ItemDragHandlerComponent& slot = *hud->itemDragHandlers[0];
+    engine::Transform* home = slot.transform().Parent();
+    const glm::vec3 homePosition = slot.transform().LocalPosition();
+    for (const glm::vec2 away :
+         {ScreenOf(glm::vec3(-2.5f, 3.0f, 0)), ScreenOf(hidden->transform().Position())}) {
+        Drag(SlotPosition(0), away);
+        EXPECT_EQ(menu->mItems.size(), 3u);
+        EXPECT_FALSE(gun->ItemObject()->ActiveSelf());
+        EXPECT_EQ(slot.transform().Parent(), home);
+        EXPECT_EQ(slot.transform().LocalPosition(), homePosition);
+    }
+
+    // While the detail is over a ball, it is shown there with its anchor on the ball's centre.
+    Press(SlotPosition(0), 0);
+    MoveTo(SlotPosition(0), ball, 0);
+    EXPECT_TRUE(gun->ItemObject()->ActiveSelf());
+    EXPECT_NEAR(glm::distance(glm::vec2(gun->Anchor()->Position()), glm::vec2(1, 0)), 0.0f, 1e-4f);
+    EXPECT_EQ(slot.circelToDrag->Color(), glm::vec4(0, 1, 0, 1));
+    // Regression: the finger carrying a detail across the surface drew a stroke behind it.
+    EXPECT_FALSE(level->Drawing.CanDraw());
+    events.Feed().Release(ball, 0);
+    engine.RunFrames(1);
+    EXPECT_TRUE(level->Drawing.CanDraw());
+    EXPECT_EQ(gun->ItemObject()->transform().Parent(), &hull[2]->transform());
+    EXPECT_EQ(menu->mItems.size(), 2u);
+    EXPECT_EQ(hud->itemDragHandlers.size(), 2u);
+    EXPECT_EQ(allAdded, 0);
+
+    // Two details may share one ball; the last raises the event once.
+    Drag(SlotPosition(0), ball);
+    Drag(SlotPosition(0), ScreenOf(hull[0]->transform().Position()));
+    EXPECT_TRUE(menu->mItems.empty());
+    EXPECT_EQ(hull[2]->transform().ChildCount(), 2);
+    EXPECT_EQ(allAdded, 1);
+    EXPECT_EQ(level->playerPlane->gunItemComponents.size(), 2u);
+    EXPECT_EQ(level->playerPlane->topPropellerItemComponents.size(), 1u);
+    EXPECT_EQ(menuArea->transform().GetChild(0)->ChildCount(), 0) << "every slot is gone";
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+}
+
+// A second finger cannot take another slot while one is dragged, nor steal the drag.
+TEST_F(Menu, OneFingerDragsAtATime) {
+    StartLevel({Template(EDetailKind::Gun), Template(EDetailKind::TopPropeller)});
+    hub->AllDetailConnected();
+    const glm::vec2 first = SlotPosition(0);
+    const glm::vec2 second = SlotPosition(1);
+    const glm::vec2 ball = ScreenOf(hull[1]->transform().Position());
+    Press(first, 0);
+    MoveTo(first, ball, 0);
+    Drag(second, ScreenOf(hull[0]->transform().Position()), 1);
+    EXPECT_EQ(menu->mItems.size(), 2u) << "the second finger's drag did nothing";
+    EXPECT_EQ(hub->CurrentItemDragHandle.get(), hud->itemDragHandlers[0].get());
+    events.Feed().Release(ball, 0);
+    engine.RunFrames(1);
+    ASSERT_EQ(menu->mItems.size(), 1u);
+    EXPECT_NE(dynamic_cast<TopPropellerItemComponent*>(menu->mItems[0]), nullptr);
+    EXPECT_EQ(hub->CurrentItemDragHandle.get(), nullptr);
+}

@@ -1,0 +1,178 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "engine/core/Api.h"
+#include "engine/platform/AppLifecycle.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/UiSystem.h"
+#include "game/framework/AssetError.h"
+#include "game/framework/Bootstrap.h"
+#include "game/framework/DrawingUIScreen.h"
+#include "game/framework/PlayerData.h"
+#include "game/framework/UIManager.h"
+#include "game/scene/DrawingSurfaceData.h"
+#include "game/scene/GameScene.h"
+#include "tests/game_scene/TempFolder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+using Velkor::Bootstrap;
+using Velkor::EGamestate;
+
+// The game scene from the real assets, over a player's data folder of its own.
+class GameSceneTest : public testing::Test {
+protected:
+    void SetUp() override { fs::remove_all(folder); }
+    void TearDown() override {
+        engine::Screen::SetSize(540, 960);
+        fs::remove_all(folder);
+    }
+
+    std::unique_ptr<engine::Engine> Start(int width = 540, int height = 960) {
+        engine::EngineConfig config;
+        config.dataFolder = folder;
+        auto e = std::make_unique<engine::Engine>(config);
+        engine::Screen::SetSize(width, height);
+        e->Module<engine::ui::UiSystem>().SetScreenSize(width, height);
+        Velkor::RegisterGameScene(e->Scenes(), 0, GAME_ASSETS_DIR);
+        e->LoadSceneNow(0);
+        e->RunFrames(3);
+        return e;
+    }
+    void StoreRecord(const std::string& json) {
+        engine::PrefsStore(folder).SetString("saveKey", json);
+    }
+    std::string StoredRecord() const { return engine::PrefsStore(folder).GetString("saveKey"); }
+    static std::shared_ptr<Velkor::PlayerData> Player() {
+        for (auto it = Bootstrap::itemsToInject.rbegin(); it != Bootstrap::itemsToInject.rend();
+             ++it) {
+            if (auto player = std::dynamic_pointer_cast<Velkor::PlayerData>(*it)) return player;
+        }
+        return nullptr;
+    }
+
+    const fs::path folder = TempFolderForThisTest("player");
+    engine::LogCapture log;
+};
+
+TEST_F(GameSceneTest, StartsInTheDrawingStateWithTheDrawingScreenOpen) {
+    auto e = Start();
+    EXPECT_EQ(Bootstrap::GetCurrentGamestate(), EGamestate::Drawing);
+    auto* screen = Velkor::UIManager::GetUIScreen<Velkor::DrawingUIScreen>();
+    EXPECT_TRUE(screen->screen->ActiveSelf());
+    EXPECT_TRUE(screen->StartGameButton()->gameObject()->ActiveInHierarchy());
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+}
+
+// The title names the level the player is on: the one after the last completed.
+TEST_F(GameSceneTest, TheTitleShowsTheLevelOfThePlayersRecord) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"", "LEVEL 1"}, {R"({"completedLevelCount":4})", "LEVEL 5"}};
+    for (const auto& [record, title] : cases) {
+        fs::remove_all(folder);
+        if (*record) StoreRecord(record);
+        auto e = Start();
+        const engine::GameObject* level = engine::GameObject::Find("Level");
+        ASSERT_NE(level, nullptr);
+        EXPECT_EQ(level->GetComponent<engine::ui::Text>()->GetText(), title);
+    }
+}
+
+// Quitting (Esc, closing the window) or switching away raises the application's pause; a change
+// made since the last save must be in the stored record afterwards (it used to be lost).
+TEST_F(GameSceneTest, ThePauseSavesTheProgress) {
+    auto e = Start();
+    Player()->completedLevelCount = 3;
+    EXPECT_THAT(StoredRecord(), Not(HasSubstr(R"("completedLevelCount":3)")));
+    engine::AppLifecycle::Pause();
+    EXPECT_THAT(StoredRecord(), HasSubstr(R"("completedLevelCount":3)"));
+}
+
+// After the scene is gone its start-up object no longer answers the pause.
+TEST_F(GameSceneTest, APauseAfterTheSceneIsGoneSavesNothing) {
+    Start().reset();
+    EXPECT_NO_THROW(engine::AppLifecycle::Pause());
+    EXPECT_TRUE(engine::AppLifecycle::OnPause().Empty());
+}
+
+// The surface's face, seen through the main camera, covers the screen's middle area (between
+// the ball budget and the detail menu) on a small and a large portrait phone alike.
+TEST_F(GameSceneTest, TheSurfaceFillsTheDrawingScreensMiddleArea) {
+    const glm::ivec2 sizes[] = {{540, 960}, {1080, 1920}};
+    for (const glm::ivec2 size : sizes) {
+        SCOPED_TRACE(size.x);
+        auto e = Start(size.x, size.y);
+        engine::Camera* camera = engine::Camera::Main();
+        ASSERT_NE(camera, nullptr);
+        const Velkor::DrawingSurfaceData data = Velkor::DrawingSurfaceData::Load(GAME_ASSETS_DIR);
+        const glm::vec3 centre = data.surface.centre;
+        const glm::vec2 half = data.surface.size * 0.5f;
+        const float face = centre.z - data.surface.thickness * 0.5f;
+        const glm::vec3 low =
+            camera->WorldToScreenPoint({centre.x - half.x, centre.y - half.y, face});
+        const glm::vec3 high =
+            camera->WorldToScreenPoint({centre.x + half.x, centre.y + half.y, face});
+
+        auto* field = engine::GameObject::Find("Field")->GetComponent<engine::ui::RectTransform>();
+        const auto corners = field->WorldCorners();  // bottom-left first, top-right third
+        const float tolerance = 0.02f * static_cast<float>(size.y);
+        EXPECT_NEAR(low.x, corners[0].x, tolerance);
+        EXPECT_NEAR(low.y, corners[0].y, tolerance);
+        EXPECT_NEAR(high.x, corners[2].x, tolerance);
+        EXPECT_NEAR(high.y, corners[2].y, tolerance);
+    }
+}
+
+// A bad scene file stops start-up with a message naming the file and the field.
+TEST(GameSceneData, ABadFileStopsStartUpNamingTheFileAndTheField) {
+    struct Case {
+        const char* file;
+        const char* from;
+        const char* to;
+        const char* field;
+    };
+    const Case cases[] = {
+        {"scene/drawing_surface.json", R"("size": [10.3, 8.0])", R"("size": [10.3, -8.0])",
+         "surface.size"},
+        {"scene/drawing_surface.json", R"("layer": 8)", R"("layer": 40)", "surface.layer"},
+        {"scene/environment.json", R"("intensity": 1.0)", R"("intensity": "bright")",
+         "lights[0].intensity"},
+        {"scene/environment.json", R"("density": 0.01)", R"("density": 0.01, "thick": 1)",
+         "fog.thick"},
+    };
+    const fs::path assets = TempFolderForThisTest("assets");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.field);
+        fs::remove_all(assets);
+        fs::create_directories(assets);
+        fs::copy(GAME_ASSETS_DIR, assets, fs::copy_options::recursive);
+        std::ifstream in(assets / c.file);
+        std::string text((std::istreambuf_iterator<char>(in)), {});
+        in.close();
+        const size_t at = text.find(c.from);
+        ASSERT_NE(at, std::string::npos);
+        text.replace(at, std::string(c.from).size(), c.to);
+        std::ofstream(assets / c.file) << text;
+
+        engine::Engine e;
+        try {
+            Velkor::RegisterGameScene(e.Scenes(), 0, assets);
+            ADD_FAILURE() << "no error";
+        } catch (const Velkor::AssetError& error) {
+            EXPECT_EQ(error.File(), c.file);
+            EXPECT_EQ(error.Field(), c.field);
+        }
+    }
+    fs::remove_all(assets);
+}
+
+}  // namespace
