@@ -5,6 +5,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Gl.h"
 #include "engine/render/RenderModule.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Texture2D.h"
@@ -122,6 +123,27 @@ TEST_F(UiOverScene, APortraitFrameLeavesBlackBarsAndKeepsSceneAndUiInside) {
     ExpectRgb(shot->GetPixel(40, 16), {0, 0, 1, 1});
     ExpectRgb(shot->GetPixel(15, 16), {0, 1, 0, 1});
     ExpectRgb(shot->GetPixel(30, 16), {0, 1, 0, 1});
+}
+
+// A screen camera's sky is a kept picture copied in: it lands in the frame, not in the bars, and
+// is drawn anew when the camera turns (looking down, the middle of the screen shows the ground).
+TEST_F(UiOverScene, TheSkyOfAScreenCameraFillsTheFrameAndFollowsATurn) {
+    engine::Screen::SetFrameAspect(9.0f / 16.0f);
+    engine_->Module<engine::ui::UiSystem>().SetScreenSize(engine::Screen::Width(),
+                                                          engine::Screen::Height());
+    camera_->clearFlags = engine::CameraClear::Sky;
+    const engine::RenderSettings& sky = engine::RenderSettings::Get();
+    auto shot = Frame();
+    ExpectRgb(shot->GetPixel(5, 32), {0, 0, 0, 1});
+    ExpectRgb(shot->GetPixel(32, 32), sky.skyHorizon, 0.05f);
+    const Color top = shot->GetPixel(32, 63);
+    EXPECT_LT(top.r, sky.skyHorizon.r - 0.1f);        // towards the top colour
+    camera_->transform().SetEulerAngles({80, 0, 0});  // looking almost straight down
+    shot = Frame();
+    const Color below = shot->GetPixel(32, 32);
+    EXPECT_NEAR(below.r, sky.skyBottom.r, 0.05f);
+    EXPECT_NEAR(below.b, sky.skyBottom.b, 0.05f);
+    ExpectRgb(shot->GetPixel(60, 32), {0, 0, 0, 1});
 }
 
 TEST_F(UiOverScene, TextLabelDrawsGlyphPixels) {
