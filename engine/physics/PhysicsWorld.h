@@ -12,6 +12,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/EngineModule.h"
+#include "engine/core/Ray.h"
 #include "engine/physics/ContactTracker.h"
 #include "engine/physics/PhysicsSettings.h"
 #include "engine/physics/RaycastHit.h"
