@@ -101,6 +101,7 @@ PhysicsWorld::~PhysicsWorld() {
     // Components outliving the module (the engine tears modules down last) must not touch it.
     for (const BodyWatch& w : bodies_) {
         Rigidbody* rb = w.rb;
+        moved_.Unwatch(rb->transform());
         for (FixedJoint* j : rb->welds_) {
             j->welded_ = false;
             j->own_ = j->other_ = nullptr;
@@ -119,6 +120,7 @@ PhysicsWorld::~PhysicsWorld() {
         j->registered_ = false;
     }
     for (Collider* c : colliders_) {
+        if (c->looseIndex_ != kNotListed) moved_.Unwatch(c->transform());
         c->fixtures_.clear();
         c->staticBody_ = nullptr;
         c->attached_ = nullptr;
@@ -190,6 +192,7 @@ void PhysicsWorld::AddBody(Rigidbody& rb) {
     rb.registered_ = true;
     rb.index_ = bodies_.size();
     bodies_.push_back({&rb, &t, rb.gameObject(), t.WorldVersion(), rb.gameObject()->Layer()});
+    moved_.Watch(t);
     if (rb.constraints_ & kFreezePosition) CountFrozen(1);
     // Colliders below now ride on this body (unless a nearer body carries them).
     for (Collider* c : rb.gameObject()->GetComponentsInChildren<Collider>()) {
@@ -248,6 +251,7 @@ void PhysicsWorld::RemoveBody(Rigidbody& rb) {
         SplitApart(g);
     }
     rb.registered_ = false;
+    moved_.Unwatch(rb.transform());
     bodies_[rb.index_] = bodies_.back();
     bodies_[rb.index_].rb->index_ = rb.index_;
     bodies_.pop_back();
@@ -624,9 +628,10 @@ void PhysicsWorld::AttachCollider(Collider& c) {
         c.attached_->colliders_.push_back(&c);
         c.attached_->group_->Refresh();
     }
-    // Colliders on a body's own object move with its transform; the rest are polled each step.
+    // Colliders on a body's own object move with its transform; the rest watch their own.
     if (!c.attached_ || c.attached_->gameObject() != c.gameObject()) {
         Enlist(loose_, c, c.looseIndex_);
+        moved_.Watch(c.transform());
     }
     TriggerChanged(c);
 }
@@ -641,7 +646,10 @@ void PhysicsWorld::DetachCollider(Collider& c) {
         c.attached_->massDirty_ = true;
     }
     if (c.staticBody_) world_.DestroyBody(c.staticBody_);
-    if (c.looseIndex_ != kNotListed) Unlist(loose_, c.looseIndex_, loose_.back()->looseIndex_);
+    if (c.looseIndex_ != kNotListed) {
+        Unlist(loose_, c.looseIndex_, loose_.back()->looseIndex_);
+        moved_.Unwatch(c.transform());
+    }
     if (c.triggerIndex_ != kNotListed) {
         Unlist(triggers_, c.triggerIndex_, triggers_.back()->triggerIndex_);
     }
@@ -688,6 +696,7 @@ void PhysicsWorld::FlushMovesIfIdle() {
 // The step
 
 void PhysicsWorld::FixedStep(double dt) {
+    TakeMoves();
     SyncBodies();
     SyncColliders();
     ApplyMemberGravity();
@@ -731,13 +740,29 @@ void PhysicsWorld::SyncBodyFromTransform(Rigidbody& rb) {
     AfterBodySync(rb);
 }
 
+// The bodies and loose colliders whose transforms moved (or whose objects changed layer) since
+// physics last wrote or read them; nothing else is visited.
+void PhysicsWorld::TakeMoves() {
+    movedBodies_.clear();
+    movedLoose_.clear();
+    moved_.Drain([this](Transform& t) {
+        for (const auto& comp : t.gameObject()->Components()) {
+            if (auto* rb = dynamic_cast<Rigidbody*>(comp.get())) {
+                if (rb->registered_) movedBodies_.push_back(rb);
+            } else if (auto* c = dynamic_cast<Collider*>(comp.get())) {
+                if (c->looseIndex_ != kNotListed) movedLoose_.push_back(c);
+            }
+        }
+    });
+}
+
 // Game code moved these transforms since physics last wrote them: their groups follow, each put
 // once (by the last member moved) however many of its members moved.
 void PhysicsWorld::SyncBodies() {
     placed_.clear();
     written_.clear();
-    for (BodyWatch& w : bodies_) {
-        Rigidbody* rb = w.rb;
+    for (Rigidbody* rb : movedBodies_) {
+        BodyWatch& w = Seen(*rb);
         if (w.object->Layer() != w.layer) {
             w.layer = w.object->Layer();
             for (Collider* c : rb->colliders_) {
@@ -770,7 +795,8 @@ void PhysicsWorld::SyncColliders() {
         }
     }
     std::vector<Collider*> carrierChanged;
-    for (Collider* c : loose_) {
+    for (Collider* c : movedLoose_) {
+        if (c->looseIndex_ == kNotListed) continue;  // no longer watched
         if (c->layer_ != c->gameObject()->Layer()) {
             c->layer_ = c->gameObject()->Layer();
             RefilterCollider(*c);
@@ -888,8 +914,11 @@ void PhysicsWorld::WriteBack() {
         }
         if (&t == parent) parent = nullptr;
         Seen(*rb).version = t.WorldVersion();
+        moved_.Unlist(t);  // physics' own write
         for (Collider* c : rb->colliders_) {
-            if (!c->needsAttach_) c->seenVersion_ = c->transform().WorldVersion();
+            if (c->needsAttach_) continue;
+            c->seenVersion_ = c->transform().WorldVersion();
+            moved_.Unlist(c->transform());
         }
     }
 }
