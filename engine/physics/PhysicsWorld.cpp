@@ -184,8 +184,7 @@ void PhysicsWorld::AddBody(Rigidbody& rb) {
     rb.massDirty_ = true;
     rb.localAngle_ = 0.0f;
     g.Add(rb);
-    rb.syncedRotation_ = q;
-    rb.syncedAngle_ = def.angle;
+    rb.SyncRotation(q, def.angle);
     rb.depth_ = DepthOf(t);
     rb.worldZ_ = p.z;
     rb.frozenPosition_ = glm::vec2(p.x, p.y);
@@ -432,6 +431,7 @@ void PhysicsWorld::Merge(WeldGroup& a, WeldGroup& b) {
         m->local_ = b2Mul(toKeep, m->local_);
         m->massDirty_ = true;
         m->localAngle_ += turn;
+        m->UpdateRestTurn();
         keep.Add(*m);
         for (Collider* c : m->colliders_) MoveShapes(*c, kb, toKeep);
     }
@@ -724,8 +724,7 @@ void PhysicsWorld::PlaceGroupAt(Rigidbody& rb) {
 void PhysicsWorld::AfterBodySync(Rigidbody& rb) {
     Transform& t = rb.transform();
     const glm::vec3 p = t.Position();
-    rb.syncedRotation_ = t.Rotation();
-    rb.syncedAngle_ = rb.body_->GetAngle() + rb.localAngle_;
+    rb.SyncRotation(t.Rotation(), rb.body_->GetAngle() + rb.localAngle_);
     Seen(rb).version = t.WorldVersion();
     rb.worldZ_ = p.z;
     rb.frozenPosition_ = glm::vec2(p.x, p.y);
@@ -864,13 +863,14 @@ void PhysicsWorld::Simulate(float dt) {
 
 // Stable counting sort: hierarchy depths are few and small.
 void PhysicsWorld::SortByDepth(std::vector<Rigidbody*>& list, int minDepth, int maxDepth) {
-    std::vector<std::size_t> start(static_cast<std::size_t>(maxDepth - minDepth) + 2, 0);
+    std::vector<std::size_t>& start = depthStart_;
+    start.assign(static_cast<std::size_t>(maxDepth - minDepth) + 2, 0);
     for (const Rigidbody* rb : list) ++start[static_cast<std::size_t>(rb->depth_ - minDepth) + 1];
     for (std::size_t i = 1; i < start.size(); ++i) start[i] += start[i - 1];
-    std::vector<Rigidbody*> sorted(list.size());
+    sorted_.resize(list.size());
     for (Rigidbody* rb : list)
-        sorted[start[static_cast<std::size_t>(rb->depth_ - minDepth)]++] = rb;
-    list.swap(sorted);
+        sorted_[start[static_cast<std::size_t>(rb->depth_ - minDepth)]++] = rb;
+    list.swap(sorted_);
 }
 
 // Parents first, so that a child body's own pose wins over the one its parent's move gave it. A
@@ -893,14 +893,19 @@ void PhysicsWorld::WriteBack() {
     const Transform* parent = nullptr;
     glm::mat4 toParent(1.0f);
     glm::quat parentTurnBack(1.0f, 0.0f, 0.0f, 0.0f);
+    // A group's members stay together in the list: its body's turn is computed once for them.
+    const b2Body* turned = nullptr;
+    glm::quat turn(1.0f, 0.0f, 0.0f, 0.0f);
     for (Rigidbody* rb : written_) {
         const b2Body* b = rb->body_;
         Transform& t = rb->transform();
+        if (b != turned) {
+            turned = b;
+            turn = glm::angleAxis(b->GetAngle(), glm::vec3(0, 0, 1));
+        }
         const b2Vec2 p = b2Mul(b->GetTransform(), rb->local_.p);
-        const float angle = b->GetAngle() + rb->localAngle_;
         const glm::vec3 position(p.x, p.y, rb->worldZ_);
-        const glm::quat q =
-            glm::angleAxis(angle - rb->syncedAngle_, glm::vec3(0, 0, 1)) * rb->syncedRotation_;
+        const glm::quat q = rb->RotationAt(turn);
         if (const Transform* up = t.Parent()) {
             if (up != parent) {
                 parent = up;
@@ -1066,3 +1071,13 @@ std::vector<Collider*> PhysicsWorld::OverlapBox(const glm::vec3& center,
 }
 
 }  // namespace engine
+
+// ---------------------------------------------------------------------------------------------
+// Box2D's step timers
+
+// Box2D times every step and every island for its profile, which the engine never reads; each
+// reading is a clock call, about a tenth of a busy step. These definitions take the place of the
+// library's (which it calls through its symbol table), so the timers cost nothing and read zero.
+b2Timer::b2Timer() {}
+void b2Timer::Reset() {}
+float b2Timer::GetMilliseconds() const { return 0.0f; }

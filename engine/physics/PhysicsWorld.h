@@ -131,7 +131,7 @@ private:
     void ApplyMemberGravity();
     void Simulate(float dt);
     void WriteBack();
-    static void SortByDepth(std::vector<Rigidbody*>& list, int minDepth, int maxDepth);
+    void SortByDepth(std::vector<Rigidbody*>& list, int minDepth, int maxDepth);
 
     void SyncBodyFromTransform(Rigidbody& rb);
     void PlaceGroupAt(Rigidbody& rb);
@@ -184,6 +184,8 @@ private:
     std::vector<Rigidbody*> written_;      // scratch: bodies whose pose is written back
     std::vector<Rigidbody*> movedBodies_;  // scratch: bodies whose transform moved
     std::vector<Collider*> movedLoose_;    // scratch: loose colliders whose transform moved
+    std::vector<std::size_t> depthStart_;  // scratch of SortByDepth
+    std::vector<Rigidbody*> sorted_;       // scratch of SortByDepth
     int frozenCount_ = 0;                  // bodies with a frozen position axis
     unsigned visitStamp_ = 0;
     int unsteppedMoves_ = 0;  // proxies Box2D buffered since the last step
