@@ -166,14 +166,4 @@ BENCHMARK(BM_FrameWithHullsAsleepOnTheGround)->Arg(1)->Arg(50)->Unit(benchmark::
 
 }  // namespace
 
-
-namespace {
-void BM_TmpIdle(benchmark::State& state) {
-    engine::Engine e(OneStepFrames());
-    AddRestingHulls(static_cast<int>(state.range(0)));
-    for (int i = 0; i < 40; ++i) e.Frame();
-    for (auto _ : state) e.Frame();
-}
-BENCHMARK(BM_TmpIdle)->Arg(1)->Arg(50)->Unit(benchmark::kMicrosecond);
-}  // namespace
 BENCHMARK_MAIN();
