@@ -30,9 +30,6 @@ public:
     template <class F>
     void Drain(F&& visit);
 
-    /// Number of transforms listed (some may have been taken off since: they count as gaps).
-    std::size_t Size() const { return moved_.size(); }
-
 private:
     friend class Transform;
     void Add(Transform& t);
