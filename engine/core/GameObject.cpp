@@ -29,7 +29,10 @@ void GameObject::SetActive(bool active) {
 
 void GameObject::SetLayer(int layer) {
     assert(layer >= 0 && layer < 32 && "layers are 0 to 31");
-    layer_ = layer < 0 ? 0 : (layer > 31 ? 31 : layer);
+    const int clamped = layer < 0 ? 0 : (layer > 31 ? 31 : layer);
+    if (clamped == layer_) return;
+    layer_ = clamped;
+    transform_.ReportMove();  // what mirrors the object (its colliders) follows the new layer
 }
 
 void GameObject::AttachComponent(std::unique_ptr<Component> component) {

@@ -7,6 +7,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/MovedTransforms.h"
 #include "engine/core/Scene.h"
 
 namespace engine {
@@ -48,10 +49,19 @@ glm::vec3 EulerFromQuat(const glm::quat& q) {
 
 }  // namespace
 
+Transform::~Transform() {
+    if (movedList_) movedList_->Forget(*this);
+}
+
 void Transform::MarkDirty() {
     dirty_ = true;
     ++version_;
+    ReportMove();
     for (Transform* child : children_) child->MarkDirty();
+}
+
+void Transform::ReportMove() {
+    if (movedList_ && movedSlot_ == kNotMoved) movedList_->Add(*this);
 }
 
 unsigned Transform::WorldVersion() const { return version_; }

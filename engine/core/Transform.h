@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 #include <vector>
 
@@ -11,12 +12,14 @@
 namespace engine {
 
 class GameObject;
+class MovedTransforms;
 
 /// Position, rotation and scale of one game object, relative to its parent, with the ordered list
 /// of its children. Owned by its game object and destroyed with it.
 class Transform : public Object {
 public:
     explicit Transform(GameObject* owner) : owner_(owner) {}
+    ~Transform() override;
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
 
@@ -84,8 +87,11 @@ public:
 
 private:
     friend class GameObject;
+    friend class MovedTransforms;
     friend class Scene;
+    static constexpr std::size_t kNotMoved = static_cast<std::size_t>(-1);
     void MarkDirty();
+    void ReportMove();
     void RemoveChild(Transform* child);
     std::vector<Transform*>& SiblingList();
 
@@ -98,6 +104,9 @@ private:
     mutable glm::mat4 localToWorld_{1.0f};
     mutable bool dirty_ = true;
     unsigned version_ = 0;
+    MovedTransforms* movedList_ = nullptr;  // the list this transform reports its moves to
+    unsigned watchCount_ = 0;
+    std::size_t movedSlot_ = kNotMoved;  // place in that list while listed
 };
 
 }  // namespace engine

@@ -101,6 +101,7 @@ PhysicsWorld::~PhysicsWorld() {
     // Components outliving the module (the engine tears modules down last) must not touch it.
     for (const BodyWatch& w : bodies_) {
         Rigidbody* rb = w.rb;
+        moved_.Unwatch(rb->transform());
         for (FixedJoint* j : rb->welds_) {
             j->welded_ = false;
             j->own_ = j->other_ = nullptr;
@@ -119,6 +120,7 @@ PhysicsWorld::~PhysicsWorld() {
         j->registered_ = false;
     }
     for (Collider* c : colliders_) {
+        if (c->looseIndex_ != kNotListed) moved_.Unwatch(c->transform());
         c->fixtures_.clear();
         c->staticBody_ = nullptr;
         c->attached_ = nullptr;
@@ -182,14 +184,14 @@ void PhysicsWorld::AddBody(Rigidbody& rb) {
     rb.massDirty_ = true;
     rb.localAngle_ = 0.0f;
     g.Add(rb);
-    rb.syncedRotation_ = q;
-    rb.syncedAngle_ = def.angle;
+    rb.SyncRotation(q, def.angle);
     rb.depth_ = DepthOf(t);
     rb.worldZ_ = p.z;
     rb.frozenPosition_ = glm::vec2(p.x, p.y);
     rb.registered_ = true;
     rb.index_ = bodies_.size();
     bodies_.push_back({&rb, &t, rb.gameObject(), t.WorldVersion(), rb.gameObject()->Layer()});
+    moved_.Watch(t);
     if (rb.constraints_ & kFreezePosition) CountFrozen(1);
     // Colliders below now ride on this body (unless a nearer body carries them).
     for (Collider* c : rb.gameObject()->GetComponentsInChildren<Collider>()) {
@@ -248,6 +250,7 @@ void PhysicsWorld::RemoveBody(Rigidbody& rb) {
         SplitApart(g);
     }
     rb.registered_ = false;
+    moved_.Unwatch(rb.transform());
     bodies_[rb.index_] = bodies_.back();
     bodies_[rb.index_].rb->index_ = rb.index_;
     bodies_.pop_back();
@@ -428,6 +431,7 @@ void PhysicsWorld::Merge(WeldGroup& a, WeldGroup& b) {
         m->local_ = b2Mul(toKeep, m->local_);
         m->massDirty_ = true;
         m->localAngle_ += turn;
+        m->UpdateRestTurn();
         keep.Add(*m);
         for (Collider* c : m->colliders_) MoveShapes(*c, kb, toKeep);
     }
@@ -624,9 +628,10 @@ void PhysicsWorld::AttachCollider(Collider& c) {
         c.attached_->colliders_.push_back(&c);
         c.attached_->group_->Refresh();
     }
-    // Colliders on a body's own object move with its transform; the rest are polled each step.
+    // Colliders on a body's own object move with its transform; the rest watch their own.
     if (!c.attached_ || c.attached_->gameObject() != c.gameObject()) {
         Enlist(loose_, c, c.looseIndex_);
+        moved_.Watch(c.transform());
     }
     TriggerChanged(c);
 }
@@ -641,7 +646,10 @@ void PhysicsWorld::DetachCollider(Collider& c) {
         c.attached_->massDirty_ = true;
     }
     if (c.staticBody_) world_.DestroyBody(c.staticBody_);
-    if (c.looseIndex_ != kNotListed) Unlist(loose_, c.looseIndex_, loose_.back()->looseIndex_);
+    if (c.looseIndex_ != kNotListed) {
+        Unlist(loose_, c.looseIndex_, loose_.back()->looseIndex_);
+        moved_.Unwatch(c.transform());
+    }
     if (c.triggerIndex_ != kNotListed) {
         Unlist(triggers_, c.triggerIndex_, triggers_.back()->triggerIndex_);
     }
@@ -688,6 +696,7 @@ void PhysicsWorld::FlushMovesIfIdle() {
 // The step
 
 void PhysicsWorld::FixedStep(double dt) {
+    TakeMoves();
     SyncBodies();
     SyncColliders();
     ApplyMemberGravity();
@@ -715,8 +724,7 @@ void PhysicsWorld::PlaceGroupAt(Rigidbody& rb) {
 void PhysicsWorld::AfterBodySync(Rigidbody& rb) {
     Transform& t = rb.transform();
     const glm::vec3 p = t.Position();
-    rb.syncedRotation_ = t.Rotation();
-    rb.syncedAngle_ = rb.body_->GetAngle() + rb.localAngle_;
+    rb.SyncRotation(t.Rotation(), rb.body_->GetAngle() + rb.localAngle_);
     Seen(rb).version = t.WorldVersion();
     rb.worldZ_ = p.z;
     rb.frozenPosition_ = glm::vec2(p.x, p.y);
@@ -731,13 +739,29 @@ void PhysicsWorld::SyncBodyFromTransform(Rigidbody& rb) {
     AfterBodySync(rb);
 }
 
+// The bodies and loose colliders whose transforms moved (or whose objects changed layer) since
+// physics last wrote or read them; nothing else is visited.
+void PhysicsWorld::TakeMoves() {
+    movedBodies_.clear();
+    movedLoose_.clear();
+    moved_.Drain([this](Transform& t) {
+        for (const auto& comp : t.gameObject()->Components()) {
+            if (auto* rb = dynamic_cast<Rigidbody*>(comp.get())) {
+                if (rb->registered_) movedBodies_.push_back(rb);
+            } else if (auto* c = dynamic_cast<Collider*>(comp.get())) {
+                if (c->looseIndex_ != kNotListed) movedLoose_.push_back(c);
+            }
+        }
+    });
+}
+
 // Game code moved these transforms since physics last wrote them: their groups follow, each put
 // once (by the last member moved) however many of its members moved.
 void PhysicsWorld::SyncBodies() {
     placed_.clear();
     written_.clear();
-    for (BodyWatch& w : bodies_) {
-        Rigidbody* rb = w.rb;
+    for (Rigidbody* rb : movedBodies_) {
+        BodyWatch& w = Seen(*rb);
         if (w.object->Layer() != w.layer) {
             w.layer = w.object->Layer();
             for (Collider* c : rb->colliders_) {
@@ -770,7 +794,8 @@ void PhysicsWorld::SyncColliders() {
         }
     }
     std::vector<Collider*> carrierChanged;
-    for (Collider* c : loose_) {
+    for (Collider* c : movedLoose_) {
+        if (c->looseIndex_ == kNotListed) continue;  // no longer watched
         if (c->layer_ != c->gameObject()->Layer()) {
             c->layer_ = c->gameObject()->Layer();
             RefilterCollider(*c);
@@ -838,13 +863,14 @@ void PhysicsWorld::Simulate(float dt) {
 
 // Stable counting sort: hierarchy depths are few and small.
 void PhysicsWorld::SortByDepth(std::vector<Rigidbody*>& list, int minDepth, int maxDepth) {
-    std::vector<std::size_t> start(static_cast<std::size_t>(maxDepth - minDepth) + 2, 0);
+    std::vector<std::size_t>& start = depthStart_;
+    start.assign(static_cast<std::size_t>(maxDepth - minDepth) + 2, 0);
     for (const Rigidbody* rb : list) ++start[static_cast<std::size_t>(rb->depth_ - minDepth) + 1];
     for (std::size_t i = 1; i < start.size(); ++i) start[i] += start[i - 1];
-    std::vector<Rigidbody*> sorted(list.size());
+    sorted_.resize(list.size());
     for (Rigidbody* rb : list)
-        sorted[start[static_cast<std::size_t>(rb->depth_ - minDepth)]++] = rb;
-    list.swap(sorted);
+        sorted_[start[static_cast<std::size_t>(rb->depth_ - minDepth)]++] = rb;
+    list.swap(sorted_);
 }
 
 // Parents first, so that a child body's own pose wins over the one its parent's move gave it. A
@@ -867,14 +893,19 @@ void PhysicsWorld::WriteBack() {
     const Transform* parent = nullptr;
     glm::mat4 toParent(1.0f);
     glm::quat parentTurnBack(1.0f, 0.0f, 0.0f, 0.0f);
+    // A group's members stay together in the list: its body's turn is computed once for them.
+    const b2Body* turned = nullptr;
+    glm::quat turn(1.0f, 0.0f, 0.0f, 0.0f);
     for (Rigidbody* rb : written_) {
         const b2Body* b = rb->body_;
         Transform& t = rb->transform();
+        if (b != turned) {
+            turned = b;
+            turn = glm::angleAxis(b->GetAngle(), glm::vec3(0, 0, 1));
+        }
         const b2Vec2 p = b2Mul(b->GetTransform(), rb->local_.p);
-        const float angle = b->GetAngle() + rb->localAngle_;
         const glm::vec3 position(p.x, p.y, rb->worldZ_);
-        const glm::quat q =
-            glm::angleAxis(angle - rb->syncedAngle_, glm::vec3(0, 0, 1)) * rb->syncedRotation_;
+        const glm::quat q = rb->RotationAt(turn);
         if (const Transform* up = t.Parent()) {
             if (up != parent) {
                 parent = up;
@@ -888,8 +919,11 @@ void PhysicsWorld::WriteBack() {
         }
         if (&t == parent) parent = nullptr;
         Seen(*rb).version = t.WorldVersion();
+        moved_.Unlist(t);  // physics' own write
         for (Collider* c : rb->colliders_) {
-            if (!c->needsAttach_) c->seenVersion_ = c->transform().WorldVersion();
+            if (c->needsAttach_) continue;
+            c->seenVersion_ = c->transform().WorldVersion();
+            moved_.Unlist(c->transform());
         }
     }
 }
@@ -1037,3 +1071,13 @@ std::vector<Collider*> PhysicsWorld::OverlapBox(const glm::vec3& center,
 }
 
 }  // namespace engine
+
+// ---------------------------------------------------------------------------------------------
+// Box2D's step timers
+
+// Box2D times every step and every island for its profile, which the engine never reads; each
+// reading is a clock call, about a tenth of a busy step. These definitions take the place of the
+// library's (which it calls through its symbol table), so the timers cost nothing and read zero.
+b2Timer::b2Timer() {}
+void b2Timer::Reset() {}
+float b2Timer::GetMilliseconds() const { return 0.0f; }

@@ -12,6 +12,8 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/EngineModule.h"
+#include "engine/core/MovedTransforms.h"
+#include "engine/core/Ray.h"
 #include "engine/physics/ContactTracker.h"
 #include "engine/physics/PhysicsSettings.h"
 #include "engine/physics/RaycastHit.h"
@@ -123,12 +125,13 @@ private:
     int LabelPart(Rigidbody& start, int part, const Rigidbody* stop);
 
     // The step, in order.
+    void TakeMoves();
     void SyncBodies();
     void SyncColliders();
     void ApplyMemberGravity();
     void Simulate(float dt);
     void WriteBack();
-    static void SortByDepth(std::vector<Rigidbody*>& list, int minDepth, int maxDepth);
+    void SortByDepth(std::vector<Rigidbody*>& list, int minDepth, int maxDepth);
 
     void SyncBodyFromTransform(Rigidbody& rb);
     void PlaceGroupAt(Rigidbody& rb);
@@ -167,17 +170,23 @@ private:
     };
     BodyWatch& Seen(const Rigidbody& rb);
 
-    std::vector<BodyWatch> bodies_;  // what the step polls, packed: game code may move any body
+    MovedTransforms moved_;          // transforms of bodies and loose colliders moved since
+                                     // physics last wrote or read them
+    std::vector<BodyWatch> bodies_;  // packed
     std::vector<std::unique_ptr<WeldGroup>> groups_;
     std::vector<Collider*> colliders_;
-    std::vector<Collider*> loose_;      // colliders whose transform is not a body's: polled
-    std::vector<Collider*> triggers_;   // trigger colliders
-    std::vector<Collider*> queued_;     // colliders to attach or re-shape at the next step
-    std::vector<FixedJoint*> orphans_;  // welds waiting for a rigid body on their own object
-    std::vector<WeldGroup*> moving_;    // groups with a kinematic move under way
-    std::vector<WeldGroup*> placed_;    // scratch: groups game code moved this step
-    std::vector<Rigidbody*> written_;   // scratch: bodies whose pose is written back
-    int frozenCount_ = 0;               // bodies with a frozen position axis
+    std::vector<Collider*> loose_;         // colliders whose transform is not a body's: watched
+    std::vector<Collider*> triggers_;      // trigger colliders
+    std::vector<Collider*> queued_;        // colliders to attach or re-shape at the next step
+    std::vector<FixedJoint*> orphans_;     // welds waiting for a rigid body on their own object
+    std::vector<WeldGroup*> moving_;       // groups with a kinematic move under way
+    std::vector<WeldGroup*> placed_;       // scratch: groups game code moved this step
+    std::vector<Rigidbody*> written_;      // scratch: bodies whose pose is written back
+    std::vector<Rigidbody*> movedBodies_;  // scratch: bodies whose transform moved
+    std::vector<Collider*> movedLoose_;    // scratch: loose colliders whose transform moved
+    std::vector<std::size_t> depthStart_;  // scratch of SortByDepth
+    std::vector<Rigidbody*> sorted_;       // scratch of SortByDepth
+    int frozenCount_ = 0;                  // bodies with a frozen position axis
     unsigned visitStamp_ = 0;
     int unsteppedMoves_ = 0;  // proxies Box2D buffered since the last step
     ContactTracker contacts_;

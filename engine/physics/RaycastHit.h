@@ -8,12 +8,6 @@ class Collider;
 class GameObject;
 class Rigidbody;
 
-/// A ray: origin and direction (need not be unit length).
-struct Ray {
-    glm::vec3 origin{0.0f};
-    glm::vec3 direction{0.0f, 0.0f, 1.0f};
-};
-
 /// The first collider a ray met. The pointers are valid until that object is destroyed.
 struct RaycastHit {
     glm::vec3 point{0.0f};

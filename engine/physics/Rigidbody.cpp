@@ -161,8 +161,19 @@ void Rigidbody::SetPosition(const glm::vec3& p) {
 
 glm::quat Rigidbody::Rotation() const {
     if (!body_) return transform().Rotation();
-    const float angle = body_->GetAngle() + localAngle_;
-    return glm::angleAxis(angle - syncedAngle_, glm::vec3(0, 0, 1)) * syncedRotation_;
+    return RotationAt(glm::angleAxis(body_->GetAngle(), glm::vec3(0, 0, 1)));
+}
+
+void Rigidbody::SyncRotation(const glm::quat& rotation, float angle) {
+    syncedRotation_ = rotation;
+    syncedAngle_ = angle;
+    UpdateRestTurn();
+}
+
+// The turn about z that physics adds after the sync, split into the group body's share and this
+// member's own: the member's share is fixed, so writing poses back needs one turn per group.
+void Rigidbody::UpdateRestTurn() {
+    restTurn_ = glm::angleAxis(localAngle_ - syncedAngle_, glm::vec3(0, 0, 1)) * syncedRotation_;
 }
 
 void Rigidbody::SetRotation(const glm::quat& q) {

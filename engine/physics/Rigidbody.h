@@ -119,6 +119,12 @@ private:
     void SettingsChanged();
     b2Vec2 WorldPoint() const;  // this body's centre of mass in the world
     bool GroupLeads() const;    // the group moves only where it is put (kinematic or pinned)
+    /// Records the rotation physics last read or wrote, at the member angle `angle`.
+    void SyncRotation(const glm::quat& rotation, float angle);
+    /// Keeps the rotation in step with a new place in the group (localAngle_ changed).
+    void UpdateRestTurn();
+    /// The world rotation when the group body is turned by `groupTurn` about z.
+    glm::quat RotationAt(const glm::quat& groupTurn) const { return groupTurn * restTurn_; }
 
     float mass_ = 1.0f;
     float drag_ = 0.0f;
@@ -142,12 +148,13 @@ private:
     std::vector<Collider*> colliders_;           // colliders this body carries
     int worldWelds_ = 0;                         // welds of this body to the world
     glm::quat syncedRotation_{1.0f, 0.0f, 0.0f, 0.0f};
-    float syncedAngle_ = 0.0f;  // this body's angle when syncedRotation_ was read
-    int depth_ = 0;             // hierarchy depth, parents are written first
-    float worldZ_ = 0.0f;       // world z, which physics keeps
-    std::size_t index_ = 0;     // place in the world's list of bodies
-    unsigned visit_ = 0;        // stamp of the last walk over welds that reached this body
-    int part_ = 0;              // which piece of a parting group this body went to
+    float syncedAngle_ = 0.0f;                    // this body's angle when syncedRotation_ was read
+    glm::quat restTurn_{1.0f, 0.0f, 0.0f, 0.0f};  // rotation at a group body angle of zero
+    int depth_ = 0;                               // hierarchy depth, parents are written first
+    float worldZ_ = 0.0f;                         // world z, which physics keeps
+    std::size_t index_ = 0;                       // place in the world's list of bodies
+    unsigned visit_ = 0;  // stamp of the last walk over welds that reached this body
+    int part_ = 0;        // which piece of a parting group this body went to
     bool registered_ = false;
     glm::vec2 frozenPosition_{0.0f};  // where the body was last put: frozen axes hold it there
 };

@@ -5,8 +5,8 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/core/Ray.h"
 #include "engine/render/Color.h"
-#include "engine/render/Ray.h"
 #include "engine/render/RenderTexture.h"
 
 namespace engine {

@@ -26,10 +26,6 @@ public:
     /// unset) through the pointer, within reach of a finger's touch on the hull.
     static std::optional<engine::RaycastHit> Raycast(const engine::Ref<engine::Camera>& camera,
                                                      int mask);
-    /// The ray from `camera` (the main camera when unset) through the pointer; false without a
-    /// camera.
-    static bool RayThroughPointer(const engine::Ref<engine::Camera>& camera, glm::vec3& origin,
-                                  glm::vec3& direction);
 
     static constexpr float kRayLength = 1000.0f;
 

@@ -8,8 +8,7 @@
 
 namespace Velkor {
 
-/// Casts a pointer's ray against the scene and tells where it meets one given surface. Kept apart
-/// from camera code: the camera and physics headers each declare their own ray type.
+/// Casts a pointer's ray against the scene and tells where it meets one given surface.
 class SurfaceProbe {
 public:
     /// Where the ray meets `surface`, looking only at the surface's layer (what lies in front of

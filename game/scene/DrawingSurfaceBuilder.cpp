@@ -1,12 +1,15 @@
 #include "game/scene/DrawingSurfaceBuilder.h"
 
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Physics.h"
 #include "game/framework/CameraInstaller.h"
-#include "game/scene/DrawingSurfacePhysics.h"
 #include "game/scene/SolidObjects.h"
 
 namespace Velkor {
 
 namespace {
+
+constexpr int kLayerCount = 32;
 
 engine::Camera* BuildCamera(const DrawingSurfaceData::CameraFraming& framing) {
     engine::GameObject* go = engine::GameObject::Create("Main Camera");
@@ -23,12 +26,21 @@ engine::Camera* BuildCamera(const DrawingSurfaceData::CameraFraming& framing) {
     return camera;
 }
 
+// A trigger box over the surface's scaled unit cube on a layer that touches no other: the drawing's
+// rays find the surface, the balls pass through it.
+void AddSurfaceCollider(engine::GameObject& surface, int layer) {
+    surface.SetLayer(layer);
+    surface.AddComponent<engine::BoxCollider>(glm::vec3(1.0f))->SetIsTrigger(true);
+    for (int other = 0; other < kLayerCount; ++other)
+        engine::Physics::IgnoreLayerCollision(layer, other);
+}
+
 engine::GameObject* BuildSurface(const DrawingSurfaceData::Surface& surface) {
     engine::MeshRenderer* renderer = SolidObjects::Solid(
         "DrawingSurface", engine::Mesh::CreateBox(), SolidObjects::Lit(surface.color),
         surface.centre, glm::vec3(surface.size, surface.thickness));
     engine::GameObject* go = renderer->gameObject();
-    DrawingSurfacePhysics::AddCollider(*go, surface.layer);
+    AddSurfaceCollider(*go, surface.layer);
     return go;
 }
 

@@ -6,15 +6,29 @@
 #include <memory>
 #include <string>
 
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "game/framework/PlayerData.h"
 #include "tests/assembly/AssemblyFixture.h"
-#include "tests/details/DetailsCamera.h"
 
 class DetailsTest : public AssemblyTest {
 protected:
     static constexpr float kBallSize = 0.5f;
 
-    DetailsTest() { camera = DetailsCamera::Create(); }
+    DetailsTest() { camera = CreateCamera(); }
+
+    /// An orthographic main camera at z = -10 looking along +z, 10 units high, on a 540x960
+    /// screen.
+    static engine::Camera* CreateCamera() {
+        engine::Screen::SetSize(540, 960);
+        engine::GameObject* eye = engine::GameObject::Create("Camera");
+        eye->SetTag("MainCamera");
+        eye->transform().SetPosition(glm::vec3(0.0f, 0.0f, -10.0f));
+        auto* main = eye->AddComponent<engine::Camera>();
+        main->orthographic = true;
+        main->orthographicSize = 5.0f;
+        return main;
+    }
 
     /// A system of class T on its own object, given the level and player records.
     template <class T>
@@ -35,7 +49,9 @@ protected:
     }
 
     /// The pointer's pixel position over a world point.
-    glm::vec2 ScreenOf(glm::vec3 world) const { return DetailsCamera::ScreenOf(*camera, world); }
+    glm::vec2 ScreenOf(glm::vec3 world) const {
+        return glm::vec2(camera->WorldToScreenPoint(world));
+    }
 
     engine::LogCapture log;
     engine::Camera* camera = nullptr;

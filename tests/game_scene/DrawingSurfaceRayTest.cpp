@@ -1,5 +1,4 @@
-// Apart from the other game scene tests: the engine's physics and render headers each declare
-// engine::Ray, so this file names no render header.
+// The drawing surface in the real scene: what the camera's rays and the balls make of it.
 #include <gtest/gtest.h>
 
 #include <memory>

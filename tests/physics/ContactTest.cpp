@@ -96,6 +96,29 @@ TEST_F(PhysicsTest, CollisionMatrixDecidesWhetherTwoLayersTouch) {
     }
 }
 
+// Guards against a layer change going unseen when nothing moves: the step visits only what game
+// code touched, for a body's own collider and for one standing without a body alike.
+TEST_F(PhysicsTest, ALayerChangedAfterRegistrationRefiltersTheCollider) {
+    World().IgnoreLayerCollision(8, 9);
+    for (bool withBody : {true, false}) {
+        log.clear();
+        auto* a = Ball("a", {0, 0, 0});
+        a->SetLayer(8);
+        Body(a);
+        a->AddComponent<EventLog>(&log);
+        auto* b = Ball("b", {1.5f, 0, 0});
+        if (withBody) Body(b);
+        engine.RunFrames(2);
+        b->SetLayer(9);
+        engine.Frame();
+        a->GetComponent<engine::Rigidbody>()->SetVelocity({4, 0, 0});
+        engine.RunFrames(20);
+        EXPECT_EQ(Count("CollisionEnter b"), 0) << "withBody=" << withBody;
+        engine::DestroyImmediate(a);
+        engine::DestroyImmediate(b);
+    }
+}
+
 TEST_F(PhysicsTest, CollisionCarriesTheOtherSideAndAnImpactFromIt) {
     auto* a = Ball("a", {0, 0, 0});
     Body(a)->SetVelocity({4, 0, 0});
