@@ -1071,13 +1071,3 @@ std::vector<Collider*> PhysicsWorld::OverlapBox(const glm::vec3& center,
 }
 
 }  // namespace engine
-
-// ---------------------------------------------------------------------------------------------
-// Box2D's step timers
-
-// Box2D times every step and every island for its profile, which the engine never reads; each
-// reading is a clock call, about a tenth of a busy step. These definitions take the place of the
-// library's (which it calls through its symbol table), so the timers cost nothing and read zero.
-b2Timer::b2Timer() {}
-void b2Timer::Reset() {}
-float b2Timer::GetMilliseconds() const { return 0.0f; }
