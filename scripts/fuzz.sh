@@ -28,10 +28,13 @@ run_one() {
   local dir="build/fuzz/runs/${name}"
   rm -rf "${dir}"
   mkdir -p "${dir}/corpus" "${dir}/crashes"
+  local seeds=("tests/fuzz/corpus/${name}")
+  # A target that never found anything has no regressions folder yet.
+  [[ -d "tests/fuzz/regressions/${name}" ]] && seeds+=("tests/fuzz/regressions/${name}")
   ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     "build/fuzz/tests/fuzz/${target}" -max_total_time="${seconds}" -timeout=10 -rss_limit_mb=2048 \
     -max_len=16384 -print_final_stats=1 -artifact_prefix="${dir}/crashes/" \
-    "${dir}/corpus" "tests/fuzz/corpus/${name}" "tests/fuzz/regressions/${name}" \
+    "${dir}/corpus" "${seeds[@]}" \
     >"${dir}/log.txt" 2>&1
 }
 
