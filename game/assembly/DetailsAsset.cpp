@@ -37,13 +37,6 @@ AssetResult<T> FromDocument(AssetResult<Json> document, const std::string& file,
     }
 }
 
-float Positive(const AssetReader& reader, std::string_view name, float fallback, float max) {
-    const float value = reader.Float(name, fallback);
-    if (!(value > 0.0f)) reader.Fail(name, "must be above 0");
-    if (value > max) reader.FailRange(name, 0.0, max);
-    return value;
-}
-
 DetailDefinition ReadDetail(const AssetReader& reader) {
     DetailDefinition detail;
     detail.name = reader.String("name");
@@ -52,7 +45,7 @@ DetailDefinition ReadDetail(const AssetReader& reader) {
                                                     {"topPropeller", EDetailKind::TopPropeller},
                                                     {"backPropeller", EDetailKind::BackPropeller}});
     detail.label = reader.String("label", detail.name);
-    detail.size = Positive(reader, "size", detail.size, kMostDetailSize);
+    detail.size = AssetValues::Positive(reader, "size", detail.size, kMostDetailSize);
     detail.minTimeForRechanger =
         reader.Float("minTimeForRechanger", detail.minTimeForRechanger, 0.0f, kMostReloadTime);
     detail.maxTimeForRechanger =
@@ -61,12 +54,12 @@ DetailDefinition ReadDetail(const AssetReader& reader) {
         detail.minTimeForRechanger > detail.maxTimeForRechanger)
         reader.Fail("maxTimeForRechanger",
                     "expects 0 <= minTimeForRechanger <= maxTimeForRechanger");
-    detail.bulletSizeMultiplyer =
-        Positive(reader, "bulletSizeMultiplyer", detail.bulletSizeMultiplyer, kMostBulletSize);
+    detail.bulletSizeMultiplyer = AssetValues::Positive(
+        reader, "bulletSizeMultiplyer", detail.bulletSizeMultiplyer, kMostBulletSize);
     detail.bladeSpinSpeed =
         reader.Float("bladeSpinSpeed", detail.bladeSpinSpeed, -kMostSpinSpeed, kMostSpinSpeed);
-    detail.increasingSpeedSpeed =
-        Positive(reader, "increasingSpeedSpeed", detail.increasingSpeedSpeed, kMostSpeedGain);
+    detail.increasingSpeedSpeed = AssetValues::Positive(
+        reader, "increasingSpeedSpeed", detail.increasingSpeedSpeed, kMostSpeedGain);
     return detail;
 }
 

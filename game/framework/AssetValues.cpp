@@ -94,8 +94,8 @@ int Integer(const AssetReader& reader, std::string_view name, int min, int max) 
     return value;
 }
 
-float Positive(const AssetReader& reader, std::string_view name, float max) {
-    const float value = reader.Float(name);
+float Positive(const AssetReader& reader, std::string_view name, float fallback, float max) {
+    const float value = reader.Float(name, fallback);
     if (value <= 0.0f) reader.Fail(name, "must be above 0");
     if (value > max) {
         std::ostringstream text;
@@ -103,6 +103,11 @@ float Positive(const AssetReader& reader, std::string_view name, float max) {
         reader.Fail(name, text.str());
     }
     return value;
+}
+
+float Positive(const AssetReader& reader, std::string_view name, float max) {
+    Require(reader, name, "a number");
+    return Positive(reader, name, 1.0f, max);
 }
 
 int Layer(const AssetReader& reader, std::string_view name) {

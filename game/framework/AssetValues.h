@@ -31,7 +31,8 @@ engine::Color HexColor(const AssetReader& reader, std::string_view name);
 float Number(const AssetReader& reader, std::string_view name, float min, float max);
 /// A required integer within [min, max].
 int Integer(const AssetReader& reader, std::string_view name, int min, int max);
-/// A required number above 0 and at most `max`.
+/// A number above 0 and at most `max`; `fallback` when missing, or required without one.
+float Positive(const AssetReader& reader, std::string_view name, float fallback, float max);
 float Positive(const AssetReader& reader, std::string_view name, float max);
 /// A required physics or render layer, 0 to 31.
 int Layer(const AssetReader& reader, std::string_view name);
