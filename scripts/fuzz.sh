@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets with clang in build/fuzz and runs them all in parallel for
-# SECONDS each (default 600), starting from the seed corpora in tests/fuzz/corpus. Each target
+# Builds the libFuzzer targets with clang in build/fuzz and runs them all (or only the TARGETs
+# named, e.g. asset_hull) in parallel for SECONDS each (default 600), starting from the seed
+# corpora in tests/fuzz/corpus. Usage: scripts/fuzz.sh [SECONDS [TARGET...]]. Each target
 # gets one core (at most JOBS at once, default 4). Logs, new corpus entries and crashes go to
 # build/fuzz/runs/<target>/; a crash input should be copied to tests/fuzz/regressions/<target>/
 # and given a regression test. Exits non-zero when any target found something.
@@ -8,10 +9,14 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-600}"
 jobs="${JOBS:-4}"
-targets=(fuzz_record fuzz_prefs_file fuzz_mesh)
-for kind in $(sed -n 's/^set(FUZZ_ASSET_KINDS \(.*\))$/\1/p' tests/fuzz/CMakeLists.txt); do
-  targets+=("fuzz_asset_${kind}")
-done
+targets=()
+for name in "${@:2}"; do targets+=("fuzz_${name}"); done
+if ((${#targets[@]} == 0)); then
+  targets=(fuzz_record fuzz_prefs_file fuzz_mesh)
+  for kind in $(sed -n 's/^set(FUZZ_ASSET_KINDS \(.*\))$/\1/p' tests/fuzz/CMakeLists.txt); do
+    targets+=("fuzz_asset_${kind}")
+  done
+fi
 
 cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DGAME_FUZZ=ON -DGAME_WERROR=OFF \
@@ -23,10 +28,13 @@ run_one() {
   local dir="build/fuzz/runs/${name}"
   rm -rf "${dir}"
   mkdir -p "${dir}/corpus" "${dir}/crashes"
+  local seeds=("tests/fuzz/corpus/${name}")
+  # A target that never found anything has no regressions folder yet.
+  [[ -d "tests/fuzz/regressions/${name}" ]] && seeds+=("tests/fuzz/regressions/${name}")
   ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     "build/fuzz/tests/fuzz/${target}" -max_total_time="${seconds}" -timeout=10 -rss_limit_mb=2048 \
     -max_len=16384 -print_final_stats=1 -artifact_prefix="${dir}/crashes/" \
-    "${dir}/corpus" "tests/fuzz/corpus/${name}" "tests/fuzz/regressions/${name}" \
+    "${dir}/corpus" "${seeds[@]}" \
     >"${dir}/log.txt" 2>&1
 }
 

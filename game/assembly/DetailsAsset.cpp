@@ -11,6 +11,18 @@ namespace Velkor {
 namespace {
 using Json = nlohmann::json;
 
+// Ranges of sane values, far beyond what a level needs.
+constexpr float kMostDetailSize = 10.0f;  // in ball sizes
+constexpr float kMostReloadTime = 60.0f;  // seconds
+constexpr float kMostBulletSize = 10.0f;
+constexpr float kMostSpinSpeed = 7200.0f;  // degrees per second, either way
+constexpr float kMostSpeedGain = 100.0f;   // spin level per second
+constexpr size_t kMostLevels = 1000;
+constexpr float kMostEnemyDistance = 1000.0f;  // world units from the battle's centre
+constexpr float kMostMachineReach = 100.0f;    // ball sizes from the machine's root
+constexpr size_t kMostEnemyBalls = 500;
+constexpr size_t kMostMountingPoints = 50;
+
 // Runs `read` on the document of `file`, turning a reader's error into the result.
 template <class T, class Read>
 AssetResult<T> FromDocument(AssetResult<Json> document, const std::string& file, Read&& read) {
@@ -25,12 +37,6 @@ AssetResult<T> FromDocument(AssetResult<Json> document, const std::string& file,
     }
 }
 
-float Positive(const AssetReader& reader, std::string_view name, float fallback) {
-    const float value = reader.Float(name, fallback);
-    if (!(value > 0.0f)) reader.Fail(name, "must be above 0");
-    return value;
-}
-
 DetailDefinition ReadDetail(const AssetReader& reader) {
     DetailDefinition detail;
     detail.name = reader.String("name");
@@ -39,18 +45,21 @@ DetailDefinition ReadDetail(const AssetReader& reader) {
                                                     {"topPropeller", EDetailKind::TopPropeller},
                                                     {"backPropeller", EDetailKind::BackPropeller}});
     detail.label = reader.String("label", detail.name);
-    detail.size = Positive(reader, "size", detail.size);
-    detail.minTimeForRechanger = reader.Float("minTimeForRechanger", detail.minTimeForRechanger);
-    detail.maxTimeForRechanger = reader.Float("maxTimeForRechanger", detail.maxTimeForRechanger);
+    detail.size = AssetValues::Positive(reader, "size", detail.size, kMostDetailSize);
+    detail.minTimeForRechanger =
+        reader.Float("minTimeForRechanger", detail.minTimeForRechanger, 0.0f, kMostReloadTime);
+    detail.maxTimeForRechanger =
+        reader.Float("maxTimeForRechanger", detail.maxTimeForRechanger, 0.0f, kMostReloadTime);
     if (detail.minTimeForRechanger < 0.0f ||
         detail.minTimeForRechanger > detail.maxTimeForRechanger)
         reader.Fail("maxTimeForRechanger",
                     "expects 0 <= minTimeForRechanger <= maxTimeForRechanger");
-    detail.bulletSizeMultiplyer =
-        Positive(reader, "bulletSizeMultiplyer", detail.bulletSizeMultiplyer);
-    detail.bladeSpinSpeed = reader.Float("bladeSpinSpeed", detail.bladeSpinSpeed);
-    detail.increasingSpeedSpeed =
-        Positive(reader, "increasingSpeedSpeed", detail.increasingSpeedSpeed);
+    detail.bulletSizeMultiplyer = AssetValues::Positive(
+        reader, "bulletSizeMultiplyer", detail.bulletSizeMultiplyer, kMostBulletSize);
+    detail.bladeSpinSpeed =
+        reader.Float("bladeSpinSpeed", detail.bladeSpinSpeed, -kMostSpinSpeed, kMostSpinSpeed);
+    detail.increasingSpeedSpeed = AssetValues::Positive(
+        reader, "increasingSpeedSpeed", detail.increasingSpeedSpeed, kMostSpeedGain);
     return detail;
 }
 
@@ -97,20 +106,10 @@ std::vector<std::string> ReadSet(const AssetReader& reader,
     return set;
 }
 
-glm::vec2 Point(const AssetReader& reader, const std::string& field, const Json& value) {
-    if (!value.is_array() || value.size() != 2 || !value[0].is_number() || !value[1].is_number())
-        reader.Fail(field, "expected [x, y]");
-    return {value[0].get<float>(), value[1].get<float>()};
-}
-
-std::vector<glm::vec2> Points(const AssetReader& reader, std::string_view name) {
-    std::vector<glm::vec2> points;
-    if (!reader.Has(name)) return points;
-    const Json& list = reader.Node().at(std::string(name));
-    if (!list.is_array()) reader.Fail(name, "expected a list of [x, y]");
-    for (size_t i = 0; i < list.size(); ++i)
-        points.push_back(Point(reader, std::string(name) + "[" + std::to_string(i) + "]", list[i]));
-    return points;
+// An optional list of points of the machine, empty when missing.
+std::vector<glm::vec2> Points(const AssetReader& reader, std::string_view name, size_t most) {
+    if (!reader.Has(name)) return {};
+    return AssetValues::Vector2List(reader, name, kMostMachineReach, most);
 }
 
 // Reads the level list against the known details.
@@ -120,6 +119,9 @@ auto LevelSetsOf(const std::vector<DetailDefinition>& details) {
         for (const AssetReader& level : root.Items("itemsPrefabsVariations"))
             sets.push_back(ReadSet(level, details));
         if (sets.empty()) root.Fail("itemsPrefabsVariations", "needs at least one level");
+        if (sets.size() > kMostLevels)
+            root.Fail("itemsPrefabsVariations",
+                      "has more than " + std::to_string(kMostLevels) + " levels");
         return sets;
     };
 }
@@ -127,11 +129,11 @@ auto LevelSetsOf(const std::vector<DetailDefinition>& details) {
 EnemyMachineDefinition ReadEnemyMachine(const AssetReader& root) {
     EnemyMachineDefinition enemy;
     enemy.name = root.String("name");
-    enemy.position = AssetValues::Vector2(root, "position");
-    enemy.balls = Points(root, "balls");
+    enemy.position = AssetValues::Vector2(root, "position", kMostEnemyDistance);
+    enemy.balls = Points(root, "balls", kMostEnemyBalls);
     if (enemy.balls.empty()) root.Fail("balls", "needs at least one ball");
-    enemy.gunPoints = Points(root, "gunPoints");
-    enemy.chainsawPoints = Points(root, "chainsawPoints");
+    enemy.gunPoints = Points(root, "gunPoints", kMostMountingPoints);
+    enemy.chainsawPoints = Points(root, "chainsawPoints", kMostMountingPoints);
     return enemy;
 }
 EDetailKind KindOf(const std::vector<DetailDefinition>& details, const std::string& name) {

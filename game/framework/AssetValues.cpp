@@ -1,6 +1,7 @@
 #include "game/framework/AssetValues.h"
 
 #include <cctype>
+#include <sstream>
 #include <string>
 
 namespace Velkor::AssetValues {
@@ -66,14 +67,14 @@ engine::Color HexColor(const AssetReader& reader, std::string_view name, engine:
     return color;
 }
 
-glm::vec2 Vector2(const AssetReader& reader, std::string_view name) {
+glm::vec2 Vector2(const AssetReader& reader, std::string_view name, float limit) {
     Require(reader, name, "[x, y]");
-    return Vector2(reader, name, glm::vec2(0.0f));
+    return Vector2(reader, name, glm::vec2(0.0f), limit);
 }
 
-glm::vec3 Vector3(const AssetReader& reader, std::string_view name) {
+glm::vec3 Vector3(const AssetReader& reader, std::string_view name, float limit) {
     Require(reader, name, "[x, y, z]");
-    return Vector3(reader, name, glm::vec3(0.0f));
+    return Vector3(reader, name, glm::vec3(0.0f), limit);
 }
 
 engine::Color HexColor(const AssetReader& reader, std::string_view name) {
@@ -81,10 +82,32 @@ engine::Color HexColor(const AssetReader& reader, std::string_view name) {
     return HexColor(reader, name, engine::colors::kWhite);
 }
 
-float Positive(const AssetReader& reader, std::string_view name) {
+float Number(const AssetReader& reader, std::string_view name, float min, float max) {
     const float value = reader.Float(name);
-    if (value <= 0.0f) reader.Fail(name, "must be above 0");
+    if (!(value >= min && value <= max)) reader.FailRange(name, min, max);
     return value;
+}
+
+int Integer(const AssetReader& reader, std::string_view name, int min, int max) {
+    const int value = reader.Int(name);
+    if (value < min || value > max) reader.FailRange(name, min, max);
+    return value;
+}
+
+float Positive(const AssetReader& reader, std::string_view name, float fallback, float max) {
+    const float value = reader.Float(name, fallback);
+    if (value <= 0.0f) reader.Fail(name, "must be above 0");
+    if (value > max) {
+        std::ostringstream text;
+        text << "must be at most " << max;
+        reader.Fail(name, text.str());
+    }
+    return value;
+}
+
+float Positive(const AssetReader& reader, std::string_view name, float max) {
+    Require(reader, name, "a number");
+    return Positive(reader, name, 1.0f, max);
 }
 
 int Layer(const AssetReader& reader, std::string_view name) {
@@ -93,18 +116,19 @@ int Layer(const AssetReader& reader, std::string_view name) {
     return layer;
 }
 
-std::vector<glm::vec2> Vector2List(const AssetReader& reader, std::string_view name) {
+std::vector<glm::vec2> Vector2List(const AssetReader& reader, std::string_view name, float limit,
+                                   size_t most) {
     Require(reader, name, "a list of [x, y]");
     const Json& list = reader.Node().at(std::string(name));
     if (!list.is_array()) reader.Fail(name, "expected a list of [x, y]");
+    if (list.size() > most) reader.Fail(name, "has more than " + std::to_string(most) + " entries");
     std::vector<glm::vec2> out;
     for (size_t i = 0; i < list.size(); ++i) {
         const Json& value = list[i];
-        if (!value.is_array() || value.size() != 2 || !value[0].is_number() ||
-            !value[1].is_number()) {
-            reader.Fail(std::string(name) + "[" + std::to_string(i) + "]", "expected [x, y]");
-        }
-        out.emplace_back(value[0].get<float>(), value[1].get<float>());
+        const std::string field = std::string(name) + "[" + std::to_string(i) + "]";
+        if (!value.is_array() || value.size() != 2) reader.Fail(field, "expected [x, y]");
+        out.emplace_back(reader.NumberIn(field, value[0], -limit, limit),
+                         reader.NumberIn(field, value[1], -limit, limit));
     }
     return out;
 }

@@ -24,14 +24,21 @@ glm::vec3 Vector3(const AssetReader& reader, std::string_view name, glm::vec3 fa
                   float limit = kMaxComponent);
 engine::Color HexColor(const AssetReader& reader, std::string_view name, engine::Color fallback);
 /// Required fields: a missing one is an error too.
-glm::vec2 Vector2(const AssetReader& reader, std::string_view name);
-glm::vec3 Vector3(const AssetReader& reader, std::string_view name);
+glm::vec2 Vector2(const AssetReader& reader, std::string_view name, float limit = kMaxComponent);
+glm::vec3 Vector3(const AssetReader& reader, std::string_view name, float limit = kMaxComponent);
 engine::Color HexColor(const AssetReader& reader, std::string_view name);
-/// A required number above 0.
-float Positive(const AssetReader& reader, std::string_view name);
+/// A required number within [min, max].
+float Number(const AssetReader& reader, std::string_view name, float min, float max);
+/// A required integer within [min, max].
+int Integer(const AssetReader& reader, std::string_view name, int min, int max);
+/// A number above 0 and at most `max`; `fallback` when missing, or required without one.
+float Positive(const AssetReader& reader, std::string_view name, float fallback, float max);
+float Positive(const AssetReader& reader, std::string_view name, float max);
 /// A required physics or render layer, 0 to 31.
 int Layer(const AssetReader& reader, std::string_view name);
-/// A required list of [x, y] pairs (possibly empty); a bad element names its index.
-std::vector<glm::vec2> Vector2List(const AssetReader& reader, std::string_view name);
+/// A required list of at most `most` [x, y] pairs (possibly empty), components within
+/// [-limit, limit]; a bad element names its index.
+std::vector<glm::vec2> Vector2List(const AssetReader& reader, std::string_view name, float limit,
+                                   size_t most);
 
 }  // namespace Velkor::AssetValues

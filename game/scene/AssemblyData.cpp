@@ -1,5 +1,7 @@
 #include "game/scene/AssemblyData.h"
 
+#include <cstdint>
+
 #include "game/framework/AssetLoader.h"
 #include "game/framework/AssetReader.h"
 #include "game/framework/AssetValues.h"
@@ -8,10 +10,22 @@ namespace Velkor {
 
 namespace {
 
+// Ranges of sane values, far beyond what a level needs: the drawing surface is about 10 by 8
+// world units and a hull has a few dozen balls.
+constexpr float kMostBallSize = 5.0f;
+constexpr float kMostBallMass = 1000.0f;
+constexpr int kMostPoolSize = 1000;
+constexpr float kMostWeldReach = 1.0f;
+constexpr float kMostStrokeSpacing = 5.0f;
+constexpr float kMostDistance = 100.0f;  // of a scene object, check point or zone
+constexpr size_t kMostCheckPoints = 16;
+constexpr int kMostLevel = 9999;
+constexpr size_t kMostSceneObjects = 32;
+
 AssemblyData::Ball ReadBall(const AssetReader& reader) {
     AssemblyData::Ball ball;
-    ball.size = AssetValues::Positive(reader, "size");
-    ball.mass = AssetValues::Positive(reader, "mass");
+    ball.size = AssetValues::Positive(reader, "size", kMostBallSize);
+    ball.mass = AssetValues::Positive(reader, "mass", kMostBallMass);
     ball.color = AssetValues::HexColor(reader, "color");
     ball.attackedColor = AssetValues::HexColor(reader, "attackedColor");
     ball.layer = AssetValues::Layer(reader, "layer");
@@ -19,7 +33,8 @@ AssemblyData::Ball ReadBall(const AssetReader& reader) {
 }
 
 std::vector<glm::vec2> ZoneSizes(const AssetReader& reader, size_t checkPoints) {
-    std::vector<glm::vec2> sizes = AssetValues::Vector2List(reader, "zoneSizes");
+    std::vector<glm::vec2> sizes =
+        AssetValues::Vector2List(reader, "zoneSizes", kMostDistance, kMostCheckPoints);
     if (sizes.size() != checkPoints) {
         reader.Fail("zoneSizes", "has " + std::to_string(sizes.size()) + " entries for " +
                                      std::to_string(checkPoints) + " check points");
@@ -37,8 +52,11 @@ std::vector<int> Levels(const AssetReader& reader) {
     if (!reader.Has("levels")) return levels;
     const nlohmann::json& list = reader.Node().at("levels");
     for (size_t i = 0; list.is_array() && i < list.size(); ++i) {
-        if (!list[i].is_number_integer() || list[i].get<int>() < 1) {
-            reader.Fail("levels[" + std::to_string(i) + "]", "expected a level number from 1");
+        // Read as 64 bits: a larger number must not wrap into the range.
+        if (!list[i].is_number_integer() || list[i].get<std::int64_t>() < 1 ||
+            list[i].get<std::int64_t>() > kMostLevel) {
+            reader.Fail("levels[" + std::to_string(i) + "]",
+                        "expected a level number from 1 to " + std::to_string(kMostLevel));
         }
         levels.push_back(list[i].get<int>());
     }
@@ -54,8 +72,9 @@ AssemblyData::SceneObject ReadSceneObject(const AssetReader& reader) {
                                              {"foot", Kind::Foot},
                                              {"topPropeller", Kind::TopPropeller},
                                              {"backPropeller", Kind::BackPropeller}});
-    object.position = AssetValues::Vector2(reader, "position");
-    object.checkPoints = AssetValues::Vector2List(reader, "checkPoints");
+    object.position = AssetValues::Vector2(reader, "position", kMostDistance);
+    object.checkPoints =
+        AssetValues::Vector2List(reader, "checkPoints", kMostDistance, kMostCheckPoints);
     object.zoneSizes = ZoneSizes(reader, object.checkPoints.size());
     object.levels = Levels(reader);
     return object;
@@ -63,11 +82,9 @@ AssemblyData::SceneObject ReadSceneObject(const AssetReader& reader) {
 
 void ReadHull(const AssetReader& reader, AssemblyData& data) {
     data.ball = ReadBall(reader.Child("ball"));
-    data.poolSize = reader.Int("poolSize");
-    if (data.poolSize < 1) reader.Fail("poolSize", "must be at least 1");
-    data.weldReach = reader.Float("weldReach");
-    if (data.weldReach < 0.0f) reader.Fail("weldReach", "must not be negative");
-    data.strokeSpacing = AssetValues::Positive(reader, "strokeSpacing");
+    data.poolSize = AssetValues::Integer(reader, "poolSize", 1, kMostPoolSize);
+    data.weldReach = AssetValues::Number(reader, "weldReach", 0.0f, kMostWeldReach);
+    data.strokeSpacing = AssetValues::Positive(reader, "strokeSpacing", kMostStrokeSpacing);
     reader.RejectUnknownFields();
 }
 
@@ -78,6 +95,9 @@ void ReadSceneObjects(const AssetReader& reader, AssemblyData& data) {
         pilots += data.sceneObjects.back().kind == AssemblyData::ObjectKind::Pilot;
     }
     if (pilots != 1) reader.Fail("sceneObjects", "needs exactly one pilot");
+    if (data.sceneObjects.size() > kMostSceneObjects)
+        reader.Fail("sceneObjects",
+                    "has more than " + std::to_string(kMostSceneObjects) + " entries");
     reader.RejectUnknownFields();
 }
 

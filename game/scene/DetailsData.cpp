@@ -10,18 +10,36 @@ T OrThrow(AssetResult<T> result, const char* file) {
     const AssetError& error = result.Error();
     throw AssetError(file, error.Field(), error.Problem());
 }
+// The three files in order, each read by `readDetails`, `readLevels` (given the details) and
+// `readEnemy`; the first bad one throws.
+template <class ReadDetails, class ReadLevels, class ReadEnemy>
+DetailsData Assemble(ReadDetails&& readDetails, ReadLevels&& readLevels, ReadEnemy&& readEnemy) {
+    DetailsData data;
+    data.details = OrThrow(readDetails(), DetailsData::kDetailsFile);
+    data.levels = OrThrow(readLevels(data.details), DetailsData::kLevelsFile);
+    data.enemy = OrThrow(readEnemy(), DetailsData::kEnemyFile);
+    if (auto error = DetailsAsset::CheckEnemyMounting(data.levels, DetailsData::kLevelsFile,
+                                                      data.details, data.enemy))
+        throw *error;
+    return data;
+}
 }  // namespace
 
 DetailsData DetailsData::Load(const std::filesystem::path& assetsFolder) {
-    DetailsData data;
-    data.details = OrThrow(DetailsAsset::ReadDetails(assetsFolder / kDetailsFile), kDetailsFile);
-    data.levels =
-        OrThrow(DetailsAsset::ReadLevels(assetsFolder / kLevelsFile, data.details), kLevelsFile);
-    data.enemy = OrThrow(DetailsAsset::ReadEnemy(assetsFolder / kEnemyFile), kEnemyFile);
-    if (auto error =
-            DetailsAsset::CheckEnemyMounting(data.levels, kLevelsFile, data.details, data.enemy))
-        throw *error;
-    return data;
+    return Assemble([&] { return DetailsAsset::ReadDetails(assetsFolder / kDetailsFile); },
+                    [&](const auto& details) {
+                        return DetailsAsset::ReadLevels(assetsFolder / kLevelsFile, details);
+                    },
+                    [&] { return DetailsAsset::ReadEnemy(assetsFolder / kEnemyFile); });
+}
+
+DetailsData DetailsData::Parse(std::string_view detailsText, std::string_view levelsText,
+                               std::string_view enemyText) {
+    return Assemble([&] { return DetailsAsset::ParseDetails(detailsText, kDetailsFile); },
+                    [&](const auto& details) {
+                        return DetailsAsset::ParseLevels(levelsText, kLevelsFile, details);
+                    },
+                    [&] { return DetailsAsset::ParseEnemy(enemyText, kEnemyFile); });
 }
 
 }  // namespace Velkor

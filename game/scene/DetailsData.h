@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string_view>
 #include <vector>
 
 #include "game/assembly/DetailDefinition.h"
@@ -23,6 +24,9 @@ struct DetailsData {
     /// Reads the three files of `assetsFolder`; a bad one (a level naming an unknown detail, a
     /// level the enemy cannot carry) throws the AssetError naming the file and the field.
     [[nodiscard]] static DetailsData Load(const std::filesystem::path& assetsFolder);
+    /// The same from the three files' text.
+    [[nodiscard]] static DetailsData Parse(std::string_view detailsText,
+                                           std::string_view levelsText, std::string_view enemyText);
 };
 
 }  // namespace Velkor

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string_view>
 
 #include <glm/glm.hpp>
 
@@ -34,6 +35,8 @@ struct DrawingSurfaceData {
 
     /// Reads `assetsFolder`/kFile; a missing file or a bad field throws the AssetError naming it.
     [[nodiscard]] static DrawingSurfaceData Load(const std::filesystem::path& assetsFolder);
+    /// The same from the file's text.
+    [[nodiscard]] static DrawingSurfaceData Parse(std::string_view text);
 };
 
 }  // namespace Velkor

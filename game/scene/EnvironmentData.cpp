@@ -9,21 +9,22 @@ namespace Velkor {
 namespace {
 
 constexpr size_t kMostLights = 4;
+// Ranges of sane values: a light far brighter than the sun of the shipped scene, fog that hides
+// everything within a world unit.
+constexpr float kMostDegrees = 360.0f;
+constexpr float kMostIntensity = 10.0f;
+constexpr float kMostFogDensity = 10.0f;
 
 EnvironmentData::Light ReadLight(const AssetReader& reader) {
     EnvironmentData::Light light;
-    light.rotation = AssetValues::Vector3(reader, "rotation");
+    light.rotation = AssetValues::Vector3(reader, "rotation", kMostDegrees);
     light.color = AssetValues::HexColor(reader, "color");
-    light.intensity = reader.Float("intensity");
-    if (light.intensity < 0.0f) reader.Fail("intensity", "must not be negative");
+    light.intensity = AssetValues::Number(reader, "intensity", 0.0f, kMostIntensity);
     return light;
 }
 
-}  // namespace
-
-EnvironmentData EnvironmentData::Load(const std::filesystem::path& assetsFolder) {
-    const nlohmann::json json = AssetLoader::ReadJson(assetsFolder / kFile).ValueOrThrow();
-    const AssetReader reader(json, kFile);
+EnvironmentData FromDocument(const nlohmann::json& json) {
+    const AssetReader reader(json, EnvironmentData::kFile);
     EnvironmentData data;
     const AssetReader sky = reader.Child("sky");
     data.skyTop = AssetValues::HexColor(sky, "top");
@@ -33,12 +34,21 @@ EnvironmentData EnvironmentData::Load(const std::filesystem::path& assetsFolder)
     const AssetReader fog = reader.Child("fog");
     data.fog = fog.Bool("enabled");
     data.fogColor = AssetValues::HexColor(fog, "color");
-    data.fogDensity = fog.Float("density");
-    if (data.fogDensity < 0.0f) fog.Fail("density", "must not be negative");
+    data.fogDensity = AssetValues::Number(fog, "density", 0.0f, kMostFogDensity);
     for (const AssetReader& light : reader.Items("lights")) data.lights.push_back(ReadLight(light));
     if (data.lights.size() > kMostLights) reader.Fail("lights", "at most 4 lights are drawn");
     reader.RejectUnknownFields();
     return data;
+}
+
+}  // namespace
+
+EnvironmentData EnvironmentData::Load(const std::filesystem::path& assetsFolder) {
+    return FromDocument(AssetLoader::ReadJson(assetsFolder / kFile).ValueOrThrow());
+}
+
+EnvironmentData EnvironmentData::Parse(std::string_view text) {
+    return FromDocument(AssetLoader::ParseJson(text, kFile).ValueOrThrow());
 }
 
 }  // namespace Velkor

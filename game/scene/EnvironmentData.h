@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string_view>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -29,6 +30,8 @@ struct EnvironmentData {
 
     /// Reads `assetsFolder`/kFile; a missing file or a bad field throws the AssetError naming it.
     [[nodiscard]] static EnvironmentData Load(const std::filesystem::path& assetsFolder);
+    /// The same from the file's text.
+    [[nodiscard]] static EnvironmentData Parse(std::string_view text);
 };
 
 }  // namespace Velkor

@@ -41,6 +41,12 @@ TEST(AssemblyData, BadSceneObjectsStopStartUpNamingFileAndField) {
         {R"("checkPoints": [[0, -1]], "zoneSizes": [[0.3, -0.1]])", "sceneObjects[0].zoneSizes[0]"},
         {R"("checkPoints": [[0, -1]], "zoneSizes": [[0.3]])", "sceneObjects[0].zoneSizes[0]"},
         {R"("checkPoints": [], "zoneSizes": [], "levels": [0])", "sceneObjects[0].levels[0]"},
+        // Out of range: a number that would wrap into the range, places far off the surface.
+        {R"("checkPoints": [], "zoneSizes": [], "levels": [4294967297])",
+         "sceneObjects[0].levels[0]"},
+        {R"("checkPoints": [[0, 1e30]], "zoneSizes": [[0.3, 0.3]])",
+         "sceneObjects[0].checkPoints[0]"},
+        {R"("checkPoints": [[0, -1]], "zoneSizes": [[1e39, 0.3]])", "sceneObjects[0].zoneSizes[0]"},
     };
     for (const Case& c : cases) {
         try {
@@ -55,6 +61,34 @@ TEST(AssemblyData, BadSceneObjectsStopStartUpNamingFileAndField) {
         AssemblyData::Parse(kHull, Objects(R"("checkPoints": [], "zoneSizes": [])"));
     EXPECT_EQ(fine.poolSize, 60);
     EXPECT_TRUE(fine.sceneObjects[0].checkPoints.empty());
+}
+
+// Numbers far beyond any level stop start-up rather than allocating a huge pool or giving the
+// physics balls it cannot handle.
+TEST(AssemblyData, HullNumbersOutOfRangeStopStartUpNamingFileAndField) {
+    struct Case {
+        std::string from, to, field;
+    } cases[] = {
+        {R"("poolSize": 60)", R"("poolSize": 2000000000)", "poolSize"},
+        {R"("size": 0.5)", R"("size": 1e30)", "ball.size"},
+        {R"("mass": 1)", R"("mass": 1e30)", "ball.mass"},
+        {R"("weldReach": 0.15)", R"("weldReach": 40)", "weldReach"},
+        {R"("strokeSpacing": 0.1)", R"("strokeSpacing": 1e9)", "strokeSpacing"},
+    };
+    const std::string objects = Objects(R"("checkPoints": [], "zoneSizes": [])");
+    for (const Case& c : cases) {
+        std::string hull = kHull;
+        const size_t at = hull.find(c.from);
+        ASSERT_NE(at, std::string::npos) << c.from;
+        hull.replace(at, c.from.size(), c.to);
+        try {
+            (void)AssemblyData::Parse(hull, objects);
+            ADD_FAILURE() << c.field;
+        } catch (const Velkor::AssetError& error) {
+            EXPECT_EQ(error.File(), AssemblyData::kHullFile);
+            EXPECT_EQ(error.Field(), c.field);
+        }
+    }
 }
 
 TEST(AssemblyData, TheShippedFilesLoad) {

@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -23,6 +24,19 @@ const std::vector<DetailDefinition> kKnown = [] {
     saw.name = "Chainsaw";
     saw.kind = EDetailKind::Chainsaw;
     return std::vector<DetailDefinition>{gun, saw};
+}();
+
+template <class T>
+std::optional<AssetError> ErrorOf(const AssetResult<T>& result) {
+    if (result) return std::nullopt;
+    return result.Error();
+}
+
+// More levels than any game needs.
+const std::string kTooManyLevels = [] {
+    std::string text = R"({"itemsPrefabsVariations": [{"itemsPrefabs": ["Gun"]})";
+    for (int i = 0; i < 1000; ++i) text += R"(, {"itemsPrefabs": ["Gun"]})";
+    return text + "]}";
 }();
 
 struct BadLevels {
@@ -59,25 +73,61 @@ INSTANTIATE_TEST_SUITE_P(
         BadLevels{"NoLevels", R"({"itemsPrefabsVariations": []})", "itemsPrefabsVariations"},
         BadLevels{"MisspeltField",
                   R"({"itemsPrefabsVariations": [{"itemsPrefabs": ["Gun"], "bonus": 1}]})",
-                  "itemsPrefabsVariations[0].bonus"}),
+                  "itemsPrefabsVariations[0].bonus"},
+        BadLevels{"TooManyLevels", kTooManyLevels.c_str(), "itemsPrefabsVariations"}),
     [](const auto& param) { return std::string(param.param.name); });
 
-TEST(DetailFile, RejectsUnknownKindsDuplicatesAndBadReloads) {
-    const auto kind = DetailsAsset::ParseDetails(
-        R"({"details": [{"name": "Gun", "kind": "laser"}]})", "details/details.json");
-    ASSERT_FALSE(kind);
-    EXPECT_EQ(kind.Error().Field(), "details[0].kind");
-    const auto twice = DetailsAsset::ParseDetails(
-        R"({"details": [{"name": "Gun", "kind": "gun"}, {"name": "Gun", "kind": "gun"}]})",
-        "details/details.json");
-    ASSERT_FALSE(twice);
-    EXPECT_EQ(twice.Error().Field(), "details[1].name");
-    const auto reload = DetailsAsset::ParseDetails(
-        R"({"details": [{"name": "Gun", "kind": "gun", "minTimeForRechanger": 2,
-                         "maxTimeForRechanger": 1}]})",
-        "details/details.json");
-    ASSERT_FALSE(reload);
-    EXPECT_EQ(reload.Error().Field(), "details[0].maxTimeForRechanger");
+// A bad detail or enemy file stops start-up naming the file and the field; numbers far beyond
+// any level (a detail as big as the world, a blade spun to infinity) are bad too.
+TEST(DetailAndEnemyFiles, RejectBadFieldsNamingFileAndField) {
+    struct Case {
+        const char* file;
+        const char* text;
+        const char* field;
+    } cases[] = {
+        {DetailsData::kDetailsFile, R"({"details": [{"name": "Gun", "kind": "laser"}]})",
+         "details[0].kind"},
+        {DetailsData::kDetailsFile,
+         R"({"details": [{"name": "Gun", "kind": "gun"}, {"name": "Gun", "kind": "gun"}]})",
+         "details[1].name"},
+        {DetailsData::kDetailsFile,
+         R"({"details": [{"name": "Gun", "kind": "gun", "minTimeForRechanger": 2,
+                          "maxTimeForRechanger": 1}]})",
+         "details[0].maxTimeForRechanger"},
+        {DetailsData::kDetailsFile,
+         R"({"details": [{"name": "Gun", "kind": "gun", "size": 1e30}]})", "details[0].size"},
+        {DetailsData::kDetailsFile,
+         R"({"details": [{"name": "Gun", "kind": "gun", "maxTimeForRechanger": 1e9}]})",
+         "details[0].maxTimeForRechanger"},
+        {DetailsData::kDetailsFile,
+         R"({"details": [{"name": "Gun", "kind": "gun", "bulletSizeMultiplyer": 1e30}]})",
+         "details[0].bulletSizeMultiplyer"},
+        {DetailsData::kDetailsFile,
+         R"({"details": [{"name": "Saw", "kind": "chainsaw", "bladeSpinSpeed": -1e30}]})",
+         "details[0].bladeSpinSpeed"},
+        {DetailsData::kDetailsFile,
+         R"({"details": [{"name": "Fan", "kind": "backPropeller", "increasingSpeedSpeed": 1e9}]})",
+         "details[0].increasingSpeedSpeed"},
+        {DetailsData::kEnemyFile, R"({"name": "E", "position": [0, 0], "balls": []})", "balls"},
+        {DetailsData::kEnemyFile, R"({"name": "E", "position": [1e30, 0], "balls": [[0, 0]]})",
+         "position"},
+        // A float cannot hold 1e39: once read as infinity.
+        {DetailsData::kEnemyFile, R"({"name": "E", "position": [0, 0], "balls": [[0, 1e39]]})",
+         "balls[0]"},
+        {DetailsData::kEnemyFile,
+         R"({"name": "E", "position": [0, 0], "balls": [[0, 0]], "gunPoints": [[0, 0], 1]})",
+         "gunPoints[1]"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.field);
+        const std::optional<AssetError> error =
+            c.file == std::string(DetailsData::kEnemyFile)
+                ? ErrorOf(DetailsAsset::ParseEnemy(c.text, c.file))
+                : ErrorOf(DetailsAsset::ParseDetails(c.text, c.file));
+        ASSERT_TRUE(error);
+        EXPECT_EQ(error->File(), c.file);
+        EXPECT_EQ(error->Field(), c.field);
+    }
 }
 
 // The shipped data: at least ten levels, the first ones a gun and a top propeller, later ones

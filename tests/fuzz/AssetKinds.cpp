@@ -1,11 +1,20 @@
 #include "AssetKinds.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <fstream>
+#include <initializer_list>
+#include <iterator>
 #include <string>
 
 #include "engine/core/Api.h"
 #include "engine/render/ParticleSystem.h"
+#include "game/framework/AssetError.h"
 #include "game/framework/EffectLibrary.h"
+#include "game/scene/AssemblyData.h"
+#include "game/scene/DetailsData.h"
+#include "game/scene/DrawingSurfaceData.h"
+#include "game/scene/EnvironmentData.h"
 
 namespace fuzz {
 
@@ -28,8 +37,79 @@ void LoadEffect(std::string_view text) {
     }
 }
 
+// The text of a shipped asset, for the files of a loader that are not the one fuzzed.
+std::string Shipped(const char* file) {
+    std::ifstream in(std::string(GAME_ASSETS_DIR) + "/" + file, std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(in)), {});
+    if (text.empty()) std::abort();  // the build points at the wrong assets folder
+    return text;
+}
+
+// Runs a loader of the game scene; its one documented failure is an AssetError naming one of
+// `files`: the one fuzzed, or a shipped one beside it whose check the fuzzed one can fail (the
+// shipped levels name the shipped details, and need enough mounting points on the enemy).
+template <class Load>
+void ExpectOnlyAssetError(std::initializer_list<std::string_view> files, Load&& load) {
+    try {
+        (void)load();
+    } catch (const Velkor::AssetError& error) {
+        if (std::find(files.begin(), files.end(), error.File()) == files.end()) std::abort();
+        if (error.Problem().empty()) std::abort();
+    }
+}
+
+void LoadHull(std::string_view text) {
+    static const std::string objects = Shipped(Velkor::AssemblyData::kSceneObjectsFile);
+    ExpectOnlyAssetError({Velkor::AssemblyData::kHullFile},
+                         [&] { return Velkor::AssemblyData::Parse(std::string(text), objects); });
+}
+
+void LoadSceneObjects(std::string_view text) {
+    static const std::string hull = Shipped(Velkor::AssemblyData::kHullFile);
+    ExpectOnlyAssetError({Velkor::AssemblyData::kSceneObjectsFile},
+                         [&] { return Velkor::AssemblyData::Parse(hull, std::string(text)); });
+}
+
+void LoadDetails(std::string_view text) {
+    static const std::string levels = Shipped(Velkor::DetailsData::kLevelsFile);
+    static const std::string enemy = Shipped(Velkor::DetailsData::kEnemyFile);
+    ExpectOnlyAssetError({Velkor::DetailsData::kDetailsFile, Velkor::DetailsData::kLevelsFile},
+                         [&] { return Velkor::DetailsData::Parse(text, levels, enemy); });
+}
+
+void LoadLevels(std::string_view text) {
+    static const std::string details = Shipped(Velkor::DetailsData::kDetailsFile);
+    static const std::string enemy = Shipped(Velkor::DetailsData::kEnemyFile);
+    ExpectOnlyAssetError({Velkor::DetailsData::kLevelsFile},
+                         [&] { return Velkor::DetailsData::Parse(details, text, enemy); });
+}
+
+void LoadEnemy(std::string_view text) {
+    static const std::string details = Shipped(Velkor::DetailsData::kDetailsFile);
+    static const std::string levels = Shipped(Velkor::DetailsData::kLevelsFile);
+    ExpectOnlyAssetError({Velkor::DetailsData::kEnemyFile, Velkor::DetailsData::kLevelsFile},
+                         [&] { return Velkor::DetailsData::Parse(details, levels, text); });
+}
+
+void LoadDrawingSurface(std::string_view text) {
+    ExpectOnlyAssetError({Velkor::DrawingSurfaceData::kFile},
+                         [&] { return Velkor::DrawingSurfaceData::Parse(text); });
+}
+
+void LoadEnvironment(std::string_view text) {
+    ExpectOnlyAssetError({Velkor::EnvironmentData::kFile},
+                         [&] { return Velkor::EnvironmentData::Parse(text); });
+}
+
 const AssetKind kKinds[] = {
     {"effects", LoadEffect},
+    {"hull", LoadHull},
+    {"scene_objects", LoadSceneObjects},
+    {"details", LoadDetails},
+    {"levels", LoadLevels},
+    {"enemy", LoadEnemy},
+    {"drawing_surface", LoadDrawingSurface},
+    {"environment", LoadEnvironment},
 };
 
 }  // namespace

@@ -148,6 +148,16 @@ TEST(GameSceneData, ABadFileStopsStartUpNamingTheFileAndTheField) {
          "lights[0].intensity"},
         {"scene/environment.json", R"("density": 0.01)", R"("density": 0.01, "thick": 1)",
          "fog.thick"},
+        // Numbers far beyond any scene: a camera lost in the distance, a blinding light.
+        {"scene/drawing_surface.json", R"("designResolution": [540, 960])",
+         R"("designResolution": [540, 1e30])", "camera.designResolution"},
+        {"scene/drawing_surface.json", R"([0.0, 0.0, -16.63])", R"([0.0, 0.0, -1e30])",
+         "camera.position"},
+        {"scene/drawing_surface.json", R"("thickness": 0.2)", R"("thickness": 1e30)",
+         "surface.thickness"},
+        {"scene/environment.json", R"("intensity": 1.0)", R"("intensity": 1e30)",
+         "lights[0].intensity"},
+        {"scene/environment.json", R"("density": 0.01)", R"("density": 1e9)", "fog.density"},
     };
     const fs::path assets = TempFolderForThisTest("assets");
     for (const Case& c : cases) {
