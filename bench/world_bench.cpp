@@ -57,9 +57,8 @@ void AddRestingHulls(int count) {
         Hull({12.0f * static_cast<float>(i % 10), 20.0f + 6.0f * static_cast<float>(i / 10), 0.0f});
 }
 
-// 5 spinning hulls and 60 bullets crossing them, everything awake: the cost of one physics step.
-void BM_BattleStep(benchmark::State& state) {
-    engine::Engine e(OneStepFrames());
+// 5 hulls set spinning, everything awake; returns one body of each hull, to keep it spinning.
+std::vector<engine::Rigidbody*> SpinningHulls() {
     std::vector<engine::Rigidbody*> spinners;
     for (int i = 0; i < 5; ++i) {
         engine::GameObject* hull = Hull({8.0f * static_cast<float>(i), 0.0f, 0.0f});
@@ -69,18 +68,53 @@ void BM_BattleStep(benchmark::State& state) {
         spinners.push_back(
             hull->transform().GetChild(0)->gameObject()->GetComponent<engine::Rigidbody>());
     }
+    return spinners;
+}
+
+void KeepSpinning(const std::vector<engine::Rigidbody*>& spinners) {
+    for (auto* s : spinners) {
+        if (s->IsSleeping() || glm::length(s->AngularVelocity()) < 0.3f)
+            s->SetAngularVelocity({0, 0, 0.6f});
+    }
+}
+
+glm::vec3 BulletStart(int i) {
+    return {-10.0f - 0.7f * static_cast<float>(i), -1.0f + 0.15f * static_cast<float>(i % 40),
+            0.0f};
+}
+
+// Runs 50 frames to settle, then times one frame (one physics step) per iteration; `perFrame`
+// is the game code's work before each frame.
+template <class PerFrame>
+void TimeFrames(benchmark::State& state, engine::Engine& e, PerFrame perFrame) {
+    for (int i = 0; i < 50; ++i) {
+        perFrame();
+        e.Frame();
+    }
+    for (auto _ : state) {
+        perFrame();
+        e.Frame();
+    }
+    state.counters["groups"] = static_cast<double>(e.Module<engine::PhysicsWorld>().GroupCount());
+}
+
+// 5 spinning hulls and 60 solid bullets (dynamic bodies) bouncing through them, everything
+// awake: the cost of one physics step.
+void BM_BattleStep(benchmark::State& state) {
+    engine::Engine e(OneStepFrames());
+    const std::vector<engine::Rigidbody*> spinners = SpinningHulls();
     std::vector<engine::Rigidbody*> bullets;
     for (int i = 0; i < 60; ++i) {
         auto* bullet = engine::GameObject::Create("Bullet");
-        bullet->transform().SetPosition({-10.0f - 0.7f * static_cast<float>(i),
-                                         -1.0f + 0.15f * static_cast<float>(i % 40), 0.0f});
+        bullet->transform().SetPosition(BulletStart(i));
         bullet->AddComponent<engine::SphereCollider>(0.1f);
         auto* rb = bullet->AddComponent<engine::Rigidbody>();
         rb->SetUseGravity(false);
         rb->SetMass(0.05f);
         bullets.push_back(rb);
     }
-    auto keepMoving = [&] {
+    TimeFrames(state, e, [&] {
+        // A few reads and rare writes, as game code does each frame.
         for (auto* b : bullets) {
             if (b->Position().x > 45.0f || glm::length(b->Velocity()) < 5.0f) {
                 const glm::vec3 p = b->Position();
@@ -88,22 +122,33 @@ void BM_BattleStep(benchmark::State& state) {
                 b->SetVelocity({25.0f, 0.0f, 0.0f});
             }
         }
-        for (auto* s : spinners) {
-            if (s->IsSleeping() || glm::length(s->AngularVelocity()) < 0.3f)
-                s->SetAngularVelocity({0, 0, 0.6f});
-        }
-    };
-    for (int i = 0; i < 50; ++i) {
-        keepMoving();
-        e.Frame();
-    }
-    for (auto _ : state) {
-        keepMoving();  // a few reads and rare writes, as game code does each frame
-        e.Frame();
-    }
-    state.counters["groups"] = static_cast<double>(e.Module<engine::PhysicsWorld>().GroupCount());
+        KeepSpinning(spinners);
+    });
 }
 BENCHMARK(BM_BattleStep)->Unit(benchmark::kMicrosecond);
+
+// The same world with the bullets the game's guns fire: trigger colliders without a body, moved
+// by position each frame at 25 units a second, reporting what they pass through.
+void BM_BattleStepTriggerBullets(benchmark::State& state) {
+    engine::Engine e(OneStepFrames());
+    const std::vector<engine::Rigidbody*> spinners = SpinningHulls();
+    std::vector<engine::Transform*> bullets;
+    for (int i = 0; i < 60; ++i) {
+        auto* bullet = engine::GameObject::Create("Bullet");
+        bullet->transform().SetPosition(BulletStart(i));
+        bullet->AddComponent<engine::SphereCollider>(0.1f)->SetIsTrigger(true);
+        bullets.push_back(&bullet->transform());
+    }
+    TimeFrames(state, e, [&] {
+        for (engine::Transform* b : bullets) {
+            glm::vec3 p = b->Position() + glm::vec3(25.0f * 0.02f, 0.0f, 0.0f);
+            if (p.x > 45.0f) p.x = -12.0f;
+            b->SetPosition(p);
+        }
+        KeepSpinning(spinners);
+    });
+}
+BENCHMARK(BM_BattleStepTriggerBullets)->Unit(benchmark::kMicrosecond);
 
 // One ball of a 50-ball hull destroyed each frame, with other hulls present; the hull is built
 // again (untimed) once it is used up.
