@@ -13,6 +13,7 @@
 #include "game/assembly/FreezeDrawingSystem.h"
 #include "game/assembly/HUDSystem.h"
 #include "game/assembly/ShowUsedBallsSystem.h"
+#include "game/scene/BattleTables.h"
 #include "game/scene/FirstEnemieSystem.h"
 #include "game/scene/LevelTitleSystem.h"
 #include "game/scene/SceneStartup.h"
@@ -80,11 +81,10 @@ void AddDetailSystems(GameStateSetuper& drawing, const GameSceneParts& parts) {
 }
 
 // Drawing: the player draws the hull, joins the pilot and the feet to it, then drags the details
-// onto it (details and drawing share this state). Its screen is the drawing screen.
-void AddDrawingState(engine::Transform& states, const GameSceneParts& parts) {
-    // Allowed changes: none yet. The start button will lead to Game, the menu's shop button to
-    // Shop, once those states are in this table.
-    GameStateSetuper& drawing = AddState(states, E::Drawing, {});
+// onto it (details and drawing share this state). Its screen is the drawing screen. The start
+// button leads to Game; the menu's shop button will lead to Shop once that state is here.
+GameStateSetuper& AddDrawingState(engine::Transform& states, const GameSceneParts& parts) {
+    GameStateSetuper& drawing = AddState(states, E::Drawing, {E::Game});
 
     // The level's title reads the player record, which injection has set before any OnInit.
     AddSystem<LevelTitleSystem>(drawing, "LevelTitleSystem")->levelTitle = parts.drawing.levelTitle;
@@ -92,10 +92,19 @@ void AddDrawingState(engine::Transform& states, const GameSceneParts& parts) {
     AddAssemblySystems(drawing, parts);
     // The menu unlocks once the hull reaches every check point.
     AddDetailSystems(drawing, parts);
+    return drawing;
 }
 
-// Game (the battle), Result (the result panels) and Shop go here, each as one function like
-// AddDrawingState, added to Build below in the order they are entered in a level.
+// The battle's own systems, area by area, in the order they must run within each state.
+void AddBattleSystems(const BattleTables::LevelStates& states, const GameSceneParts& parts) {
+    BattleTables::AddMatchStartSystems(states, parts);
+    BattleTables::AddPlayerFlightSystems(states, parts);
+    BattleTables::AddEnemyFlightSystems(states, parts);
+    BattleTables::AddShootingSystems(states, parts);
+    BattleTables::AddOutcomeSystems(states, parts);
+    BattleTables::AddCameraSystems(states, parts);
+    BattleTables::AddBattleEffectsSystems(states, parts);
+}
 
 }  // namespace
 
@@ -103,7 +112,12 @@ std::vector<EGamestate> GameStateTable::StartUpOrder() { return {E::Drawing}; }
 
 void GameStateTable::Build(const GameSceneParts& parts) {
     engine::Transform& states = engine::GameObject::Create("States")->transform();
-    AddDrawingState(states, parts);
+    BattleTables::LevelStates level;
+    level.drawing = &AddDrawingState(states, parts);
+    // Game: the fight. Result: the end of the level, which reloads the scene for the next one.
+    level.game = &AddState(states, E::Game, {E::Result});
+    level.result = &AddState(states, E::Result, {});
+    AddBattleSystems(level, parts);
 }
 
 }  // namespace Velkor

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "game/framework/GameStateSetuper.h"
+#include "game/scene/GameSceneParts.h"
+
+// The battle's systems, one function per area, each in its own file so that the areas grow
+// apart. The state table calls them in the order below; within a state, systems run in the
+// order they are added, so each function says in a comment what it must come after.
+namespace Velkor::BattleTables {
+
+/// The setup objects of the states a level passes through.
+struct LevelStates {
+    GameStateSetuper* drawing = nullptr;
+    GameStateSetuper* game = nullptr;
+    GameStateSetuper* result = nullptr;
+};
+
+/// The level's enemies and environment, the opponent card and the start button (Drawing), and
+/// the first frame of the fight: the surface flies off, plane indices and steering channels
+/// (first in Game).
+void AddMatchStartSystems(const LevelStates& states, const GameSceneParts& parts);
+/// The player's steering by drag, tilt and the win bobbing.
+void AddPlayerFlightSystems(const LevelStates& states, const GameSceneParts& parts);
+/// The enemies' curves and chasing, their tilt, the marker pointing at the main enemy.
+void AddEnemyFlightSystems(const LevelStates& states, const GameSceneParts& parts);
+/// Guns, bullets, ball damage and fragments, chainsaws and ramming.
+void AddShootingSystems(const LevelStates& states, const GameSceneParts& parts);
+/// Pilot hits decide the match; gravity near the ground; the change to Result and what the
+/// Result state does until its panels exist.
+void AddOutcomeSystems(const LevelStates& states, const GameSceneParts& parts);
+/// The camera rig, the enemy preview camera and the flung-pilot rule.
+void AddCameraSystems(const LevelStates& states, const GameSceneParts& parts);
+/// Ground smoke, the result emoji, the waves and the decorative motions.
+void AddBattleEffectsSystems(const LevelStates& states, const GameSceneParts& parts);
+
+}  // namespace Velkor::BattleTables
