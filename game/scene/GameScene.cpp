@@ -5,6 +5,7 @@
 #include "engine/core/SceneManager.h"
 #include "game/framework/EventManager.h"
 #include "game/scene/AssemblyBuilder.h"
+#include "game/scene/BattleViewBuilder.h"
 #include "game/scene/DetailsBuilder.h"
 #include "game/scene/DrawingSurfaceBuilder.h"
 #include "game/scene/EnvironmentBuilder.h"
@@ -23,6 +24,7 @@ struct GameSceneData {
     EnvironmentData environment;
     DetailsData details;
     AssemblyData assembly;
+    BattleViewData battleView;
 };
 
 void Build(const GameSceneData& data) {
@@ -36,6 +38,7 @@ void Build(const GameSceneData& data) {
     // The hull's ball template first: the details are sized to it.
     AssemblyBuilder::Build(data.assembly, data.details, parts);
     DetailsBuilder::Build(data.details, parts);
+    BattleViewBuilder::Build(data.battleView, parts);
     GameStateTable::Build(parts);
     SceneStartup::AddInstallersAndBootstrap(GameStateTable::StartUpOrder());
 }
@@ -46,7 +49,8 @@ void RegisterGameScene(engine::SceneManager& scenes, int buildIndex,
                        const std::filesystem::path& assetsFolder) {
     auto data = std::make_shared<const GameSceneData>(
         GameSceneData{DrawingSurfaceData::Load(assetsFolder), EnvironmentData::Load(assetsFolder),
-                      DetailsData::Load(assetsFolder), AssemblyData::Load(assetsFolder)});
+                      DetailsData::Load(assetsFolder), AssemblyData::Load(assetsFolder),
+                      BattleViewData::Load(assetsFolder)});
     scenes.Register(buildIndex, [data](engine::Scene&) { Build(*data); });
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "game/scene/AssemblyBuilder.h"
+#include "game/scene/BattleViewParts.h"
 #include "game/scene/DetailsBuilder.h"
 #include "game/scene/DrawingScreenLayout.h"
 
@@ -18,6 +19,7 @@ struct GameSceneParts {
     Screens::DrawingScreenLayout drawing;
     DetailsSceneParts details;
     AssemblySceneParts assembly;
+    BattleViewParts battleView;
 };
 
 }  // namespace Velkor
