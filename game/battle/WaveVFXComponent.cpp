@@ -52,18 +52,23 @@ void WaveVFXComponent::SetTexure() {
 
 void WaveVFXComponent::Awake() { SetTexure(); }
 
+bool WaveVFXComponent::WritePNG(const engine::Texture2D& texture,
+                                const std::filesystem::path& file) {
+    const std::vector<std::uint8_t> png = texture.EncodeToPNG();
+    if (png.empty()) return false;
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+    return static_cast<bool>(out);
+}
+
 std::optional<std::filesystem::path> WaveVFXComponent::SaveTexturesAsPNG(
     const std::filesystem::path& folder) const {
     if (!texture) return std::nullopt;
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (error) return std::nullopt;
-    const std::vector<std::uint8_t> png = texture->EncodeToPNG();
-    if (png.empty()) return std::nullopt;
     const std::filesystem::path file = folder / (textureName + ".png");
-    std::ofstream out(file, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
-    if (!out) return std::nullopt;
+    if (!WritePNG(*texture, file)) return std::nullopt;
     return file;
 }
 

@@ -23,6 +23,10 @@ public:
                                                        const engine::Color& color,
                                                        int* holeWidth = nullptr);
 
+    /// Writes `texture` as a PNG file, replacing any; false when it cannot be written.
+    [[nodiscard]] static bool WritePNG(const engine::Texture2D& texture,
+                                       const std::filesystem::path& file);
+
     void Awake() override;
     /// Writes `texture` as `textureName`.png into `folder` (created if needed); an edit-time tool
     /// the game never calls. Returns the file written, or nothing on failure.

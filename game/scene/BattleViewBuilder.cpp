@@ -124,6 +124,8 @@ void BuildExplosion(const BattleViewData::Wave& data, GameSceneParts& parts) {
     auto* wave = go->AddComponent<WaveVFXComponent>();
     wave->widthOfTexture = data.widthOfTexture;
     wave->holeSize = data.holeSize;
+    wave->waveStartAngle = data.waveStartAngle;
+    wave->waveEndAngle = data.waveEndAngle;
     wave->color = data.color;
     wave->textureName = data.textureName;
     parts.battleView.explosion = ring;

@@ -68,6 +68,10 @@ BattleViewData::Wave ReadWave(const AssetReader& reader) {
     BattleViewData::Wave w;
     w.widthOfTexture = Integer(reader, "widthOfTexture", 3, 4096);
     w.holeSize = Number(reader, "holeSize", 0.0f, 1.0f);
+    w.waveStartAngle = Number(reader, "waveStartAngle", 0.0f, 360.0f);
+    w.waveEndAngle = Number(reader, "waveEndAngle", 0.0f, 360.0f);
+    if (w.waveStartAngle > w.waveEndAngle)
+        reader.Fail("waveEndAngle", "must not be below waveStartAngle");
     w.color = AssetValues::HexColor(reader, "color");
     w.textureName = reader.String("textureName");
     if (w.textureName.empty() || w.textureName.find_first_of("/\\") != std::string::npos)

@@ -47,6 +47,8 @@ struct BattleViewData {
     struct Wave {
         int widthOfTexture = 255;
         float holeSize = 0.8f;
+        float waveStartAngle = 0.0f;  // the arc drawn, degrees 0 to 360
+        float waveEndAngle = 360.0f;
         engine::Color color{1.0f};
         std::string textureName = "ExplosionWave";
     };
