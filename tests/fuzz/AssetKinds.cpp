@@ -12,6 +12,7 @@
 #include "game/framework/AssetError.h"
 #include "game/framework/EffectLibrary.h"
 #include "game/scene/AssemblyData.h"
+#include "game/scene/BattleViewData.h"
 #include "game/scene/DetailsData.h"
 #include "game/scene/DrawingSurfaceData.h"
 #include "game/scene/EnvironmentData.h"
@@ -101,6 +102,11 @@ void LoadEnvironment(std::string_view text) {
                          [&] { return Velkor::EnvironmentData::Parse(text); });
 }
 
+void LoadBattleView(std::string_view text) {
+    ExpectOnlyAssetError({Velkor::BattleViewData::kFile},
+                         [&] { return Velkor::BattleViewData::Parse(text); });
+}
+
 const AssetKind kKinds[] = {
     {"effects", LoadEffect},
     {"hull", LoadHull},
@@ -110,6 +116,7 @@ const AssetKind kKinds[] = {
     {"enemy", LoadEnemy},
     {"drawing_surface", LoadDrawingSurface},
     {"environment", LoadEnvironment},
+    {"battle_view", LoadBattleView},
 };
 
 }  // namespace
