@@ -1,18 +1,37 @@
 #include "game/scene/MatchStartBuilder.h"
 
+#include "game/assembly/BackPropellerItemComponent.h"
 #include "game/assembly/EnemyMachineBuilder.h"
 #include "game/assembly/PlaneComponent.h"
+#include "game/assembly/TopPropellerItemComponent.h"
 #include "game/scene/GameSceneParts.h"
 
 namespace Velkor {
 
 namespace {
+// The player's stand of the kind that carries component T, if the scene has one.
+template <class T>
+const engine::GameObject* StandWith(const GameSceneParts& parts) {
+    for (const SpawningObject& object : parts.assembly.spawningObjects) {
+        if (object.spawningObject && object.spawningObject->GetComponent<T>())
+            return object.spawningObject.get();
+    }
+    return nullptr;
+}
+
+// Enemies are made of what the player's machine is made of.
+EnemyMachineBuilder::Parts MachineParts(const GameSceneParts& parts) {
+    return {parts.ballTemplate, StandWith<CharacterComponent>(parts), parts.assembly.pilotModel,
+            StandWith<TopPropellerItemComponent>(parts),
+            StandWith<BackPropellerItemComponent>(parts)};
+}
+
 std::vector<engine::GameObject*> Templates(const std::vector<EnemyMachineDefinition>& machines,
                                            const GameSceneParts& parts) {
     std::vector<engine::GameObject*> templates;
     for (const EnemyMachineDefinition& machine : machines) {
         PlaneComponent* plane =
-            EnemyMachineBuilder::Build(machine, *parts.ballTemplate, 1, parts.templates);
+            EnemyMachineBuilder::Build(machine, MachineParts(parts), 1, parts.templates);
         templates.push_back(plane->gameObject());
     }
     return templates;
