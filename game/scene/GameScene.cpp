@@ -11,6 +11,7 @@
 #include "game/scene/FlightBuilder.h"
 #include "game/scene/GameStateTable.h"
 #include "game/scene/MachinesBuilder.h"
+#include "game/scene/MatchStartBuilder.h"
 #include "game/scene/SceneStartup.h"
 #include "game/scene/ScreensBuilder.h"
 
@@ -25,6 +26,7 @@ struct GameSceneData {
     DetailsData details;
     AssemblyData assembly;
     FlightData flight;
+    MatchStartData matchStart;
 };
 
 void Build(const GameSceneData& data) {
@@ -39,6 +41,7 @@ void Build(const GameSceneData& data) {
     AssemblyBuilder::Build(data.assembly, data.details, parts);
     DetailsBuilder::Build(data.details, parts);
     FlightBuilder::Build(data.flight, parts);
+    MatchStartBuilder::Build(data.matchStart, parts);
     GameStateTable::Build(parts);
     SceneStartup::AddInstallersAndBootstrap(GameStateTable::StartUpOrder());
 }
@@ -50,7 +53,7 @@ void RegisterGameScene(engine::SceneManager& scenes, int buildIndex,
     auto data = std::make_shared<const GameSceneData>(
         GameSceneData{DrawingSurfaceData::Load(assetsFolder), EnvironmentData::Load(assetsFolder),
                       DetailsData::Load(assetsFolder), AssemblyData::Load(assetsFolder),
-                      FlightData::Load(assetsFolder)});
+                      FlightData::Load(assetsFolder), MatchStartData::Load(assetsFolder)});
     scenes.Register(buildIndex, [data](engine::Scene&) { Build(*data); });
 }
 
