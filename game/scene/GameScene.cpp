@@ -9,6 +9,7 @@
 #include "game/scene/DetailsBuilder.h"
 #include "game/scene/DrawingSurfaceBuilder.h"
 #include "game/scene/EnvironmentBuilder.h"
+#include "game/scene/FlightBuilder.h"
 #include "game/scene/GameStateTable.h"
 #include "game/scene/MachinesBuilder.h"
 #include "game/scene/MatchStartBuilder.h"
@@ -25,6 +26,7 @@ struct GameSceneData {
     EnvironmentData environment;
     DetailsData details;
     AssemblyData assembly;
+    FlightData flight;
     MatchStartData matchStart;
     BattleViewData battleView;
 };
@@ -40,6 +42,7 @@ void Build(const GameSceneData& data) {
     // The hull's ball template first: the details are sized to it.
     AssemblyBuilder::Build(data.assembly, data.details, parts);
     DetailsBuilder::Build(data.details, parts);
+    FlightBuilder::Build(data.flight, parts);
     MatchStartBuilder::Build(data.matchStart, parts);
     BattleViewBuilder::Build(data.battleView, parts);
     GameStateTable::Build(parts);
@@ -53,7 +56,8 @@ void RegisterGameScene(engine::SceneManager& scenes, int buildIndex,
     auto data = std::make_shared<const GameSceneData>(
         GameSceneData{DrawingSurfaceData::Load(assetsFolder), EnvironmentData::Load(assetsFolder),
                       DetailsData::Load(assetsFolder), AssemblyData::Load(assetsFolder),
-                      MatchStartData::Load(assetsFolder), BattleViewData::Load(assetsFolder)});
+                      FlightData::Load(assetsFolder), MatchStartData::Load(assetsFolder),
+                      BattleViewData::Load(assetsFolder)});
     scenes.Register(buildIndex, [data](engine::Scene&) { Build(*data); });
 }
 

@@ -6,6 +6,7 @@
 #include "game/scene/BattleViewParts.h"
 #include "game/scene/DetailsBuilder.h"
 #include "game/scene/DrawingScreenLayout.h"
+#include "game/scene/FlightBuilder.h"
 #include "game/scene/MatchStartBuilder.h"
 
 namespace Velkor {
@@ -20,6 +21,7 @@ struct GameSceneParts {
     Screens::DrawingScreenLayout drawing;
     DetailsSceneParts details;
     AssemblySceneParts assembly;
+    FlightSceneParts flight;
     MatchStartSceneParts matchStart;
     BattleViewParts battleView;
 };
