@@ -114,9 +114,9 @@ PlaneComponent* CheckBallsSystem::Machine(int planeIndex) const {
 
 void CheckBallsSystem::CheckBalls(int planeIndex) {
     PlaneComponent* machine = Machine(planeIndex);
-    // Without a top propeller nothing holds the hull up to walk from; no back propeller only
-    // means that nothing is held sideways.
-    if (!machine || machine->topPropellerItemComponents.empty()) return;
+    // Without a top propeller nothing holds the hull up: all of it falls, with its pilot. Without
+    // a back propeller as well, nothing holds it sideways either and its balls leave the machine.
+    if (!machine) return;
     CheckBalls(*machine, machine->FirstTopPropellerObject(), machine->FirstBackPropellerObject());
 }
 

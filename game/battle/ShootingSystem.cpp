@@ -6,6 +6,7 @@
 #include "game/assembly/GunItemComponent.h"
 #include "game/assembly/PlaneComponent.h"
 #include "game/battle/BulletComponent.h"
+#include "game/battle/BulletPoolSystem.h"
 #include "game/framework/EventManager.h"
 
 namespace Velkor {
@@ -35,7 +36,9 @@ void ShootingSystem::SetGunItemWaitTime(int gunIndex, PlaneComponent& machine) {
 void ShootingSystem::CreatBullet() {
     bulletPool.clear();
     bulletList.clear();
-    bulletParent = &engine::GameObject::Create("Player Bullet's Parent")->transform();
+    engine::GameObject* holder = engine::GameObject::Create("Player Bullet's Parent");
+    holder->AddComponent<BulletPoolSystem>();
+    bulletParent = &holder->transform();
     if (!bulletPrefab) return;
     for (int i = 0; i < spawnBulletCount; ++i) {
         engine::GameObject* copy = engine::Instantiate(*bulletPrefab, bulletParent.get());
