@@ -30,6 +30,9 @@ void DFS(StructureOfBall* start, Mark mark) {
 
 void WalkFrom(engine::GameObject* propeller, Mark mark) {
     if (!propeller) return;
+    // A propeller dragged from the menu sits on a ball as its child rather than by a weld.
+    if (engine::Transform* ball = propeller->transform().Parent())
+        DFS(ball->gameObject()->GetComponent<StructureOfBall>(), mark);
     for (engine::FixedJoint* joint : propeller->GetComponents<engine::FixedJoint>()) {
         if (engine::Rigidbody* body = joint->ConnectedBody()) {
             DFS(body->GetComponent<StructureOfBall>(), mark);
@@ -114,9 +117,11 @@ PlaneComponent* CheckBallsSystem::Machine(int planeIndex) const {
 
 void CheckBallsSystem::CheckBalls(int planeIndex) {
     PlaneComponent* machine = Machine(planeIndex);
-    // Without a top propeller nothing holds the hull up: all of it falls, with its pilot. Without
-    // a back propeller as well, nothing holds it sideways either and its balls leave the machine.
-    if (!machine) return;
+    // Without a top propeller nothing holds the player's hull up: all of it falls, pilot and all,
+    // and without a back propeller as well its balls leave the machine. The enemy files name no
+    // propellers yet; until they do, an enemy without one keeps its place instead of dropping out
+    // of every fight at its start.
+    if (!machine || (planeIndex != 0 && machine->topPropellerItemComponents.empty())) return;
     CheckBalls(*machine, machine->FirstTopPropellerObject(), machine->FirstBackPropellerObject());
 }
 

@@ -10,6 +10,7 @@
 #include "game/scene/EnvironmentBuilder.h"
 #include "game/scene/GameStateTable.h"
 #include "game/scene/MachinesBuilder.h"
+#include "game/scene/MatchStartBuilder.h"
 #include "game/scene/SceneStartup.h"
 #include "game/scene/ScreensBuilder.h"
 #include "game/scene/ShootingBuilder.h"
@@ -24,6 +25,7 @@ struct GameSceneData {
     EnvironmentData environment;
     DetailsData details;
     AssemblyData assembly;
+    MatchStartData matchStart;
     ShootingData shooting;
 };
 
@@ -38,6 +40,7 @@ void Build(const GameSceneData& data) {
     // The hull's ball template first: the details are sized to it.
     AssemblyBuilder::Build(data.assembly, data.details, parts);
     DetailsBuilder::Build(data.details, parts);
+    MatchStartBuilder::Build(data.matchStart, parts);
     ShootingBuilder::Build(data.shooting, parts);
     GameStateTable::Build(parts);
     SceneStartup::AddInstallersAndBootstrap(GameStateTable::StartUpOrder());
@@ -50,7 +53,7 @@ void RegisterGameScene(engine::SceneManager& scenes, int buildIndex,
     auto data = std::make_shared<const GameSceneData>(
         GameSceneData{DrawingSurfaceData::Load(assetsFolder), EnvironmentData::Load(assetsFolder),
                       DetailsData::Load(assetsFolder), AssemblyData::Load(assetsFolder),
-                      ShootingData::Load(assetsFolder)});
+                      MatchStartData::Load(assetsFolder), ShootingData::Load(assetsFolder)});
     scenes.Register(buildIndex, [data](engine::Scene&) { Build(*data); });
 }
 

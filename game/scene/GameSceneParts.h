@@ -5,6 +5,7 @@
 #include "game/scene/AssemblyBuilder.h"
 #include "game/scene/DetailsBuilder.h"
 #include "game/scene/DrawingScreenLayout.h"
+#include "game/scene/MatchStartBuilder.h"
 #include "game/scene/ShootingBuilder.h"
 
 namespace Velkor {
@@ -19,6 +20,7 @@ struct GameSceneParts {
     Screens::DrawingScreenLayout drawing;
     DetailsSceneParts details;
     AssemblySceneParts assembly;
+    MatchStartSceneParts matchStart;
     ShootingSceneParts shooting;
 };
 

@@ -1,4 +1,3 @@
-#include "game/assembly/CheckBallsSystem.h"
 #include "game/battle/BallBreakingSystem.h"
 #include "game/battle/ExplosionSystem.h"
 #include "game/battle/ShootingSystem.h"
@@ -24,7 +23,7 @@ void AddShootingSystems(const LevelStates& states, const GameSceneParts& parts) 
     guns->enemyDamage = data.bullets.enemyDamage;
     guns->playersMat = shooting.playerBullets;
     guns->enemiesMat = shooting.enemyBullets;
-    // Fragments and the support check both listen to a ball's destruction.
+    // Thrown wherever a ball breaks.
     auto* fragments = AddSystem<BallBreakingSystem>(game, "BallBreakingSystem");
     fragments->_breakingBallPrefab = shooting.fragmentsTemplate;
     fragments->_count = data.fragments.setsPerMachine;
@@ -33,7 +32,6 @@ void AddShootingSystems(const LevelStates& states, const GameSceneParts& parts) 
     fragments->_minExplosionValue = data.fragments.minExplosion;
     fragments->_maxExplosionValue = data.fragments.maxExplosion;
     fragments->_forceMode = data.fragments.forceMode;
-    AddSystem<CheckBallsSystem>(game, "CheckBallsSystem");
     // Listens to the pilots' explosions before anything else can raise one.
     AddSystem<ExplosionSystem>(game, "ExplosionSystem");
 }
