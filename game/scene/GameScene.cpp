@@ -14,6 +14,7 @@
 #include "game/scene/MatchStartBuilder.h"
 #include "game/scene/SceneStartup.h"
 #include "game/scene/ScreensBuilder.h"
+#include "game/scene/ShootingBuilder.h"
 
 namespace Velkor {
 
@@ -27,6 +28,7 @@ struct GameSceneData {
     AssemblyData assembly;
     FlightData flight;
     MatchStartData matchStart;
+    ShootingData shooting;
 };
 
 void Build(const GameSceneData& data) {
@@ -42,6 +44,7 @@ void Build(const GameSceneData& data) {
     DetailsBuilder::Build(data.details, parts);
     FlightBuilder::Build(data.flight, parts);
     MatchStartBuilder::Build(data.matchStart, parts);
+    ShootingBuilder::Build(data.shooting, parts);
     GameStateTable::Build(parts);
     SceneStartup::AddInstallersAndBootstrap(GameStateTable::StartUpOrder());
 }
@@ -53,7 +56,8 @@ void RegisterGameScene(engine::SceneManager& scenes, int buildIndex,
     auto data = std::make_shared<const GameSceneData>(
         GameSceneData{DrawingSurfaceData::Load(assetsFolder), EnvironmentData::Load(assetsFolder),
                       DetailsData::Load(assetsFolder), AssemblyData::Load(assetsFolder),
-                      FlightData::Load(assetsFolder), MatchStartData::Load(assetsFolder)});
+                      FlightData::Load(assetsFolder), MatchStartData::Load(assetsFolder),
+                      ShootingData::Load(assetsFolder)});
     scenes.Register(buildIndex, [data](engine::Scene&) { Build(*data); });
 }
 

@@ -7,6 +7,7 @@
 #include "game/scene/DrawingScreenLayout.h"
 #include "game/scene/FlightBuilder.h"
 #include "game/scene/MatchStartBuilder.h"
+#include "game/scene/ShootingBuilder.h"
 
 namespace Velkor {
 
@@ -22,6 +23,7 @@ struct GameSceneParts {
     AssemblySceneParts assembly;
     FlightSceneParts flight;
     MatchStartSceneParts matchStart;
+    ShootingSceneParts shooting;
 };
 
 }  // namespace Velkor
