@@ -13,6 +13,8 @@
 #include "engine/platform/Haptics.h"
 #include "engine/platform/SdlHaptics.h"
 #include "game/autoplay/AutoplayBot.h"
+#include "game/battle/WaveVFXComponent.h"
+#include "game/scene/BattleViewData.h"
 #include "game/scene/SceneList.h"
 
 namespace {
@@ -34,6 +36,8 @@ const char* kUsage = R"(Usage: game [options]
                       ui-gallery-drawing, -game, -result, -shop, -widgets (one page)
   --assets DIR        folder of the game's data (default: $GAME_ASSETS, else the source tree's)
   --autoplay          the bot plays in place of the mouse or finger, through the same pointer events
+  --export-waves FILE write the explosion's wave texture, as the scene's data sets it, as a PNG
+                      and exit (a tool for artists; the game makes the texture itself)
 )";
 
 // --assets, else the GAME_ASSETS environment variable, else the assets of the source tree the
@@ -58,6 +62,7 @@ struct Options {
     std::string assets;
     std::string scene = Velkor::SceneList::kDefault;
     bool autoplay = false;
+    std::string exportWaves;  // a PNG file to write the wave texture into
 };
 
 // Returns the exit code when the program should stop right away.
@@ -117,6 +122,10 @@ std::optional<int> Parse(int argc, char** argv, Options& o) {
             const char* dir = value("a folder");
             if (!dir) return 2;
             o.assets = dir;
+        } else if (arg == "--export-waves") {
+            const char* file = value("a file name");
+            if (!file) return 2;
+            o.exportWaves = file;
         } else if (arg == "--scene") {
             const char* name = value("a scene name");
             if (!name) return 2;
@@ -161,11 +170,27 @@ std::optional<int> CheckDataFolder(const Velkor::SceneEntry& scene, Options& o) 
     return std::nullopt;
 }
 
+// Writes the wave of the scene's data into `file`; the exit code.
+int ExportWaves(const Options& o) {
+    const Velkor::BattleViewData data = Velkor::BattleViewData::Load(AssetsFolder(o.assets));
+    const Velkor::BattleViewData::Wave& wave = data.wave;
+    const auto texture = Velkor::WaveVFXComponent::Generate(wave.widthOfTexture, wave.holeSize,
+                                                            0.0f, 360.0f, wave.color);
+    if (!Velkor::WaveVFXComponent::WritePNG(*texture, o.exportWaves)) {
+        std::fprintf(stderr, "could not write '%s'\n", o.exportWaves.c_str());
+        return 1;
+    }
+    std::printf("wave texture %dx%d written to %s\n", texture->Width(), texture->Height(),
+                o.exportWaves.c_str());
+    return 0;
+}
+
 }  // namespace
 
 int Run(int argc, char** argv) {
     Options o;
     if (auto code = Parse(argc, argv, o)) return *code;
+    if (!o.exportWaves.empty()) return ExportWaves(o);
     o.app.window.title = "Ball Machines";
     o.app.frameAspect = 9.0f / 16.0f;  // a portrait phone game, in any window
     const Velkor::SceneEntry& scene = *Velkor::SceneList::Find(o.scene);

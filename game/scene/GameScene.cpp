@@ -5,6 +5,7 @@
 #include "engine/core/SceneManager.h"
 #include "game/framework/EventManager.h"
 #include "game/scene/AssemblyBuilder.h"
+#include "game/scene/BattleViewBuilder.h"
 #include "game/scene/DetailsBuilder.h"
 #include "game/scene/DrawingSurfaceBuilder.h"
 #include "game/scene/EnvironmentBuilder.h"
@@ -29,6 +30,7 @@ struct GameSceneData {
     FlightData flight;
     MatchStartData matchStart;
     ShootingData shooting;
+    BattleViewData battleView;
 };
 
 void Build(const GameSceneData& data) {
@@ -45,6 +47,7 @@ void Build(const GameSceneData& data) {
     FlightBuilder::Build(data.flight, parts);
     MatchStartBuilder::Build(data.matchStart, parts);
     ShootingBuilder::Build(data.shooting, parts);
+    BattleViewBuilder::Build(data.battleView, parts);
     GameStateTable::Build(parts);
     SceneStartup::AddInstallersAndBootstrap(GameStateTable::StartUpOrder());
 }
@@ -57,7 +60,7 @@ void RegisterGameScene(engine::SceneManager& scenes, int buildIndex,
         GameSceneData{DrawingSurfaceData::Load(assetsFolder), EnvironmentData::Load(assetsFolder),
                       DetailsData::Load(assetsFolder), AssemblyData::Load(assetsFolder),
                       FlightData::Load(assetsFolder), MatchStartData::Load(assetsFolder),
-                      ShootingData::Load(assetsFolder)});
+                      ShootingData::Load(assetsFolder), BattleViewData::Load(assetsFolder)});
     scenes.Register(buildIndex, [data](engine::Scene&) { Build(*data); });
 }
 

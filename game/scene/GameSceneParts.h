@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "game/scene/AssemblyBuilder.h"
+#include "game/scene/BattleViewParts.h"
 #include "game/scene/DetailsBuilder.h"
 #include "game/scene/DrawingScreenLayout.h"
 #include "game/scene/FlightBuilder.h"
@@ -24,6 +25,7 @@ struct GameSceneParts {
     FlightSceneParts flight;
     MatchStartSceneParts matchStart;
     ShootingSceneParts shooting;
+    BattleViewParts battleView;
 };
 
 }  // namespace Velkor
