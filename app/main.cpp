@@ -232,7 +232,8 @@ int Run(int argc, char** argv) {
         ~HapticsScope() { engine::Haptics::SetBackend(nullptr); }
     } haptics(!o.app.headless);
     if (o.autoplay)
-        engine.Module<engine::InputModule>().SetSource(std::make_shared<Velkor::AutoplayBot>());
+        engine.Module<engine::InputModule>().SetSource(
+            std::make_shared<Velkor::AutoplayBot>(Velkor::AutoplayBot::WholeLevels()));
     if (o.levels > 0) levels.Watch(engine, o.levels);
     scene.registration(engine.Scenes(), 0, AssetsFolder(o.assets));
     engine.LoadSceneNow(0);

@@ -160,7 +160,7 @@ void BM_GameStateFrame(benchmark::State& state) {
         return;
     }
     // The bot goes on from the menu: the details, the start button, the fight.
-    auto bot = std::make_shared<Velkor::AutoplayBot>();
+    auto bot = std::make_shared<Velkor::AutoplayBot>(Velkor::AutoplayBot::WholeLevels());
     engine.Module<engine::InputModule>().SetSource(bot);
     for (int i = 0; i < 3000 && !Velkor::AutoplayScene::Fighting() && !bot->Finished(); ++i)
         engine.Frame();
@@ -199,7 +199,8 @@ void BM_LevelPlayedHeadless(benchmark::State& state) {
         auto& levels = engine.InstallModule(
             std::make_unique<Velkor::AutoplayLevels>(1, 600.0, Velkor::AutoplayLevels::Report{}));
         StartLevel(engine, static_cast<int>(state.range(0)));
-        engine.Module<engine::InputModule>().SetSource(std::make_shared<Velkor::AutoplayBot>());
+        engine.Module<engine::InputModule>().SetSource(
+            std::make_shared<Velkor::AutoplayBot>(Velkor::AutoplayBot::WholeLevels()));
         const auto start = std::chrono::steady_clock::now();
         while (!levels.Finished()) engine.Frame();
         wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

@@ -45,7 +45,7 @@ public:
         int menuTimeoutFrames = 180;  // frames to wait for the menu to unlock
         float fallbackBallSize = 0.5f;
         bool placeDetails = true;      // false: stop once the hull is done and the menu unlocked
-        bool fight = true;             // false: stop once every detail is placed
+        bool fight = false;            // true: then press start and fly until the outcome
         int startTimeoutFrames = 600;  // frames to wait for the start button, then for the fight
         float fallbackGround = -8.0f;  // ground height while the scene names no ground point
         FlightPlanner::Settings flight;
@@ -53,6 +53,12 @@ public:
 
     AutoplayBot() = default;
     explicit AutoplayBot(Settings settings) : settings_(settings) {}
+    /// The settings of a bot that plays whole levels, the fight included.
+    static Settings WholeLevels() {
+        Settings settings;
+        settings.fight = true;
+        return settings;
+    }
 
     std::vector<engine::PointerEvent> Collect(std::uint64_t frame) override;
 

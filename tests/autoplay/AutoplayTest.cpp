@@ -31,16 +31,10 @@ using Velkor::AutoplayBot;
 constexpr int kLevels = 10;
 constexpr int kFrameLimit = 3000;  // 50 s of play; a level takes a few seconds
 
-AutoplayBot::Settings AssemblyOnly() {
-    AutoplayBot::Settings settings;
-    settings.fight = false;
-    return settings;
-}
-
 struct LevelRun {
     engine::Engine engine;
     engine::LogCapture log;
-    std::shared_ptr<AutoplayBot> bot = std::make_shared<AutoplayBot>(AssemblyOnly());
+    std::shared_ptr<AutoplayBot> bot = std::make_shared<AutoplayBot>();
     int allDetailsAdded = 0;
     size_t hullBalls = 0;  // when the hull was done and the details came next
 
