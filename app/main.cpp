@@ -14,6 +14,8 @@
 #include "engine/platform/SdlHaptics.h"
 #include "game/autoplay/AutoplayBot.h"
 #include "game/autoplay/AutoplayLevels.h"
+#include "game/battle/WaveVFXComponent.h"
+#include "game/scene/BattleViewData.h"
 #include "game/scene/SceneList.h"
 
 namespace {
@@ -37,6 +39,8 @@ const char* kUsage = R"(Usage: game [options]
   --autoplay          the bot plays in place of the mouse or finger, through the same pointer events
   --levels N          with --autoplay: play N levels in a row, then stop, printing one line per level
                       (headless: as fast as the machine allows; in a window: at real speed)
+  --export-waves FILE write the explosion's wave texture, as the scene's data sets it, as a PNG
+                      and exit (a tool for artists; the game makes the texture itself)
 )";
 
 // --assets, else the GAME_ASSETS environment variable, else the assets of the source tree the
@@ -62,6 +66,7 @@ struct Options {
     std::string scene = Velkor::SceneList::kDefault;
     bool autoplay = false;
     int levels = 0;  // levels the bot plays before the run stops (0: no count)
+    std::string exportWaves;  // a PNG file to write the wave texture into
 };
 
 // Simulated seconds a level may last before the run gives it up as unfinished.
@@ -128,6 +133,10 @@ std::optional<int> Parse(int argc, char** argv, Options& o) {
             const char* dir = value("a folder");
             if (!dir) return 2;
             o.assets = dir;
+        } else if (arg == "--export-waves") {
+            const char* file = value("a file name");
+            if (!file) return 2;
+            o.exportWaves = file;
         } else if (arg == "--scene") {
             const char* name = value("a scene name");
             if (!name) return 2;
@@ -176,7 +185,20 @@ std::optional<int> CheckDataFolder(const Velkor::SceneEntry& scene, Options& o) 
     return std::nullopt;
 }
 
-}  // namespace
+// Writes the wave of the scene's data into `file`; the exit code.
+int ExportWaves(const Options& o) {
+    const Velkor::BattleViewData data = Velkor::BattleViewData::Load(AssetsFolder(o.assets));
+    const Velkor::BattleViewData::Wave& wave = data.wave;
+    const auto texture = Velkor::WaveVFXComponent::Generate(wave.widthOfTexture, wave.holeSize,
+                                                            0.0f, 360.0f, wave.color);
+    if (!Velkor::WaveVFXComponent::WritePNG(*texture, o.exportWaves)) {
+        std::fprintf(stderr, "could not write '%s'\n", o.exportWaves.c_str());
+        return 1;
+    }
+    std::printf("wave texture %dx%d written to %s\n", texture->Width(), texture->Height(),
+                o.exportWaves.c_str());
+    return 0;
+}
 
 // The bot's levels in a row: one line each as it ends, and the run stops after the last.
 class LevelsRun {
@@ -207,9 +229,12 @@ private:
     Velkor::AutoplayLevels* levels_ = nullptr;
 };
 
+}  // namespace
+
 int Run(int argc, char** argv) {
     Options o;
     if (auto code = Parse(argc, argv, o)) return *code;
+    if (!o.exportWaves.empty()) return ExportWaves(o);
     LevelsRun levels;
     if (o.levels > 0) o.app.stopWhen = [&levels] { return levels.Finished(); };
     o.app.window.title = "Ball Machines";
