@@ -15,6 +15,7 @@
 #include "game/scene/MatchStartBuilder.h"
 #include "game/scene/SceneStartup.h"
 #include "game/scene/ScreensBuilder.h"
+#include "game/scene/ShootingBuilder.h"
 
 namespace Velkor {
 
@@ -28,6 +29,7 @@ struct GameSceneData {
     AssemblyData assembly;
     FlightData flight;
     MatchStartData matchStart;
+    ShootingData shooting;
     BattleViewData battleView;
 };
 
@@ -44,6 +46,7 @@ void Build(const GameSceneData& data) {
     DetailsBuilder::Build(data.details, parts);
     FlightBuilder::Build(data.flight, parts);
     MatchStartBuilder::Build(data.matchStart, parts);
+    ShootingBuilder::Build(data.shooting, parts);
     BattleViewBuilder::Build(data.battleView, parts);
     GameStateTable::Build(parts);
     SceneStartup::AddInstallersAndBootstrap(GameStateTable::StartUpOrder());
@@ -57,7 +60,7 @@ void RegisterGameScene(engine::SceneManager& scenes, int buildIndex,
         GameSceneData{DrawingSurfaceData::Load(assetsFolder), EnvironmentData::Load(assetsFolder),
                       DetailsData::Load(assetsFolder), AssemblyData::Load(assetsFolder),
                       FlightData::Load(assetsFolder), MatchStartData::Load(assetsFolder),
-                      BattleViewData::Load(assetsFolder)});
+                      ShootingData::Load(assetsFolder), BattleViewData::Load(assetsFolder)});
     scenes.Register(buildIndex, [data](engine::Scene&) { Build(*data); });
 }
 

@@ -8,6 +8,7 @@
 #include "game/scene/DrawingScreenLayout.h"
 #include "game/scene/FlightBuilder.h"
 #include "game/scene/MatchStartBuilder.h"
+#include "game/scene/ShootingBuilder.h"
 
 namespace Velkor {
 
@@ -23,6 +24,7 @@ struct GameSceneParts {
     AssemblySceneParts assembly;
     FlightSceneParts flight;
     MatchStartSceneParts matchStart;
+    ShootingSceneParts shooting;
     BattleViewParts battleView;
 };
 

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "BattleFixture.h"
+#include "TwoMachinesFixture.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/battle/BounceHitherThither.h"
@@ -17,7 +17,7 @@ namespace {
 
 using Velkor::WaveVFXComponent;
 
-struct Smoke : BattleFixture, ::testing::Test {
+struct Smoke : TwoMachinesFixture, ::testing::Test {
     Velkor::ShowSmokeSystem* system = System<Velkor::ShowSmokeSystem>();
     bool near[2] = {false, false};
 
@@ -66,7 +66,7 @@ TEST_F(Smoke, DustFollowsThePilotAtItsOffset) {
     EXPECT_EQ(system->_smoke[0]->transform().Position(), glm::vec3(6, -4, 0));
 }
 
-struct Emoji : BattleFixture, ::testing::Test {
+struct Emoji : TwoMachinesFixture, ::testing::Test {
     engine::GameObject* templates = engine::GameObject::Create("Templates");
     Velkor::ShowEnemieEmojiSystem* system = System<Velkor::ShowEnemieEmojiSystem>();
     std::shared_ptr<engine::Texture2D> sad = std::make_shared<engine::Texture2D>(2, 2);

@@ -2,7 +2,7 @@
 // place, and the flung-pilot rule that ends a match.
 #include <gtest/gtest.h>
 
-#include "BattleFixture.h"
+#include "TwoMachinesFixture.h"
 #include "engine/anim/Animator.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Screen.h"
@@ -38,7 +38,7 @@ TEST(ChangeCameraPosition, BacksOffWithHalfThePilotsDistanceButNeverNearerThanCl
     }
 }
 
-struct CameraSystems : BattleFixture, ::testing::Test {
+struct CameraSystems : TwoMachinesFixture, ::testing::Test {
     engine::VirtualCamera* both = Shot("Both");
     engine::VirtualCamera* close = Shot("Player");
     engine::Animator* animator =
