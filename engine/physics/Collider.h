@@ -60,7 +60,10 @@ private:
     Rigidbody* attached_ = nullptr;
     b2Body* staticBody_ = nullptr;  // own body when no rigid body carries it
     std::vector<b2Fixture*> fixtures_;
+    std::vector<int> triggerProxies_;    // a loose trigger's boxes in the world's trigger tree
     std::vector<ShapePart> localParts_;  // pieces in the body's frame, as the fixtures were built
+    glm::mat4 shapeKey_{1.0f};           // the world matrix seen from the body's frame for them
+    bool shapeKeyValid_ = false;
     float zCenter_ = 0.0f;
     float zHalf_ = 0.0f;
     unsigned seenVersion_ = 0;

@@ -113,10 +113,35 @@ void ContactTracker::AddSolidContact(b2Contact& contact, Collider& a, Collider& 
 
 // Box2D makes no contact between two bodies that are not dynamic, and does not update one whose
 // dynamic body sleeps; a trigger still reports such an overlap as long as one of the two colliders
-// has a rigid body (a bullet moved by position into a resting ball).
+// has a rigid body.
+// A trigger with no rigid body (a bullet moved by position) is kept out of Box2D's broad phase:
+// it pairs with whatever carried collider it overlaps, asleep, kinematic or not.
+void ContactTracker::FindLooseTriggerPairs(PhysicsWorld& world) {
+    for (Collider* c : world.triggers_) {
+        if (c->attached_ || c->fixtures_.empty()) continue;
+        const b2Transform& xf = c->fixtures_.front()->GetBody()->GetTransform();
+        for (b2Fixture* f : c->fixtures_) {
+            b2AABB box;
+            f->GetShape()->ComputeAABB(&box, xf, 0);
+            QueryAabb(world.world_, box, [&](b2Fixture* o) {
+                Collider* oc = ColliderOf(o);
+                if (!oc || !oc->attached_ || !world.LayersCollide(c->layer_, oc->layer_))
+                    return true;
+                if (b2TestOverlap(f->GetShape(), 0, o->GetShape(), 0, xf,
+                                  o->GetBody()->GetTransform())) {
+                    Touch(*c, *oc, true);
+                }
+                return true;
+            });
+        }
+    }
+}
+
+// A trigger carried by a kinematic body, which Box2D pairs with no other non-dynamic body nor
+// updates against a sleeping one.
 void ContactTracker::FindNonDynamicTriggerPairs(PhysicsWorld& world) {
     for (Collider* c : world.triggers_) {
-        if (c->fixtures_.empty()) continue;
+        if (!c->attached_ || c->fixtures_.empty()) continue;
         const b2Body* body = c->fixtures_.front()->GetBody();
         if (body->GetType() == b2_dynamicBody) continue;
         for (b2Fixture* f : c->fixtures_) {
@@ -159,6 +184,7 @@ void ContactTracker::Collect(PhysicsWorld& world) {
             AddSolidContact(*ct, *a, *b);
         }
     }
+    FindLooseTriggerPairs(world);
     FindNonDynamicTriggerPairs(world);
 
     for (const auto& [key, stage] : order_) {
@@ -205,38 +231,40 @@ void ContactTracker::DeliverToSide(const Event& e, Collider& self, Collider& oth
         receivers[1] = rb->gameObject();
     }
     Ref<Collider> otherRef(&other);
-    const Pair& p = e.pair;
-    Collision collision;
-    if (!p.trigger) {
-        collision.collider = &other;
-        collision.gameObject = other.gameObject();
-        collision.rigidbody = other.attached_;
-        collision.thisCollider = &self;
-        const b2Vec2 rel = selfIsA ? p.relativeVelocity : -p.relativeVelocity;
-        collision.relativeVelocity = glm::vec3(rel.x, rel.y, 0.0f);
-        const b2Vec2 n = selfIsA ? -p.normal : p.normal;  // from the other towards this one
-        for (int i = 0; i < p.pointCount; ++i) {
-            collision.AddContact({glm::vec3(p.points[i].x, p.points[i].y, 0.0f),
-                                  glm::vec3(n.x, n.y, 0.0f), p.separations[i]});
-        }
-    }
-    for (Ref<GameObject>& receiver : receivers) {
-        for (std::size_t i = 0; receiver && otherRef && i < receiver->Components().size(); ++i) {
-            Component* t = receiver->Components()[i].get();
-            if (p.trigger) {
-                switch (e.stage) {
-                    case Stage::Enter: t->OnTriggerEnter(other); break;
-                    case Stage::Stay: t->OnTriggerStay(other); break;
-                    case Stage::Exit: t->OnTriggerExit(other); break;
-                }
-            } else {
-                switch (e.stage) {
-                    case Stage::Enter: t->OnCollisionEnter(collision); break;
-                    case Stage::Stay: t->OnCollisionStay(collision); break;
-                    case Stage::Exit: t->OnCollisionExit(collision); break;
-                }
+    auto toEach = [&](auto call) {
+        for (Ref<GameObject>& receiver : receivers) {
+            for (std::size_t i = 0; receiver && otherRef && i < receiver->Components().size();
+                 ++i) {
+                call(*receiver->Components()[i]);
             }
         }
+    };
+    const Pair& p = e.pair;
+    if (p.trigger) {
+        switch (e.stage) {
+            case Stage::Enter: toEach([&](Component& t) { t.OnTriggerEnter(other); }); break;
+            case Stage::Stay: toEach([&](Component& t) { t.OnTriggerStay(other); }); break;
+            case Stage::Exit: toEach([&](Component& t) { t.OnTriggerExit(other); }); break;
+        }
+        return;
+    }
+    // Built only for solid contacts: a trigger's handlers see no points.
+    Collision collision;
+    collision.collider = &other;
+    collision.gameObject = other.gameObject();
+    collision.rigidbody = other.attached_;
+    collision.thisCollider = &self;
+    const b2Vec2 rel = selfIsA ? p.relativeVelocity : -p.relativeVelocity;
+    collision.relativeVelocity = glm::vec3(rel.x, rel.y, 0.0f);
+    const b2Vec2 n = selfIsA ? -p.normal : p.normal;  // from the other towards this one
+    for (int i = 0; i < p.pointCount; ++i) {
+        collision.AddContact({glm::vec3(p.points[i].x, p.points[i].y, 0.0f),
+                              glm::vec3(n.x, n.y, 0.0f), p.separations[i]});
+    }
+    switch (e.stage) {
+        case Stage::Enter: toEach([&](Component& t) { t.OnCollisionEnter(collision); }); break;
+        case Stage::Stay: toEach([&](Component& t) { t.OnCollisionStay(collision); }); break;
+        case Stage::Exit: toEach([&](Component& t) { t.OnCollisionExit(collision); }); break;
     }
 }
 
