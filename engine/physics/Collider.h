@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -17,13 +18,15 @@ class Rigidbody;
 class PhysicsWorld;
 
 inline constexpr std::size_t kNotListed = static_cast<std::size_t>(-1);
+/// `Component::ModuleKind` of every collider.
+inline constexpr std::uint8_t kColliderKind = 1;
 
 /// Base of the sphere, box and capsule colliders. A collider belongs to the rigid body on its own
 /// object or on the nearest parent that has one; without any it stands still where its object is.
 /// Its Box2D fixtures exist while it is enabled and active.
 class Collider : public Component {
 public:
-    Collider() = default;
+    Collider() { SetModuleKind(kColliderKind); }
     Collider(const Collider& other);
     ~Collider() override;
 

@@ -222,24 +222,43 @@ void ContactTracker::Deliver() {
     }
 }
 
-void ContactTracker::DeliverToSide(const Event& e, Collider& self, Collider& other, bool selfIsA) {
-    // The collider's object, then its rigid body's if that is another one. Handlers may add or
-    // destroy anything: the lists are read afresh at each step and a destroyed object ends its
-    // walk.
-    std::array<Ref<GameObject>, 2> receivers{Ref<GameObject>(self.gameObject()), Ref<GameObject>()};
-    if (Rigidbody* rb = self.attached_; rb && rb->gameObject() != self.gameObject()) {
-        receivers[1] = rb->gameObject();
+namespace {
+
+bool Takes(const Component& c, bool trigger) {
+    return trigger ? c.TakesTriggerEvents() : c.TakesCollisionEvents();
+}
+
+bool AnyTakes(const GameObject* go, bool trigger) {
+    if (!go) return false;
+    for (const auto& c : go->Components()) {
+        if (Takes(*c, trigger)) return true;
     }
+    return false;
+}
+
+}  // namespace
+
+void ContactTracker::DeliverToSide(const Event& e, Collider& self, Collider& other, bool selfIsA) {
+    // The collider's object, then its rigid body's if that is another one; only components whose
+    // class handles the kind of event are called (a hull's plain balls cost nothing).
+    const Pair& p = e.pair;
+    GameObject* own = self.gameObject();
+    GameObject* carrier = self.attached_ ? self.attached_->gameObject() : nullptr;
+    if (carrier == own) carrier = nullptr;
+    if (!AnyTakes(own, p.trigger) && !AnyTakes(carrier, p.trigger)) return;
+    // Handlers may add or destroy anything: the lists are read afresh at each step and a
+    // destroyed object ends its walk.
+    std::array<Ref<GameObject>, 2> receivers{Ref<GameObject>(own), Ref<GameObject>(carrier)};
     Ref<Collider> otherRef(&other);
     auto toEach = [&](auto call) {
         for (Ref<GameObject>& receiver : receivers) {
             for (std::size_t i = 0; receiver && otherRef && i < receiver->Components().size();
                  ++i) {
-                call(*receiver->Components()[i]);
+                Component& c = *receiver->Components()[i];
+                if (Takes(c, p.trigger)) call(c);
             }
         }
     };
-    const Pair& p = e.pair;
     if (p.trigger) {
         switch (e.stage) {
             case Stage::Enter: toEach([&](Component& t) { t.OnTriggerEnter(other); }); break;

@@ -709,12 +709,20 @@ void PhysicsWorld::RemoveTriggerProxies(Collider& c) {
     c.triggerProxies_.clear();
 }
 
+// A box still inside its fattened one stays put: the tree grows boxes ahead of a moving trigger,
+// so a bullet is re-filed every few steps rather than at each.
 void PhysicsWorld::MoveTriggerProxies(Collider& c, const b2Vec2& displacement) {
+    // A jump (back to a pool, say) predicts nothing about the next move.
+    constexpr float kLongestFlight = 2.0f;
+    const b2Vec2 ahead = displacement.LengthSquared() < kLongestFlight * kLongestFlight
+                             ? displacement
+                             : b2Vec2(0.0f, 0.0f);
     const b2Transform& xf = c.staticBody_->GetTransform();
     for (std::size_t i = 0; i < c.triggerProxies_.size(); ++i) {
         b2AABB box;
         c.fixtures_[i]->GetShape()->ComputeAABB(&box, xf, 0);
-        triggerTree_.MoveProxy(c.triggerProxies_[i], box, displacement);
+        const int id = c.triggerProxies_[i];
+        if (!triggerTree_.GetFatAABB(id).Contains(box)) triggerTree_.MoveProxy(id, box, ahead);
     }
 }
 
@@ -817,9 +825,11 @@ void PhysicsWorld::TakeMoves() {
     movedLoose_.clear();
     moved_.Drain([this](Transform& t) {
         for (const auto& comp : t.gameObject()->Components()) {
-            if (auto* rb = dynamic_cast<Rigidbody*>(comp.get())) {
+            if (comp->ModuleKind() == kRigidbodyKind) {
+                auto* rb = static_cast<Rigidbody*>(comp.get());
                 if (rb->registered_) movedBodies_.push_back(rb);
-            } else if (auto* c = dynamic_cast<Collider*>(comp.get())) {
+            } else if (comp->ModuleKind() == kColliderKind) {
+                auto* c = static_cast<Collider*>(comp.get());
                 if (c->looseIndex_ != kNotListed) movedLoose_.push_back(c);
             }
         }
