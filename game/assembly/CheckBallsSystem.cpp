@@ -30,6 +30,9 @@ void DFS(StructureOfBall* start, Mark mark) {
 
 void WalkFrom(engine::GameObject* propeller, Mark mark) {
     if (!propeller) return;
+    // A propeller dragged from the menu sits on a ball as its child rather than by a weld.
+    if (engine::Transform* ball = propeller->transform().Parent())
+        DFS(ball->gameObject()->GetComponent<StructureOfBall>(), mark);
     for (engine::FixedJoint* joint : propeller->GetComponents<engine::FixedJoint>()) {
         if (engine::Rigidbody* body = joint->ConnectedBody()) {
             DFS(body->GetComponent<StructureOfBall>(), mark);

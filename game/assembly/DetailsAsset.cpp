@@ -129,7 +129,7 @@ auto LevelSetsOf(const std::vector<DetailDefinition>& details) {
 EnemyMachineDefinition ReadEnemyMachine(const AssetReader& root) {
     EnemyMachineDefinition enemy;
     enemy.name = root.String("name");
-    enemy.position = AssetValues::Vector2(root, "position", kMostEnemyDistance);
+    enemy.position = AssetValues::Vector2(root, "position", glm::vec2(0.0f), kMostEnemyDistance);
     enemy.balls = Points(root, "balls", kMostEnemyBalls);
     if (enemy.balls.empty()) root.Fail("balls", "needs at least one ball");
     enemy.gunPoints = Points(root, "gunPoints", kMostMountingPoints);

@@ -16,8 +16,9 @@ engine::Transform* Point(const char* name, engine::Transform& root, glm::vec3 at
 }  // namespace
 
 PlaneComponent* EnemyMachineBuilder::Build(const EnemyMachineDefinition& enemy,
-                                           const engine::GameObject& ballTemplate, int planeIndex) {
-    engine::GameObject* root = engine::GameObject::Create(enemy.name);
+                                           const engine::GameObject& ballTemplate, int planeIndex,
+                                           engine::Transform* parent) {
+    engine::GameObject* root = engine::GameObject::Create(enemy.name, parent);
     root->transform().SetPosition(glm::vec3(enemy.position, 0.0f));
     auto* plane = root->AddComponent<PlaneComponent>();
     plane->planeIndex = planeIndex;

@@ -11,10 +11,11 @@ class PlaneComponent;
 /// the mounting points, and its balls made from the hull's ball template.
 class EnemyMachineBuilder {
 public:
-    /// The machine record of the new machine (plane index `planeIndex`), its balls held still
-    /// where they were drawn until the battle.
+    /// The machine record of the new machine (plane index `planeIndex`) under `parent`, its balls
+    /// held still where they were drawn until the battle.
     static PlaneComponent* Build(const EnemyMachineDefinition& enemy,
-                                 const engine::GameObject& ballTemplate, int planeIndex);
+                                 const engine::GameObject& ballTemplate, int planeIndex,
+                                 engine::Transform* parent = nullptr);
 };
 
 }  // namespace Velkor

@@ -15,7 +15,10 @@ struct LevelStates {
     GameStateSetuper* result = nullptr;
 };
 
-/// The level's enemies and environment, the opponent card and the start button (Drawing), and
+/// The level's enemies, loaded in Drawing before the details menu (which fits the main enemy
+/// with the level's details) and before every reader of the enemies.
+void AddEnemyLoading(GameStateSetuper& drawing, const GameSceneParts& parts);
+/// The level's environment, the opponent card and the start button (Drawing), and
 /// the first frame of the fight: the surface flies off, plane indices and steering channels
 /// (first in Game).
 void AddMatchStartSystems(const LevelStates& states, const GameSceneParts& parts);

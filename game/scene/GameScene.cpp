@@ -10,6 +10,7 @@
 #include "game/scene/EnvironmentBuilder.h"
 #include "game/scene/GameStateTable.h"
 #include "game/scene/MachinesBuilder.h"
+#include "game/scene/MatchStartBuilder.h"
 #include "game/scene/SceneStartup.h"
 #include "game/scene/ScreensBuilder.h"
 
@@ -23,6 +24,7 @@ struct GameSceneData {
     EnvironmentData environment;
     DetailsData details;
     AssemblyData assembly;
+    MatchStartData matchStart;
 };
 
 void Build(const GameSceneData& data) {
@@ -36,6 +38,7 @@ void Build(const GameSceneData& data) {
     // The hull's ball template first: the details are sized to it.
     AssemblyBuilder::Build(data.assembly, data.details, parts);
     DetailsBuilder::Build(data.details, parts);
+    MatchStartBuilder::Build(data.matchStart, parts);
     GameStateTable::Build(parts);
     SceneStartup::AddInstallersAndBootstrap(GameStateTable::StartUpOrder());
 }
@@ -46,7 +49,8 @@ void RegisterGameScene(engine::SceneManager& scenes, int buildIndex,
                        const std::filesystem::path& assetsFolder) {
     auto data = std::make_shared<const GameSceneData>(
         GameSceneData{DrawingSurfaceData::Load(assetsFolder), EnvironmentData::Load(assetsFolder),
-                      DetailsData::Load(assetsFolder), AssemblyData::Load(assetsFolder)});
+                      DetailsData::Load(assetsFolder), AssemblyData::Load(assetsFolder),
+                      MatchStartData::Load(assetsFolder)});
     scenes.Register(buildIndex, [data](engine::Scene&) { Build(*data); });
 }
 

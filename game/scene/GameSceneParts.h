@@ -5,6 +5,7 @@
 #include "game/scene/AssemblyBuilder.h"
 #include "game/scene/DetailsBuilder.h"
 #include "game/scene/DrawingScreenLayout.h"
+#include "game/scene/MatchStartBuilder.h"
 
 namespace Velkor {
 
@@ -18,6 +19,7 @@ struct GameSceneParts {
     Screens::DrawingScreenLayout drawing;
     DetailsSceneParts details;
     AssemblySceneParts assembly;
+    MatchStartSceneParts matchStart;
 };
 
 }  // namespace Velkor

@@ -14,7 +14,6 @@
 #include "game/assembly/HUDSystem.h"
 #include "game/assembly/ShowUsedBallsSystem.h"
 #include "game/scene/BattleTables.h"
-#include "game/scene/FirstEnemieSystem.h"
 #include "game/scene/LevelTitleSystem.h"
 #include "game/scene/SceneStartup.h"
 
@@ -60,11 +59,8 @@ void AddAssemblySystems(GameStateSetuper& drawing, const GameSceneParts& parts) 
 
 // The details menu and dragging details onto the hull.
 void AddDetailSystems(GameStateSetuper& drawing, const GameSceneParts& parts) {
-    // The level's enemy first: the menu fits it with the same details.
-    auto* enemy = AddSystem<FirstEnemieSystem>(drawing, "FirstEnemieSystem");
-    enemy->enemy = parts.details.enemy;
-    enemy->ballTemplate = parts.ballTemplate;
-    enemy->machines = parts.machines;
+    // The level's enemies first: the menu fits the main one with the same details.
+    BattleTables::AddEnemyLoading(drawing, parts);
     // The slots listen from their start step, before the menu fills up in its OnInit.
     auto* hud = AddSystem<HUDSystem>(drawing, "HUDSystem");
     hud->slotPrefab = parts.details.slotTemplate;

@@ -1,7 +1,49 @@
+#include "game/assembly/CheckBallsSystem.h"
+#include "game/assembly/CheckGunsSystem.h"
+#include "game/battle/LoadEnemieSystem.h"
+#include "game/battle/PrepareMovingSystem.h"
+#include "game/battle/StartGameSystem.h"
 #include "game/scene/BattleTables.h"
+#include "game/scene/SceneStartup.h"
 
 namespace Velkor::BattleTables {
 
-void AddMatchStartSystems(const LevelStates& /*states*/, const GameSceneParts& /*parts*/) {}
+using SceneStartup::AddSystem;
+
+void AddEnemyLoading(GameStateSetuper& drawing, const GameSceneParts& parts) {
+    const MatchStartSceneParts& match = parts.matchStart;
+    auto* enemies = AddSystem<LoadEnemieSystem>(drawing, "LoadEnemieSystem");
+    enemies->SetEnemiePrefabs({match.enemieTemplates.begin(), match.enemieTemplates.end()});
+    enemies->SetSmallEnemiesPrefabs(
+        {match.smallEnemiesTemplates.begin(), match.smallEnemiesTemplates.end()});
+    enemies->SetSpawnEnemiePoint(match.spawnEnemiePoint);
+    enemies->SetSmallEnemiesPoints(
+        {match.smallEnemiesPoints.begin(), match.smallEnemiesPoints.end()});
+    enemies->countOfSpawningEnemies = match.countOfSpawningEnemies;
+    enemies->machines = parts.machines;
+}
+
+namespace {
+
+// Drawing: the start button, wired before the hull can reach every scene object.
+void AddDrawingSystems(GameStateSetuper& drawing) {
+    AddSystem<StartGameSystem>(drawing, "StartGameSystem");
+}
+
+// Game, first of all: every later system of the fight reads the plane indices and the steering
+// channels from its own first frame on.
+void AddPreparation(GameStateSetuper& game) {
+    AddSystem<PrepareMovingSystem>(game, "PrepareMovingSystem");
+    // The support check walks the welds made by the start button, so it comes after it.
+    AddSystem<CheckBallsSystem>(game, "CheckBallsSystem");
+    AddSystem<CheckGunsSystem>(game, "CheckGunsSystem");
+}
+
+}  // namespace
+
+void AddMatchStartSystems(const LevelStates& states, const GameSceneParts& /*parts*/) {
+    AddDrawingSystems(*states.drawing);
+    AddPreparation(*states.game);
+}
 
 }  // namespace Velkor::BattleTables

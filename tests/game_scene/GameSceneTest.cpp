@@ -69,7 +69,8 @@ TEST_F(GameSceneTest, StartsInTheDrawingStateWithTheDrawingScreenOpen) {
     EXPECT_EQ(Bootstrap::GetCurrentGamestate(), EGamestate::Drawing);
     auto* screen = Velkor::UIManager::GetUIScreen<Velkor::DrawingUIScreen>();
     EXPECT_TRUE(screen->screen->ActiveSelf());
-    EXPECT_TRUE(screen->StartGameButton()->gameObject()->ActiveInHierarchy());
+    // The start button waits until the hull is joined and the details are placed.
+    EXPECT_FALSE(screen->StartGameButton()->gameObject()->ActiveInHierarchy());
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
 }
 

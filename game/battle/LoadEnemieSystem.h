@@ -1,0 +1,56 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
+#include "game/framework/GameSystem.h"
+#include "game/framework/IIniting.h"
+
+namespace Velkor {
+
+class PlaneComponent;
+
+/// Brings the level's enemies into the scene: the main enemy of the level (the levels cycle
+/// through the main templates in order) and the small enemies beside it, shrunk a little. They
+/// become `GameData.enemiesPlanes`, main enemy first.
+class LoadEnemieSystem : public GameSystem, public IIniting {
+public:
+    void OnInit() override;
+
+    /// The template the level plays against after `completedLevelCount` won levels.
+    static int LevelIndex(int completedLevelCount, int templateCount);
+
+    // Scene set-up.
+    void SetEnemiePrefabs(std::vector<engine::Ref<engine::GameObject>> prefabs) {
+        _enemiePrefabs = std::move(prefabs);
+    }
+    void SetSmallEnemiesPrefabs(std::vector<engine::Ref<engine::GameObject>> prefabs) {
+        _smallEnemiesPrefabs = std::move(prefabs);
+    }
+    void SetSpawnEnemiePoint(engine::Transform* point) { _spawnEnemiePoint = point; }
+    void SetSmallEnemiesPoints(std::vector<engine::Ref<engine::Transform>> points) {
+        _smallEnemiesPoints = std::move(points);
+    }
+
+    int countOfSpawningEnemies = 3;
+    engine::Ref<engine::Transform> machines;  // holder of the machines of the level, if any
+
+    static constexpr float kSmallEnemyScale = 0.8f;
+
+private:
+    /// Stops start-up when the scene cannot give the level its enemies.
+    void CheckSetup() const;
+    void ChooseLevel();
+    void SpawnMainEnemie(int index);
+    void SpawnSmallEnemies();
+    PlaneComponent* Spawn(const engine::GameObject& prefab, glm::vec3 position, int planeIndex);
+
+    std::vector<engine::Ref<engine::GameObject>> _enemiePrefabs;
+    std::vector<engine::Ref<engine::GameObject>> _smallEnemiesPrefabs;
+    engine::Ref<engine::Transform> _spawnEnemiePoint;
+    std::vector<engine::Ref<engine::Transform>> _smallEnemiesPoints;
+};
+
+}  // namespace Velkor

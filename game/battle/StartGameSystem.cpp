@@ -1,0 +1,92 @@
+#include "game/battle/StartGameSystem.h"
+
+#include "engine/anim/Tween.h"
+#include "game/assembly/BallsPoolSystem.h"
+#include "game/assembly/CreateObjectsOnPlaneSystem.h"
+#include "game/assembly/DrawingSystem.h"
+#include "game/assembly/PlaneComponent.h"
+#include "game/assembly/StructureOfBall.h"
+#include "game/framework/Bootstrap.h"
+#include "game/framework/EventManager.h"
+
+namespace Velkor {
+
+void StartGameSystem::OnInit() {
+    engine::Tween::Timer(kCrunchDelay, [this] { Crunch(); }).SetTarget(this);
+    if (screen && screen->StartGameButton())
+        screen->StartGameButton()->gameObject()->SetActive(false);
+    if (EventManager* hub = EventManager::Instance())
+        hub->OnAllDetailsConnected.Add([this] { Activate(); }, this);
+}
+
+void StartGameSystem::OnDispose() {
+    if (EventManager* hub = EventManager::Instance()) {
+        hub->OnAllDetailsConnected.RemoveOwner(this);
+        hub->OnAllDetailsAdded.RemoveOwner(this);
+    }
+}
+
+void StartGameSystem::Crunch() {
+    if (moneyCounterAnimator) moneyCounterAnimator->SetTrigger("Show");
+}
+
+void StartGameSystem::Activate() {
+    if (activated) return;  // the hub raises it once a load; a second wiring would start twice
+    activated = true;
+    if (EventManager* hub = EventManager::Instance())
+        hub->OnAllDetailsAdded.Add([this] { ShowButton(); }, this);
+    if (screen && screen->StartGameButton())
+        screen->StartGameButton()->onClick().AddListener([this] { PrepareForGame(); });
+}
+
+void StartGameSystem::ShowButton() {
+    if (!screen) return;
+    if (screen->StartGameButton()) screen->StartGameButton()->gameObject()->SetActive(true);
+    if (screen->TutorialHelperTextImage())
+        screen->TutorialHelperTextImage()->gameObject()->SetActive(false);
+}
+
+void StartGameSystem::PrepareForGame() {
+    PrepareForNextState();
+    Bootstrap::ChangeGameState(EGamestate::Game);
+}
+
+void StartGameSystem::PrepareForNextState() {
+    auto* pool = Bootstrap::GetSystem<BallsPoolSystem>();
+    if (!pool || pool->BallsPoolList().empty()) return;
+    const auto& first = pool->BallsPoolList().front();
+    if (!first || !first->ActiveSelf()) return;  // nothing drawn: nothing to weld
+    if (auto* drawing = Bootstrap::GetSystem<DrawingSystem>()) drawing->SwitchOffPlane();
+    if (ball) ball->SetActive(false);
+    pool->CloseBallParent();
+    if (game && game->playerPlane) pool->SetBallsConections(*game->playerPlane);
+    if (game) {
+        for (const auto& enemy : game->enemiesPlanes()) {
+            if (enemy) pool->SetBallsConections(*enemy);
+        }
+    }
+    if (auto* objects = Bootstrap::GetSystem<CreateObjectsOnPlaneSystem>())
+        objects->SetSpawningObjectsConnection();
+    if (game) {
+        for (const auto& enemy : game->enemiesPlanes()) {
+            if (enemy) WeldSceneObjects(*enemy);
+        }
+    }
+}
+
+void StartGameSystem::WeldSceneObjects(PlaneComponent& machine) {
+    for (const auto& ref : machine.spawningObjectComponents) {
+        SpawningObjectComponent* object = ref.get();
+        if (!object) continue;
+        for (int k = 0; k < object->CheckPointCount(); ++k) {
+            for (BallComponent* ball : object->BallsInZone(k)) {
+                // Only the machine's own hull: another machine may fly through the zone.
+                if (ball->transform().Parent() != &machine.transform()) continue;
+                if (StructureOfBall* structure = ball->structureOfBall())
+                    StructureOfBall::Weld(*structure, *object);
+            }
+        }
+    }
+}
+
+}  // namespace Velkor

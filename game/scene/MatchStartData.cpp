@@ -1,0 +1,70 @@
+#include "game/scene/MatchStartData.h"
+
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "game/assembly/DetailsAsset.h"
+#include "game/framework/AssetLoader.h"
+#include "game/framework/AssetReader.h"
+#include "game/framework/AssetValues.h"
+
+namespace Velkor {
+
+namespace {
+
+constexpr float kMostDistance = 1000.0f;  // world units from the battle's centre
+constexpr size_t kMostMachines = 1000;
+constexpr int kMostSmallEnemies = 16;
+
+std::string Text(const std::filesystem::path& path, const std::string& file) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw AssetError(file, "", "cannot be read");
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// The machine files named by list `name`, each read from the enemies' folder.
+std::vector<EnemyMachineDefinition> Machines(const AssetReader& reader, std::string_view name,
+                                             const std::filesystem::path& assetsFolder) {
+    if (!reader.Has(name) || !reader.Node().at(std::string(name)).is_array())
+        reader.Fail(name, "expected a list of machine files");
+    const nlohmann::json& files = reader.Node().at(std::string(name));
+    if (files.size() > kMostMachines)
+        reader.Fail(name, "has more than " + std::to_string(kMostMachines) + " machines");
+    std::vector<EnemyMachineDefinition> machines;
+    for (size_t i = 0; i < files.size(); ++i) {
+        const std::string field = std::string(name) + "[" + std::to_string(i) + "]";
+        if (!files[i].is_string()) reader.Fail(field, "expected a machine file name");
+        const std::string file =
+            std::string(MatchStartData::kFolder) + "/" + files[i].get<std::string>();
+        machines.push_back(
+            DetailsAsset::ParseEnemy(Text(assetsFolder / file, file), file).ValueOrThrow());
+    }
+    return machines;
+}
+
+}  // namespace
+
+MatchStartData MatchStartData::Load(const std::filesystem::path& assetsFolder) {
+    const nlohmann::json json = AssetLoader::ReadJson(assetsFolder / kFile).ValueOrThrow();
+    const AssetReader reader(json, kFile);
+    MatchStartData data;
+    data.enemiePrefabs = Machines(reader, "enemiePrefabs", assetsFolder);
+    if (data.enemiePrefabs.empty()) reader.Fail("enemiePrefabs", "needs at least one machine");
+    data.smallEnemiesPrefabs = Machines(reader, "smallEnemiesPrefabs", assetsFolder);
+    data.spawnEnemiePoint = AssetValues::Vector2(reader, "spawnEnemiePoint", kMostDistance);
+    data.smallEnemiesPoints = AssetValues::Vector2List(reader, "smallEnemiesPoints", kMostDistance,
+                                                       static_cast<size_t>(kMostSmallEnemies));
+    data.countOfSpawningEnemies =
+        reader.Int("countOfSpawningEnemies", data.countOfSpawningEnemies, 0, kMostSmallEnemies);
+    if (data.countOfSpawningEnemies > 0 && data.smallEnemiesPrefabs.empty())
+        reader.Fail("smallEnemiesPrefabs", "needs a machine when countOfSpawningEnemies > 0");
+    if (data.smallEnemiesPoints.size() < static_cast<size_t>(data.countOfSpawningEnemies))
+        reader.Fail("smallEnemiesPoints", "needs a point for each of the " +
+                                              std::to_string(data.countOfSpawningEnemies) +
+                                              " small enemies");
+    reader.RejectUnknownFields();
+    return data;
+}
+
+}  // namespace Velkor

@@ -1,0 +1,130 @@
+// The start of a match in the shipped game scene, headless: the bot draws the hull and places the
+// details through pointer events, the start button appears, and pressing it starts the fight with
+// every machine welded, indexed and given its steering channels.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "engine/core/Api.h"
+#include "engine/input/InputModule.h"
+#include "engine/physics/FixedJoint.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/UiEventSystem.h"
+#include "engine/ui/UiSystem.h"
+#include "game/assembly/BallsPoolSystem.h"
+#include "game/assembly/PlaneComponent.h"
+#include "game/autoplay/AutoplayBot.h"
+#include "game/battle/StartGameSystem.h"
+#include "game/framework/Bootstrap.h"
+#include "game/framework/DrawingUIScreen.h"
+#include "game/framework/EventManager.h"
+#include "game/framework/UIManager.h"
+#include "game/scene/GameScene.h"
+
+namespace {
+
+using Velkor::Bootstrap;
+using Velkor::EGamestate;
+using Velkor::EventManager;
+using Velkor::PlaneComponent;
+
+constexpr int kFrameLimit = 3000;
+
+struct Level {
+    engine::Engine engine;
+    engine::LogCapture log;
+    std::shared_ptr<Velkor::AutoplayBot> bot = std::make_shared<Velkor::AutoplayBot>();
+
+    explicit Level(int completedLevelCount) {
+        engine::Screen::SetSize(540, 960);
+        engine.Module<engine::ui::UiSystem>().SetScreenSize(540, 960);
+        engine.Module<engine::InputModule>().FeedUi(engine.Module<engine::ui::UiEventSystem>());
+        engine::Prefs::SetString(
+            "saveKey", "{\"completedLevelCount\":" + std::to_string(completedLevelCount) + "}");
+        Velkor::RegisterGameScene(engine.Scenes(), 0, GAME_ASSETS_DIR);
+        engine.LoadSceneNow(0);
+        engine.RunFrames(2);
+    }
+    void Assemble() {
+        engine.Module<engine::InputModule>().SetSource(bot);
+        for (int i = 0; i < kFrameLimit && !bot->Finished(); ++i) engine.Frame();
+        engine.RunFrames(10);
+    }
+    static engine::ui::Button& StartButton() {
+        return *Velkor::UIManager::GetUIScreen<Velkor::DrawingUIScreen>()->StartGameButton();
+    }
+    static Velkor::GameData& Game() {
+        for (auto it = Bootstrap::itemsToInject.rbegin(); it != Bootstrap::itemsToInject.rend();
+             ++it) {
+            const auto& item = *it;
+            if (auto game = std::dynamic_pointer_cast<Velkor::GameData>(item)) return *game;
+        }
+        throw std::runtime_error("no game data");
+    }
+};
+
+size_t JointsOn(const PlaneComponent& plane) {
+    size_t joints = 0;
+    for (const auto& ball : plane.ballsComponents)
+        joints += ball->gameObject()->GetComponents<engine::FixedJoint>().size();
+    return joints;
+}
+
+}  // namespace
+
+TEST(MatchStart, TheAssembledLevelStartsTheFightWithEveryMachineWeldedAndIndexed) {
+    Level level(0);
+    EXPECT_FALSE(Level::StartButton().gameObject()->ActiveSelf());
+    level.Assemble();
+    ASSERT_TRUE(level.bot->Finished());
+    ASSERT_TRUE(Level::StartButton().gameObject()->ActiveInHierarchy());
+
+    Level::StartButton().onClick().Invoke();
+    level.engine.RunFrames(2);
+    EXPECT_EQ(Bootstrap::GetCurrentGamestate(), EGamestate::Game);
+
+    const auto& enemies = Level::Game().enemiesPlanes();
+    ASSERT_EQ(enemies.size(), 4u);
+    EXPECT_GT(JointsOn(*Level::Game().playerPlane), 0u);
+    for (size_t i = 0; i < enemies.size(); ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_TRUE(enemies[i]);
+        EXPECT_EQ(enemies[i]->planeIndex, static_cast<int>(i) + 1);
+        EXPECT_GT(JointsOn(*enemies[i]), 0u);
+        for (const auto& ball : enemies[i]->ballsComponents)
+            EXPECT_EQ(ball->planeIndex(), static_cast<int>(i) + 1);
+    }
+    EXPECT_EQ(EventManager::Instance()->normalVerticalSpeed, std::vector<float>(5, 0.0f));
+    EXPECT_EQ(EventManager::Instance()->normalHorisontalSpeed, std::vector<float>(5, 0.0f));
+    EXPECT_EQ(level.log.Count(engine::LogLevel::Error), 0);
+}
+
+// A press with nothing drawn still starts the fight, but welds nothing: the pool's balls stay
+// idle and no machine gains a joint.
+TEST(MatchStart, APressWithNothingDrawnChangesTheStateWithoutWelding) {
+    Level level(0);
+    Bootstrap::GetSystem<Velkor::StartGameSystem>()->PrepareForGame();
+    level.engine.RunFrames(2);
+    EXPECT_EQ(Bootstrap::GetCurrentGamestate(), EGamestate::Game);
+    for (const auto& enemy : Level::Game().enemiesPlanes()) EXPECT_EQ(JointsOn(*enemy), 0u);
+    for (const auto& ball : Bootstrap::GetSystem<Velkor::BallsPoolSystem>()->BallsPoolList())
+        EXPECT_FALSE(ball->ActiveSelf());
+    EXPECT_EQ(level.log.Count(engine::LogLevel::Error), 0);
+}
+
+// The button waits for both events, in order: every scene object joined, then every detail
+// placed. Placing details before the hull is joined shows nothing.
+TEST(MatchStart, TheStartButtonShowsOnlyAfterConnectedThenAdded) {
+    Level level(0);
+    EventManager& hub = *EventManager::Instance();
+    const auto shown = [] { return Level::StartButton().gameObject()->ActiveSelf(); };
+    hub.AllDetailsAdded();
+    EXPECT_FALSE(shown());
+    hub.AllDetailConnected();
+    EXPECT_FALSE(shown());
+    hub.AllDetailsAdded();
+    EXPECT_TRUE(shown());
+}
