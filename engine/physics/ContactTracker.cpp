@@ -11,6 +11,7 @@ namespace engine {
 
 using physics_detail::ColliderOf;
 using physics_detail::QueryAabb;
+using physics_detail::ShapesOverlap;
 
 std::uint64_t ContactTracker::Key(const Collider& a, const Collider& b) {
     const auto ia = static_cast<std::uint32_t>(a.GetInstanceID());
@@ -127,7 +128,7 @@ void ContactTracker::FindLooseTriggerPairs(PhysicsWorld& world) {
                 Collider* oc = ColliderOf(o);
                 if (!oc || !oc->attached_ || !world.LayersCollide(c->layer_, oc->layer_))
                     return true;
-                if (b2TestOverlap(f->GetShape(), 0, o->GetShape(), 0, xf,
+                if (ShapesOverlap(*f->GetShape(), xf, *o->GetShape(),
                                   o->GetBody()->GetTransform())) {
                     Touch(*c, *oc, true);
                 }
@@ -155,7 +156,7 @@ void ContactTracker::FindNonDynamicTriggerPairs(PhysicsWorld& world) {
                 if (ob == body || box2dSees || !oc || oc == c) return true;
                 if (!c->attached_ && !oc->attached_) return true;
                 if (!world.LayersCollide(c->layer_, oc->layer_)) return true;
-                if (b2TestOverlap(f->GetShape(), 0, o->GetShape(), 0, body->GetTransform(),
+                if (ShapesOverlap(*f->GetShape(), body->GetTransform(), *o->GetShape(),
                                   ob->GetTransform())) {
                     Touch(*c, *oc, true);
                 }
