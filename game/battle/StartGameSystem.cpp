@@ -5,7 +5,6 @@
 #include "game/assembly/CreateObjectsOnPlaneSystem.h"
 #include "game/assembly/DrawingSystem.h"
 #include "game/assembly/PlaneComponent.h"
-#include "game/assembly/StructureOfBall.h"
 #include "game/framework/Bootstrap.h"
 #include "game/framework/EventManager.h"
 
@@ -75,17 +74,8 @@ void StartGameSystem::PrepareForNextState() {
 }
 
 void StartGameSystem::WeldSceneObjects(PlaneComponent& machine) {
-    for (const auto& ref : machine.spawningObjectComponents) {
-        SpawningObjectComponent* object = ref.get();
-        if (!object) continue;
-        for (int k = 0; k < object->CheckPointCount(); ++k) {
-            for (BallComponent* ball : object->BallsInZone(k)) {
-                // Only the machine's own hull: another machine may fly through the zone.
-                if (ball->transform().Parent() != &machine.transform()) continue;
-                if (StructureOfBall* structure = ball->structureOfBall())
-                    StructureOfBall::Weld(*structure, *object);
-            }
-        }
+    for (const auto& object : machine.spawningObjectComponents) {
+        if (object) object->WeldBallsInZones(&machine.transform());
     }
 }
 
