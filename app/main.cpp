@@ -13,6 +13,7 @@
 #include "engine/platform/Haptics.h"
 #include "engine/platform/SdlHaptics.h"
 #include "game/autoplay/AutoplayBot.h"
+#include "game/battle/StartGameSystem.h"
 #include "game/scene/SceneList.h"
 
 namespace {
@@ -34,6 +35,8 @@ const char* kUsage = R"(Usage: game [options]
                       ui-gallery-drawing, -game, -result, -shop, -widgets (one page)
   --assets DIR        folder of the game's data (default: $GAME_ASSETS, else the source tree's)
   --autoplay          the bot plays in place of the mouse or finger, through the same pointer events
+  --save-machine FILE when start is pressed, write the drawn machine to FILE as an enemy machine
+                      file (list it in assets/enemies/enemies.json to fight it)
 )";
 
 // --assets, else the GAME_ASSETS environment variable, else the assets of the source tree the
@@ -113,6 +116,10 @@ std::optional<int> Parse(int argc, char** argv, Options& o) {
             const char* file = value("a file name");
             if (!file) return 2;
             o.app.screenshot = file;
+        } else if (arg == "--save-machine") {
+            const char* file = value("a file name");
+            if (!file) return 2;
+            Velkor::StartGameSystem::machineFile = file;
         } else if (arg == "--assets") {
             const char* dir = value("a folder");
             if (!dir) return 2;

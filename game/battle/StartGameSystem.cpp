@@ -4,6 +4,7 @@
 #include "game/assembly/BallsPoolSystem.h"
 #include "game/assembly/CreateObjectsOnPlaneSystem.h"
 #include "game/assembly/DrawingSystem.h"
+#include "game/assembly/MachineFileWriter.h"
 #include "game/assembly/PlaneComponent.h"
 #include "game/framework/Bootstrap.h"
 #include "game/framework/EventManager.h"
@@ -66,6 +67,12 @@ void StartGameSystem::PrepareForNextState() {
     }
     if (auto* objects = Bootstrap::GetSystem<CreateObjectsOnPlaneSystem>())
         objects->SetSpawningObjectsConnection();
+    if (!machineFile.empty() && game && game->playerPlane && pool->Prefab()) {
+        const float ballSize = pool->Prefab()->transform().LocalScale().x;
+        MachineFileWriter::Save(
+            MachineFileWriter::Describe(*game->playerPlane, machineFile.stem().string(), ballSize),
+            machineFile);
+    }
     if (game) {
         for (const auto& enemy : game->enemiesPlanes()) {
             if (enemy) WeldSceneObjects(*enemy);
