@@ -29,11 +29,21 @@ std::string Number(float v) {
     return s == "-0.0" ? "0.0" : s;
 }
 
-std::string Point(glm::vec2 p) { return "[" + Number(p.x) + ", " + Number(p.y) + "]"; }
+std::string Point(glm::vec2 p) {
+    std::string text = "[";
+    text += Number(p.x);
+    text += ", ";
+    text += Number(p.y);
+    text += "]";
+    return text;
+}
 
 std::string List(const std::vector<glm::vec2>& points) {
     std::string text = "[";
-    for (size_t i = 0; i < points.size(); ++i) text += (i ? ", " : "") + Point(points[i]);
+    for (size_t i = 0; i < points.size(); ++i) {
+        if (i) text += ", ";
+        text += Point(points[i]);
+    }
     return text + "]";
 }
 
@@ -45,8 +55,13 @@ std::string BallRows(const std::vector<glm::vec2>& balls) {
     for (auto& [y, row] : rows) {
         std::sort(row.begin(), row.end(), [](glm::vec2 a, glm::vec2 b) { return a.x < b.x; });
         std::string line;
-        for (glm::vec2 b : row) line += (line.empty() ? "" : ", ") + Point(b);
-        text += (text.empty() ? "" : ",\n") + std::string("    ") + line;
+        for (glm::vec2 b : row) {
+            if (!line.empty()) line += ", ";
+            line += Point(b);
+        }
+        if (!text.empty()) text += ",\n";
+        text += "    ";
+        text += line;
     }
     return text;
 }
