@@ -5,6 +5,7 @@
 #include "engine/core/SceneManager.h"
 #include "game/framework/EventManager.h"
 #include "game/scene/AssemblyBuilder.h"
+#include "game/scene/BattleViewBuilder.h"
 #include "game/scene/DetailsBuilder.h"
 #include "game/scene/DrawingSurfaceBuilder.h"
 #include "game/scene/EnvironmentBuilder.h"
@@ -14,6 +15,7 @@
 #include "game/scene/MatchStartBuilder.h"
 #include "game/scene/SceneStartup.h"
 #include "game/scene/ScreensBuilder.h"
+#include "game/scene/ShootingBuilder.h"
 
 namespace Velkor {
 
@@ -27,6 +29,8 @@ struct GameSceneData {
     AssemblyData assembly;
     FlightData flight;
     MatchStartData matchStart;
+    ShootingData shooting;
+    BattleViewData battleView;
 };
 
 void Build(const GameSceneData& data) {
@@ -42,6 +46,8 @@ void Build(const GameSceneData& data) {
     DetailsBuilder::Build(data.details, parts);
     FlightBuilder::Build(data.flight, parts);
     MatchStartBuilder::Build(data.matchStart, parts);
+    ShootingBuilder::Build(data.shooting, parts);
+    BattleViewBuilder::Build(data.battleView, parts);
     GameStateTable::Build(parts);
     SceneStartup::AddInstallersAndBootstrap(GameStateTable::StartUpOrder());
 }
@@ -53,7 +59,8 @@ void RegisterGameScene(engine::SceneManager& scenes, int buildIndex,
     auto data = std::make_shared<const GameSceneData>(
         GameSceneData{DrawingSurfaceData::Load(assetsFolder), EnvironmentData::Load(assetsFolder),
                       DetailsData::Load(assetsFolder), AssemblyData::Load(assetsFolder),
-                      FlightData::Load(assetsFolder), MatchStartData::Load(assetsFolder)});
+                      FlightData::Load(assetsFolder), MatchStartData::Load(assetsFolder),
+                      ShootingData::Load(assetsFolder), BattleViewData::Load(assetsFolder)});
     scenes.Register(buildIndex, [data](engine::Scene&) { Build(*data); });
 }
 

@@ -13,6 +13,7 @@
 #include "game/framework/AssetError.h"
 #include "game/framework/EffectLibrary.h"
 #include "game/scene/AssemblyData.h"
+#include "game/scene/BattleViewData.h"
 #include "game/scene/DetailsData.h"
 #include "game/scene/DrawingSurfaceData.h"
 #include "game/scene/EnvironmentData.h"
@@ -115,6 +116,11 @@ void LoadFlight(std::string_view text) {
     });
 }
 
+void LoadBattleView(std::string_view text) {
+    ExpectOnlyAssetError({Velkor::BattleViewData::kFile},
+                         [&] { return Velkor::BattleViewData::Parse(text); });
+}
+
 const AssetKind kKinds[] = {
     {"effects", LoadEffect},
     {"hull", LoadHull},
@@ -125,6 +131,7 @@ const AssetKind kKinds[] = {
     {"drawing_surface", LoadDrawingSurface},
     {"environment", LoadEnvironment},
     {"flight", LoadFlight},
+    {"battle_view", LoadBattleView},
 };
 
 }  // namespace

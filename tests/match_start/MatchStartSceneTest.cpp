@@ -94,6 +94,11 @@ TEST(MatchStart, TheAssembledLevelStartsTheFightWithEveryMachineWeldedAndIndexed
         ASSERT_TRUE(enemies[i]);
         EXPECT_EQ(enemies[i]->planeIndex, static_cast<int>(i) + 1);
         EXPECT_GT(JointsOn(*enemies[i]), 0u);
+        // The pilot and the propellers hold on to the hull.
+        for (const auto& part : enemies[i]->spawningObjectComponents)
+            EXPECT_FALSE(part->contactingBallsList.empty()) << part->gameObject()->Name();
+        ASSERT_TRUE(enemies[i]->characterComponent);
+        EXPECT_EQ(enemies[i]->characterComponent->planeIndex, static_cast<int>(i) + 1);
         for (const auto& ball : enemies[i]->ballsComponents)
             EXPECT_EQ(ball->planeIndex(), static_cast<int>(i) + 1);
     }
