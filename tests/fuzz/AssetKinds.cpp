@@ -15,6 +15,7 @@
 #include "game/scene/DetailsData.h"
 #include "game/scene/DrawingSurfaceData.h"
 #include "game/scene/EnvironmentData.h"
+#include "game/scene/ShootingData.h"
 
 namespace fuzz {
 
@@ -101,6 +102,18 @@ void LoadEnvironment(std::string_view text) {
                          [&] { return Velkor::EnvironmentData::Parse(text); });
 }
 
+void LoadWeapons(std::string_view text) {
+    static const std::string outcome = Shipped(Velkor::ShootingData::kOutcomeFile);
+    ExpectOnlyAssetError({Velkor::ShootingData::kWeaponsFile},
+                         [&] { return Velkor::ShootingData::Parse(text, outcome); });
+}
+
+void LoadOutcome(std::string_view text) {
+    static const std::string weapons = Shipped(Velkor::ShootingData::kWeaponsFile);
+    ExpectOnlyAssetError({Velkor::ShootingData::kOutcomeFile},
+                         [&] { return Velkor::ShootingData::Parse(weapons, text); });
+}
+
 const AssetKind kKinds[] = {
     {"effects", LoadEffect},
     {"hull", LoadHull},
@@ -110,6 +123,8 @@ const AssetKind kKinds[] = {
     {"enemy", LoadEnemy},
     {"drawing_surface", LoadDrawingSurface},
     {"environment", LoadEnvironment},
+    {"weapons", LoadWeapons},
+    {"outcome", LoadOutcome},
 };
 
 }  // namespace
