@@ -18,6 +18,7 @@
 #include "game/scene/DrawingSurfaceData.h"
 #include "game/scene/EnvironmentData.h"
 #include "game/scene/FlightData.h"
+#include "game/scene/ShootingData.h"
 
 namespace fuzz {
 
@@ -121,6 +122,18 @@ void LoadBattleView(std::string_view text) {
                          [&] { return Velkor::BattleViewData::Parse(text); });
 }
 
+void LoadWeapons(std::string_view text) {
+    static const std::string outcome = Shipped(Velkor::ShootingData::kOutcomeFile);
+    ExpectOnlyAssetError({Velkor::ShootingData::kWeaponsFile},
+                         [&] { return Velkor::ShootingData::Parse(text, outcome); });
+}
+
+void LoadOutcome(std::string_view text) {
+    static const std::string weapons = Shipped(Velkor::ShootingData::kWeaponsFile);
+    ExpectOnlyAssetError({Velkor::ShootingData::kOutcomeFile},
+                         [&] { return Velkor::ShootingData::Parse(weapons, text); });
+}
+
 const AssetKind kKinds[] = {
     {"effects", LoadEffect},
     {"hull", LoadHull},
@@ -132,6 +145,8 @@ const AssetKind kKinds[] = {
     {"environment", LoadEnvironment},
     {"flight", LoadFlight},
     {"battle_view", LoadBattleView},
+    {"weapons", LoadWeapons},
+    {"outcome", LoadOutcome},
 };
 
 }  // namespace
