@@ -138,8 +138,7 @@ std::optional<glm::vec2> FlightPlanner::Dodge(const Situation& situation,
         // Out of the line on the side the pilot is already on; up when right on it.
         glm::vec2 out(off.x, off.y);
         if (glm::length(out) < 0.05f) out = {0.0f, 1.0f};
-        glm::vec2 allowed = Allowed(out, situation, settings);
-        if (glm::length(allowed) <= 0.0f) allowed = Allowed(-out, situation, settings);
+        const glm::vec2 allowed = Allowed(out, situation, settings);
         if (glm::length(allowed) <= 0.0f) continue;  // no way out: keep to the plan
         soonest = when;
         way = allowed;
