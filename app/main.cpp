@@ -65,7 +65,7 @@ struct Options {
     std::string assets;
     std::string scene = Velkor::SceneList::kDefault;
     bool autoplay = false;
-    int levels = 0;  // levels the bot plays before the run stops (0: no count)
+    int levels = 0;           // levels the bot plays before the run stops (0: no count)
     std::string exportWaves;  // a PNG file to write the wave texture into
 };
 

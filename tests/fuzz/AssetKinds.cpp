@@ -114,6 +114,8 @@ void LoadFlight(std::string_view text) {
         if (!std::isfinite(sum)) std::abort();
         return data;
     });
+}
+
 void LoadBattleView(std::string_view text) {
     ExpectOnlyAssetError({Velkor::BattleViewData::kFile},
                          [&] { return Velkor::BattleViewData::Parse(text); });
