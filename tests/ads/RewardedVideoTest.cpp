@@ -13,6 +13,7 @@ struct PolicyCase {
 // A video watched to its end answers true although its closing follows; one closed early, or
 // none to show, answers false; each exactly once, however long the game runs on.
 TEST(RewardedVideo, AnswersExactlyOnceUnderEachPolicy) {
+    engine::LogCapture log;  // no fill also fails the banner, with its error line
     for (const PolicyCase c :
          {PolicyCase{EAdsPolicy::Watch, true, true}, PolicyCase{EAdsPolicy::Close, false, true},
           PolicyCase{EAdsPolicy::None, false, false}}) {
