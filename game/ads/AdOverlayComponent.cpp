@@ -42,7 +42,7 @@ void AdOverlayComponent::Update() {
     if (!ad) return;
     const bool video = ad->format == MediationSdk::EFormat::Rewarded;
     const float left = ad->length - ad->elapsed;
-    if (title) title->SetText(video ? "Video" : "Advertisement");
+    if (title) title->SetText(video ? "Video" : "Ad break");
     if (countdown) countdown->SetText(CountdownText(left));
     if (progress && ad->length > 0.0f) progress->SetValue(std::min(1.0f, ad->elapsed / ad->length));
     // Closing a video before its end gives no reward: the hint says so.

@@ -19,6 +19,8 @@ void AdvertisementManager::Awake() {
     if (!strip) return;
     engine::GameObject* copy = engine::Instantiate(*strip, &transform());
     copy->SetName(kBannerBackgroundTemplate);
+    // Behind whatever else the SDK's object draws: the banner itself goes over it.
+    copy->transform().SetAsFirstSibling();
     if (auto* rect = copy->GetComponent<engine::ui::RectTransform>()) {
         const float height = static_cast<float>(OrvaneInternal::Constants().BannerHeight);
         rect->SetSizeDelta({rect->SizeDelta().x, height});

@@ -4,6 +4,7 @@
 
 #include "engine/core/SceneManager.h"
 #include "game/framework/EventManager.h"
+#include "game/scene/AdsBuilder.h"
 #include "game/scene/AssemblyBuilder.h"
 #include "game/scene/DetailsBuilder.h"
 #include "game/scene/DrawingSurfaceBuilder.h"
@@ -25,6 +26,7 @@ struct GameSceneData {
     DetailsData details;
     AssemblyData assembly;
     MatchStartData matchStart;
+    AdsData ads;
 };
 
 void Build(const GameSceneData& data) {
@@ -39,6 +41,7 @@ void Build(const GameSceneData& data) {
     AssemblyBuilder::Build(data.assembly, data.details, parts);
     DetailsBuilder::Build(data.details, parts);
     MatchStartBuilder::Build(data.matchStart, parts);
+    AdsBuilder::Build(data.ads);
     GameStateTable::Build(parts);
     SceneStartup::AddInstallersAndBootstrap(GameStateTable::StartUpOrder());
 }
@@ -50,7 +53,7 @@ void RegisterGameScene(engine::SceneManager& scenes, int buildIndex,
     auto data = std::make_shared<const GameSceneData>(
         GameSceneData{DrawingSurfaceData::Load(assetsFolder), EnvironmentData::Load(assetsFolder),
                       DetailsData::Load(assetsFolder), AssemblyData::Load(assetsFolder),
-                      MatchStartData::Load(assetsFolder)});
+                      MatchStartData::Load(assetsFolder), AdsData::Load(assetsFolder)});
     scenes.Register(buildIndex, [data](engine::Scene&) { Build(*data); });
 }
 
