@@ -4,6 +4,7 @@
 
 #include "engine/core/SceneManager.h"
 #include "game/framework/EventManager.h"
+#include "game/scene/AdsBuilder.h"
 #include "game/scene/AssemblyBuilder.h"
 #include "game/scene/BattleViewBuilder.h"
 #include "game/scene/DetailsBuilder.h"
@@ -31,6 +32,7 @@ struct GameSceneData {
     MatchStartData matchStart;
     ShootingData shooting;
     BattleViewData battleView;
+    AdsData ads;
 };
 
 void Build(const GameSceneData& data) {
@@ -48,6 +50,7 @@ void Build(const GameSceneData& data) {
     MatchStartBuilder::Build(data.matchStart, parts);
     ShootingBuilder::Build(data.shooting, parts);
     BattleViewBuilder::Build(data.battleView, parts);
+    AdsBuilder::Build(data.ads);
     GameStateTable::Build(parts);
     SceneStartup::AddInstallersAndBootstrap(GameStateTable::StartUpOrder());
 }
@@ -60,7 +63,8 @@ void RegisterGameScene(engine::SceneManager& scenes, int buildIndex,
         GameSceneData{DrawingSurfaceData::Load(assetsFolder), EnvironmentData::Load(assetsFolder),
                       DetailsData::Load(assetsFolder), AssemblyData::Load(assetsFolder),
                       FlightData::Load(assetsFolder), MatchStartData::Load(assetsFolder),
-                      ShootingData::Load(assetsFolder), BattleViewData::Load(assetsFolder)});
+                      ShootingData::Load(assetsFolder), BattleViewData::Load(assetsFolder),
+                      AdsData::Load(assetsFolder)});
     scenes.Register(buildIndex, [data](engine::Scene&) { Build(*data); });
 }
 
