@@ -13,6 +13,7 @@
 #include "game/scene/GameStateTable.h"
 #include "game/scene/MachinesBuilder.h"
 #include "game/scene/MatchStartBuilder.h"
+#include "game/scene/RewardsData.h"
 #include "game/scene/SceneStartup.h"
 #include "game/scene/ScreensBuilder.h"
 #include "game/scene/ShootingBuilder.h"
@@ -31,6 +32,7 @@ struct GameSceneData {
     MatchStartData matchStart;
     ShootingData shooting;
     BattleViewData battleView;
+    RewardsData rewards;  // read at start-up so that a bad catalogue stops it
 };
 
 void Build(const GameSceneData& data) {
@@ -60,7 +62,8 @@ void RegisterGameScene(engine::SceneManager& scenes, int buildIndex,
         GameSceneData{DrawingSurfaceData::Load(assetsFolder), EnvironmentData::Load(assetsFolder),
                       DetailsData::Load(assetsFolder), AssemblyData::Load(assetsFolder),
                       FlightData::Load(assetsFolder), MatchStartData::Load(assetsFolder),
-                      ShootingData::Load(assetsFolder), BattleViewData::Load(assetsFolder)});
+                      ShootingData::Load(assetsFolder), BattleViewData::Load(assetsFolder),
+                      RewardsData::Load(assetsFolder)});
     scenes.Register(buildIndex, [data](engine::Scene&) { Build(*data); });
 }
 

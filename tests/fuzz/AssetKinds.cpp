@@ -12,12 +12,14 @@
 #include "engine/render/ParticleSystem.h"
 #include "game/framework/AssetError.h"
 #include "game/framework/EffectLibrary.h"
+#include "game/rewards/DailyMissionsDB.h"
 #include "game/scene/AssemblyData.h"
 #include "game/scene/BattleViewData.h"
 #include "game/scene/DetailsData.h"
 #include "game/scene/DrawingSurfaceData.h"
 #include "game/scene/EnvironmentData.h"
 #include "game/scene/FlightData.h"
+#include "game/shop/ShopCatalogue.h"
 
 namespace fuzz {
 
@@ -121,6 +123,25 @@ void LoadBattleView(std::string_view text) {
                          [&] { return Velkor::BattleViewData::Parse(text); });
 }
 
+// A catalogue is read beside the shipped other one: a key repeated across the two must be
+// refused naming the fuzzed file.
+void LoadBallSkins(std::string_view text) {
+    static const std::string pilots = Shipped(Velkor::ShopCatalogue::kPilotSkinsFile);
+    ExpectOnlyAssetError({Velkor::ShopCatalogue::kBallSkinsFile},
+                         [&] { return Velkor::ShopCatalogue::Parse(text, pilots); });
+}
+
+void LoadPilotSkins(std::string_view text) {
+    static const std::string balls = Shipped(Velkor::ShopCatalogue::kBallSkinsFile);
+    ExpectOnlyAssetError({Velkor::ShopCatalogue::kPilotSkinsFile},
+                         [&] { return Velkor::ShopCatalogue::Parse(balls, text); });
+}
+
+void LoadDailyMissions(std::string_view text) {
+    ExpectOnlyAssetError({Velkor::DailyMissionsDB::kFile},
+                         [&] { return Velkor::DailyMissionsDB::Parse(text); });
+}
+
 const AssetKind kKinds[] = {
     {"effects", LoadEffect},
     {"hull", LoadHull},
@@ -132,6 +153,9 @@ const AssetKind kKinds[] = {
     {"environment", LoadEnvironment},
     {"flight", LoadFlight},
     {"battle_view", LoadBattleView},
+    {"ball_skins", LoadBallSkins},
+    {"pilot_skins", LoadPilotSkins},
+    {"daily_missions", LoadDailyMissions},
 };
 
 }  // namespace
