@@ -123,12 +123,13 @@ void LoadBattleView(std::string_view text) {
                          [&] { return Velkor::BattleViewData::Parse(text); });
 }
 
-// A catalogue is read beside the shipped other one: a key repeated across the two must be
-// refused naming the fuzzed file.
+// A catalogue is read beside the shipped other one; a key repeated across the two is refused
+// naming the pilot file (the later one), whichever of them is fuzzed.
 void LoadBallSkins(std::string_view text) {
     static const std::string pilots = Shipped(Velkor::ShopCatalogue::kPilotSkinsFile);
-    ExpectOnlyAssetError({Velkor::ShopCatalogue::kBallSkinsFile},
-                         [&] { return Velkor::ShopCatalogue::Parse(text, pilots); });
+    ExpectOnlyAssetError(
+        {Velkor::ShopCatalogue::kBallSkinsFile, Velkor::ShopCatalogue::kPilotSkinsFile},
+        [&] { return Velkor::ShopCatalogue::Parse(text, pilots); });
 }
 
 void LoadPilotSkins(std::string_view text) {
