@@ -1,6 +1,7 @@
 #include "AssetKinds.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <initializer_list>
@@ -12,9 +13,11 @@
 #include "game/framework/AssetError.h"
 #include "game/framework/EffectLibrary.h"
 #include "game/scene/AssemblyData.h"
+#include "game/scene/BattleViewData.h"
 #include "game/scene/DetailsData.h"
 #include "game/scene/DrawingSurfaceData.h"
 #include "game/scene/EnvironmentData.h"
+#include "game/scene/FlightData.h"
 #include "game/scene/ShootingData.h"
 
 namespace fuzz {
@@ -102,6 +105,23 @@ void LoadEnvironment(std::string_view text) {
                          [&] { return Velkor::EnvironmentData::Parse(text); });
 }
 
+void LoadFlight(std::string_view text) {
+    ExpectOnlyAssetError({Velkor::FlightData::kFile}, [&] {
+        const Velkor::FlightData data = Velkor::FlightData::Parse(text);
+        // Accepted curves must evaluate to numbers wherever the systems read them.
+        float sum = data.player.movingCurve.Evaluate(1e4f);
+        for (const auto& curve : data.enemie.enemieChangeSpeedCurve)
+            sum += curve.Evaluate(-3.5f) + curve.Evaluate(0.5f) + curve.Evaluate(1e4f);
+        if (!std::isfinite(sum)) std::abort();
+        return data;
+    });
+}
+
+void LoadBattleView(std::string_view text) {
+    ExpectOnlyAssetError({Velkor::BattleViewData::kFile},
+                         [&] { return Velkor::BattleViewData::Parse(text); });
+}
+
 void LoadWeapons(std::string_view text) {
     static const std::string outcome = Shipped(Velkor::ShootingData::kOutcomeFile);
     ExpectOnlyAssetError({Velkor::ShootingData::kWeaponsFile},
@@ -123,6 +143,8 @@ const AssetKind kKinds[] = {
     {"enemy", LoadEnemy},
     {"drawing_surface", LoadDrawingSurface},
     {"environment", LoadEnvironment},
+    {"flight", LoadFlight},
+    {"battle_view", LoadBattleView},
     {"weapons", LoadWeapons},
     {"outcome", LoadOutcome},
 };
