@@ -12,6 +12,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "game/framework/AssetError.h"
 #include "game/framework/EffectLibrary.h"
+#include "game/rewards/DailyMissionsDB.h"
 #include "game/scene/AssemblyData.h"
 #include "game/scene/BattleViewData.h"
 #include "game/scene/DetailsData.h"
@@ -19,6 +20,7 @@
 #include "game/scene/EnvironmentData.h"
 #include "game/scene/FlightData.h"
 #include "game/scene/ShootingData.h"
+#include "game/shop/ShopCatalogue.h"
 
 namespace fuzz {
 
@@ -134,6 +136,26 @@ void LoadOutcome(std::string_view text) {
                          [&] { return Velkor::ShootingData::Parse(weapons, text); });
 }
 
+// A catalogue is read beside the shipped other one; a key repeated across the two is refused
+// naming the pilot file (the later one), whichever of them is fuzzed.
+void LoadBallSkins(std::string_view text) {
+    static const std::string pilots = Shipped(Velkor::ShopCatalogue::kPilotSkinsFile);
+    ExpectOnlyAssetError(
+        {Velkor::ShopCatalogue::kBallSkinsFile, Velkor::ShopCatalogue::kPilotSkinsFile},
+        [&] { return Velkor::ShopCatalogue::Parse(text, pilots); });
+}
+
+void LoadPilotSkins(std::string_view text) {
+    static const std::string balls = Shipped(Velkor::ShopCatalogue::kBallSkinsFile);
+    ExpectOnlyAssetError({Velkor::ShopCatalogue::kPilotSkinsFile},
+                         [&] { return Velkor::ShopCatalogue::Parse(balls, text); });
+}
+
+void LoadDailyMissions(std::string_view text) {
+    ExpectOnlyAssetError({Velkor::DailyMissionsDB::kFile},
+                         [&] { return Velkor::DailyMissionsDB::Parse(text); });
+}
+
 const AssetKind kKinds[] = {
     {"effects", LoadEffect},
     {"hull", LoadHull},
@@ -147,6 +169,9 @@ const AssetKind kKinds[] = {
     {"battle_view", LoadBattleView},
     {"weapons", LoadWeapons},
     {"outcome", LoadOutcome},
+    {"ball_skins", LoadBallSkins},
+    {"pilot_skins", LoadPilotSkins},
+    {"daily_missions", LoadDailyMissions},
 };
 
 }  // namespace
