@@ -12,8 +12,10 @@
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Haptics.h"
 #include "engine/platform/SdlHaptics.h"
+#include "game/ads/MediationSdk.h"
 #include "game/autoplay/AutoplayBot.h"
 #include "game/autoplay/AutoplayLevels.h"
+#include "game/battle/StartGameSystem.h"
 #include "game/battle/WaveVFXComponent.h"
 #include "game/scene/BattleViewData.h"
 #include "game/scene/SceneList.h"
@@ -33,7 +35,9 @@ const char* kUsage = R"(Usage: game [options]
   --screenshot FILE   render --frames frames (30 by default) offscreen and write the last one as a PNG
   --stats             print frame time (median, worst), draw calls and triangles every few seconds
   --scene NAME        scene to start: game (default); diagnostics: render-demo,
-                      pipeline-demo, effects, ui-gallery (touring its pages),
+                      pipeline-demo, effects, ads (the simulated ads; ads-video,
+                      -interstitial, -banner start one),
+                      ui-gallery (touring its pages),
                       ui-gallery-drawing, -game, -result, -shop, -widgets (one page)
   --assets DIR        folder of the game's data (default: $GAME_ASSETS, else the source tree's)
   --autoplay          the bot plays in place of the mouse or finger, through the same pointer events
@@ -41,6 +45,11 @@ const char* kUsage = R"(Usage: game [options]
                       (headless: as fast as the machine allows; in a window: at real speed)
   --export-waves FILE write the explosion's wave texture, as the scene's data sets it, as a PNG
                       and exit (a tool for artists; the game makes the texture itself)
+  --save-machine FILE when start is pressed, write the drawn machine to FILE as an enemy machine
+                      file (list it in assets/enemies/enemies.json to fight it)
+  --ads POLICY        who answers the simulated ads: watch (always watched to the end), close
+                      (always closed early), none (no ad ready), player (the ad's close button);
+                      player in a window, watch with --headless by default
 )";
 
 // --assets, else the GAME_ASSETS environment variable, else the assets of the source tree the
@@ -65,8 +74,9 @@ struct Options {
     std::string assets;
     std::string scene = Velkor::SceneList::kDefault;
     bool autoplay = false;
-    int levels = 0;  // levels the bot plays before the run stops (0: no count)
+    int levels = 0;           // levels the bot plays before the run stops (0: no count)
     std::string exportWaves;  // a PNG file to write the wave texture into
+    std::optional<Orvane::EAdsPolicy> ads;
 };
 
 // Simulated seconds a level may last before the run gives it up as unfinished.
@@ -129,6 +139,10 @@ std::optional<int> Parse(int argc, char** argv, Options& o) {
             const char* file = value("a file name");
             if (!file) return 2;
             o.app.screenshot = file;
+        } else if (arg == "--save-machine") {
+            const char* file = value("a file name");
+            if (!file) return 2;
+            Velkor::StartGameSystem::machineFile = file;
         } else if (arg == "--assets") {
             const char* dir = value("a folder");
             if (!dir) return 2;
@@ -137,6 +151,15 @@ std::optional<int> Parse(int argc, char** argv, Options& o) {
             const char* file = value("a file name");
             if (!file) return 2;
             o.exportWaves = file;
+        } else if (arg == "--ads") {
+            const char* policy = value("watch, close, none or player");
+            if (!policy) return 2;
+            o.ads = Orvane::ParseAdsPolicy(policy);
+            if (!o.ads) {
+                std::fprintf(stderr, "--ads: '%s' is not one of watch, close, none, player\n",
+                             policy);
+                return 2;
+            }
         } else if (arg == "--scene") {
             const char* name = value("a scene name");
             if (!name) return 2;
@@ -260,6 +283,9 @@ int Run(int argc, char** argv) {
         engine.Module<engine::InputModule>().SetSource(
             std::make_shared<Velkor::AutoplayBot>(Velkor::AutoplayBot::WholeLevels()));
     if (o.levels > 0) levels.Watch(engine, o.levels);
+    // Nobody can press an ad's close button in a run without a window.
+    engine.InstallModule(std::make_unique<Orvane::MediationSdk>(
+        o.ads.value_or(o.app.headless ? Orvane::EAdsPolicy::Watch : Orvane::EAdsPolicy::Player)));
     scene.registration(engine.Scenes(), 0, AssetsFolder(o.assets));
     engine.LoadSceneNow(0);
     const int code = app->Run();

@@ -4,6 +4,7 @@
 
 #include "engine/core/SceneManager.h"
 #include "game/framework/EventManager.h"
+#include "game/scene/AdsBuilder.h"
 #include "game/scene/AssemblyBuilder.h"
 #include "game/scene/BattleViewBuilder.h"
 #include "game/scene/DetailsBuilder.h"
@@ -13,7 +14,7 @@
 #include "game/scene/GameStateTable.h"
 #include "game/scene/MachinesBuilder.h"
 #include "game/scene/MatchStartBuilder.h"
-#include "game/scene/RewardsData.h"
+#include "game/scene/RewardsBuilder.h"
 #include "game/scene/SceneStartup.h"
 #include "game/scene/ScreensBuilder.h"
 #include "game/scene/ShootingBuilder.h"
@@ -32,6 +33,7 @@ struct GameSceneData {
     MatchStartData matchStart;
     ShootingData shooting;
     BattleViewData battleView;
+    AdsData ads;
     RewardsData rewards;  // read at start-up so that a bad catalogue stops it
 };
 
@@ -50,6 +52,8 @@ void Build(const GameSceneData& data) {
     MatchStartBuilder::Build(data.matchStart, parts);
     ShootingBuilder::Build(data.shooting, parts);
     BattleViewBuilder::Build(data.battleView, parts);
+    AdsBuilder::Build(data.ads);
+    RewardsBuilder::Build(data.rewards, parts);
     GameStateTable::Build(parts);
     SceneStartup::AddInstallersAndBootstrap(GameStateTable::StartUpOrder());
 }
@@ -63,7 +67,7 @@ void RegisterGameScene(engine::SceneManager& scenes, int buildIndex,
                       DetailsData::Load(assetsFolder), AssemblyData::Load(assetsFolder),
                       FlightData::Load(assetsFolder), MatchStartData::Load(assetsFolder),
                       ShootingData::Load(assetsFolder), BattleViewData::Load(assetsFolder),
-                      RewardsData::Load(assetsFolder)});
+                      AdsData::Load(assetsFolder), RewardsData::Load(assetsFolder)});
     scenes.Register(buildIndex, [data](engine::Scene&) { Build(*data); });
 }
 

@@ -13,8 +13,10 @@
 #include "game/assembly/FreezeDrawingSystem.h"
 #include "game/assembly/HUDSystem.h"
 #include "game/assembly/ShowUsedBallsSystem.h"
+#include "game/scene/AdsTable.h"
 #include "game/scene/BattleTables.h"
 #include "game/scene/LevelTitleSystem.h"
+#include "game/scene/RewardsTable.h"
 #include "game/scene/SceneStartup.h"
 
 namespace Velkor {
@@ -114,6 +116,8 @@ void GameStateTable::Build(const GameSceneParts& parts) {
     level.game = &AddState(states, E::Game, {E::Result});
     level.result = &AddState(states, E::Result, {});
     AddBattleSystems(level, parts);
+    AdsTable::AddAdsSystems(*level.drawing);
+    RewardsTable::AddRewardSystems(*level.drawing, parts);
 }
 
 }  // namespace Velkor

@@ -19,6 +19,7 @@
 #include "game/scene/DrawingSurfaceData.h"
 #include "game/scene/EnvironmentData.h"
 #include "game/scene/FlightData.h"
+#include "game/scene/ShootingData.h"
 #include "game/shop/ShopCatalogue.h"
 
 namespace fuzz {
@@ -123,6 +124,18 @@ void LoadBattleView(std::string_view text) {
                          [&] { return Velkor::BattleViewData::Parse(text); });
 }
 
+void LoadWeapons(std::string_view text) {
+    static const std::string outcome = Shipped(Velkor::ShootingData::kOutcomeFile);
+    ExpectOnlyAssetError({Velkor::ShootingData::kWeaponsFile},
+                         [&] { return Velkor::ShootingData::Parse(text, outcome); });
+}
+
+void LoadOutcome(std::string_view text) {
+    static const std::string weapons = Shipped(Velkor::ShootingData::kWeaponsFile);
+    ExpectOnlyAssetError({Velkor::ShootingData::kOutcomeFile},
+                         [&] { return Velkor::ShootingData::Parse(weapons, text); });
+}
+
 // A catalogue is read beside the shipped other one; a key repeated across the two is refused
 // naming the pilot file (the later one), whichever of them is fuzzed.
 void LoadBallSkins(std::string_view text) {
@@ -154,6 +167,8 @@ const AssetKind kKinds[] = {
     {"environment", LoadEnvironment},
     {"flight", LoadFlight},
     {"battle_view", LoadBattleView},
+    {"weapons", LoadWeapons},
+    {"outcome", LoadOutcome},
     {"ball_skins", LoadBallSkins},
     {"pilot_skins", LoadPilotSkins},
     {"daily_missions", LoadDailyMissions},
