@@ -11,6 +11,7 @@ void BindShopRecordsSystem::OnInit() {
         return;
     }
     ShopRecords::InitManagers(*catalogue, player);
+    ShopRecords::GiveDefaultItems(*catalogue);
 }
 
 }  // namespace Velkor

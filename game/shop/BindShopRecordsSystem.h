@@ -7,7 +7,8 @@
 namespace Velkor {
 
 /// Binds the inventory and the equipment to the player record when its state starts, before
-/// any reward is made; the shop screen's loader will do the same when it comes.
+/// any reward is made, and hands out the default items; the shop screen's loader will do the
+/// same when it comes.
 class BindShopRecordsSystem : public GameSystem, public IIniting {
 public:
     void OnInit() override;
