@@ -5,6 +5,9 @@
 #include <limits>
 
 #include "engine/core/Log.h"
+#include "engine/render/Screen.h"
+#include "game/assembly/PlaneComponent.h"
+#include "game/battle/BulletComponent.h"
 
 namespace Velkor {
 
@@ -20,6 +23,8 @@ constexpr float kEdgeMargin = 30.0f;
 constexpr float kOvershoot = 0.6f;
 constexpr float kClosingGap = 0.6f;
 constexpr float kClosingLength = 0.5f;
+// In ball sizes: how far above or below the pilot's centre a gun's shots still hit the pilot.
+constexpr float kPilotShadow = 2.5f;
 
 bool Near(glm::vec3 a, glm::vec3 b) { return glm::distance(a, b) < 1e-3f; }
 
@@ -32,6 +37,8 @@ float MinDistance(glm::vec3 p, const std::vector<glm::vec3>& others) {
 }  // namespace
 
 std::vector<engine::PointerEvent> AutoplayBot::Collect(std::uint64_t frame) {
+    // The level's objects are gone: the scene was loaded anew for the next level.
+    if (step_ != Step::WaitForLevel && !level_) Restart();
     if (step_ != Step::Done && script_.Finished()) Decide(frame);
     return script_.Collect(frame);
 }
@@ -45,6 +52,10 @@ void AutoplayBot::Decide(std::uint64_t frame) {
         case Step::WaitForMenu: WaitForMenu(frame); break;
         case Step::DragDetail: DragDetail(frame); break;
         case Step::WaitForDrop: WaitForDrop(frame); break;
+        case Step::PressStart: PressStart(frame); break;
+        case Step::WaitForFight: WaitForFight(frame); break;
+        case Step::Fly: Fly(frame); break;
+        case Step::MatchOver:
         case Step::Done: break;
     }
 }
@@ -55,12 +66,18 @@ void AutoplayBot::GiveUp(const char* why) {
     step_ = Step::Done;
 }
 
+void AutoplayBot::Restart() {
+    const Settings settings = settings_;
+    *this = AutoplayBot(settings);
+}
+
 float AutoplayBot::BallSize() const { return scene_.BallSize(settings_.fallbackBallSize); }
 
 // ---- Drawing the hull ----
 
 void AutoplayBot::WaitForLevel() {
     if (!scene_.Ready()) return;
+    level_ = AutoplayScene::PlayerPlane();
     PlanStrokes();
     step_ = Step::Draw;
 }
@@ -165,7 +182,7 @@ void AutoplayBot::WaitForMenu(std::uint64_t frame) {
     } else if (frame > menuSince_ + static_cast<std::uint64_t>(settings_.menuTimeoutFrames)) {
         if (slots.empty()) {
             engine::Log::Info("Autoplay: the level has no details to place");
-            step_ = Step::Done;
+            DetailsDone();
         } else {
             GiveUp("the detail menu stays locked");
         }
@@ -176,10 +193,10 @@ void AutoplayBot::DragDetail(std::uint64_t frame) {
     const auto slots = scene_.Slots();
     if (slots.empty()) {
         engine::Log::Info("Autoplay: every detail is placed");
-        step_ = Step::Done;
+        DetailsDone();
         return;
     }
-    if (!ChooseTarget(target_)) {
+    if (!ChooseTarget(slots.front(), target_)) {
         GiveUp("no ball of the hull can take a detail");
         return;
     }
@@ -215,7 +232,9 @@ void AutoplayBot::WaitForDrop(std::uint64_t frame) {
     step_ = Step::DragDetail;
 }
 
-bool AutoplayBot::ChooseTarget(glm::vec3& target) const {
+bool AutoplayBot::ChooseTarget(const AutoplayScene::Slot& slot, glm::vec3& target) const {
+    const std::optional<glm::vec3> pilot = scene_.Pilot();
+    const float size = BallSize();
     bool found = false;
     float best = -std::numeric_limits<float>::max();
     for (glm::vec3 ball : scene_.Balls()) {
@@ -225,7 +244,13 @@ bool AutoplayBot::ChooseTarget(glm::vec3& target) const {
         if (std::any_of(refused_.begin(), refused_.end(),
                         [&](glm::vec3 r) { return Near(r, ball); }))
             continue;
-        const float score = detailTargets_.empty() ? ball.y : MinDistance(ball, detailTargets_);
+        float score = detailTargets_.empty() ? ball.y : MinDistance(ball, detailTargets_);
+        if (slot.gunDirection != 0.0f) {
+            score = ball.x * slot.gunDirection;
+            const bool behindPilot = pilot && (pilot->x - ball.x) * slot.gunDirection > 0.0f &&
+                                     std::abs(pilot->y - ball.y) < kPilotShadow * size;
+            if (behindPilot) continue;
+        }
         if (score > best) {
             best = score;
             target = ball;
@@ -233,6 +258,62 @@ bool AutoplayBot::ChooseTarget(glm::vec3& target) const {
         }
     }
     return found;
+}
+
+// ---- The fight ----
+
+void AutoplayBot::DetailsDone() { step_ = settings_.fight ? Step::PressStart : Step::Done; }
+
+// A tap on the start button once it shows (after the last detail is placed).
+void AutoplayBot::PressStart(std::uint64_t frame) {
+    if (waitSince_ == 0) waitSince_ = frame;
+    if (const std::optional<glm::vec2> button = scene_.StartButton()) {
+        script_.Press(frame, *button);
+        script_.Release(frame + 2, *button);
+        waitSince_ = 0;
+        step_ = Step::WaitForFight;
+    } else if (frame > waitSince_ + static_cast<std::uint64_t>(settings_.startTimeoutFrames)) {
+        GiveUp("the start button never showed");
+    }
+}
+
+void AutoplayBot::WaitForFight(std::uint64_t frame) {
+    if (waitSince_ == 0) waitSince_ = frame;
+    if (AutoplayScene::Fighting()) {
+        if (const std::optional<glm::vec2> falling = AutoplayScene::FallingDistances()) {
+            settings_.flight.minSeparation = falling->x + settings_.separationMargin;
+            settings_.flight.groundClearance = falling->y + settings_.groundMargin;
+        }
+        step_ = Step::Fly;
+    } else if (AutoplayScene::MatchDecided()) {
+        step_ = Step::MatchOver;
+    } else if (frame > waitSince_ + static_cast<std::uint64_t>(settings_.startTimeoutFrames)) {
+        GiveUp("the fight never started");
+    }
+}
+
+// A finger held down for the whole fight (a press from the drawing screen does not steer), moved
+// every frame to where the planner says.
+void AutoplayBot::Fly(std::uint64_t frame) {
+    const FlightPlanner::View view{static_cast<float>(engine::Screen::Width()),
+                                   static_cast<float>(engine::Screen::Height())};
+    if (!AutoplayScene::Fighting()) {
+        if (fingerDown_) script_.Release(frame, FlightPlanner::PressPoint(view, settings_.flight));
+        fingerDown_ = false;
+        step_ = Step::MatchOver;
+        return;
+    }
+    if (!fight_) fight_ = AutoplayScene::FindFight();
+    if (!fight_) return;
+    const std::optional<FlightPlanner::Situation> fight =
+        AutoplayScene::Fight(*fight_, settings_.fallbackGround);
+    if (!fight) return;
+    if (!fingerDown_) {
+        script_.Press(frame, FlightPlanner::PressPoint(view, settings_.flight));
+        fingerDown_ = true;
+        return;
+    }
+    script_.Move(frame, FlightPlanner::DragTarget(*fight, view, settings_.flight));
 }
 
 }  // namespace Velkor

@@ -13,6 +13,7 @@
 #include "game/assembly/FreezeDrawingSystem.h"
 #include "game/assembly/HUDSystem.h"
 #include "game/assembly/ShowUsedBallsSystem.h"
+#include "game/scene/AdsTable.h"
 #include "game/scene/BattleTables.h"
 #include "game/scene/LevelTitleSystem.h"
 #include "game/scene/SceneStartup.h"
@@ -114,6 +115,7 @@ void GameStateTable::Build(const GameSceneParts& parts) {
     level.game = &AddState(states, E::Game, {E::Result});
     level.result = &AddState(states, E::Result, {});
     AddBattleSystems(level, parts);
+    AdsTable::AddAdsSystems(*level.drawing);
 }
 
 }  // namespace Velkor

@@ -1,6 +1,7 @@
 #include "game/scene/SceneList.h"
 
 #include "engine/core/SceneManager.h"
+#include "game/diagnostics/AdsShowcaseScene.h"
 #include "game/diagnostics/EffectsScene.h"
 #include "game/diagnostics/PipelineDemoScene.h"
 #include "game/diagnostics/RenderDemoScene.h"
@@ -25,6 +26,14 @@ SceneEntry GalleryPage(EGalleryPage page) {
         [page](engine::SceneManager& s, int index) { RegisterUiGalleryScene(s, index, page); });
 }
 
+// The simulated ads with the game's own ad settings; `start` is asked for at once.
+SceneEntry AdsShowcase(EAdsShowcaseStart start) {
+    return {[start](engine::SceneManager& s, int index, const Assets& assets) {
+                RegisterAdsShowcaseScene(s, index, assets, start);
+            },
+            true};
+}
+
 }  // namespace
 
 const std::map<std::string, SceneEntry>& SceneList::All() {
@@ -37,6 +46,10 @@ const std::map<std::string, SceneEntry>& SceneList::All() {
               RegisterEffectsScene(s, index, assets / "effects");
           },
           true}},
+        {"ads", AdsShowcase(EAdsShowcaseStart::Nothing)},
+        {"ads-video", AdsShowcase(EAdsShowcaseStart::Video)},
+        {"ads-interstitial", AdsShowcase(EAdsShowcaseStart::Interstitial)},
+        {"ads-banner", AdsShowcase(EAdsShowcaseStart::Banner)},
         {"ui-gallery",
          Diagnostic([](engine::SceneManager& s, int index) { RegisterUiGalleryScene(s, index); })},
         {"ui-gallery-drawing", GalleryPage(EGalleryPage::Drawing)},

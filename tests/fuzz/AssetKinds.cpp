@@ -1,6 +1,7 @@
 #include "AssetKinds.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <initializer_list>
@@ -11,10 +12,15 @@
 #include "engine/render/ParticleSystem.h"
 #include "game/framework/AssetError.h"
 #include "game/framework/EffectLibrary.h"
+#include "game/rewards/DailyMissionsDB.h"
 #include "game/scene/AssemblyData.h"
+#include "game/scene/BattleViewData.h"
 #include "game/scene/DetailsData.h"
 #include "game/scene/DrawingSurfaceData.h"
 #include "game/scene/EnvironmentData.h"
+#include "game/scene/FlightData.h"
+#include "game/scene/ShootingData.h"
+#include "game/shop/ShopCatalogue.h"
 
 namespace fuzz {
 
@@ -101,6 +107,55 @@ void LoadEnvironment(std::string_view text) {
                          [&] { return Velkor::EnvironmentData::Parse(text); });
 }
 
+void LoadFlight(std::string_view text) {
+    ExpectOnlyAssetError({Velkor::FlightData::kFile}, [&] {
+        const Velkor::FlightData data = Velkor::FlightData::Parse(text);
+        // Accepted curves must evaluate to numbers wherever the systems read them.
+        float sum = data.player.movingCurve.Evaluate(1e4f);
+        for (const auto& curve : data.enemie.enemieChangeSpeedCurve)
+            sum += curve.Evaluate(-3.5f) + curve.Evaluate(0.5f) + curve.Evaluate(1e4f);
+        if (!std::isfinite(sum)) std::abort();
+        return data;
+    });
+}
+
+void LoadBattleView(std::string_view text) {
+    ExpectOnlyAssetError({Velkor::BattleViewData::kFile},
+                         [&] { return Velkor::BattleViewData::Parse(text); });
+}
+
+void LoadWeapons(std::string_view text) {
+    static const std::string outcome = Shipped(Velkor::ShootingData::kOutcomeFile);
+    ExpectOnlyAssetError({Velkor::ShootingData::kWeaponsFile},
+                         [&] { return Velkor::ShootingData::Parse(text, outcome); });
+}
+
+void LoadOutcome(std::string_view text) {
+    static const std::string weapons = Shipped(Velkor::ShootingData::kWeaponsFile);
+    ExpectOnlyAssetError({Velkor::ShootingData::kOutcomeFile},
+                         [&] { return Velkor::ShootingData::Parse(weapons, text); });
+}
+
+// A catalogue is read beside the shipped other one; a key repeated across the two is refused
+// naming the pilot file (the later one), whichever of them is fuzzed.
+void LoadBallSkins(std::string_view text) {
+    static const std::string pilots = Shipped(Velkor::ShopCatalogue::kPilotSkinsFile);
+    ExpectOnlyAssetError(
+        {Velkor::ShopCatalogue::kBallSkinsFile, Velkor::ShopCatalogue::kPilotSkinsFile},
+        [&] { return Velkor::ShopCatalogue::Parse(text, pilots); });
+}
+
+void LoadPilotSkins(std::string_view text) {
+    static const std::string balls = Shipped(Velkor::ShopCatalogue::kBallSkinsFile);
+    ExpectOnlyAssetError({Velkor::ShopCatalogue::kPilotSkinsFile},
+                         [&] { return Velkor::ShopCatalogue::Parse(balls, text); });
+}
+
+void LoadDailyMissions(std::string_view text) {
+    ExpectOnlyAssetError({Velkor::DailyMissionsDB::kFile},
+                         [&] { return Velkor::DailyMissionsDB::Parse(text); });
+}
+
 const AssetKind kKinds[] = {
     {"effects", LoadEffect},
     {"hull", LoadHull},
@@ -110,6 +165,13 @@ const AssetKind kKinds[] = {
     {"enemy", LoadEnemy},
     {"drawing_surface", LoadDrawingSurface},
     {"environment", LoadEnvironment},
+    {"flight", LoadFlight},
+    {"battle_view", LoadBattleView},
+    {"weapons", LoadWeapons},
+    {"outcome", LoadOutcome},
+    {"ball_skins", LoadBallSkins},
+    {"pilot_skins", LoadPilotSkins},
+    {"daily_missions", LoadDailyMissions},
 };
 
 }  // namespace

@@ -15,6 +15,8 @@
 #include "engine/ui/UiEventSystem.h"
 #include "engine/ui/UiSystem.h"
 #include "game/assembly/BallsPoolSystem.h"
+#include "game/assembly/DetailsAsset.h"
+#include "game/assembly/MachineFileWriter.h"
 #include "game/assembly/PlaneComponent.h"
 #include "game/autoplay/AutoplayBot.h"
 #include "game/battle/StartGameSystem.h"
@@ -94,11 +96,21 @@ TEST(MatchStart, TheAssembledLevelStartsTheFightWithEveryMachineWeldedAndIndexed
         ASSERT_TRUE(enemies[i]);
         EXPECT_EQ(enemies[i]->planeIndex, static_cast<int>(i) + 1);
         EXPECT_GT(JointsOn(*enemies[i]), 0u);
+        // The pilot and the propellers hold on to the hull.
+        for (const auto& part : enemies[i]->spawningObjectComponents)
+            EXPECT_FALSE(part->contactingBallsList.empty()) << part->gameObject()->Name();
+        ASSERT_TRUE(enemies[i]->characterComponent);
+        EXPECT_EQ(enemies[i]->characterComponent->planeIndex, static_cast<int>(i) + 1);
         for (const auto& ball : enemies[i]->ballsComponents)
             EXPECT_EQ(ball->planeIndex(), static_cast<int>(i) + 1);
     }
-    EXPECT_EQ(EventManager::Instance()->normalVerticalSpeed, std::vector<float>(5, 0.0f));
-    EXPECT_EQ(EventManager::Instance()->normalHorisontalSpeed, std::vector<float>(5, 0.0f));
+    // One channel pair per machine; the enemies' controller steers them from the first frame,
+    // the player's stay at rest until the finger moves.
+    const EventManager& hub = *EventManager::Instance();
+    ASSERT_EQ(hub.normalVerticalSpeed.size(), 5u);
+    ASSERT_EQ(hub.normalHorisontalSpeed.size(), 5u);
+    EXPECT_EQ(hub.normalVerticalSpeed[0], 0.0f);
+    EXPECT_EQ(hub.normalHorisontalSpeed[0], 0.0f);
     EXPECT_EQ(level.log.Count(engine::LogLevel::Error), 0);
 }
 
@@ -127,4 +139,27 @@ TEST(MatchStart, TheStartButtonShowsOnlyAfterConnectedThenAdded) {
     EXPECT_FALSE(shown());
     hub.AllDetailsAdded();
     EXPECT_TRUE(shown());
+}
+
+// The drawn machine saved at the start reads back as a machine file: the same balls (in ball
+// sizes from the hull's middle), its pilot and its details' points.
+TEST(MatchStart, TheDrawnMachineSavedAtTheStartReadsBackAsAMachineFile) {
+    Level level(0);
+    level.Assemble();
+    const PlaneComponent& plane = *Level::Game().playerPlane;
+    const Velkor::EnemyMachineDefinition drawn = Velkor::MachineFileWriter::Describe(
+        plane, "Drawn \"one\"",
+        Bootstrap::GetSystem<Velkor::BallsPoolSystem>()->Prefab()->transform().LocalScale().x);
+    const auto read =
+        Velkor::DetailsAsset::ParseEnemy(Velkor::MachineFileWriter::Text(drawn), "drawn.json");
+    ASSERT_TRUE(read) << read.Error().what();
+    EXPECT_EQ(read.Value().name, "Drawn one");
+    ASSERT_EQ(read.Value().balls.size(), plane.ballsComponents.size());
+    for (size_t i = 0; i < drawn.balls.size(); ++i) {
+        EXPECT_NEAR(read.Value().balls[i].x, drawn.balls[i].x, 0.006f);
+        EXPECT_NEAR(read.Value().balls[i].y, drawn.balls[i].y, 0.006f);
+    }
+    ASSERT_TRUE(read.Value().pilot);
+    EXPECT_EQ(read.Value().gunPoints.size(), plane.gunItemComponents.size());
+    EXPECT_EQ(read.Value().topPropellers.size(), plane.topPropellerItemComponents.size());
 }

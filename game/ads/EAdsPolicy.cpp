@@ -1,0 +1,13 @@
+#include "game/ads/EAdsPolicy.h"
+
+namespace Orvane {
+
+std::optional<EAdsPolicy> ParseAdsPolicy(std::string_view text) {
+    if (text == "player") return EAdsPolicy::Player;
+    if (text == "watch") return EAdsPolicy::Watch;
+    if (text == "close") return EAdsPolicy::Close;
+    if (text == "none") return EAdsPolicy::None;
+    return std::nullopt;
+}
+
+}  // namespace Orvane

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+namespace Orvane {
+
+/// Who answers a simulated ad: the player, through the overlay's close button, or a fixed policy
+/// for headless runs, the bot and tests (`--ads watch|close|none`).
+enum class EAdsPolicy {
+    Player,  // the overlay waits for its close button
+    Watch,   // every ad is watched to its end, then closed
+    Close,   // every ad is closed early, before any reward
+    None,    // no ad is ever ready
+};
+
+/// "player", "watch", "close" or "none"; anything else is none of them.
+std::optional<EAdsPolicy> ParseAdsPolicy(std::string_view text);
+
+}  // namespace Orvane
