@@ -14,6 +14,9 @@
 #include "engine/platform/SdlHaptics.h"
 #include "game/ads/MediationSdk.h"
 #include "game/autoplay/AutoplayBot.h"
+#include "game/autoplay/AutoplayLevels.h"
+#include "game/battle/WaveVFXComponent.h"
+#include "game/scene/BattleViewData.h"
 #include "game/scene/SceneList.h"
 
 namespace {
@@ -37,6 +40,10 @@ const char* kUsage = R"(Usage: game [options]
                       ui-gallery-drawing, -game, -result, -shop, -widgets (one page)
   --assets DIR        folder of the game's data (default: $GAME_ASSETS, else the source tree's)
   --autoplay          the bot plays in place of the mouse or finger, through the same pointer events
+  --levels N          with --autoplay: play N levels in a row, then stop, printing one line per level
+                      (headless: as fast as the machine allows; in a window: at real speed)
+  --export-waves FILE write the explosion's wave texture, as the scene's data sets it, as a PNG
+                      and exit (a tool for artists; the game makes the texture itself)
   --ads POLICY        who answers the simulated ads: watch (always watched to the end), close
                       (always closed early), none (no ad ready), player (the ad's close button);
                       player in a window, watch with --headless by default
@@ -64,8 +71,13 @@ struct Options {
     std::string assets;
     std::string scene = Velkor::SceneList::kDefault;
     bool autoplay = false;
+    int levels = 0;           // levels the bot plays before the run stops (0: no count)
+    std::string exportWaves;  // a PNG file to write the wave texture into
     std::optional<Orvane::EAdsPolicy> ads;
 };
+
+// Simulated seconds a level may last before the run gives it up as unfinished.
+constexpr double kLevelTimeLimit = 600.0;
 
 // Returns the exit code when the program should stop right away.
 std::optional<int> Parse(int argc, char** argv, Options& o) {
@@ -98,6 +110,10 @@ std::optional<int> Parse(int argc, char** argv, Options& o) {
             o.app.window.fullscreen = true;
         } else if (arg == "--autoplay") {
             o.autoplay = true;
+        } else if (arg == "--levels") {
+            auto n = number(1, 1000000);
+            if (!n) return 2;
+            o.levels = static_cast<int>(*n);
         } else if (arg == "--stats") {
             o.app.stats = true;
         } else if (arg == "--frames") {
@@ -124,6 +140,10 @@ std::optional<int> Parse(int argc, char** argv, Options& o) {
             const char* dir = value("a folder");
             if (!dir) return 2;
             o.assets = dir;
+        } else if (arg == "--export-waves") {
+            const char* file = value("a file name");
+            if (!file) return 2;
+            o.exportWaves = file;
         } else if (arg == "--ads") {
             const char* policy = value("watch, close, none or player");
             if (!policy) return 2;
@@ -155,7 +175,11 @@ std::optional<int> Parse(int argc, char** argv, Options& o) {
             "--screenshot needs rendering; leave out --headless (it works without a display)\n");
         return 2;
     }
-    if (o.app.headless && o.app.frames < 0) o.app.frames = 600;
+    if (o.levels > 0 && !o.autoplay) {
+        std::fprintf(stderr, "--levels needs --autoplay\n");
+        return 2;
+    }
+    if (o.app.headless && o.app.frames < 0 && o.levels == 0) o.app.frames = 600;
     return std::nullopt;
 }
 
@@ -177,11 +201,58 @@ std::optional<int> CheckDataFolder(const Velkor::SceneEntry& scene, Options& o) 
     return std::nullopt;
 }
 
+// Writes the wave of the scene's data into `file`; the exit code.
+int ExportWaves(const Options& o) {
+    const Velkor::BattleViewData data = Velkor::BattleViewData::Load(AssetsFolder(o.assets));
+    const Velkor::BattleViewData::Wave& wave = data.wave;
+    const auto texture = Velkor::WaveVFXComponent::Generate(wave.widthOfTexture, wave.holeSize,
+                                                            0.0f, 360.0f, wave.color);
+    if (!Velkor::WaveVFXComponent::WritePNG(*texture, o.exportWaves)) {
+        std::fprintf(stderr, "could not write '%s'\n", o.exportWaves.c_str());
+        return 1;
+    }
+    std::printf("wave texture %dx%d written to %s\n", texture->Width(), texture->Height(),
+                o.exportWaves.c_str());
+    return 0;
+}
+
+// The bot's levels in a row: one line each as it ends, and the run stops after the last.
+class LevelsRun {
+public:
+    void Watch(engine::Engine& engine, int levels) {
+        levels_ = &engine.InstallModule(std::make_unique<Velkor::AutoplayLevels>(
+            levels, kLevelTimeLimit, [](const Velkor::AutoplayLevels::Level& level) {
+                std::printf("%s\n", Velkor::AutoplayLevels::Line(level).c_str());
+                std::fflush(stdout);
+            }));
+    }
+    bool Finished() const { return levels_ && levels_->Finished(); }
+    /// The summary line; false when a level ran out of time.
+    bool Summarise() const {
+        if (!levels_) return true;
+        int wins = 0, unfinished = 0;
+        for (const auto& level : levels_->Levels()) {
+            wins += level.outcome == "win";
+            unfinished += level.outcome == "unfinished";
+        }
+        const int played = static_cast<int>(levels_->Levels().size());
+        std::printf("played %d levels: %d won, %d lost, %d unfinished\n", played, wins,
+                    played - wins - unfinished, unfinished);
+        return unfinished == 0;
+    }
+
+private:
+    Velkor::AutoplayLevels* levels_ = nullptr;
+};
+
 }  // namespace
 
 int Run(int argc, char** argv) {
     Options o;
     if (auto code = Parse(argc, argv, o)) return *code;
+    if (!o.exportWaves.empty()) return ExportWaves(o);
+    LevelsRun levels;
+    if (o.levels > 0) o.app.stopWhen = [&levels] { return levels.Finished(); };
     o.app.window.title = "Ball Machines";
     o.app.frameAspect = 9.0f / 16.0f;  // a portrait phone game, in any window
     const Velkor::SceneEntry& scene = *Velkor::SceneList::Find(o.scene);
@@ -202,7 +273,9 @@ int Run(int argc, char** argv) {
         ~HapticsScope() { engine::Haptics::SetBackend(nullptr); }
     } haptics(!o.app.headless);
     if (o.autoplay)
-        engine.Module<engine::InputModule>().SetSource(std::make_shared<Velkor::AutoplayBot>());
+        engine.Module<engine::InputModule>().SetSource(
+            std::make_shared<Velkor::AutoplayBot>(Velkor::AutoplayBot::WholeLevels()));
+    if (o.levels > 0) levels.Watch(engine, o.levels);
     // Nobody can press an ad's close button in a run without a window.
     engine.InstallModule(std::make_unique<Orvane::MediationSdk>(
         o.ads.value_or(o.app.headless ? Orvane::EAdsPolicy::Watch : Orvane::EAdsPolicy::Player)));
@@ -213,6 +286,7 @@ int Run(int argc, char** argv) {
         std::printf("ran %llu frames headless\n",
                     static_cast<unsigned long long>(engine.GetClock().FrameCount()));
     }
+    if (!levels.Summarise() && code == 0) return 1;
     return code;
 }
 

@@ -1,19 +1,28 @@
-// One frame of the Drawing state once the player has drawn a full hull: 60 balls, every marker
-// connected and the detail menu up with its slots. The level is played there by the autoplay bot.
-// Headless: the frame's logic, physics and UI layout, without the GL drawing.
+// Frames of the game scene played by the autoplay bot, headless (logic, physics, UI layout and
+// effects' simulation, without the GL drawing):
+// - the Drawing state once the player has drawn a full hull: 60 balls, every marker connected
+//   and the detail menu up with its slots;
+// - the Game state with that hull armed, the main enemy and the small ones, the guns' bullets in
+//   flight; split between the physics step (with its contact handlers) and the rest;
+// - whole levels played by the bot, from the scene's load to the outcome, in simulated seconds
+//   per wall second.
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
 
 #include "engine/core/Api.h"
 #include "engine/input/InputModule.h"
 #include "engine/input/ScriptedInputSource.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/UiEventSystem.h"
 #include "engine/ui/UiSystem.h"
+#include "game/assembly/BallComponent.h"
 #include "game/autoplay/AutoplayBot.h"
+#include "game/autoplay/AutoplayLevels.h"
 #include "game/autoplay/AutoplayScene.h"
 #include "game/scene/GameScene.h"
 
@@ -22,6 +31,12 @@ namespace {
 constexpr int kWidth = 540;
 constexpr int kHeight = 960;
 constexpr size_t kHullBalls = 60;  // the whole pool
+
+void SetUpScreen(engine::Engine& engine) {
+    engine::Screen::SetSize(kWidth, kHeight);
+    engine.Module<engine::ui::UiSystem>().SetScreenSize(kWidth, kHeight);
+    engine.Module<engine::InputModule>().FeedUi(engine.Module<engine::ui::UiEventSystem>());
+}
 
 void StartLevel(engine::Engine& engine, int completedLevelCount) {
     engine::Prefs::SetString(
@@ -49,26 +64,31 @@ void DrawTheRestOfThePool(engine::Engine& engine) {
     engine.RunFrames(static_cast<int>(frame - engine.GetClock().FrameCount()) + 120);
 }
 
-void BM_DrawingStateFrameWithFullHull(benchmark::State& state) {
-    engine::Engine engine;
-    engine::LogCapture log;
-    engine::Screen::SetSize(kWidth, kHeight);
-    engine.Module<engine::ui::UiSystem>().SetScreenSize(kWidth, kHeight);
-    auto& input = engine.Module<engine::InputModule>();
-    input.FeedUi(engine.Module<engine::ui::UiEventSystem>());
-    StartLevel(engine, 4);  // a gun, a chainsaw and a top propeller in the menu
+// The bot draws its hull, then the rest of the pool goes into a stroke round the top of the
+// surface; true once the whole pool is drawn and welded into the hull with the menu up.
+bool DrawFullHull(engine::Engine& engine, int completedLevelCount) {
+    StartLevel(engine, completedLevelCount);
     Velkor::AutoplayBot::Settings hullOnly;
     hullOnly.placeDetails = false;
     auto bot = std::make_shared<Velkor::AutoplayBot>(hullOnly);
-    input.SetSource(bot);
+    engine.Module<engine::InputModule>().SetSource(bot);
     for (int i = 0; i < 3000 && !bot->Finished(); ++i) engine.Frame();
     DrawTheRestOfThePool(engine);
     const Velkor::AutoplayScene scene;
-    if (bot->GaveUp() || !scene.AllConnected() || scene.Balls().size() != kHullBalls ||
-        scene.Slots().empty()) {
+    return !bot->GaveUp() && scene.AllConnected() && scene.Balls().size() == kHullBalls &&
+           !scene.Slots().empty();
+}
+
+void BM_DrawingStateFrameWithFullHull(benchmark::State& state) {
+    engine::Engine engine;
+    engine::LogCapture log;
+    SetUpScreen(engine);
+    // A gun, a chainsaw and a top propeller in the menu.
+    if (!DrawFullHull(engine, 4)) {
         state.SkipWithError("the level did not reach a full hull with the menu up");
         return;
     }
+    const Velkor::AutoplayScene scene;
     for (auto _ : state) engine.Frame();
     state.counters["balls"] = static_cast<double>(scene.Balls().size());
     state.counters["slots"] = static_cast<double>(scene.Slots().size());
@@ -78,6 +98,122 @@ BENCHMARK(BM_DrawingStateFrameWithFullHull)
     ->Iterations(2000)
     ->Repetitions(9)
     ->ReportAggregatesOnly(true);
+
+// Two markers around the physics step in the engine's fixed-step hooks (modules run in
+// ascending order, one module per type): the time between them is the step's, its contact
+// handlers included.
+struct StepClock {
+    using Clock = std::chrono::steady_clock;
+    template <bool kStart>
+    struct Mark : engine::EngineModule {
+        Mark(StepClock& c, int order) : clock(c), order_(order) {}
+        int Order() const override { return order_; }
+        void FixedStep(double) override {
+            if constexpr (kStart) {
+                clock.started = Clock::now();
+            } else {
+                clock.total += Clock::now() - clock.started;
+            }
+        }
+        StepClock& clock;
+        int order_;
+    };
+    void Install(engine::Engine& engine, int physicsOrder) {
+        engine.InstallModule(std::make_unique<Mark<true>>(*this, physicsOrder - 1));
+        engine.InstallModule(std::make_unique<Mark<false>>(*this, physicsOrder + 1));
+    }
+    double Seconds() const { return std::chrono::duration<double>(total).count(); }
+
+    Clock::time_point started;
+    Clock::duration total{};
+};
+
+size_t ActiveBalls() {
+    size_t count = 0;
+    for (auto* ball : engine::FindObjectsOfType<Velkor::BallComponent>())
+        count += ball->gameObject()->ActiveInHierarchy();
+    return count;
+}
+
+size_t BulletsInFlight() {
+    engine::GameObject* parent = engine::GameObject::Find("Player Bullet's Parent");
+    if (!parent) return 0;
+    size_t count = 0;
+    for (int i = 0; i < parent->transform().ChildCount(); ++i)
+        count += parent->transform().GetChild(i)->gameObject()->ActiveSelf();
+    return count;
+}
+
+// The level with the biggest details set: three guns keep the bullet ring busy.
+constexpr int kArmedLevel = 10;
+// Frames of fight before measuring: every gun has fired several times, the ring is full.
+constexpr int kWarmUpFrames = 240;
+
+void BM_GameStateFrame(benchmark::State& state) {
+    engine::Engine engine;
+    engine::LogCapture log;
+    SetUpScreen(engine);
+    StepClock physics;
+    physics.Install(engine, engine.Module<engine::PhysicsWorld>().Order());
+    if (!DrawFullHull(engine, kArmedLevel)) {
+        state.SkipWithError("the level did not reach a full hull with the menu up");
+        return;
+    }
+    // The bot goes on from the menu: the details, the start button, the fight.
+    auto bot = std::make_shared<Velkor::AutoplayBot>(Velkor::AutoplayBot::WholeLevels());
+    engine.Module<engine::InputModule>().SetSource(bot);
+    for (int i = 0; i < 3000 && !Velkor::AutoplayScene::Fighting() && !bot->Finished(); ++i)
+        engine.Frame();
+    engine.RunFrames(kWarmUpFrames);
+    if (!Velkor::AutoplayScene::Fighting()) {
+        state.SkipWithError("the fight did not start, or was over before measuring");
+        return;
+    }
+    state.counters["balls"] = static_cast<double>(ActiveBalls());
+    state.counters["bullets"] = static_cast<double>(BulletsInFlight());
+    physics.total = {};
+    std::int64_t frames = 0;
+    for (auto _ : state) {
+        engine.Frame();
+        ++frames;
+    }
+    state.counters["physics_us"] = physics.Seconds() * 1e6 / static_cast<double>(frames);
+    if (!Velkor::AutoplayScene::Fighting()) state.SkipWithError("the match ended while measured");
+}
+BENCHMARK(BM_GameStateFrame)
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(300)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
+
+// A whole level, as `--headless --autoplay --levels 1` plays it; the counter is simulated
+// seconds per wall second.
+void BM_LevelPlayedHeadless(benchmark::State& state) {
+    double simulated = 0.0, wall = 0.0;
+    for (auto _ : state) {
+        engine::EngineConfig config;
+        config.seed = 7;
+        engine::Engine engine(config);
+        engine::LogCapture log;
+        SetUpScreen(engine);
+        auto& levels = engine.InstallModule(
+            std::make_unique<Velkor::AutoplayLevels>(1, 600.0, Velkor::AutoplayLevels::Report{}));
+        StartLevel(engine, static_cast<int>(state.range(0)));
+        engine.Module<engine::InputModule>().SetSource(
+            std::make_shared<Velkor::AutoplayBot>(Velkor::AutoplayBot::WholeLevels()));
+        const auto start = std::chrono::steady_clock::now();
+        while (!levels.Finished()) engine.Frame();
+        wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        simulated += levels.Levels().front().simulatedSeconds;
+        if (levels.Levels().front().outcome == "unfinished") {
+            state.SkipWithError("the level was not decided");
+            return;
+        }
+    }
+    state.counters["sim_s_per_wall_s"] = simulated / wall;
+    state.counters["sim_s"] = simulated / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_LevelPlayedHeadless)->Arg(0)->Arg(4)->Arg(9)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -135,6 +135,7 @@ int Application::Run() {
             stats.Add(std::chrono::duration<double>(Steady::now() - start).count(),
                       figures.drawCalls, figures.triangles);
         }
+        if (options_.stopWhen && options_.stopWhen()) break;
     }
     if (options_.stats) stats.Flush();
     AppLifecycle::Pause();  // closing: the last chance to keep what changed

@@ -126,6 +126,20 @@ auto LevelSetsOf(const std::vector<DetailDefinition>& details) {
     };
 }
 
+// A ball no other ball touches would hang alone in the air, welded to nothing: a slip of the
+// designer's hand. Balls one ball size apart touch (with a little slack for rounding).
+void CheckHullIsWhole(const AssetReader& root, const EnemyMachineDefinition& enemy) {
+    constexpr float kTouching = 1.2f;  // ball sizes between centres
+    if (enemy.balls.size() < 2) return;
+    for (size_t i = 0; i < enemy.balls.size(); ++i) {
+        bool touches = false;
+        for (size_t j = 0; j < enemy.balls.size() && !touches; ++j)
+            touches = j != i && glm::distance(enemy.balls[j], enemy.balls[i]) <= kTouching;
+        if (!touches)
+            root.Fail("balls[" + std::to_string(i) + "]", "touches no other ball of the hull");
+    }
+}
+
 EnemyMachineDefinition ReadEnemyMachine(const AssetReader& root) {
     EnemyMachineDefinition enemy;
     enemy.name = root.String("name");
@@ -134,6 +148,10 @@ EnemyMachineDefinition ReadEnemyMachine(const AssetReader& root) {
     if (enemy.balls.empty()) root.Fail("balls", "needs at least one ball");
     enemy.gunPoints = Points(root, "gunPoints", kMostMountingPoints);
     enemy.chainsawPoints = Points(root, "chainsawPoints", kMostMountingPoints);
+    enemy.topPropellers = Points(root, "topPropellers", kMostMountingPoints);
+    enemy.backPropellers = Points(root, "backPropellers", kMostMountingPoints);
+    enemy.pilot = AssetValues::Vector2(root, "pilot", kMostMachineReach);
+    CheckHullIsWhole(root, enemy);
     return enemy;
 }
 EDetailKind KindOf(const std::vector<DetailDefinition>& details, const std::string& name) {

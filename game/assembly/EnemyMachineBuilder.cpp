@@ -1,9 +1,11 @@
 #include "game/assembly/EnemyMachineBuilder.h"
 
 #include "engine/core/Api.h"
+#include "game/assembly/BackPropellerItemComponent.h"
 #include "game/assembly/BallComponent.h"
 #include "game/assembly/PlaneComponent.h"
 #include "game/assembly/SpawningPointsComponent.h"
+#include "game/assembly/TopPropellerItemComponent.h"
 
 namespace Velkor {
 
@@ -13,19 +15,67 @@ engine::Transform* Point(const char* name, engine::Transform& root, glm::vec3 at
     point->transform().SetLocalPosition(at);
     return &point->transform();
 }
+
+// A copy of a stand as a part of the machine at `at`. Its zone is the box of half-size `reach`
+// (in ball sizes) round its own centre: the designer puts a part on or beside the balls it holds,
+// and the start button welds it to them.
+SpawningObjectComponent* Part(const engine::GameObject& stand, engine::Transform& root,
+                              glm::vec3 at, float ballSize, glm::vec2 reach) {
+    engine::GameObject* copy = engine::Instantiate(stand, &root);
+    copy->SetName(stand.Name());
+    copy->transform().SetLocalPosition(at);
+    auto* object = copy->GetComponent<SpawningObjectComponent>();
+    if (!object) return nullptr;
+    for (const auto& point : object->pointToCheckConnections) {
+        if (point) engine::DestroyImmediate(point->gameObject());
+    }
+    object->pointToCheckConnections = {Point("CheckPoint", copy->transform(), glm::vec3(0.0f))};
+    object->zoneToCheckConnections = {glm::vec3(reach * ballSize, 1.0f)};
+    return object;
+}
+
+void AddPilot(PlaneComponent& plane, const EnemyMachineBuilder::Parts& parts, glm::vec3 at,
+              float ballSize) {
+    // The pilot stands tall: its zone reaches from its middle down past its feet.
+    SpawningObjectComponent* object =
+        Part(*parts.pilot, plane.transform(), at, ballSize, {1.1f, 2.4f});
+    if (!object) return;
+    plane.spawningObjectComponents.emplace_back(object);
+    auto* pilot = object->GetComponent<CharacterComponent>();
+    if (!pilot) return;
+    plane.characterComponent = pilot;
+    if (!parts.pilotModel) return;
+    engine::GameObject* model = engine::Instantiate(*parts.pilotModel, &pilot->transform());
+    pilot->SetAnimator(model->GetComponentInChildren<engine::Animator>(true));
+    pilot->SetBodyMeshRenderer(model->GetComponentInChildren<engine::SkinnedMeshRenderer>(true));
+}
+
+template <class Propeller>
+void AddPropeller(PlaneComponent& plane, const engine::GameObject& stand, glm::vec3 at,
+                  float ballSize) {
+    SpawningObjectComponent* object = Part(stand, plane.transform(), at, ballSize, {1.1f, 1.1f});
+    if (!object) return;
+    plane.spawningObjectComponents.emplace_back(object);
+    if (auto* propeller = object->GetComponent<Propeller>()) plane.Add(propeller);
+}
 }  // namespace
 
 PlaneComponent* EnemyMachineBuilder::Build(const EnemyMachineDefinition& enemy,
                                            const engine::GameObject& ballTemplate, int planeIndex,
                                            engine::Transform* parent) {
+    return Build(enemy, Parts{&ballTemplate}, planeIndex, parent);
+}
+
+PlaneComponent* EnemyMachineBuilder::Build(const EnemyMachineDefinition& enemy, const Parts& parts,
+                                           int planeIndex, engine::Transform* parent) {
     engine::GameObject* root = engine::GameObject::Create(enemy.name, parent);
     root->transform().SetPosition(glm::vec3(enemy.position, 0.0f));
     auto* plane = root->AddComponent<PlaneComponent>();
     plane->planeIndex = planeIndex;
-    const float ballSize = ballTemplate.transform().LocalScale().x;
+    const float ballSize = parts.ball->transform().LocalScale().x;
     const auto local = [ballSize](glm::vec2 at) { return glm::vec3(at * ballSize, 0.0f); };
     for (const glm::vec2 at : enemy.balls) {
-        engine::GameObject* ball = engine::Instantiate(ballTemplate, &root->transform());
+        engine::GameObject* ball = engine::Instantiate(*parts.ball, &root->transform());
         ball->transform().SetLocalPosition(local(at));
         ball->SetActive(true);
         auto* component = ball->GetComponent<BallComponent>();
@@ -33,6 +83,17 @@ PlaneComponent* EnemyMachineBuilder::Build(const EnemyMachineDefinition& enemy,
         component->SetPlaneIndex(planeIndex);
         component->SwitchOffGravity();
         plane->ballsComponents.emplace_back(component);
+    }
+    if (parts.pilot && enemy.pilot) AddPilot(*plane, parts, local(*enemy.pilot), ballSize);
+    if (parts.topPropeller) {
+        for (const glm::vec2 at : enemy.topPropellers)
+            AddPropeller<TopPropellerItemComponent>(*plane, *parts.topPropeller, local(at),
+                                                    ballSize);
+    }
+    if (parts.backPropeller) {
+        for (const glm::vec2 at : enemy.backPropellers)
+            AddPropeller<BackPropellerItemComponent>(*plane, *parts.backPropeller, local(at),
+                                                     ballSize);
     }
     auto* points = root->AddComponent<SpawningPointsComponent>();
     for (const glm::vec2 at : enemy.gunPoints)

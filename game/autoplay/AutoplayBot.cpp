@@ -5,6 +5,8 @@
 #include <limits>
 
 #include "engine/core/Log.h"
+#include "engine/render/Screen.h"
+#include "game/assembly/PlaneComponent.h"
 
 namespace Velkor {
 
@@ -32,6 +34,8 @@ float MinDistance(glm::vec3 p, const std::vector<glm::vec3>& others) {
 }  // namespace
 
 std::vector<engine::PointerEvent> AutoplayBot::Collect(std::uint64_t frame) {
+    // The level's objects are gone: the scene was loaded anew for the next level.
+    if (step_ != Step::WaitForLevel && !level_) Restart();
     if (step_ != Step::Done && script_.Finished()) Decide(frame);
     return script_.Collect(frame);
 }
@@ -45,6 +49,10 @@ void AutoplayBot::Decide(std::uint64_t frame) {
         case Step::WaitForMenu: WaitForMenu(frame); break;
         case Step::DragDetail: DragDetail(frame); break;
         case Step::WaitForDrop: WaitForDrop(frame); break;
+        case Step::PressStart: PressStart(frame); break;
+        case Step::WaitForFight: WaitForFight(frame); break;
+        case Step::Fly: Fly(frame); break;
+        case Step::MatchOver:
         case Step::Done: break;
     }
 }
@@ -55,12 +63,18 @@ void AutoplayBot::GiveUp(const char* why) {
     step_ = Step::Done;
 }
 
+void AutoplayBot::Restart() {
+    const Settings settings = settings_;
+    *this = AutoplayBot(settings);
+}
+
 float AutoplayBot::BallSize() const { return scene_.BallSize(settings_.fallbackBallSize); }
 
 // ---- Drawing the hull ----
 
 void AutoplayBot::WaitForLevel() {
     if (!scene_.Ready()) return;
+    level_ = AutoplayScene::PlayerPlane();
     PlanStrokes();
     step_ = Step::Draw;
 }
@@ -165,7 +179,7 @@ void AutoplayBot::WaitForMenu(std::uint64_t frame) {
     } else if (frame > menuSince_ + static_cast<std::uint64_t>(settings_.menuTimeoutFrames)) {
         if (slots.empty()) {
             engine::Log::Info("Autoplay: the level has no details to place");
-            step_ = Step::Done;
+            DetailsDone();
         } else {
             GiveUp("the detail menu stays locked");
         }
@@ -176,7 +190,7 @@ void AutoplayBot::DragDetail(std::uint64_t frame) {
     const auto slots = scene_.Slots();
     if (slots.empty()) {
         engine::Log::Info("Autoplay: every detail is placed");
-        step_ = Step::Done;
+        DetailsDone();
         return;
     }
     if (!ChooseTarget(target_)) {
@@ -233,6 +247,55 @@ bool AutoplayBot::ChooseTarget(glm::vec3& target) const {
         }
     }
     return found;
+}
+
+// ---- The fight ----
+
+void AutoplayBot::DetailsDone() { step_ = settings_.fight ? Step::PressStart : Step::Done; }
+
+// A tap on the start button once it shows (after the last detail is placed).
+void AutoplayBot::PressStart(std::uint64_t frame) {
+    if (waitSince_ == 0) waitSince_ = frame;
+    if (const std::optional<glm::vec2> button = scene_.StartButton()) {
+        script_.Press(frame, *button);
+        script_.Release(frame + 2, *button);
+        waitSince_ = 0;
+        step_ = Step::WaitForFight;
+    } else if (frame > waitSince_ + static_cast<std::uint64_t>(settings_.startTimeoutFrames)) {
+        GiveUp("the start button never showed");
+    }
+}
+
+void AutoplayBot::WaitForFight(std::uint64_t frame) {
+    if (waitSince_ == 0) waitSince_ = frame;
+    if (AutoplayScene::Fighting()) {
+        step_ = Step::Fly;
+    } else if (AutoplayScene::MatchDecided()) {
+        step_ = Step::MatchOver;
+    } else if (frame > waitSince_ + static_cast<std::uint64_t>(settings_.startTimeoutFrames)) {
+        GiveUp("the fight never started");
+    }
+}
+
+// A finger held down for the whole fight (a press from the drawing screen does not steer), moved
+// every frame to where the planner says.
+void AutoplayBot::Fly(std::uint64_t frame) {
+    const FlightPlanner::View view{static_cast<float>(engine::Screen::Width()),
+                                   static_cast<float>(engine::Screen::Height())};
+    if (!AutoplayScene::Fighting()) {
+        if (fingerDown_) script_.Release(frame, FlightPlanner::PressPoint(view, settings_.flight));
+        fingerDown_ = false;
+        step_ = Step::MatchOver;
+        return;
+    }
+    const std::optional<FlightPlanner::Situation> fight = scene_.Fight(settings_.fallbackGround);
+    if (!fight) return;
+    if (!fingerDown_) {
+        script_.Press(frame, FlightPlanner::PressPoint(view, settings_.flight));
+        fingerDown_ = true;
+        return;
+    }
+    script_.Move(frame, FlightPlanner::DragTarget(*fight, view, settings_.flight));
 }
 
 }  // namespace Velkor

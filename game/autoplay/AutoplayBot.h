@@ -4,8 +4,10 @@
 #include <deque>
 #include <vector>
 
+#include "engine/core/Ref.h"
 #include "engine/input/ScriptedInputSource.h"
 #include "game/autoplay/AutoplayScene.h"
+#include "game/autoplay/FlightPlanner.h"
 #include "game/autoplay/StrokePlanner.h"
 
 namespace Velkor {
@@ -13,8 +15,10 @@ namespace Velkor {
 /// Plays the drawing screen as a finger would, through pointer events alone: a stroke through
 /// every check point (and, while a marker stays out, a short stroke after it so that the zones
 /// are tested again, then strokes towards the points missed), then each detail dragged from its
-/// slot onto a ball of the hull. Each frame it looks at the scene (AutoplayScene)
-/// and decides the next gesture; it stops once every detail is placed.
+/// slot onto a ball of the hull; then it presses start and flies, holding a finger down and
+/// moving it where the flight planner says, until the match is decided. Each frame it looks at
+/// the scene (AutoplayScene) and decides the next gesture. When the scene is loaded anew for the
+/// next level it starts over.
 class AutoplayBot : public engine::InputSource {
 public:
     enum class Step {
@@ -25,7 +29,11 @@ public:
         WaitForMenu,
         DragDetail,
         WaitForDrop,
-        Done
+        PressStart,
+        WaitForFight,
+        Fly,
+        MatchOver,  // until the next level's scene is loaded
+        Done        // stopped: assembly only, or given up
     };
 
     struct Settings {
@@ -36,16 +44,28 @@ public:
         int dropTries = 3;            // other balls tried when a drop is refused
         int menuTimeoutFrames = 180;  // frames to wait for the menu to unlock
         float fallbackBallSize = 0.5f;
-        bool placeDetails = true;  // false: stop once the hull is done and the menu unlocked
+        bool placeDetails = true;      // false: stop once the hull is done and the menu unlocked
+        bool fight = false;            // true: then press start and fly until the outcome
+        int startTimeoutFrames = 600;  // frames to wait for the start button, then for the fight
+        float fallbackGround = -8.0f;  // ground height while the scene names no ground point
+        FlightPlanner::Settings flight;
     };
 
     AutoplayBot() = default;
     explicit AutoplayBot(Settings settings) : settings_(settings) {}
+    /// The settings of a bot that plays whole levels, the fight included.
+    static Settings WholeLevels() {
+        Settings settings;
+        settings.fight = true;
+        return settings;
+    }
 
     std::vector<engine::PointerEvent> Collect(std::uint64_t frame) override;
 
     Step CurrentStep() const { return step_; }
     bool Finished() const { return step_ == Step::Done; }
+    /// The bot played the level to its outcome.
+    bool MatchOver() const { return step_ == Step::MatchOver; }
     /// True when it stopped because something could not be done (the log says what).
     bool GaveUp() const { return gaveUp_; }
     int DetailsPlaced() const { return detailsPlaced_; }
@@ -62,7 +82,13 @@ private:
     void WaitForMenu(std::uint64_t frame);
     void DragDetail(std::uint64_t frame);
     void WaitForDrop(std::uint64_t frame);
+    void DetailsDone();
+    void PressStart(std::uint64_t frame);
+    void WaitForFight(std::uint64_t frame);
+    void Fly(std::uint64_t frame);
     void GiveUp(const char* why);
+    /// Back to the start for a level whose scene was loaded anew.
+    void Restart();
 
     /// Schedules `stroke` from `frame` on: press, a move every frame, release; returns the frame
     /// of the release.
@@ -77,6 +103,9 @@ private:
     engine::ScriptedInputSource script_;
     Step step_ = Step::WaitForLevel;
     bool gaveUp_ = false;
+    engine::Ref<PlaneComponent> level_;  // the player's machine of the level being played
+    std::uint64_t waitSince_ = 0;        // frame the start button or the fight was first awaited
+    bool fingerDown_ = false;            // steering: pressed at the planner's press point
 
     std::deque<StrokePlanner::Stroke> strokes_;  // planned, not yet drawn
     StrokePlanner::Stroke lastStroke_;

@@ -8,9 +8,12 @@
 #include "engine/ui/RectTransform.h"
 #include "game/assembly/BallComponent.h"
 #include "game/assembly/CheckConnectionUIComponent.h"
+#include "game/assembly/GunItemComponent.h"
 #include "game/assembly/ItemDragHandlerComponent.h"
 #include "game/assembly/PlaneComponent.h"
 #include "game/assembly/SpawningObjectComponent.h"
+#include "game/framework/Bootstrap.h"
+#include "game/framework/DrawingUIScreen.h"
 
 namespace Velkor {
 
@@ -40,6 +43,13 @@ engine::Camera* AutoplayScene::MainCamera() { return engine::Camera::Main(); }
 PlaneComponent* AutoplayScene::PlayerPlane() {
     for (auto* plane : engine::FindObjectsOfType<PlaneComponent>()) {
         if (plane->planeIndex == 0 && !plane->spawningObjectComponents.empty()) return plane;
+    }
+    return nullptr;
+}
+
+PlaneComponent* AutoplayScene::MainEnemyPlane() {
+    for (auto* plane : engine::FindObjectsOfType<PlaneComponent>()) {
+        if (plane->planeIndex == 1) return plane;
     }
     return nullptr;
 }
@@ -132,6 +142,49 @@ std::optional<glm::vec2> AutoplayScene::ScreenOf(glm::vec3 world) const {
     engine::Camera* camera = MainCamera();
     if (!camera) return std::nullopt;
     return glm::vec2(camera->WorldToScreenPoint(world));
+}
+
+std::optional<glm::vec2> AutoplayScene::StartButton() const {
+    for (auto* screen : engine::FindObjectsOfType<DrawingUIScreen>()) {
+        engine::ui::Button* button = screen->StartGameButton();
+        if (!button || !button->gameObject()->ActiveInHierarchy() || !button->Interactable())
+            continue;
+        auto* rect = button->GetComponent<engine::ui::RectTransform>();
+        if (!rect) continue;
+        glm::vec2 min, max;
+        rect->WorldBounds(min, max);
+        return (min + max) * 0.5f;
+    }
+    return std::nullopt;
+}
+
+bool AutoplayScene::Fighting() {
+    return Bootstrap::currentState && Bootstrap::currentState->Type() == EGamestate::Game;
+}
+
+bool AutoplayScene::MatchDecided() {
+    return Bootstrap::currentState && Bootstrap::currentState->Type() == EGamestate::Result;
+}
+
+std::optional<FlightPlanner::Situation> AutoplayScene::Fight(float fallbackGround) const {
+    PlaneComponent* player = PlayerPlane();
+    PlaneComponent* enemy = MainEnemyPlane();
+    if (!player || !enemy || !player->characterComponent || !enemy->characterComponent)
+        return std::nullopt;
+    FlightPlanner::Situation fight;
+    fight.player = player->characterComponent->transform().Position();
+    fight.enemy = enemy->characterComponent->transform().Position();
+    for (const auto& gun : player->gunItemComponents) {
+        if (!gun || !gun->gameObject()->ActiveInHierarchy()) continue;
+        // A gun whose ball broke keeps firing where it lies, but no longer moves with the machine.
+        const engine::Transform* ball = gun->transform().Parent();
+        if (!ball || !ball->gameObject()->GetComponent<BallComponent>()) continue;
+        const engine::Transform* muzzle = gun->shootingPoint.get();
+        fight.guns.push_back(
+            {muzzle ? muzzle->Position() : gun->transform().Position(), gun->ShotDirection()});
+    }
+    fight.groundHeight = fallbackGround;
+    return fight;
 }
 
 }  // namespace Velkor

@@ -5,6 +5,8 @@
 
 #include <glm/glm.hpp>
 
+#include "game/autoplay/FlightPlanner.h"
+
 namespace engine {
 class Camera;
 }
@@ -14,9 +16,10 @@ namespace Velkor {
 class ItemDragHandlerComponent;
 class PlaneComponent;
 
-/// What the bot sees of the drawing screen, read afresh from the scene each time: the check
-/// points with their markers, the balls of the player's hull and the detail menu's slots, in
-/// world units and in screen pixels through the main camera. It only reads; it never changes the
+/// What the bot sees, read afresh from the scene each time: on the drawing screen the check
+/// points with their markers, the balls of the player's hull, the detail menu's slots and the
+/// start button; in the fight the pilots, the player's guns and the ground; in world units and in
+/// screen pixels through the main camera. It only reads; it never changes the
 /// scene nor calls a game system.
 class AutoplayScene {
 public:
@@ -48,9 +51,21 @@ public:
 
     std::optional<glm::vec2> ScreenOf(glm::vec3 world) const;
 
+    /// Centre of the start button while it is shown and can be pressed.
+    std::optional<glm::vec2> StartButton() const;
+    /// The level's state is the fight (Game), or the match is decided (Result).
+    static bool Fighting();
+    static bool MatchDecided();
+    /// The fight as the steering reads it; empty while either pilot is missing. The ground is
+    /// `fallbackGround` high while the scene names no ground point.
+    std::optional<FlightPlanner::Situation> Fight(float fallbackGround) const;
+
+    /// The player's machine of the level on screen (null before the level starts).
+    static PlaneComponent* PlayerPlane();
+
 private:
     static engine::Camera* MainCamera();
-    static PlaneComponent* PlayerPlane();
+    static PlaneComponent* MainEnemyPlane();
 };
 
 }  // namespace Velkor

@@ -1,7 +1,39 @@
+#include "game/battle/CameraMovingSystem.h"
+#include "game/battle/ChangeCameraPositionSystem.h"
+#include "game/battle/RTCameraFollowSystem.h"
+#include "game/battle/SetCameraSystem.h"
 #include "game/scene/BattleTables.h"
+#include "game/scene/SceneStartup.h"
 
 namespace Velkor::BattleTables {
 
-void AddCameraSystems(const LevelStates& /*states*/, const GameSceneParts& /*parts*/) {}
+using SceneStartup::AddSystem;
+
+void AddCameraSystems(const LevelStates& states, const GameSceneParts& parts) {
+    const BattleViewParts& view = parts.battleView;
+    const BattleViewData::Cameras& tuning = view.data.cameras;
+    // The enemy preview: after the level's enemy is loaded, every frame of the drawing.
+    auto* preview = AddSystem<RTCameraFollowSystem>(*states.drawing, "RTCameraFollowSystem");
+    preview->mainCamera = view.previewCamera;
+    preview->RTCamera = view.previewRig;
+    preview->renderTexture = view.previewTexture;
+
+    // The player's shot stands back by the screen's shape before the shots go live.
+    auto* aspect = AddSystem<SetCameraSystem>(*states.game, "SetCameraSystem");
+    aspect->_virtualCameras = {&view.playerShot->transform()};
+    aspect->_multiplyParametr = {tuning.playerAspectFactor};
+    // After the plane indices are set: it follows the player's pilot and watches both pilots.
+    auto* moving = AddSystem<CameraMovingSystem>(*states.game, "CameraMovingSystem");
+    moving->bothCamera = view.bothShot;
+    moving->playerCamera = view.playerShot;
+    moving->cameraAnimator = view.shotAnimator;
+    moving->explosinionDistanceLimit = tuning.explosinionDistanceLimit;
+    moving->explosion = view.explosion;
+    auto* framing =
+        AddSystem<ChangeCameraPositionSystem>(*states.game, "ChangeCameraPositionSystem");
+    framing->virtualCamera = view.bothShot;
+    framing->_closestPos = tuning.closestPos;
+    framing->_multiplyPosValue = tuning.multiplyPosValue;
+}
 
 }  // namespace Velkor::BattleTables

@@ -6,14 +6,17 @@
 #include "game/framework/EventManager.h"
 #include "game/scene/AdsBuilder.h"
 #include "game/scene/AssemblyBuilder.h"
+#include "game/scene/BattleViewBuilder.h"
 #include "game/scene/DetailsBuilder.h"
 #include "game/scene/DrawingSurfaceBuilder.h"
 #include "game/scene/EnvironmentBuilder.h"
+#include "game/scene/FlightBuilder.h"
 #include "game/scene/GameStateTable.h"
 #include "game/scene/MachinesBuilder.h"
 #include "game/scene/MatchStartBuilder.h"
 #include "game/scene/SceneStartup.h"
 #include "game/scene/ScreensBuilder.h"
+#include "game/scene/ShootingBuilder.h"
 
 namespace Velkor {
 
@@ -25,7 +28,10 @@ struct GameSceneData {
     EnvironmentData environment;
     DetailsData details;
     AssemblyData assembly;
+    FlightData flight;
     MatchStartData matchStart;
+    ShootingData shooting;
+    BattleViewData battleView;
     AdsData ads;
 };
 
@@ -40,7 +46,10 @@ void Build(const GameSceneData& data) {
     // The hull's ball template first: the details are sized to it.
     AssemblyBuilder::Build(data.assembly, data.details, parts);
     DetailsBuilder::Build(data.details, parts);
+    FlightBuilder::Build(data.flight, parts);
     MatchStartBuilder::Build(data.matchStart, parts);
+    ShootingBuilder::Build(data.shooting, parts);
+    BattleViewBuilder::Build(data.battleView, parts);
     AdsBuilder::Build(data.ads);
     GameStateTable::Build(parts);
     SceneStartup::AddInstallersAndBootstrap(GameStateTable::StartUpOrder());
@@ -53,7 +62,9 @@ void RegisterGameScene(engine::SceneManager& scenes, int buildIndex,
     auto data = std::make_shared<const GameSceneData>(
         GameSceneData{DrawingSurfaceData::Load(assetsFolder), EnvironmentData::Load(assetsFolder),
                       DetailsData::Load(assetsFolder), AssemblyData::Load(assetsFolder),
-                      MatchStartData::Load(assetsFolder), AdsData::Load(assetsFolder)});
+                      FlightData::Load(assetsFolder), MatchStartData::Load(assetsFolder),
+                      ShootingData::Load(assetsFolder), BattleViewData::Load(assetsFolder),
+                      AdsData::Load(assetsFolder)});
     scenes.Register(buildIndex, [data](engine::Scene&) { Build(*data); });
 }
 

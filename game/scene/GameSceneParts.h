@@ -3,9 +3,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "game/scene/AssemblyBuilder.h"
+#include "game/scene/BattleViewParts.h"
 #include "game/scene/DetailsBuilder.h"
 #include "game/scene/DrawingScreenLayout.h"
+#include "game/scene/FlightBuilder.h"
 #include "game/scene/MatchStartBuilder.h"
+#include "game/scene/ShootingBuilder.h"
 
 namespace Velkor {
 
@@ -19,7 +22,10 @@ struct GameSceneParts {
     Screens::DrawingScreenLayout drawing;
     DetailsSceneParts details;
     AssemblySceneParts assembly;
+    FlightSceneParts flight;
     MatchStartSceneParts matchStart;
+    ShootingSceneParts shooting;
+    BattleViewParts battleView;
 };
 
 }  // namespace Velkor

@@ -43,6 +43,41 @@ std::vector<EnemyMachineDefinition> Machines(const AssetReader& reader, std::str
     return machines;
 }
 
+MatchStartData::Variant ReadVariant(const AssetReader& reader) {
+    MatchStartData::Variant v;
+    const AssetReader sky = reader.Child("sky");
+    v.skyTop = AssetValues::HexColor(sky, "top");
+    v.skyHorizon = AssetValues::HexColor(sky, "horizon");
+    v.skyBottom = AssetValues::HexColor(sky, "bottom");
+    v.fogColor = AssetValues::HexColor(reader, "fogColor");
+    v.fogDensity = AssetValues::Number(reader, "fogDensity", 0.0f, 1.0f);
+    v.groundColor = AssetValues::HexColor(reader, "groundColor");
+    v.decor = reader.Enum<MatchStartData::Decor>(
+        "decor",
+        {{"clouds", MatchStartData::Decor::Clouds}, {"hills", MatchStartData::Decor::Hills}});
+    v.decorColor = AssetValues::HexColor(reader, "decorColor");
+    reader.String("name", "");  // for the designer's eyes
+    return v;
+}
+
+void ReadVariants(MatchStartData& data, const std::filesystem::path& assetsFolder) {
+    const nlohmann::json json =
+        AssetLoader::ReadJson(assetsFolder / MatchStartData::kVariantsFile).ValueOrThrow();
+    const AssetReader reader(json, MatchStartData::kVariantsFile);
+    data.useLoadingHere = reader.Bool("useLoadingHere", data.useLoadingHere);
+    for (const AssetReader& variant : reader.Items("variants"))
+        data.variants.push_back(ReadVariant(variant));
+    // Levels alternate between the first two looks unless one is fixed.
+    const int looks = static_cast<int>(data.variants.size());
+    if (!data.useLoadingHere && looks < 2) reader.Fail("variants", "needs two looks");
+    if (looks < 1) reader.Fail("variants", "needs a look");
+    data.loadingMaterialIndex = reader.Int("loadingMaterialIndex", 0, 0, looks - 1);
+    const AssetReader ground = reader.Child("ground");
+    data.groundCentre = AssetValues::Vector3(ground, "centre", kMostDistance);
+    data.groundSize = AssetValues::Vector3(ground, "size", kMostDistance);
+    reader.RejectUnknownFields();
+}
+
 }  // namespace
 
 MatchStartData MatchStartData::Load(const std::filesystem::path& assetsFolder) {
@@ -64,6 +99,7 @@ MatchStartData MatchStartData::Load(const std::filesystem::path& assetsFolder) {
                                               std::to_string(data.countOfSpawningEnemies) +
                                               " small enemies");
     reader.RejectUnknownFields();
+    ReadVariants(data, assetsFolder);
     return data;
 }
 

@@ -1,7 +1,11 @@
 #include "game/assembly/CheckBallsSystem.h"
 #include "game/assembly/CheckGunsSystem.h"
 #include "game/battle/LoadEnemieSystem.h"
+#include "game/battle/LoadEnvironmentSystem.h"
+#include "game/battle/PlayersNames.h"
 #include "game/battle/PrepareMovingSystem.h"
+#include "game/battle/PrepareSceneSystem.h"
+#include "game/battle/ShowingEnemieSystem.h"
 #include "game/battle/StartGameSystem.h"
 #include "game/scene/BattleTables.h"
 #include "game/scene/SceneStartup.h"
@@ -25,14 +29,29 @@ void AddEnemyLoading(GameStateSetuper& drawing, const GameSceneParts& parts) {
 
 namespace {
 
-// Drawing: the start button, wired before the hull can reach every scene object.
-void AddDrawingSystems(GameStateSetuper& drawing) {
+// Drawing: the level's look, the opponent's card and the start button, wired before the hull
+// can reach every scene object.
+void AddDrawingSystems(GameStateSetuper& drawing, const GameSceneParts& parts) {
+    const MatchStartSceneParts& match = parts.matchStart;
+    auto* look = AddSystem<LoadEnvironmentSystem>(drawing, "LoadEnvironmentSystem");
+    look->useLoadingHere = match.useLoadingHere;
+    look->loadingMaterialIndex = match.loadingMaterialIndex;
+    look->changingMaterialsDatas = match.changingMaterialsDatas;
+    look->switchingObjects = match.switchingObjects;
+    look->skyBoxes = match.skyBoxes;
+    look->fogColor = match.fogColor;
+    look->fogDensity = match.fogDensity;
+    auto* card = AddSystem<ShowingEnemieSystem>(drawing, "ShowingEnemieSystem");
+    card->playersNames = card->gameObject()->AddComponent<PlayersNames>();
     AddSystem<StartGameSystem>(drawing, "StartGameSystem");
 }
 
 // Game, first of all: every later system of the fight reads the plane indices and the steering
 // channels from its own first frame on.
-void AddPreparation(GameStateSetuper& game) {
+void AddPreparation(GameStateSetuper& game, const GameSceneParts& parts) {
+    auto* scene = AddSystem<PrepareSceneSystem>(game, "PrepareSceneSystem");
+    scene->grounds = {parts.matchStart.grounds.begin(), parts.matchStart.grounds.end()};
+    scene->planeToSpawn = &parts.drawingSurface->transform();
     AddSystem<PrepareMovingSystem>(game, "PrepareMovingSystem");
     // The support check walks the welds made by the start button, so it comes after it.
     AddSystem<CheckBallsSystem>(game, "CheckBallsSystem");
@@ -41,9 +60,9 @@ void AddPreparation(GameStateSetuper& game) {
 
 }  // namespace
 
-void AddMatchStartSystems(const LevelStates& states, const GameSceneParts& /*parts*/) {
-    AddDrawingSystems(*states.drawing);
-    AddPreparation(*states.game);
+void AddMatchStartSystems(const LevelStates& states, const GameSceneParts& parts) {
+    AddDrawingSystems(*states.drawing, parts);
+    AddPreparation(*states.game, parts);
 }
 
 }  // namespace Velkor::BattleTables

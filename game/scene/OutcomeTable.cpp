@@ -1,7 +1,26 @@
+#include "game/battle/CheckCharacterContactSystem.h"
+#include "game/battle/CheckDistanceSystem.h"
+#include "game/battle/SaveResultDataSystem.h"
 #include "game/scene/BattleTables.h"
+#include "game/scene/SceneStartup.h"
 
 namespace Velkor::BattleTables {
 
-void AddOutcomeSystems(const LevelStates& /*states*/, const GameSceneParts& /*parts*/) {}
+using SceneStartup::AddSystem;
+
+void AddOutcomeSystems(const LevelStates& states, const GameSceneParts& parts) {
+    const ShootingData::Outcome& data = parts.shooting.data->outcome;
+    // Listens to the pilots' hits from the first frame of the fight.
+    AddSystem<CheckCharacterContactSystem>(*states.game, "CheckCharacterContactSystem");
+    auto* distances = AddSystem<CheckDistanceSystem>(*states.game, "CheckDistanceSystem");
+    distances->distanceBetweenCharactersToSwitchGravity =
+        data.distanceBetweenCharactersToSwitchGravity;
+    distances->distanceBetweenPlayerAndGroundToSwitchGravity =
+        data.distanceBetweenPlayerAndGroundToSwitchGravity;
+    distances->groundPoint = parts.shooting.groundPoint;
+    // Records the outcome and leaves the level once its delay has passed.
+    AddSystem<SaveResultDataSystem>(*states.result, "SaveResultDataSystem")->restartDelay =
+        data.resultDelay;
+}
 
 }  // namespace Velkor::BattleTables

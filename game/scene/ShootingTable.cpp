@@ -1,7 +1,39 @@
+#include "game/battle/BallBreakingSystem.h"
+#include "game/battle/ExplosionSystem.h"
+#include "game/battle/ShootingSystem.h"
+#include "game/framework/VFXPoolSystem.h"
 #include "game/scene/BattleTables.h"
+#include "game/scene/SceneStartup.h"
 
 namespace Velkor::BattleTables {
 
-void AddShootingSystems(const LevelStates& /*states*/, const GameSceneParts& /*parts*/) {}
+using SceneStartup::AddSystem;
+
+void AddShootingSystems(const LevelStates& states, const GameSceneParts& parts) {
+    GameStateSetuper& game = *states.game;
+    const ShootingSceneParts& shooting = parts.shooting;
+    const ShootingData& data = *shooting.data;
+    // The effect rings first: a hit from the first frame on plays its effect.
+    AddSystem<VFXPoolSystem>(game, "VFXPoolSystem")->vFXDatas = data.effects;
+    // Reads the guns of every machine: after the enemies are loaded and the details placed.
+    auto* guns = AddSystem<ShootingSystem>(game, "ShootingSystem");
+    guns->bulletPrefab = shooting.bulletTemplate;
+    guns->spawnBulletCount = data.bullets.ringSize;
+    guns->playerDamage = data.bullets.playerDamage;
+    guns->enemyDamage = data.bullets.enemyDamage;
+    guns->playersMat = shooting.playerBullets;
+    guns->enemiesMat = shooting.enemyBullets;
+    // Thrown wherever a ball breaks.
+    auto* fragments = AddSystem<BallBreakingSystem>(game, "BallBreakingSystem");
+    fragments->_breakingBallPrefab = shooting.fragmentsTemplate;
+    fragments->_count = data.fragments.setsPerMachine;
+    fragments->_playerMallMat = shooting.playerFragments;
+    fragments->_enemieBallMat = shooting.enemyFragments;
+    fragments->_minExplosionValue = data.fragments.minExplosion;
+    fragments->_maxExplosionValue = data.fragments.maxExplosion;
+    fragments->_forceMode = data.fragments.forceMode;
+    // Listens to the pilots' explosions before anything else can raise one.
+    AddSystem<ExplosionSystem>(game, "ExplosionSystem");
+}
 
 }  // namespace Velkor::BattleTables

@@ -117,6 +117,10 @@ TEST(DetailAndEnemyFiles, RejectBadFieldsNamingFileAndField) {
         {DetailsData::kEnemyFile,
          R"({"name": "E", "position": [0, 0], "balls": [[0, 0]], "gunPoints": [[0, 0], 1]})",
          "gunPoints[1]"},
+        {DetailsData::kEnemyFile, R"({"name": "E", "balls": [[0, 0], [1, 0]]})", "pilot"},
+        // A ball far from the rest would hang in the air welded to nothing.
+        {DetailsData::kEnemyFile,
+         R"({"name": "E", "balls": [[0, 0], [1, 0], [40, 0]], "pilot": [0, 2]})", "balls[2]"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.field);

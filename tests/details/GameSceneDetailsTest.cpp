@@ -45,7 +45,7 @@ std::multiset<std::string> Names(const std::vector<IAddingMenuItem*>& items) {
 
 }  // namespace
 
-// Each level's menu offers its own detail set in locked slots, and the first enemy carries the
+// Each level's menu offers its own detail set in locked slots, and the main enemy carries the
 // same guns and chainsaws on its mounting points.
 TEST_P(GameSceneDetails, TheMenuAndTheEnemyCarryTheLevelsSet) {
     Load();
@@ -57,9 +57,12 @@ TEST_P(GameSceneDetails, TheMenuAndTheEnemyCarryTheLevelsSet) {
     ASSERT_EQ(hud->itemDragHandlers.size(), set.size());
     for (const auto& slot : hud->itemDragHandlers) EXPECT_TRUE(slot->IsLocked());
 
-    engine::GameObject* enemy = engine::GameObject::Find("EnemyPlane");
-    ASSERT_NE(enemy, nullptr);
-    const auto* plane = enemy->GetComponent<PlaneComponent>();
+    // The level's main enemy, whichever machine the level brings.
+    const PlaneComponent* plane = nullptr;
+    for (const auto* machine : engine::FindObjectsOfType<PlaneComponent>()) {
+        if (machine->planeIndex == 1) plane = machine;
+    }
+    ASSERT_NE(plane, nullptr);
     EXPECT_EQ(plane->gunItemComponents.size(), set.count("Gun"));
     EXPECT_EQ(plane->attackItemComponents.size(), set.count("Chainsaw"));
     for (const auto& gun : plane->gunItemComponents) EXPECT_LT(gun->ShotDirection().x, -0.99f);

@@ -1,6 +1,7 @@
 #include "AssetKinds.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <initializer_list>
@@ -9,12 +10,17 @@
 
 #include "engine/core/Api.h"
 #include "engine/render/ParticleSystem.h"
+#include "game/ads/GameInfos.h"
+#include "game/ads/InternalAnalyticsManager.h"
+#include "game/ads/OrvaneCustomConstants.h"
 #include "game/framework/AssetError.h"
 #include "game/framework/EffectLibrary.h"
 #include "game/scene/AssemblyData.h"
+#include "game/scene/BattleViewData.h"
 #include "game/scene/DetailsData.h"
 #include "game/scene/DrawingSurfaceData.h"
 #include "game/scene/EnvironmentData.h"
+#include "game/scene/FlightData.h"
 
 namespace fuzz {
 
@@ -101,6 +107,41 @@ void LoadEnvironment(std::string_view text) {
                          [&] { return Velkor::EnvironmentData::Parse(text); });
 }
 
+void LoadFlight(std::string_view text) {
+    ExpectOnlyAssetError({Velkor::FlightData::kFile}, [&] {
+        const Velkor::FlightData data = Velkor::FlightData::Parse(text);
+        // Accepted curves must evaluate to numbers wherever the systems read them.
+        float sum = data.player.movingCurve.Evaluate(1e4f);
+        for (const auto& curve : data.enemie.enemieChangeSpeedCurve)
+            sum += curve.Evaluate(-3.5f) + curve.Evaluate(0.5f) + curve.Evaluate(1e4f);
+        if (!std::isfinite(sum)) std::abort();
+        return data;
+    });
+}
+
+void LoadBattleView(std::string_view text) {
+    ExpectOnlyAssetError({Velkor::BattleViewData::kFile},
+                         [&] { return Velkor::BattleViewData::Parse(text); });
+}
+
+// Settings that load also make analytics lines: an identifier is written into each one.
+void LoadAdsSettings(std::string_view text) {
+    ExpectOnlyAssetError({Orvane::GameInfos::kFile}, [&] {
+        const Orvane::GameInfos infos = Orvane::GameInfos::Parse(text);
+        for (const auto* c : {&infos.Android, &infos.Other}) {
+            const std::string line = Orvane::Internal::Analytics::AnalyticsManager::Line(
+                {"banner_impression", c->BannerId, "0", "ZZ", c->RewardedVideoId});
+            if (line.find('\n') != std::string::npos) std::abort();  // one line per event
+        }
+        return infos;
+    });
+}
+
+void LoadAdsConstants(std::string_view text) {
+    ExpectOnlyAssetError({Orvane::OrvaneCustomConstants::kFile},
+                         [&] { return Orvane::OrvaneCustomConstants::Parse(text); });
+}
+
 const AssetKind kKinds[] = {
     {"effects", LoadEffect},
     {"hull", LoadHull},
@@ -110,6 +151,10 @@ const AssetKind kKinds[] = {
     {"enemy", LoadEnemy},
     {"drawing_surface", LoadDrawingSurface},
     {"environment", LoadEnvironment},
+    {"flight", LoadFlight},
+    {"battle_view", LoadBattleView},
+    {"ads_settings", LoadAdsSettings},
+    {"ads_constants", LoadAdsConstants},
 };
 
 }  // namespace

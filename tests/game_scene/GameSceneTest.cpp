@@ -159,6 +159,20 @@ TEST(GameSceneData, ABadFileStopsStartUpNamingTheFileAndTheField) {
         {"scene/environment.json", R"("intensity": 1.0)", R"("intensity": 1e30)",
          "lights[0].intensity"},
         {"scene/environment.json", R"("density": 0.01)", R"("density": 1e9)", "fog.density"},
+        // The battle's filming and effects.
+        {"scene/battle_view.json", R"("closestPos": 40.0)", R"("closestPos": -1)",
+         "cameras.closestPos"},
+        {"scene/battle_view.json", R"("size": [402, 300])", R"("size": [0, 300])",
+         "enemyPreview.size"},
+        {"scene/battle_view.json", R"("waveEndAngle": 360.0)",
+         R"("waveEndAngle": 10.0,)"
+         R"( "waveStart": 1)",
+         "wave.waveStart"},
+        {"scene/battle_view.json", R"("waveStartAngle": 0.0)", R"("waveStartAngle": 361.0)",
+         "wave.waveStartAngle"},
+        {"scene/battle_view.json", R"("textureName": "ExplosionWave")",
+         R"("textureName": "../Wave")", "wave.textureName"},
+        {"scene/battle_view.json", R"("pixels": 128)", R"("pixels": 1e9)", "emoji.pixels"},
     };
     const fs::path assets = TempFolderForThisTest("assets");
     for (const Case& c : cases) {

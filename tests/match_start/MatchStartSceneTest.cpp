@@ -94,11 +94,21 @@ TEST(MatchStart, TheAssembledLevelStartsTheFightWithEveryMachineWeldedAndIndexed
         ASSERT_TRUE(enemies[i]);
         EXPECT_EQ(enemies[i]->planeIndex, static_cast<int>(i) + 1);
         EXPECT_GT(JointsOn(*enemies[i]), 0u);
+        // The pilot and the propellers hold on to the hull.
+        for (const auto& part : enemies[i]->spawningObjectComponents)
+            EXPECT_FALSE(part->contactingBallsList.empty()) << part->gameObject()->Name();
+        ASSERT_TRUE(enemies[i]->characterComponent);
+        EXPECT_EQ(enemies[i]->characterComponent->planeIndex, static_cast<int>(i) + 1);
         for (const auto& ball : enemies[i]->ballsComponents)
             EXPECT_EQ(ball->planeIndex(), static_cast<int>(i) + 1);
     }
-    EXPECT_EQ(EventManager::Instance()->normalVerticalSpeed, std::vector<float>(5, 0.0f));
-    EXPECT_EQ(EventManager::Instance()->normalHorisontalSpeed, std::vector<float>(5, 0.0f));
+    // One channel pair per machine; the enemies' controller steers them from the first frame,
+    // the player's stay at rest until the finger moves.
+    const EventManager& hub = *EventManager::Instance();
+    ASSERT_EQ(hub.normalVerticalSpeed.size(), 5u);
+    ASSERT_EQ(hub.normalHorisontalSpeed.size(), 5u);
+    EXPECT_EQ(hub.normalVerticalSpeed[0], 0.0f);
+    EXPECT_EQ(hub.normalHorisontalSpeed[0], 0.0f);
     EXPECT_EQ(level.log.Count(engine::LogLevel::Error), 0);
 }
 

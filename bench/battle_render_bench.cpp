@@ -1,0 +1,128 @@
+// The real battle drawn at 1080 x 1920 through SDL's offscreen driver, against the fill-rate
+// floor of the renderer (one full-screen quad) in the same run. The bot plays the level up to
+// the fight; its frames are timed once the guns have fired for a while. The quad is timed before
+// and after the battle, so a machine that slows down during the run slows both alike.
+//   ./build/release/bench/bench_battle_render [frames] [completedLevelCount]
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "bench/FullScreenQuad.h"
+#include "engine/core/Api.h"
+#include "engine/input/InputModule.h"
+#include "engine/platform/Window.h"
+#include "engine/render/Gl.h"
+#include "engine/render/RenderModule.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/UiEventSystem.h"
+#include "engine/ui/UiSystem.h"
+#include "game/autoplay/AutoplayBot.h"
+#include "game/autoplay/AutoplayScene.h"
+#include "game/scene/GameScene.h"
+
+namespace {
+
+constexpr int kWidth = 1080;
+constexpr int kHeight = 1920;
+constexpr int kGameScene = 0;
+constexpr int kQuadScene = 1;
+// Frames of fight before timing: bullets in flight, smoke and trails going.
+constexpr int kWarmUpFrames = 150;
+
+struct Figures {
+    double medianMs = 0.0;
+    double worstMs = 0.0;
+    engine::RenderStats stats;
+};
+
+// Times `frames` frames, each drawn to the end (glFinish) and shown.
+Figures Time(engine::Engine& e, engine::Window& window, int frames) {
+    std::vector<double> times;
+    for (int i = 0; i < frames; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        e.Frame();
+        glFinish();  // count the drawing itself, not just its submission
+        window.Swap();
+        times.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                .count());
+    }
+    std::sort(times.begin(), times.end());
+    return {times[times.size() / 2], times.back(),
+            e.Module<engine::RenderModule>().LastFrameStats()};
+}
+
+Figures TimeQuad(engine::Engine& e, engine::Window& window, int frames) {
+    e.LoadSceneNow(kQuadScene);
+    e.RunFrames(30);  // settle: first uploads
+    return Time(e, window, frames);
+}
+
+// Loads the game scene and lets the bot play until the fight has gone on for a while; false if
+// the fight never started or was over already.
+bool PlayIntoTheFight(engine::Engine& e, int completedLevelCount) {
+    engine::Prefs::SetString(
+        "saveKey", "{\"completedLevelCount\":" + std::to_string(completedLevelCount) + "}");
+    e.LoadSceneNow(kGameScene);
+    auto bot = std::make_shared<Velkor::AutoplayBot>(Velkor::AutoplayBot::WholeLevels());
+    e.Module<engine::InputModule>().SetSource(bot);
+    for (int i = 0; i < 4000 && !Velkor::AutoplayScene::Fighting(); ++i) e.Frame();
+    e.RunFrames(kWarmUpFrames);
+    return Velkor::AutoplayScene::Fighting();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const int frames = argc > 1 ? std::max(10, std::atoi(argv[1])) : 120;
+    const int level = argc > 2 ? std::max(0, std::atoi(argv[2])) : 4;
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    engine::WindowOptions options;
+    options.width = kWidth;
+    options.height = kHeight;
+    options.hidden = true;
+    options.vsync = false;
+    auto window = engine::Window::Create(options);
+    if (!window) return 1;
+    int w = 0, h = 0;
+    window->DrawableSize(w, h);
+    engine::Screen::SetSize(w, h);
+
+    engine::Engine e;
+    engine::LogCapture log;  // the game's log lines stay out of the figures
+    e.InstallModule(std::make_unique<engine::RenderModule>());
+    e.Module<engine::ui::UiSystem>().SetScreenSize(w, h);
+    e.Module<engine::InputModule>().FeedUi(e.Module<engine::ui::UiEventSystem>());
+    Velkor::RegisterGameScene(e.Scenes(), kGameScene, GAME_ASSETS_DIR);
+    e.Scenes().Register(kQuadScene, [](engine::Scene&) {
+        bench::BuildFullScreenQuad(&engine::GameObject::Create("Quad")->transform());
+    });
+
+    std::printf("battle render bench at %dx%d, driver %s, %s, %d frames each\n", w, h,
+                engine::Window::DriverName().c_str(),
+                reinterpret_cast<const char*>(glGetString(GL_RENDERER)), frames);
+    const Figures quadBefore = TimeQuad(e, *window, frames);
+    if (!PlayIntoTheFight(e, level)) {
+        std::printf("the fight did not start, or was over before timing\n");
+        return 1;
+    }
+    const Figures battle = Time(e, *window, frames);
+    const bool stillFighting = Velkor::AutoplayScene::Fighting();
+    const Figures quadAfter = TimeQuad(e, *window, frames);
+
+    auto print = [](const char* what, const Figures& f) {
+        std::printf("%-26s median %7.2f ms, worst %7.2f ms, %d draws, %lld triangles\n", what,
+                    f.medianMs, f.worstMs, f.stats.drawCalls, f.stats.triangles);
+    };
+    print("full-screen quad, before:", quadBefore);
+    print("the battle:", battle);
+    print("full-screen quad, after:", quadAfter);
+    const double quad = (quadBefore.medianMs + quadAfter.medianMs) / 2.0;
+    std::printf("ratio (median battle / median quad): %.2f%s\n", battle.medianMs / quad,
+                stillFighting ? "" : " (the match ended while timed)");
+    return 0;
+}

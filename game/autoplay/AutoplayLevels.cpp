@@ -1,0 +1,90 @@
+#include "game/autoplay/AutoplayLevels.h"
+
+#include <cstdio>
+#include <memory>
+
+#include "engine/core/Api.h"
+#include "engine/core/Engine.h"
+#include "game/assembly/PlaneComponent.h"
+#include "game/autoplay/AutoplayScene.h"
+#include "game/framework/Bootstrap.h"
+#include "game/framework/GameData.h"
+#include "game/framework/PlayerData.h"
+
+namespace Velkor {
+
+namespace {
+
+// The records of the current load: each load appends its own, so the last one of a type is it.
+template <class T>
+T* CurrentRecord() {
+    for (auto it = Bootstrap::itemsToInject.rbegin(); it != Bootstrap::itemsToInject.rend(); ++it) {
+        if (auto* record = dynamic_cast<T*>(it->get())) return record;
+    }
+    return nullptr;
+}
+
+std::string MainEnemyName() {
+    for (auto* plane : engine::FindObjectsOfType<PlaneComponent>()) {
+        if (plane->planeIndex == 1) return plane->gameObject()->Name();
+    }
+    return "none";
+}
+
+}  // namespace
+
+AutoplayLevels::AutoplayLevels(int levels, double maxSimulatedSeconds, Report report)
+    : wanted_(levels), maxSimulated_(maxSimulatedSeconds), report_(std::move(report)) {}
+
+void AutoplayLevels::EndFrame() {
+    if (finished_) return;
+    if (!player_) {
+        if (PlaneComponent* player = AutoplayScene::PlayerPlane()) StartLevel(*player);
+        return;
+    }
+    if (decided_) return;
+    if (AutoplayScene::MatchDecided()) {
+        const GameData* game = CurrentRecord<GameData>();
+        EndLevel(game && game->win ? "win" : "loss");
+    } else if (engine::Engine::Current().GetClock().FrameTime() - startTime_ > maxSimulated_) {
+        EndLevel("unfinished");
+        finished_ = true;
+    }
+}
+
+void AutoplayLevels::StartLevel(PlaneComponent& player) {
+    engine::Engine& engine = engine::Engine::Current();
+    player_ = &player;
+    decided_ = false;
+    current_ = Level{};
+    const PlayerData* record = CurrentRecord<PlayerData>();
+    current_.level = (record ? record->completedLevelCount : 0) + 1;
+    startFrame_ = engine.GetClock().FrameCount();
+    startTime_ = engine.GetClock().FrameTime();
+    startWall_ = std::chrono::steady_clock::now();
+}
+
+void AutoplayLevels::EndLevel(std::string outcome) {
+    engine::Engine& engine = engine::Engine::Current();
+    decided_ = true;
+    current_.enemy = MainEnemyName();
+    current_.outcome = std::move(outcome);
+    current_.frames = engine.GetClock().FrameCount() - startFrame_;
+    current_.simulatedSeconds = engine.GetClock().FrameTime() - startTime_;
+    current_.wallSeconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - startWall_).count();
+    levels_.push_back(current_);
+    if (report_) report_(current_);
+    if (static_cast<int>(levels_.size()) >= wanted_) finished_ = true;
+}
+
+std::string AutoplayLevels::Line(const Level& level) {
+    char line[256];
+    std::snprintf(
+        line, sizeof line, "level %d  enemy %s  %s  frames %llu  simulated %.2f s  wall %.3f s",
+        level.level, level.enemy.c_str(), level.outcome.c_str(),
+        static_cast<unsigned long long>(level.frames), level.simulatedSeconds, level.wallSeconds);
+    return line;
+}
+
+}  // namespace Velkor

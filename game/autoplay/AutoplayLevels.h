@@ -1,0 +1,62 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/EngineModule.h"
+#include "engine/core/Ref.h"
+
+namespace Velkor {
+
+class PlaneComponent;
+
+/// Watches the levels the bot plays, one after another in the same engine: when each starts
+/// (the scene shows a new player machine) and how it ends (the state changes to Result, with
+/// the level's outcome). It reads the scene after every frame and changes nothing.
+class AutoplayLevels : public engine::EngineModule {
+public:
+    struct Level {
+        int level = 0;        // 1 for the first level (levels won before it, plus one)
+        std::string enemy;    // the main enemy machine
+        std::string outcome;  // "win", "loss", or "unfinished" when it ran out of time
+        std::uint64_t frames = 0;
+        double simulatedSeconds = 0.0;
+        double wallSeconds = 0.0;
+    };
+    using Report = std::function<void(const Level&)>;
+
+    /// Stops watching after `levels` levels; a level not decided within `maxSimulatedSeconds`
+    /// is reported unfinished and ends the run. `report` hears each level as it ends.
+    AutoplayLevels(int levels, double maxSimulatedSeconds, Report report);
+
+    int Order() const override { return 900; }  // after the frame's logic, before drawing
+    void EndFrame() override;
+
+    /// Every level asked for was played, or one ran out of time.
+    bool Finished() const { return finished_; }
+    const std::vector<Level>& Levels() const { return levels_; }
+    /// One line of the run's log: level, enemy, outcome, frames, simulated and wall seconds.
+    static std::string Line(const Level& level);
+
+private:
+    void StartLevel(PlaneComponent& player);
+    void EndLevel(std::string outcome);
+
+    int wanted_;
+    double maxSimulated_;
+    Report report_;
+    bool finished_ = false;
+    std::vector<Level> levels_;
+
+    engine::Ref<PlaneComponent> player_;  // of the level being played; gone once it reloads
+    bool decided_ = false;
+    Level current_;
+    std::uint64_t startFrame_ = 0;
+    double startTime_ = 0.0;
+    std::chrono::steady_clock::time_point startWall_;
+};
+
+}  // namespace Velkor

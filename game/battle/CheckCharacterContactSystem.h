@@ -1,0 +1,30 @@
+#pragma once
+
+#include "game/framework/GameSystem.h"
+#include "game/framework/IIniting.h"
+
+namespace Velkor {
+
+/// The pilots decide the match: the first hit on the main enemy's pilot wins it, the first on
+/// the player's loses it. Whatever comes after the first decision changes nothing.
+class CheckCharacterContactSystem : public GameSystem, public IIniting {
+public:
+    /// Listens to the pilots' hits from the first frame of the fight.
+    void OnInit() override;
+    void OnDestroy() override;
+
+    /// Ends the match as won (once; ignored when it has already ended).
+    void WinGame();
+    /// Ends the match as lost (once; ignored when it has already ended).
+    void LoseGame();
+
+private:
+    void CheckCollision(int planeIndex);
+    /// Records `win`, moves to Result and tells everyone the match is over; false if it already
+    /// was.
+    bool EndMatch(bool win);
+    void OnWinVFX();
+    void OnLoseVFX();
+};
+
+}  // namespace Velkor

@@ -1,0 +1,142 @@
+// The match outcome from pilot hits, the ground, and gravity near the opponent or the ground.
+
+#include <limits>
+
+#include "engine/core/Api.h"
+#include "game/battle/CheckCharacterContactSystem.h"
+#include "game/battle/CheckDistanceSystem.h"
+#include "game/battle/GroundComponent.h"
+#include "tests/battle/BattleFixture.h"
+
+using Velkor::CheckCharacterContactSystem;
+using Velkor::CheckDistanceSystem;
+using Velkor::EGamestate;
+using Velkor::PlaneComponent;
+
+namespace {
+
+class OutcomeTest : public BattleTest {
+protected:
+    OutcomeTest() {
+        hub->OnPreparingToResult.Add([this] { ++endings; });
+        hub->OnEndVerticalFly.Add([this](int index) { endedVertical.push_back(index); });
+    }
+
+    CheckCharacterContactSystem* Outcome() {
+        auto* outcome = AddSystem<CheckCharacterContactSystem>("Outcome");
+        outcome->OnInit();
+        return outcome;
+    }
+
+    static bool Ragdolled(const PlaneComponent& plane) {
+        return plane.characterComponent->RagdollRBs().front()->IsKinematic();
+    }
+
+    int endings = 0;
+    std::vector<int> endedVertical;
+};
+
+}  // namespace
+
+// The first decisive hit ends the match at once; a second hit in the same step, or any later
+// one, changes nothing. Small enemies' pilots decide nothing.
+TEST_F(OutcomeTest, TheFirstHitOnAMainPilotDecides) {
+    struct Case {
+        std::vector<int> hits;  // pilots hit, in the order reported
+        bool ends;
+        bool win;
+    } cases[] = {{{1}, true, true},     {{0}, true, false},     {{1, 0}, true, true},
+                 {{0, 1}, true, false}, {{2, 3}, false, false}, {{2, 0, 1}, true, false}};
+    for (const Case& c : cases) {
+        Enter(EGamestate::Game);
+        states.clear();
+        endings = 0;
+        level = std::make_shared<Velkor::GameData>();
+        PlaneComponent& player = Machine(0, {0, 0, 0});
+        PlaneComponent& enemy = Machine(1, {10, 0, 0});
+        Outcome();
+        for (const int hit : c.hits) hub->ActivateCollisionWithCharacter(hit);
+        EXPECT_EQ(states,
+                  c.ends ? std::vector<EGamestate>{EGamestate::Result} : std::vector<EGamestate>{});
+        EXPECT_EQ(endings, c.ends ? 1 : 0);
+        EXPECT_EQ(level->win, c.win);
+        // The loser's pilot goes limp.
+        EXPECT_EQ(Ragdolled(enemy), c.ends && c.win);
+        EXPECT_EQ(Ragdolled(player), c.ends && !c.win);
+        hub->OnActivateCollisionWithCharacter.Clear();
+    }
+}
+
+// Touching the ground is a hit: the main enemy's pilot landing wins the match, the player's
+// loses it.
+TEST_F(OutcomeTest, APilotOnTheGroundDecides) {
+    for (const int falling : {1, 0}) {
+        Enter(EGamestate::Game);
+        level = std::make_shared<Velkor::GameData>();
+        auto* ground = engine::GameObject::Create("Ground");
+        ground->SetLayer(kGroundLayer);
+        ground->AddComponent<Velkor::GroundComponent>();
+        ground->transform().SetPosition({0, -100.0f * float(falling), 0});
+        ground->AddComponent<engine::BoxCollider>()->SetSize({100, 1, 1});
+        const glm::vec3 above = ground->transform().Position() + glm::vec3(0, 3, 0);
+        PlaneComponent& player = Machine(0, falling == 0 ? above : glm::vec3(0, 50, 0));
+        PlaneComponent& enemy = Machine(1, falling == 1 ? above : glm::vec3(10, 50, 0));
+        PlaneComponent& lands = falling == 0 ? player : enemy;
+        auto* body = lands.characterComponent->GetComponent<engine::Rigidbody>();
+        body->SetIsKinematic(false);
+        body->SetUseGravity(true);
+        Outcome();
+        engine.RunFrames(60);
+        EXPECT_EQ(Velkor::Bootstrap::GetCurrentGamestate(), EGamestate::Result) << falling;
+        EXPECT_EQ(level->win, falling == 1);
+        hub->OnActivateCollisionWithCharacter.Clear();
+    }
+}
+
+// Pilots closer than 4 units pull both machines down; a player's pilot under 4 units above the
+// ground gets gravity and may not steer downwards.
+TEST_F(OutcomeTest, GravityReturnsNearTheOpponentOrTheGround) {
+    struct Case {
+        float apart;   // pilot to pilot
+        float height;  // player's pilot above the ground point
+        bool nearEachOther;
+        bool nearGround;
+    } cases[] = {{3.9f, 20, true, false},
+                 {4.0f, 20, false, false},
+                 {20, 3, false, true},
+                 {20, 4.0f, false, false}};
+    for (const Case& c : cases) {
+        level = std::make_shared<Velkor::GameData>();
+        endedVertical.clear();
+        auto* groundPoint = engine::GameObject::Create("GroundPoint");
+        groundPoint->transform().SetPosition({0, -5, 0});
+        PlaneComponent& player = Machine(0, {0, c.height - 5, 0});
+        PlaneComponent& enemy = Machine(1, {c.apart, c.height - 5, 0});
+        std::vector<Velkor::BallComponent*> balls{Ball(player, {0, c.height - 4, 0}),
+                                                  Ball(enemy, {c.apart, c.height - 4, 0})};
+        auto* distances = AddSystem<CheckDistanceSystem>("Distances");
+        distances->groundPoint = &groundPoint->transform();
+        distances->OnInit();
+        distances->OnUpdate();
+        EXPECT_EQ(balls[0]->Rb()->UseGravity(), c.nearEachOther || c.nearGround) << c.apart;
+        EXPECT_EQ(balls[1]->Rb()->UseGravity(), c.nearEachOther) << c.apart;
+        std::vector<int> ended;
+        if (c.nearEachOther) ended = {0, 1};
+        if (c.nearGround) ended.push_back(0);
+        EXPECT_EQ(endedVertical, ended) << c.apart;
+        EXPECT_EQ(distances->IsPlayerNearGround(), c.nearGround);
+        EXPECT_EQ(hub->blockVerticalSpeed, c.nearGround);
+        // The enemy's pilot flies as high as the player's here.
+        EXPECT_EQ(distances->IsEnemieNearGround(), std::vector<bool>{c.nearGround});
+    }
+}
+
+// Without a pilot of the other side nobody is near anybody.
+TEST_F(OutcomeTest, NoEnemyMeansNoOpponentNearby) {
+    Machine(0, {0, 50, 0});
+    auto* distances = AddSystem<CheckDistanceSystem>("Distances");
+    distances->OnInit();
+    distances->OnUpdate();
+    EXPECT_EQ(distances->minDistanceBetweenPlayerAndEnemie, std::numeric_limits<float>::infinity());
+    EXPECT_TRUE(endedVertical.empty());
+}

@@ -1,0 +1,95 @@
+// The end of a level in the real scene: the outcome moves the game to Result, which saves the
+// player's record and loads the next level a few seconds later.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+
+#include "engine/core/Api.h"
+#include "engine/core/Ref.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/UiSystem.h"
+#include "game/battle/CheckCharacterContactSystem.h"
+#include "game/framework/Bootstrap.h"
+#include "game/scene/GameScene.h"
+#include "game/scene/ShootingData.h"
+#include "tests/game_scene/TempFolder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+using Velkor::Bootstrap;
+using Velkor::EGamestate;
+
+class MatchOutcomeTest : public testing::Test {
+protected:
+    void SetUp() override {
+        fs::remove_all(folder);
+        engine::EngineConfig config;
+        config.dataFolder = folder;
+        e = std::make_unique<engine::Engine>(config);
+        engine::Screen::SetSize(540, 960);
+        e->Module<engine::ui::UiSystem>().SetScreenSize(540, 960);
+        Velkor::RegisterGameScene(e->Scenes(), 0, GAME_ASSETS_DIR);
+        e->LoadSceneNow(0);
+        e->RunFrames(3);
+    }
+    void TearDown() override {
+        e.reset();
+        fs::remove_all(folder);
+    }
+
+    std::string StoredRecord() const { return engine::PrefsStore(folder).GetString("saveKey"); }
+    static engine::GameObject* Scenery() { return engine::GameObject::Find("States"); }
+    /// Frames of `seconds` of simulated time.
+    int Frames(float seconds) const {
+        return static_cast<int>(seconds / static_cast<float>(e->Config().frameDelta)) + 1;
+    }
+
+    const fs::path folder = TempFolderForThisTest("player");
+    std::unique_ptr<engine::Engine> e;
+    engine::LogCapture log;
+};
+
+}  // namespace
+
+// A win moves the player on to the next level, a loss replays this one; either way the record
+// is saved and the scene loads anew once the result delay has passed.
+TEST_F(MatchOutcomeTest, TheResultReloadsTheLevelAfterItsDelay) {
+    const float delay = Velkor::ShootingData::Load(GAME_ASSETS_DIR).outcome.resultDelay;
+    for (const bool win : {false, true}) {
+        Bootstrap::ChangeGameState(EGamestate::Game);
+        e->RunFrames(2);
+        auto* outcome = Bootstrap::GetSystem<Velkor::CheckCharacterContactSystem>();
+        win ? outcome->WinGame() : outcome->LoseGame();
+        EXPECT_EQ(Bootstrap::GetCurrentGamestate(), EGamestate::Result);
+        const engine::Ref<engine::GameObject> before(Scenery());
+        e->RunFrames(Frames(delay) - 5);
+        EXPECT_TRUE(before) << "reloaded early";
+        e->RunFrames(10);
+        EXPECT_FALSE(before);
+        EXPECT_EQ(Bootstrap::GetCurrentGamestate(), EGamestate::Drawing);
+        EXPECT_THAT(StoredRecord(),
+                    HasSubstr(win ? R"("completedLevelCount":1)" : R"("completedLevelCount":0)"));
+    }
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+}
+
+// Pressing start with nothing drawn still ends the match: nothing holds the pilot up, and it
+// falls onto the ground (before the enemy's guns can reach it).
+TEST_F(MatchOutcomeTest, AStartWithNothingDrawnEndsOnTheGround) {
+    Bootstrap::ChangeGameState(EGamestate::Game);
+    int frames = 0;
+    while (Bootstrap::GetCurrentGamestate() == EGamestate::Game && frames++ < Frames(10.0f))
+        e->Frame();
+    EXPECT_EQ(Bootstrap::GetCurrentGamestate(), EGamestate::Result);
+    const auto& lines = log.Lines();
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
+                            [](const auto& line) { return line.text == "Ground"; }));
+    EXPECT_THAT(StoredRecord(), HasSubstr(R"("completedLevelCount":0)"));
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+}

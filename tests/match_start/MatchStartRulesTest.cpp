@@ -1,0 +1,120 @@
+// The choices a level makes at its start: which enemy and which look it brings, what the
+// opponent's card says, and how the enemies are placed and indexed.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+
+#include "engine/core/Api.h"
+#include "game/assembly/PlaneComponent.h"
+#include "game/battle/LoadEnemieSystem.h"
+#include "game/battle/LoadEnvironmentSystem.h"
+#include "game/battle/PlayersNames.h"
+#include "game/battle/PrepareMovingSystem.h"
+#include "game/battle/ShowingEnemieSystem.h"
+#include "game/framework/EventManager.h"
+#include "game/framework/InjectionSlots.h"
+
+using namespace Velkor;
+
+TEST(MatchStartRules, LevelsCycleThroughTheEnemiesAndTakeTheLooksTwoByTwo) {
+    struct Case {
+        int completed, templates, level, look;
+    };
+    for (const Case c : {Case{0, 3, 0, 0}, Case{1, 3, 1, 0}, Case{2, 3, 2, 1}, Case{3, 3, 0, 1},
+                         Case{4, 3, 1, 0}, Case{5, 3, 2, 0}, Case{-1, 3, 2, 1}}) {
+        SCOPED_TRACE(c.completed);
+        EXPECT_EQ(LoadEnemieSystem::LevelIndex(c.completed, c.templates), c.level);
+        EXPECT_EQ(LoadEnvironmentSystem::GetLoadingVariant(false, 0, c.completed), c.look);
+    }
+    EXPECT_EQ(LoadEnvironmentSystem::GetLoadingVariant(true, 1, 0), 1) << "a fixed look";
+}
+
+TEST(MatchStartRules, TheCardShowsTheLevelNumberThenANameTakenOffTheList) {
+    engine::Engine engine;
+    auto* names = engine::GameObject::Create("Names")->AddComponent<PlayersNames>();
+    ASSERT_EQ(names->NamesList.size(), 64u);
+    EXPECT_EQ(std::set<std::string>(names->NamesList.begin(), names->NamesList.end()).size(), 64u);
+    EXPECT_EQ(ShowingEnemieSystem::BotLabel(0, names), "  1  ");
+    EXPECT_EQ(ShowingEnemieSystem::BotLabel(1, names), "  2  ");
+    EXPECT_EQ(ShowingEnemieSystem::BotLabel(2, names), "  3  ");
+    const std::string name = ShowingEnemieSystem::BotLabel(3, names);
+    EXPECT_NE(std::find(PlayersNames::BuiltIn().begin(), PlayersNames::BuiltIn().end(), name),
+              PlayersNames::BuiltIn().end());
+    EXPECT_EQ(names->NamesList.size(), 63u) << "a name is not used twice in one scene";
+    names->NamesList.clear();
+    EXPECT_EQ(ShowingEnemieSystem::BotLabel(7, names), "");
+}
+
+namespace {
+
+// A scene of one hub and the enemy loader, with one-ball templates.
+struct Loader {
+    engine::Engine engine;
+    std::shared_ptr<GameData> game = std::make_shared<GameData>();
+    std::shared_ptr<PlayerData> player = std::make_shared<PlayerData>();
+    LoadEnemieSystem* system = nullptr;
+
+    void Inject(GameSystem& target) const {
+        const InjectionSlots slots = target.CollectSlots();
+        slots.Offer(game);
+        slots.Offer(player);
+    }
+
+    Loader(int smallEnemies, int completed) {
+        engine::GameObject::Create("EventManager")->AddComponent<EventManager>();
+        engine::GameObject* templates = engine::GameObject::Create("Templates");
+        templates->SetActive(false);
+        const auto machine = [&](const char* name) {
+            engine::GameObject* root = engine::GameObject::Create(name, &templates->transform());
+            root->AddComponent<PlaneComponent>();
+            root->transform().SetLocalScale(glm::vec3(2.0f));
+            return engine::Ref<engine::GameObject>(root);
+        };
+        system = engine::GameObject::Create("Loader")->AddComponent<LoadEnemieSystem>();
+        system->SetEnemiePrefabs({machine("A"), machine("B"), machine("C")});
+        system->SetSmallEnemiesPrefabs({machine("Small")});
+        std::vector<engine::Ref<engine::Transform>> points;
+        for (int k = 0; k < 3; ++k) {
+            engine::GameObject* point = engine::GameObject::Create("Point");
+            point->transform().SetPosition({10.0f * static_cast<float>(k), 5.0f, 0.0f});
+            points.emplace_back(&point->transform());
+        }
+        system->SetSmallEnemiesPoints(points);
+        system->countOfSpawningEnemies = smallEnemies;
+        player->completedLevelCount = completed;
+        Inject(*system);
+    }
+};
+
+}  // namespace
+
+TEST(MatchStartRules, SmallEnemiesAreShrunkPlacedAndIndexedAfterTheMainOne) {
+    Loader loader(3, 5);
+    loader.system->OnInit();
+    EXPECT_EQ(loader.player->currentLevelIndex, 2);
+    const auto& enemies = loader.game->enemiesPlanes();
+    ASSERT_EQ(enemies.size(), 4u);
+    EXPECT_EQ(enemies[0]->gameObject()->Name(), "C");
+    EXPECT_EQ(enemies[0]->planeIndex, 1);
+    for (int k = 0; k < 3; ++k) {
+        SCOPED_TRACE(k);
+        const PlaneComponent& small = *enemies[static_cast<size_t>(k) + 1];
+        EXPECT_EQ(small.planeIndex, k + 2);
+        EXPECT_FLOAT_EQ(small.transform().LocalScale().x, 2.0f * 0.8f);
+        EXPECT_FLOAT_EQ(small.transform().Position().x, 10.0f * static_cast<float>(k));
+    }
+}
+
+TEST(MatchStartRules, WithNoSmallEnemiesTheMainOneHasTheOnlyEnemyChannel) {
+    Loader loader(0, 0);
+    loader.system->OnInit();
+    ASSERT_EQ(loader.game->enemiesPlanes().size(), 1u);
+    auto* moving = engine::GameObject::Create("Moving")->AddComponent<PrepareMovingSystem>();
+    loader.Inject(*moving);
+    moving->OnInit();
+    EXPECT_EQ(EventManager::Instance()->normalVerticalSpeed.size(), 2u);
+    EXPECT_EQ(EventManager::Instance()->normalHorisontalSpeed.size(), 2u);
+}
