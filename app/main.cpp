@@ -15,6 +15,7 @@
 #include "game/ads/MediationSdk.h"
 #include "game/autoplay/AutoplayBot.h"
 #include "game/autoplay/AutoplayLevels.h"
+#include "game/battle/StartGameSystem.h"
 #include "game/battle/WaveVFXComponent.h"
 #include "game/scene/BattleViewData.h"
 #include "game/scene/SceneList.h"
@@ -44,6 +45,8 @@ const char* kUsage = R"(Usage: game [options]
                       (headless: as fast as the machine allows; in a window: at real speed)
   --export-waves FILE write the explosion's wave texture, as the scene's data sets it, as a PNG
                       and exit (a tool for artists; the game makes the texture itself)
+  --save-machine FILE when start is pressed, write the drawn machine to FILE as an enemy machine
+                      file (list it in assets/enemies/enemies.json to fight it)
   --ads POLICY        who answers the simulated ads: watch (always watched to the end), close
                       (always closed early), none (no ad ready), player (the ad's close button);
                       player in a window, watch with --headless by default
@@ -136,6 +139,10 @@ std::optional<int> Parse(int argc, char** argv, Options& o) {
             const char* file = value("a file name");
             if (!file) return 2;
             o.app.screenshot = file;
+        } else if (arg == "--save-machine") {
+            const char* file = value("a file name");
+            if (!file) return 2;
+            Velkor::StartGameSystem::machineFile = file;
         } else if (arg == "--assets") {
             const char* dir = value("a folder");
             if (!dir) return 2;

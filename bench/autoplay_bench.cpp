@@ -3,7 +3,8 @@
 // - the Drawing state once the player has drawn a full hull: 60 balls, every marker connected
 //   and the detail menu up with its slots;
 // - the Game state with that hull armed, the main enemy and the small ones, the guns' bullets in
-//   flight; split between the physics step (with its contact handlers) and the rest;
+//   flight; split between the physics step (with its contact handlers), the bot's planning and
+//   the rest;
 // - whole levels played by the bot, from the scene's load to the outcome, in simulated seconds
 //   per wall second.
 
@@ -12,6 +13,7 @@
 #include <chrono>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Api.h"
 #include "engine/input/InputModule.h"
@@ -24,6 +26,9 @@
 #include "game/autoplay/AutoplayBot.h"
 #include "game/autoplay/AutoplayLevels.h"
 #include "game/autoplay/AutoplayScene.h"
+#include "game/battle/CheckCharacterContactSystem.h"
+#include "game/framework/Bootstrap.h"
+#include "game/framework/EventManager.h"
 #include "game/scene/GameScene.h"
 
 namespace {
@@ -144,10 +149,34 @@ size_t BulletsInFlight() {
     return count;
 }
 
-// The level with the biggest details set: three guns keep the bullet ring busy.
-constexpr int kArmedLevel = 10;
+// The level of the biggest main enemy (57 balls, 4 guns), with two guns and a back propeller for
+// the player.
+constexpr int kArmedLevel = 9;
 // Frames of fight before measuring: every gun has fired several times, the ring is full.
-constexpr int kWarmUpFrames = 240;
+constexpr int kWarmUpFrames = 300;
+
+// The bot as the frame's input, its own time kept apart from the game's.
+class TimedBot : public engine::InputSource {
+public:
+    explicit TimedBot(std::shared_ptr<Velkor::AutoplayBot> bot) : bot_(std::move(bot)) {}
+    std::vector<engine::PointerEvent> Collect(std::uint64_t frame) override {
+        const auto start = std::chrono::steady_clock::now();
+        auto events = bot_->Collect(frame);
+        total += std::chrono::steady_clock::now() - start;
+        return events;
+    }
+    std::chrono::steady_clock::duration total{};
+
+private:
+    std::shared_ptr<Velkor::AutoplayBot> bot_;
+};
+
+// Pilots are still hit (colour, effects, small enemies leaving) but no hit decides the match, so
+// the fight lasts as long as it is measured.
+void KeepTheMatchGoing() {
+    Velkor::EventManager::Instance()->OnActivateCollisionWithCharacter.RemoveOwner(
+        Velkor::Bootstrap::GetSystem<Velkor::CheckCharacterContactSystem>());
+}
 
 void BM_GameStateFrame(benchmark::State& state) {
     engine::Engine engine;
@@ -161,9 +190,11 @@ void BM_GameStateFrame(benchmark::State& state) {
     }
     // The bot goes on from the menu: the details, the start button, the fight.
     auto bot = std::make_shared<Velkor::AutoplayBot>(Velkor::AutoplayBot::WholeLevels());
-    engine.Module<engine::InputModule>().SetSource(bot);
+    auto timed = std::make_shared<TimedBot>(bot);
+    engine.Module<engine::InputModule>().SetSource(timed);
     for (int i = 0; i < 3000 && !Velkor::AutoplayScene::Fighting() && !bot->Finished(); ++i)
         engine.Frame();
+    if (Velkor::AutoplayScene::Fighting()) KeepTheMatchGoing();
     engine.RunFrames(kWarmUpFrames);
     if (!Velkor::AutoplayScene::Fighting()) {
         state.SkipWithError("the fight did not start, or was over before measuring");
@@ -172,12 +203,17 @@ void BM_GameStateFrame(benchmark::State& state) {
     state.counters["balls"] = static_cast<double>(ActiveBalls());
     state.counters["bullets"] = static_cast<double>(BulletsInFlight());
     physics.total = {};
+    timed->total = {};
     std::int64_t frames = 0;
     for (auto _ : state) {
         engine.Frame();
         ++frames;
     }
-    state.counters["physics_us"] = physics.Seconds() * 1e6 / static_cast<double>(frames);
+    const double perFrame = 1e6 / static_cast<double>(frames);
+    state.counters["physics_us"] = physics.Seconds() * perFrame;
+    state.counters["bot_us"] = std::chrono::duration<double>(timed->total).count() * perFrame;
+    state.counters["balls_after"] = static_cast<double>(ActiveBalls());
+    state.counters["bullets_after"] = static_cast<double>(BulletsInFlight());
     if (!Velkor::AutoplayScene::Fighting()) state.SkipWithError("the match ended while measured");
 }
 BENCHMARK(BM_GameStateFrame)

@@ -14,6 +14,7 @@ Component::Component(const Component& other)
       clone_(other.clone_),
       executionOrder_(other.executionOrder_),
       phases_(other.phases_),
+      moduleKind_(other.moduleKind_),
       enabled_(other.enabled_) {}
 
 Component::~Component() = default;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -37,6 +38,13 @@ public:
     /// Enabled and its object active in the hierarchy.
     bool IsActiveAndEnabled() const;
     int ExecutionOrder() const { return executionOrder_; }
+    /// Whether the class overrides a trigger event (or a collision event): contact events pass
+    /// the others by.
+    bool TakesTriggerEvents() const { return (phases_ & kTriggerEvents) != 0; }
+    bool TakesCollisionEvents() const { return (phases_ & kCollisionEvents) != 0; }
+    /// The number an engine module gives its own component classes, to know them on a hot path
+    /// without a cast; 0 for every other class.
+    std::uint8_t ModuleKind() const { return moduleKind_; }
 
     /// Starts a routine owned by this component; it runs until its first wait right away and is
     /// stopped when the object is destroyed or switched off. Ignored (with a warning) when the
@@ -66,15 +74,20 @@ public:
     virtual void OnTriggerStay(Collider&) {}
     virtual void OnTriggerExit(Collider&) {}
 
+protected:
+    void SetModuleKind(std::uint8_t kind) { moduleKind_ = kind; }
+
 private:
     friend class GameObject;
     friend class Scene;
+    static constexpr unsigned kTriggerEvents = 8, kCollisionEvents = 16;  // bits of phases_
     using CloneFn = std::unique_ptr<Component> (*)(const Component&);
 
     GameObject* owner_ = nullptr;
     CloneFn clone_ = nullptr;
     int executionOrder_ = 0;
-    unsigned phases_ = 0;  // which of FixedUpdate, Update, LateUpdate the class overrides
+    unsigned phases_ = 0;  // which steps and contact events the class overrides
+    std::uint8_t moduleKind_ = 0;
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;

@@ -29,7 +29,13 @@ constexpr int ExecutionOrderOf() {
     }
 }
 
-enum PhaseBits : unsigned { kFixedUpdate = 1, kUpdate = 2, kLateUpdate = 4 };
+enum PhaseBits : unsigned {
+    kFixedUpdate = 1,
+    kUpdate = 2,
+    kLateUpdate = 4,
+    kTriggerEvents = 8,
+    kCollisionEvents = 16
+};
 
 // A class takes part in a phase unless it visibly keeps Component's empty step. A step
 // overridden in a private or protected section cannot be seen here and counts as overridden.
@@ -46,10 +52,35 @@ concept SeesLateUpdate = requires {
     &T::LateUpdate;
 };
 
+// The same for contact events: a class takes the trigger (collision) events unless all three of
+// its handlers visibly stay Component's own.
+template <class T>
+constexpr bool KeepsTriggerEvents() {
+    using Handler = void (Component::*)(Collider&);
+    if constexpr (requires { &T::OnTriggerEnter, &T::OnTriggerStay, &T::OnTriggerExit; }) {
+        return std::is_same_v<decltype(&T::OnTriggerEnter), Handler> &&
+               std::is_same_v<decltype(&T::OnTriggerStay), Handler> &&
+               std::is_same_v<decltype(&T::OnTriggerExit), Handler>;
+    }
+    return false;
+}
+template <class T>
+constexpr bool KeepsCollisionEvents() {
+    using Handler = void (Component::*)(const Collision&);
+    if constexpr (requires { &T::OnCollisionEnter, &T::OnCollisionStay, &T::OnCollisionExit; }) {
+        return std::is_same_v<decltype(&T::OnCollisionEnter), Handler> &&
+               std::is_same_v<decltype(&T::OnCollisionStay), Handler> &&
+               std::is_same_v<decltype(&T::OnCollisionExit), Handler>;
+    }
+    return false;
+}
+
 template <class T>
 constexpr unsigned PhasesOf() {
     using Step = void (Component::*)();
-    unsigned bits = kFixedUpdate | kUpdate | kLateUpdate;
+    unsigned bits = kFixedUpdate | kUpdate | kLateUpdate | kTriggerEvents | kCollisionEvents;
+    if constexpr (KeepsTriggerEvents<T>()) bits &= ~kTriggerEvents;
+    if constexpr (KeepsCollisionEvents<T>()) bits &= ~kCollisionEvents;
     if constexpr (SeesFixedUpdate<T>) {
         if constexpr (std::is_same_v<decltype(&T::FixedUpdate), Step>) bits &= ~kFixedUpdate;
     }

@@ -144,7 +144,8 @@ void Scene::SetComponentEnabled(Component& c, bool enabled) {
 }
 
 void Scene::OnComponentAttached(Component& c) {
-    if (c.phases_ != 0) pendingPhase_.push_back(&c);
+    constexpr unsigned kSteps = detail::kFixedUpdate | detail::kUpdate | detail::kLateUpdate;
+    if (c.phases_ & kSteps) pendingPhase_.push_back(&c);
     GameObject& go = *c.owner_;
     if (!go.activeInHierarchy_) return;
     c.awoken_ = true;

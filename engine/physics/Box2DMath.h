@@ -31,6 +31,19 @@ void QueryAabb(b2World& world, const b2AABB& box, F fn) {
     world.QueryAABB(&query, box);
 }
 
+/// Whether two shapes overlap; two circles (balls and bullets, nearly every test) skip the general
+/// distance search.
+inline bool ShapesOverlap(const b2Shape& a, const b2Transform& xfA, const b2Shape& b,
+                          const b2Transform& xfB) {
+    if (a.GetType() == b2Shape::e_circle && b.GetType() == b2Shape::e_circle) {
+        const auto& ca = static_cast<const b2CircleShape&>(a);
+        const auto& cb = static_cast<const b2CircleShape&>(b);
+        const float reach = ca.m_radius + cb.m_radius + 10.0f * b2_epsilon;  // as b2TestOverlap
+        return b2DistanceSquared(b2Mul(xfA, ca.m_p), b2Mul(xfB, cb.m_p)) < reach * reach;
+    }
+    return b2TestOverlap(&a, 0, &b, 0, xfA, xfB);
+}
+
 inline b2Vec2 ToB2(const glm::vec3& v) { return b2Vec2(v.x, v.y); }
 inline b2Vec2 ToB2(const glm::vec2& v) { return b2Vec2(v.x, v.y); }
 inline glm::vec3 ToVec3(const b2Vec2& v, float z = 0.0f) { return glm::vec3(v.x, v.y, z); }

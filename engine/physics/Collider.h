@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -17,13 +18,15 @@ class Rigidbody;
 class PhysicsWorld;
 
 inline constexpr std::size_t kNotListed = static_cast<std::size_t>(-1);
+/// `Component::ModuleKind` of every collider.
+inline constexpr std::uint8_t kColliderKind = 1;
 
 /// Base of the sphere, box and capsule colliders. A collider belongs to the rigid body on its own
 /// object or on the nearest parent that has one; without any it stands still where its object is.
 /// Its Box2D fixtures exist while it is enabled and active.
 class Collider : public Component {
 public:
-    Collider() = default;
+    Collider() { SetModuleKind(kColliderKind); }
     Collider(const Collider& other);
     ~Collider() override;
 
@@ -60,7 +63,10 @@ private:
     Rigidbody* attached_ = nullptr;
     b2Body* staticBody_ = nullptr;  // own body when no rigid body carries it
     std::vector<b2Fixture*> fixtures_;
+    std::vector<int> triggerProxies_;    // a loose trigger's boxes in the world's trigger tree
     std::vector<ShapePart> localParts_;  // pieces in the body's frame, as the fixtures were built
+    glm::mat4 shapeKey_{1.0f};           // the world matrix seen from the body's frame for them
+    bool shapeKeyValid_ = false;
     float zCenter_ = 0.0f;
     float zHalf_ = 0.0f;
     unsigned seenVersion_ = 0;

@@ -11,6 +11,7 @@ namespace engine {
 
 using physics_detail::ColliderOf;
 using physics_detail::QueryAabb;
+using physics_detail::ShapesOverlap;
 
 std::uint64_t ContactTracker::Key(const Collider& a, const Collider& b) {
     const auto ia = static_cast<std::uint32_t>(a.GetInstanceID());
@@ -113,10 +114,35 @@ void ContactTracker::AddSolidContact(b2Contact& contact, Collider& a, Collider& 
 
 // Box2D makes no contact between two bodies that are not dynamic, and does not update one whose
 // dynamic body sleeps; a trigger still reports such an overlap as long as one of the two colliders
-// has a rigid body (a bullet moved by position into a resting ball).
+// has a rigid body.
+// A trigger with no rigid body (a bullet moved by position) is kept out of Box2D's broad phase:
+// it pairs with whatever carried collider it overlaps, asleep, kinematic or not.
+void ContactTracker::FindLooseTriggerPairs(PhysicsWorld& world) {
+    for (Collider* c : world.triggers_) {
+        if (c->attached_ || c->fixtures_.empty()) continue;
+        const b2Transform& xf = c->fixtures_.front()->GetBody()->GetTransform();
+        for (b2Fixture* f : c->fixtures_) {
+            b2AABB box;
+            f->GetShape()->ComputeAABB(&box, xf, 0);
+            QueryAabb(world.world_, box, [&](b2Fixture* o) {
+                Collider* oc = ColliderOf(o);
+                if (!oc || !oc->attached_ || !world.LayersCollide(c->layer_, oc->layer_))
+                    return true;
+                if (ShapesOverlap(*f->GetShape(), xf, *o->GetShape(),
+                                  o->GetBody()->GetTransform())) {
+                    Touch(*c, *oc, true);
+                }
+                return true;
+            });
+        }
+    }
+}
+
+// A trigger carried by a kinematic body, which Box2D pairs with no other non-dynamic body nor
+// updates against a sleeping one.
 void ContactTracker::FindNonDynamicTriggerPairs(PhysicsWorld& world) {
     for (Collider* c : world.triggers_) {
-        if (c->fixtures_.empty()) continue;
+        if (!c->attached_ || c->fixtures_.empty()) continue;
         const b2Body* body = c->fixtures_.front()->GetBody();
         if (body->GetType() == b2_dynamicBody) continue;
         for (b2Fixture* f : c->fixtures_) {
@@ -130,7 +156,7 @@ void ContactTracker::FindNonDynamicTriggerPairs(PhysicsWorld& world) {
                 if (ob == body || box2dSees || !oc || oc == c) return true;
                 if (!c->attached_ && !oc->attached_) return true;
                 if (!world.LayersCollide(c->layer_, oc->layer_)) return true;
-                if (b2TestOverlap(f->GetShape(), 0, o->GetShape(), 0, body->GetTransform(),
+                if (ShapesOverlap(*f->GetShape(), body->GetTransform(), *o->GetShape(),
                                   ob->GetTransform())) {
                     Touch(*c, *oc, true);
                 }
@@ -159,6 +185,7 @@ void ContactTracker::Collect(PhysicsWorld& world) {
             AddSolidContact(*ct, *a, *b);
         }
     }
+    FindLooseTriggerPairs(world);
     FindNonDynamicTriggerPairs(world);
 
     for (const auto& [key, stage] : order_) {
@@ -196,47 +223,68 @@ void ContactTracker::Deliver() {
     }
 }
 
+namespace {
+
+bool Takes(const Component& c, bool trigger) {
+    return trigger ? c.TakesTriggerEvents() : c.TakesCollisionEvents();
+}
+
+bool AnyTakes(const GameObject* go, bool trigger) {
+    if (!go) return false;
+    for (const auto& c : go->Components()) {
+        if (Takes(*c, trigger)) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 void ContactTracker::DeliverToSide(const Event& e, Collider& self, Collider& other, bool selfIsA) {
-    // The collider's object, then its rigid body's if that is another one. Handlers may add or
-    // destroy anything: the lists are read afresh at each step and a destroyed object ends its
-    // walk.
-    std::array<Ref<GameObject>, 2> receivers{Ref<GameObject>(self.gameObject()), Ref<GameObject>()};
-    if (Rigidbody* rb = self.attached_; rb && rb->gameObject() != self.gameObject()) {
-        receivers[1] = rb->gameObject();
-    }
-    Ref<Collider> otherRef(&other);
+    // The collider's object, then its rigid body's if that is another one; only components whose
+    // class handles the kind of event are called (a hull's plain balls cost nothing).
     const Pair& p = e.pair;
-    Collision collision;
-    if (!p.trigger) {
-        collision.collider = &other;
-        collision.gameObject = other.gameObject();
-        collision.rigidbody = other.attached_;
-        collision.thisCollider = &self;
-        const b2Vec2 rel = selfIsA ? p.relativeVelocity : -p.relativeVelocity;
-        collision.relativeVelocity = glm::vec3(rel.x, rel.y, 0.0f);
-        const b2Vec2 n = selfIsA ? -p.normal : p.normal;  // from the other towards this one
-        for (int i = 0; i < p.pointCount; ++i) {
-            collision.AddContact({glm::vec3(p.points[i].x, p.points[i].y, 0.0f),
-                                  glm::vec3(n.x, n.y, 0.0f), p.separations[i]});
-        }
-    }
-    for (Ref<GameObject>& receiver : receivers) {
-        for (std::size_t i = 0; receiver && otherRef && i < receiver->Components().size(); ++i) {
-            Component* t = receiver->Components()[i].get();
-            if (p.trigger) {
-                switch (e.stage) {
-                    case Stage::Enter: t->OnTriggerEnter(other); break;
-                    case Stage::Stay: t->OnTriggerStay(other); break;
-                    case Stage::Exit: t->OnTriggerExit(other); break;
-                }
-            } else {
-                switch (e.stage) {
-                    case Stage::Enter: t->OnCollisionEnter(collision); break;
-                    case Stage::Stay: t->OnCollisionStay(collision); break;
-                    case Stage::Exit: t->OnCollisionExit(collision); break;
-                }
+    GameObject* own = self.gameObject();
+    GameObject* carrier = self.attached_ ? self.attached_->gameObject() : nullptr;
+    if (carrier == own) carrier = nullptr;
+    if (!AnyTakes(own, p.trigger) && !AnyTakes(carrier, p.trigger)) return;
+    // Handlers may add or destroy anything: the lists are read afresh at each step and a
+    // destroyed object ends its walk.
+    std::array<Ref<GameObject>, 2> receivers{Ref<GameObject>(own), Ref<GameObject>(carrier)};
+    Ref<Collider> otherRef(&other);
+    auto toEach = [&](auto call) {
+        for (Ref<GameObject>& receiver : receivers) {
+            for (std::size_t i = 0; receiver && otherRef && i < receiver->Components().size();
+                 ++i) {
+                Component& c = *receiver->Components()[i];
+                if (Takes(c, p.trigger)) call(c);
             }
         }
+    };
+    if (p.trigger) {
+        switch (e.stage) {
+            case Stage::Enter: toEach([&](Component& t) { t.OnTriggerEnter(other); }); break;
+            case Stage::Stay: toEach([&](Component& t) { t.OnTriggerStay(other); }); break;
+            case Stage::Exit: toEach([&](Component& t) { t.OnTriggerExit(other); }); break;
+        }
+        return;
+    }
+    // Built only for solid contacts: a trigger's handlers see no points.
+    Collision collision;
+    collision.collider = &other;
+    collision.gameObject = other.gameObject();
+    collision.rigidbody = other.attached_;
+    collision.thisCollider = &self;
+    const b2Vec2 rel = selfIsA ? p.relativeVelocity : -p.relativeVelocity;
+    collision.relativeVelocity = glm::vec3(rel.x, rel.y, 0.0f);
+    const b2Vec2 n = selfIsA ? -p.normal : p.normal;  // from the other towards this one
+    for (int i = 0; i < p.pointCount; ++i) {
+        collision.AddContact({glm::vec3(p.points[i].x, p.points[i].y, 0.0f),
+                              glm::vec3(n.x, n.y, 0.0f), p.separations[i]});
+    }
+    switch (e.stage) {
+        case Stage::Enter: toEach([&](Component& t) { t.OnCollisionEnter(collision); }); break;
+        case Stage::Stay: toEach([&](Component& t) { t.OnCollisionStay(collision); }); break;
+        case Stage::Exit: toEach([&](Component& t) { t.OnCollisionExit(collision); }); break;
     }
 }
 

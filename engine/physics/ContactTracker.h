@@ -20,8 +20,8 @@ class PhysicsWorld;
 /// instance ids, so a pair is the same across sub-steps and fixtures.
 class ContactTracker {
 public:
-    /// Gathers this step's touching pairs from Box2D and from the trigger pairs Box2D skips (two
-    /// non-dynamic bodies), and queues their events.
+    /// Gathers this step's touching pairs from Box2D, from the triggers kept out of it and from
+    /// the trigger pairs Box2D skips (two non-dynamic bodies), and queues their events.
     void Collect(PhysicsWorld& world);
     /// Calls the queued events on the components; handlers may change anything.
     void Deliver();
@@ -55,6 +55,7 @@ private:
     Pair& Touch(Collider& a, Collider& b, bool trigger);
     bool KeepResting(const Collider& a, const Collider& b, bool trigger);
     void AddSolidContact(b2Contact& contact, Collider& a, Collider& b);
+    void FindLooseTriggerPairs(PhysicsWorld& world);
     void FindNonDynamicTriggerPairs(PhysicsWorld& world);
     void DeliverToSide(const Event& e, Collider& self, Collider& other, bool selfIsA);
 

@@ -53,6 +53,29 @@ bool SameParts(const std::vector<ShapePart>& a, const std::vector<ShapePart>& b)
     return true;
 }
 
+// The part of a collider's world matrix its outline in the body's frame depends on: the matrix
+// seen from that frame, so a move or turn of both within the plane leaves it as it is.
+glm::mat4 OutOfPlanePart(const glm::mat4& world, const b2Transform& frame) {
+    glm::mat4 k = world;
+    k[3].x -= frame.p.x;
+    k[3].y -= frame.p.y;
+    for (int i = 0; i < 4; ++i) {
+        const float x = k[i].x, y = k[i].y;
+        k[i].x = frame.q.c * x + frame.q.s * y;
+        k[i].y = frame.q.c * y - frame.q.s * x;
+    }
+    return k;
+}
+
+bool NearlyEqual(const glm::mat4& a, const glm::mat4& b) {
+    constexpr float kTolerance = 1e-6f;
+    for (int i = 0; i < 4; ++i) {
+        const glm::vec4 d = glm::abs(a[i] - b[i]);
+        if (std::max({d.x, d.y, d.z, d.w}) > kTolerance) return false;
+    }
+    return true;
+}
+
 bool InMask(int mask, int layer) { return (static_cast<unsigned>(mask) >> layer) & 1u; }
 
 // Adds `item` to `list`, recording its place in the item's `index` field.
@@ -122,6 +145,7 @@ PhysicsWorld::~PhysicsWorld() {
     for (Collider* c : colliders_) {
         if (c->looseIndex_ != kNotListed) moved_.Unwatch(c->transform());
         c->fixtures_.clear();
+        c->triggerProxies_.clear();
         c->staticBody_ = nullptr;
         c->attached_ = nullptr;
         c->registered_ = false;
@@ -296,6 +320,11 @@ void PhysicsWorld::QueueCollider(Collider& c) {
 }
 
 void PhysicsWorld::TriggerChanged(Collider& c) {
+    if (c.staticBody_ && c.staticBody_->IsEnabled() == c.isTrigger_) {
+        RemoveTriggerProxies(c);
+        c.staticBody_->SetEnabled(!c.isTrigger_);
+        AddTriggerProxies(c);
+    }
     const bool listed = c.triggerIndex_ != kNotListed;
     if (c.isTrigger_ && !listed) Enlist(triggers_, c, c.triggerIndex_);
     if (!c.isTrigger_ && listed)
@@ -550,6 +579,7 @@ b2Body* PhysicsWorld::CreateStaticBodyFor(Collider& c) {
     def.type = b2_staticBody;
     def.position = b2Vec2(p.x, p.y);
     def.angle = PlaneAngle(t.Rotation());
+    def.enabled = !c.isTrigger_;  // a loose trigger stays out of Box2D's broad phase
     c.staticAngle_ = def.angle;
     c.staticBody_ = world_.CreateBody(&def);
     return c.staticBody_;
@@ -558,17 +588,19 @@ b2Body* PhysicsWorld::CreateStaticBodyFor(Collider& c) {
 // The outline in the frame of the body that carries the collider. A carried collider is placed
 // through its rigid body's transform and that body's place in its group, so that game code moving
 // one member of a group does not shift its shapes within the group.
-std::vector<ShapePart> PhysicsWorld::ToBodyFrame(const ShapeOutline& outline,
-                                                 const Collider& c) const {
-    b2Transform xf;
+b2Transform PhysicsWorld::BodyFrame(const Collider& c) const {
     if (const Rigidbody* rb = c.attached_) {
         float angle = 0.0f;
         const b2Transform pose =
             TransformPose(rb->transform(), rb->body_->GetAngle() + rb->localAngle_, angle);
-        xf = b2Mul(pose, b2MulT(rb->local_, Identity()));  // pose * inverse(local_)
-    } else {
-        xf = c.staticBody_->GetTransform();
+        return b2Mul(pose, b2MulT(rb->local_, Identity()));  // pose * inverse(local_)
     }
+    return c.staticBody_->GetTransform();
+}
+
+std::vector<ShapePart> PhysicsWorld::ToBodyFrame(const ShapeOutline& outline,
+                                                 const Collider& c) const {
+    const b2Transform xf = BodyFrame(c);
     std::vector<ShapePart> parts = outline.parts;
     for (ShapePart& p : parts) {
         p.center = b2MulT(xf, p.center);
@@ -578,6 +610,7 @@ std::vector<ShapePart> PhysicsWorld::ToBodyFrame(const ShapeOutline& outline,
 }
 
 void PhysicsWorld::RebuildFixtures(Collider& c, b2Body& body, std::vector<ShapePart> parts) {
+    RemoveTriggerProxies(c);
     for (b2Fixture* f : c.fixtures_) f->GetBody()->DestroyFixture(f);
     c.fixtures_.clear();
     for (const ShapePart& part : parts) {
@@ -600,6 +633,8 @@ void PhysicsWorld::RebuildFixtures(Collider& c, b2Body& body, std::vector<ShapeP
         ++unsteppedMoves_;
     }
     c.localParts_ = std::move(parts);
+    c.shapeKeyValid_ = false;
+    AddTriggerProxies(c);
     if (c.attached_) c.attached_->massDirty_ = true;
 }
 
@@ -638,6 +673,7 @@ void PhysicsWorld::AttachCollider(Collider& c) {
 
 // Removes the fixtures; the caller refreshes the carrier's group.
 void PhysicsWorld::DetachCollider(Collider& c) {
+    RemoveTriggerProxies(c);
     for (b2Fixture* f : c.fixtures_) f->GetBody()->DestroyFixture(f);
     c.fixtures_.clear();
     c.localParts_.clear();
@@ -657,6 +693,39 @@ void PhysicsWorld::DetachCollider(Collider& c) {
     c.attached_ = nullptr;
 }
 
+// A loose trigger's fixtures are boxed in a tree of their own, for queries to find them.
+void PhysicsWorld::AddTriggerProxies(Collider& c) {
+    if (c.attached_ || !c.isTrigger_ || !c.staticBody_) return;
+    const b2Transform& xf = c.staticBody_->GetTransform();
+    for (b2Fixture* f : c.fixtures_) {
+        b2AABB box;
+        f->GetShape()->ComputeAABB(&box, xf, 0);
+        c.triggerProxies_.push_back(triggerTree_.CreateProxy(box, f));
+    }
+}
+
+void PhysicsWorld::RemoveTriggerProxies(Collider& c) {
+    for (int id : c.triggerProxies_) triggerTree_.DestroyProxy(id);
+    c.triggerProxies_.clear();
+}
+
+// A box still inside its fattened one stays put: the tree grows boxes ahead of a moving trigger,
+// so a bullet is re-filed every few steps rather than at each.
+void PhysicsWorld::MoveTriggerProxies(Collider& c, const b2Vec2& displacement) {
+    // A jump (back to a pool, say) predicts nothing about the next move.
+    constexpr float kLongestFlight = 2.0f;
+    const b2Vec2 ahead = displacement.LengthSquared() < kLongestFlight * kLongestFlight
+                             ? displacement
+                             : b2Vec2(0.0f, 0.0f);
+    const b2Transform& xf = c.staticBody_->GetTransform();
+    for (std::size_t i = 0; i < c.triggerProxies_.size(); ++i) {
+        b2AABB box;
+        c.fixtures_[i]->GetShape()->ComputeAABB(&box, xf, 0);
+        const int id = c.triggerProxies_[i];
+        if (!triggerTree_.GetFatAABB(id).Contains(box)) triggerTree_.MoveProxy(id, box, ahead);
+    }
+}
+
 void PhysicsWorld::RefilterCollider(Collider& c) {
     for (b2Fixture* f : c.fixtures_) f->Refilter();
 }
@@ -664,21 +733,31 @@ void PhysicsWorld::RefilterCollider(Collider& c) {
 // The transform moved or the shape changed: the fixtures follow if their outline differs.
 void PhysicsWorld::ReshapeCollider(Collider& c) {
     c.seenVersion_ = c.transform().WorldVersion();
+    const bool shapeDirty = c.shapeDirty_;
     c.shapeDirty_ = false;
     b2Body* body = c.attached_ ? c.attached_->body_ : c.staticBody_;
     if (!c.attached_) {
         const Transform& t = c.transform();
         const glm::vec3 p = t.Position();
+        const b2Vec2 from = body->GetPosition();
         c.staticAngle_ = NearestTurn(PlaneAngle(t.Rotation()), c.staticAngle_);
         body->SetTransform(b2Vec2(p.x, p.y), c.staticAngle_);
-        ++unsteppedMoves_;
+        if (body->IsEnabled()) ++unsteppedMoves_;
+        MoveTriggerProxies(c, body->GetPosition() - from);
     }
+    // A collider moved and turned only within the plane keeps its shapes in the body's frame: a
+    // bullet flying on needs no new outline.
+    const glm::mat4 key = OutOfPlanePart(c.transform().LocalToWorldMatrix(), BodyFrame(c));
+    if (!shapeDirty && c.shapeKeyValid_ && NearlyEqual(key, c.shapeKey_)) return;
     const ShapeOutline outline = c.WorldOutline();
     c.zCenter_ = outline.zCenter;
     c.zHalf_ = outline.zHalf;
     std::vector<ShapePart> parts = ToBodyFrame(outline, c);
-    if (SameParts(parts, c.localParts_)) return;
-    RebuildFixtures(c, *body, std::move(parts));
+    const bool same = SameParts(parts, c.localParts_);
+    if (!same) RebuildFixtures(c, *body, std::move(parts));
+    c.shapeKey_ = key;
+    c.shapeKeyValid_ = true;
+    if (same) return;
     if (c.attached_) c.attached_->group_->Refresh();
 }
 
@@ -746,9 +825,11 @@ void PhysicsWorld::TakeMoves() {
     movedLoose_.clear();
     moved_.Drain([this](Transform& t) {
         for (const auto& comp : t.gameObject()->Components()) {
-            if (auto* rb = dynamic_cast<Rigidbody*>(comp.get())) {
+            if (comp->ModuleKind() == kRigidbodyKind) {
+                auto* rb = static_cast<Rigidbody*>(comp.get());
                 if (rb->registered_) movedBodies_.push_back(rb);
-            } else if (auto* c = dynamic_cast<Collider*>(comp.get())) {
+            } else if (comp->ModuleKind() == kColliderKind) {
+                auto* c = static_cast<Collider*>(comp.get());
                 if (c->looseIndex_ != kNotListed) movedLoose_.push_back(c);
             }
         }
@@ -956,6 +1037,18 @@ void PhysicsWorld::BeginContact(b2Contact* contact) {
 // ---------------------------------------------------------------------------------------------
 // Queries
 
+// Box2D's fixtures and the loose triggers kept out of its broad phase.
+template <class F>
+void PhysicsWorld::QueryEveryFixture(const b2AABB& box, F fn) {
+    QueryAabb(world_, box, fn);
+    struct Query {
+        bool QueryCallback(int id) { return fn(static_cast<b2Fixture*>(tree.GetUserData(id))); }
+        const b2DynamicTree& tree;
+        F& fn;
+    } query{triggerTree_, fn};
+    triggerTree_.Query(&query, box);
+}
+
 std::optional<RaycastHit> PhysicsWorld::Raycast(const Ray& ray, float maxDistance, int mask,
                                                 bool includeTriggers) {
     return Raycast(ray.origin, ray.direction, maxDistance, mask, includeTriggers);
@@ -973,7 +1066,7 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(const glm::vec3& origin, const g
     box.upperBound = b2Vec2(std::max(origin.x, end.x), std::max(origin.y, end.y));
 
     std::optional<RaycastHit> best;
-    QueryAabb(world_, box, [&](b2Fixture* f) {
+    QueryEveryFixture(box, [&](b2Fixture* f) {
         Collider* c = ColliderOf(f);
         if (!c || !InMask(mask, c->gameObject()->Layer()) || (c->isTrigger_ && !includeTriggers)) {
             return true;
@@ -1031,7 +1124,7 @@ std::vector<Collider*> PhysicsWorld::OverlapShape(const b2Shape& shape, float zc
     const b2Transform identity(b2Vec2(0.0f, 0.0f), b2Rot(0.0f));
     shape.ComputeAABB(&box, identity, 0);
     std::vector<Collider*> found;
-    QueryAabb(world_, box, [&](b2Fixture* f) {
+    QueryEveryFixture(box, [&](b2Fixture* f) {
         Collider* c = ColliderOf(f);
         if (!c || !InMask(mask, c->gameObject()->Layer()) || (c->isTrigger_ && !includeTriggers)) {
             return true;

@@ -142,8 +142,14 @@ private:
     void MoveShapes(Collider& c, b2Body& to, const b2Transform& toFrame);
     void RebuildFixtures(Collider& c, b2Body& body, std::vector<ShapePart> parts);
     void RefilterCollider(Collider& c);
+    void AddTriggerProxies(Collider& c);
+    void RemoveTriggerProxies(Collider& c);
+    void MoveTriggerProxies(Collider& c, const b2Vec2& displacement);
+    template <class F>
+    void QueryEveryFixture(const b2AABB& box, F fn);
     b2Body* CreateStaticBodyFor(Collider& c);
     Rigidbody* FindCarrier(Collider& c) const;
+    b2Transform BodyFrame(const Collider& c) const;
     std::vector<ShapePart> ToBodyFrame(const ShapeOutline& outline, const Collider& c) const;
     void ApplyFrozenAxes();
     void FlushMovesIfIdle();
@@ -157,6 +163,7 @@ private:
     void BeginContact(b2Contact* contact) override;
 
     b2World world_;
+    b2DynamicTree triggerTree_;  // loose triggers: out of Box2D's broad phase, found by queries
     PhysicsSettings settings_;
     std::array<std::uint32_t, 32> rows_{};  // bit b of row a: layers a and b touch
     // Each list below knows every item's place in it (the item's index field), so that adding or

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include <box2d/b2_math.h>
@@ -12,6 +13,9 @@
 class b2Body;
 
 namespace engine {
+
+/// `Component::ModuleKind` of a rigid body.
+inline constexpr std::uint8_t kRigidbodyKind = 2;
 
 class Collider;
 class FixedJoint;
@@ -42,7 +46,7 @@ enum RigidbodyConstraints : int {
 /// together share one Box2D body: each keeps its own settings, which act at its own point.
 class Rigidbody : public Component {
 public:
-    Rigidbody() = default;
+    Rigidbody() { SetModuleKind(kRigidbodyKind); }
     Rigidbody(const Rigidbody& other);
     ~Rigidbody() override;
 

@@ -293,26 +293,37 @@ void RenderModule::DrawCamera(Camera& camera) {
     }
     for (size_t i = 0; i < blended.size(); ++i) drawRun(blended, i, i + 1);
 
-    // Camera-facing geometry, blended over everything solid.
+    // Camera-facing geometry, blended over everything solid. Neighbours in the drawing order that
+    // share a material go in one draw, in the same order: the picture is the same, the state
+    // changes fewer.
     const glm::vec3 eye = camera.transform().Position();
-    auto drawSprites = [&](Renderer& r) {
+    const Material* gathered = nullptr;  // the material of the sprites in scratch_
+    auto drawGathered = [&] {
         if (scratch_.empty()) return;
-        const Material& m = r.sharedMaterial() ? *r.sharedMaterial() : kDefault;
-        gl_->DrawSprites(scratch_, m);
+        gl_->DrawSprites(scratch_, *gathered);
         ++current_.drawCalls;
         current_.triangles += static_cast<long long>(scratch_.size() / 3);
+        scratch_.clear();
     };
+    auto spritesOf = [&](Renderer& r) -> std::vector<SpriteVertex>& {
+        const Material* m = r.sharedMaterial() ? r.sharedMaterial().get() : &kDefault;
+        if (m != gathered) {
+            drawGathered();
+            gathered = m;
+        }
+        return scratch_;
+    };
+    scratch_.clear();
     for (TrailRenderer* t : scene.FindObjectsOfType<TrailRenderer>()) {
         if (!Visible(*t, mask)) continue;
         std::vector<glm::vec3> points = t->GetPositions();
         if (t->emitting && !points.empty() && points.back() != t->transform().Position()) {
             points.push_back(t->transform().Position());  // the head follows the emitter
         }
-        scratch_.clear();
         // The newest point is the head: widths and colours run from head to tail.
         std::reverse(points.begin(), points.end());
-        AppendRibbon(points, t->startWidth, t->endWidth, t->startColor, t->endColor, eye, scratch_);
-        drawSprites(*t);
+        AppendRibbon(points, t->startWidth, t->endWidth, t->startColor, t->endColor, eye,
+                     spritesOf(*t));
     }
     for (LineRenderer* l : scene.FindObjectsOfType<LineRenderer>()) {
         if (!Visible(*l, mask)) continue;
@@ -321,17 +332,15 @@ void RenderModule::DrawCamera(Camera& camera) {
             for (glm::vec3& p : points) p = l->transform().TransformPoint(p);
         }
         if (l->loop && points.size() > 2) points.push_back(points.front());
-        scratch_.clear();
-        AppendRibbon(points, l->startWidth, l->endWidth, l->startColor, l->endColor, eye, scratch_);
-        drawSprites(*l);
+        AppendRibbon(points, l->startWidth, l->endWidth, l->startColor, l->endColor, eye,
+                     spritesOf(*l));
     }
     const glm::mat3 rot = glm::mat3_cast(camera.transform().Rotation());
     for (ParticleSystem* ps : scene.FindObjectsOfType<ParticleSystem>()) {
         if (!Visible(*ps, mask) || ps->Particles().empty()) continue;
-        scratch_.clear();
-        AppendParticles(*ps, rot[0], rot[1], scratch_);
-        drawSprites(*ps);
+        AppendParticles(*ps, rot[0], rot[1], spritesOf(*ps));
     }
+    drawGathered();
     gl::CheckErrors("camera pass", __FILE__, __LINE__);
 }
 

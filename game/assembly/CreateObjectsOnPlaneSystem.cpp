@@ -118,16 +118,7 @@ void CreateObjectsOnPlaneSystem::CheckConnection() {
 
 void CreateObjectsOnPlaneSystem::SetSpawningObjectsConnection() {
     for (const auto& component : spawningObjectComponents) {
-        SpawningObjectComponent* object = component.get();
-        if (!object) continue;
-        for (int k = 0; k < object->CheckPointCount(); ++k) {
-            // A ball in two zones of the same object is welded to it once.
-            for (BallComponent* ball : object->BallsInZone(k)) {
-                if (StructureOfBall* structure = ball->structureOfBall()) {
-                    StructureOfBall::Weld(*structure, *object);
-                }
-            }
-        }
+        if (component) component->WeldBallsInZones();
     }
 }
 

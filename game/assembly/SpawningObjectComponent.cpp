@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/Physics.h"
 #include "game/assembly/BallComponent.h"
+#include "game/assembly/StructureOfBall.h"
 
 namespace Velkor {
 
@@ -36,6 +37,17 @@ std::vector<BallComponent*> SpawningObjectComponent::BallsInZone(int k) const {
         }
     }
     return balls;
+}
+
+void SpawningObjectComponent::WeldBallsInZones(const engine::Transform* hull) {
+    for (int k = 0; k < CheckPointCount(); ++k) {
+        // A ball in two zones of the same object is welded to it once.
+        for (BallComponent* ball : BallsInZone(k)) {
+            if (hull && ball->transform().Parent() != hull) continue;
+            if (StructureOfBall* structure = ball->structureOfBall())
+                StructureOfBall::Weld(*structure, *this);
+        }
+    }
 }
 
 void SpawningObjectComponent::SwitchOffGravity() {

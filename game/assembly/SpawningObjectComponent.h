@@ -32,6 +32,9 @@ public:
     int CheckPointCount() const { return static_cast<int>(pointToCheckConnections.size()); }
     /// The balls whose colliders overlap the zone of check point `k` (all layers), each once.
     std::vector<BallComponent*> BallsInZone(int k) const;
+    /// Welds the object to every ball in its zones, once each; with `hull`, only to the balls
+    /// of that machine (another may fly through a zone).
+    void WeldBallsInZones(const engine::Transform* hull = nullptr);
 
     void Awake() override;
     /// Gathers the renderers of the object and its children with their current colours (again

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/Screen.h"
 #include "game/assembly/PlaneComponent.h"
+#include "game/battle/BulletComponent.h"
 
 namespace Velkor {
 
@@ -22,6 +23,8 @@ constexpr float kEdgeMargin = 30.0f;
 constexpr float kOvershoot = 0.6f;
 constexpr float kClosingGap = 0.6f;
 constexpr float kClosingLength = 0.5f;
+// In ball sizes: how far above or below the pilot's centre a gun's shots still hit the pilot.
+constexpr float kPilotShadow = 2.5f;
 
 bool Near(glm::vec3 a, glm::vec3 b) { return glm::distance(a, b) < 1e-3f; }
 
@@ -193,7 +196,7 @@ void AutoplayBot::DragDetail(std::uint64_t frame) {
         DetailsDone();
         return;
     }
-    if (!ChooseTarget(target_)) {
+    if (!ChooseTarget(slots.front(), target_)) {
         GiveUp("no ball of the hull can take a detail");
         return;
     }
@@ -229,7 +232,9 @@ void AutoplayBot::WaitForDrop(std::uint64_t frame) {
     step_ = Step::DragDetail;
 }
 
-bool AutoplayBot::ChooseTarget(glm::vec3& target) const {
+bool AutoplayBot::ChooseTarget(const AutoplayScene::Slot& slot, glm::vec3& target) const {
+    const std::optional<glm::vec3> pilot = scene_.Pilot();
+    const float size = BallSize();
     bool found = false;
     float best = -std::numeric_limits<float>::max();
     for (glm::vec3 ball : scene_.Balls()) {
@@ -239,7 +244,13 @@ bool AutoplayBot::ChooseTarget(glm::vec3& target) const {
         if (std::any_of(refused_.begin(), refused_.end(),
                         [&](glm::vec3 r) { return Near(r, ball); }))
             continue;
-        const float score = detailTargets_.empty() ? ball.y : MinDistance(ball, detailTargets_);
+        float score = detailTargets_.empty() ? ball.y : MinDistance(ball, detailTargets_);
+        if (slot.gunDirection != 0.0f) {
+            score = ball.x * slot.gunDirection;
+            const bool behindPilot = pilot && (pilot->x - ball.x) * slot.gunDirection > 0.0f &&
+                                     std::abs(pilot->y - ball.y) < kPilotShadow * size;
+            if (behindPilot) continue;
+        }
         if (score > best) {
             best = score;
             target = ball;
@@ -269,6 +280,10 @@ void AutoplayBot::PressStart(std::uint64_t frame) {
 void AutoplayBot::WaitForFight(std::uint64_t frame) {
     if (waitSince_ == 0) waitSince_ = frame;
     if (AutoplayScene::Fighting()) {
+        if (const std::optional<glm::vec2> falling = AutoplayScene::FallingDistances()) {
+            settings_.flight.minSeparation = falling->x + settings_.separationMargin;
+            settings_.flight.groundClearance = falling->y + settings_.groundMargin;
+        }
         step_ = Step::Fly;
     } else if (AutoplayScene::MatchDecided()) {
         step_ = Step::MatchOver;
@@ -288,7 +303,10 @@ void AutoplayBot::Fly(std::uint64_t frame) {
         step_ = Step::MatchOver;
         return;
     }
-    const std::optional<FlightPlanner::Situation> fight = scene_.Fight(settings_.fallbackGround);
+    if (!fight_) fight_ = AutoplayScene::FindFight();
+    if (!fight_) return;
+    const std::optional<FlightPlanner::Situation> fight =
+        AutoplayScene::Fight(*fight_, settings_.fallbackGround);
     if (!fight) return;
     if (!fingerDown_) {
         script_.Press(frame, FlightPlanner::PressPoint(view, settings_.flight));

@@ -48,6 +48,9 @@ public:
         bool fight = false;            // true: then press start and fly until the outcome
         int startTimeoutFrames = 600;  // frames to wait for the start button, then for the fight
         float fallbackGround = -8.0f;  // ground height while the scene names no ground point
+        // Kept beyond the distances under which a machine falls again, once the scene names them.
+        float separationMargin = 1.0f;
+        float groundMargin = 0.5f;
         FlightPlanner::Settings flight;
     };
 
@@ -93,9 +96,11 @@ private:
     /// Schedules `stroke` from `frame` on: press, a move every frame, release; returns the frame
     /// of the release.
     std::uint64_t ScheduleStroke(std::uint64_t frame, const StrokePlanner::Stroke& stroke);
-    /// The ball the next detail goes onto: on screen, off the menu, not refused before, as far
-    /// as can be from the balls already given a detail (the topmost first).
-    bool ChooseTarget(glm::vec3& target) const;
+    /// The ball the next detail goes onto: on screen, off the menu, not refused before; for a
+    /// gun the one furthest along its line of fire whose shots do not cross the own pilot (they
+    /// would stop there), for anything else as far as can be from the balls already given a
+    /// detail (the topmost first).
+    bool ChooseTarget(const AutoplayScene::Slot& slot, glm::vec3& target) const;
     float BallSize() const;
 
     Settings settings_;
@@ -106,6 +111,7 @@ private:
     engine::Ref<PlaneComponent> level_;  // the player's machine of the level being played
     std::uint64_t waitSince_ = 0;        // frame the start button or the fight was first awaited
     bool fingerDown_ = false;            // steering: pressed at the planner's press point
+    std::optional<AutoplayScene::FightParts> fight_;
 
     std::deque<StrokePlanner::Stroke> strokes_;  // planned, not yet drawn
     StrokePlanner::Stroke lastStroke_;

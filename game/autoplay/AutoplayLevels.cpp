@@ -43,10 +43,12 @@ void AutoplayLevels::EndFrame() {
         return;
     }
     if (decided_) return;
+    const double now = engine::Engine::Current().GetClock().FrameTime();
+    if (fightStart_ < 0.0 && AutoplayScene::Fighting()) fightStart_ = now;
     if (AutoplayScene::MatchDecided()) {
         const GameData* game = CurrentRecord<GameData>();
         EndLevel(game && game->win ? "win" : "loss");
-    } else if (engine::Engine::Current().GetClock().FrameTime() - startTime_ > maxSimulated_) {
+    } else if (now - startTime_ > maxSimulated_) {
         EndLevel("unfinished");
         finished_ = true;
     }
@@ -61,6 +63,7 @@ void AutoplayLevels::StartLevel(PlaneComponent& player) {
     current_.level = (record ? record->completedLevelCount : 0) + 1;
     startFrame_ = engine.GetClock().FrameCount();
     startTime_ = engine.GetClock().FrameTime();
+    fightStart_ = -1.0;
     startWall_ = std::chrono::steady_clock::now();
 }
 
@@ -71,6 +74,7 @@ void AutoplayLevels::EndLevel(std::string outcome) {
     current_.outcome = std::move(outcome);
     current_.frames = engine.GetClock().FrameCount() - startFrame_;
     current_.simulatedSeconds = engine.GetClock().FrameTime() - startTime_;
+    if (fightStart_ >= 0.0) current_.fightSeconds = engine.GetClock().FrameTime() - fightStart_;
     current_.wallSeconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - startWall_).count();
     levels_.push_back(current_);
@@ -81,9 +85,11 @@ void AutoplayLevels::EndLevel(std::string outcome) {
 std::string AutoplayLevels::Line(const Level& level) {
     char line[256];
     std::snprintf(
-        line, sizeof line, "level %d  enemy %s  %s  frames %llu  simulated %.2f s  wall %.3f s",
+        line, sizeof line,
+        "level %d  enemy %s  %s  frames %llu  simulated %.2f s (fight %.2f s)  wall %.3f s",
         level.level, level.enemy.c_str(), level.outcome.c_str(),
-        static_cast<unsigned long long>(level.frames), level.simulatedSeconds, level.wallSeconds);
+        static_cast<unsigned long long>(level.frames), level.simulatedSeconds, level.fightSeconds,
+        level.wallSeconds);
     return line;
 }
 

@@ -23,7 +23,8 @@ public:
         std::string enemy;    // the main enemy machine
         std::string outcome;  // "win", "loss", or "unfinished" when it ran out of time
         std::uint64_t frames = 0;
-        double simulatedSeconds = 0.0;
+        double simulatedSeconds = 0.0;  // from the scene's load: drawing, details and fight
+        double fightSeconds = 0.0;      // from the start of the fight
         double wallSeconds = 0.0;
     };
     using Report = std::function<void(const Level&)>;
@@ -38,7 +39,8 @@ public:
     /// Every level asked for was played, or one ran out of time.
     bool Finished() const { return finished_; }
     const std::vector<Level>& Levels() const { return levels_; }
-    /// One line of the run's log: level, enemy, outcome, frames, simulated and wall seconds.
+    /// One line of the run's log: level, enemy, outcome, frames, simulated seconds (and those
+    /// of the fight), wall seconds.
     static std::string Line(const Level& level);
 
 private:
@@ -56,6 +58,7 @@ private:
     Level current_;
     std::uint64_t startFrame_ = 0;
     double startTime_ = 0.0;
+    double fightStart_ = -1.0;  // simulated time the fight began; negative until it does
     std::chrono::steady_clock::time_point startWall_;
 };
 

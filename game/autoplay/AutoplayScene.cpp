@@ -1,5 +1,6 @@
 #include "game/autoplay/AutoplayScene.h"
 
+#include <algorithm>
 #include <map>
 
 #include "engine/core/Api.h"
@@ -12,6 +13,8 @@
 #include "game/assembly/ItemDragHandlerComponent.h"
 #include "game/assembly/PlaneComponent.h"
 #include "game/assembly/SpawningObjectComponent.h"
+#include "game/battle/BulletComponent.h"
+#include "game/battle/CheckDistanceSystem.h"
 #include "game/framework/Bootstrap.h"
 #include "game/framework/DrawingUIScreen.h"
 
@@ -28,6 +31,11 @@ std::map<const engine::Transform*, bool> MarkerStates() {
     for (auto* marker : engine::FindObjectsOfType<CheckConnectionUIComponent>())
         states[marker->checkPoint.get()] = marker->IsConnected();
     return states;
+}
+
+template <class T>
+bool HasAny(const std::vector<engine::Ref<T>>& details) {
+    return std::any_of(details.begin(), details.end(), [](const auto& d) { return bool(d); });
 }
 
 engine::ui::RectTransform* MenuOf(const ItemDragHandlerComponent& handler) {
@@ -98,6 +106,12 @@ std::vector<glm::vec3> AutoplayScene::Balls() const {
     return balls;
 }
 
+std::optional<glm::vec3> AutoplayScene::Pilot() const {
+    PlaneComponent* plane = PlayerPlane();
+    if (!plane || !plane->characterComponent) return std::nullopt;
+    return plane->characterComponent->transform().Position();
+}
+
 float AutoplayScene::BallSize(float fallback) const {
     // The pool's idle balls count too: the size is known before the first stroke.
     for (auto* ball : engine::FindObjectsOfType<BallComponent>(true)) {
@@ -114,7 +128,9 @@ std::vector<AutoplayScene::Slot> AutoplayScene::Slots() const {
         if (!rect) continue;
         glm::vec2 min, max;
         rect->WorldBounds(min, max);
-        slots.push_back({handler, (min + max) * 0.5f, handler->IsLocked()});
+        const auto* gun = dynamic_cast<const GunItemComponent*>(handler->Item);
+        slots.push_back(
+            {handler, (min + max) * 0.5f, handler->IsLocked(), gun ? gun->direction : 0.0f});
     }
     return slots;
 }
@@ -144,6 +160,31 @@ std::optional<glm::vec2> AutoplayScene::ScreenOf(glm::vec3 world) const {
     return glm::vec2(camera->WorldToScreenPoint(world));
 }
 
+namespace {
+
+const CheckDistanceSystem* DistanceRules() {
+    for (const auto& system : Bootstrap::systems) {
+        if (const auto* rules = dynamic_cast<const CheckDistanceSystem*>(system.get()))
+            return rules;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+std::optional<float> AutoplayScene::GroundHeight() {
+    const CheckDistanceSystem* rules = DistanceRules();
+    if (!rules || !rules->groundPoint) return std::nullopt;
+    return rules->groundPoint->Position().y;
+}
+
+std::optional<glm::vec2> AutoplayScene::FallingDistances() {
+    const CheckDistanceSystem* rules = DistanceRules();
+    if (!rules) return std::nullopt;
+    return glm::vec2(rules->distanceBetweenCharactersToSwitchGravity,
+                     rules->distanceBetweenPlayerAndGroundToSwitchGravity);
+}
+
 std::optional<glm::vec2> AutoplayScene::StartButton() const {
     for (auto* screen : engine::FindObjectsOfType<DrawingUIScreen>()) {
         engine::ui::Button* button = screen->StartGameButton();
@@ -166,9 +207,22 @@ bool AutoplayScene::MatchDecided() {
     return Bootstrap::currentState && Bootstrap::currentState->Type() == EGamestate::Result;
 }
 
-std::optional<FlightPlanner::Situation> AutoplayScene::Fight(float fallbackGround) const {
+std::optional<AutoplayScene::FightParts> AutoplayScene::FindFight() {
     PlaneComponent* player = PlayerPlane();
     PlaneComponent* enemy = MainEnemyPlane();
+    if (!player || !enemy || !player->characterComponent || !enemy->characterComponent)
+        return std::nullopt;
+    FightParts parts{player, enemy, {}, GroundHeight()};
+    // The pool is filled once at the start of the fight; idle bullets are hidden.
+    for (auto* bullet : engine::FindObjectsOfType<BulletComponent>(true))
+        parts.bullets.emplace_back(bullet);
+    return parts;
+}
+
+std::optional<FlightPlanner::Situation> AutoplayScene::Fight(const FightParts& parts,
+                                                             float fallbackGround) {
+    const PlaneComponent* player = parts.player.get();
+    const PlaneComponent* enemy = parts.enemy.get();
     if (!player || !enemy || !player->characterComponent || !enemy->characterComponent)
         return std::nullopt;
     FlightPlanner::Situation fight;
@@ -183,7 +237,18 @@ std::optional<FlightPlanner::Situation> AutoplayScene::Fight(float fallbackGroun
         fight.guns.push_back(
             {muzzle ? muzzle->Position() : gun->transform().Position(), gun->ShotDirection()});
     }
-    fight.groundHeight = fallbackGround;
+    for (const auto& ref : parts.bullets) {
+        const BulletComponent* bullet = ref.get();
+        // A bullet that hit something flies on a moment with its collider off: harmless.
+        if (!bullet || !bullet->gameObject()->ActiveInHierarchy() || bullet->planeIndex == 0 ||
+            !bullet->collider || !bullet->collider->Enabled())
+            continue;
+        fight.shots.push_back(
+            {bullet->transform().Position(), bullet->speed * bullet->speedDirection});
+    }
+    fight.canClimb = HasAny(player->topPropellerItemComponents);
+    fight.canStrafe = HasAny(player->backPropellerItemComponents);
+    fight.groundHeight = parts.ground.value_or(fallbackGround);
     return fight;
 }
 

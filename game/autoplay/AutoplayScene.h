@@ -5,6 +5,7 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/core/Ref.h"
 #include "game/autoplay/FlightPlanner.h"
 
 namespace engine {
@@ -13,6 +14,7 @@ class Camera;
 
 namespace Velkor {
 
+class BulletComponent;
 class ItemDragHandlerComponent;
 class PlaneComponent;
 
@@ -32,6 +34,7 @@ public:
         const ItemDragHandlerComponent* handler = nullptr;  // tells slots apart
         glm::vec2 screen{0.0f};                             // centre of its icon
         bool locked = false;
+        float gunDirection = 0.0f;  // a gun's: 1 fires to the right, -1 to the left; 0 no gun
     };
 
     /// False until the level has started: no camera, no player machine or no check point yet.
@@ -40,6 +43,8 @@ public:
     bool AllConnected() const;
     /// World centres of the active balls of the player's hull.
     std::vector<glm::vec3> Balls() const;
+    /// Centre of the player's pilot, once it stands on the surface.
+    std::optional<glm::vec3> Pilot() const;
     /// Size (diameter) of a hull ball, drawn or still in the pool, or else `fallback`.
     float BallSize(float fallback) const;
     /// The menu's slots in the order they are listed; empty once every detail is placed.
@@ -56,10 +61,27 @@ public:
     /// The level's state is the fight (Game), or the match is decided (Result).
     static bool Fighting();
     static bool MatchDecided();
-    /// The fight as the steering reads it; empty while either pilot is missing. The ground is
-    /// `fallbackGround` high while the scene names no ground point.
-    std::optional<FlightPlanner::Situation> Fight(float fallbackGround) const;
+    /// What a fight is made of, found once as it starts: the two machines, the bullet pool and
+    /// the ground's height (empty while the scene names no ground point).
+    struct FightParts {
+        engine::Ref<PlaneComponent> player;
+        engine::Ref<PlaneComponent> enemy;
+        std::vector<engine::Ref<BulletComponent>> bullets;
+        std::optional<float> ground;
+    };
+    /// Empty while either machine or its pilot is missing.
+    static std::optional<FightParts> FindFight();
+    /// The fight as the steering reads it: the pilots, the player's guns still on a ball, the
+    /// enemies' bullets in flight, the propellers the machine has; the ground `fallbackGround`
+    /// high when the scene names none. Empty once either machine or pilot is gone.
+    static std::optional<FlightPlanner::Situation> Fight(const FightParts& parts,
+                                                         float fallbackGround);
 
+    /// Height of the ground's reference point, once the fight's distance rules name one.
+    static std::optional<float> GroundHeight();
+    /// The distances under which a machine falls again: pilot to pilot, and pilot above the
+    /// ground; empty while the scene has no such rules.
+    static std::optional<glm::vec2> FallingDistances();
     /// The player's machine of the level on screen (null before the level starts).
     static PlaneComponent* PlayerPlane();
 

@@ -18,11 +18,16 @@ CharacterComponent* PilotOf(const engine::Ref<PlaneComponent>& plane) {
 
 void EnemieTargetingSystem::OnUpdate() {
     engine::ui::Image* marker = screen ? screen->TargetingImage() : nullptr;
-    if (!marker || !mainCamera || !game || game->enemiesPlanes().empty()) return;
-    CharacterComponent* enemy = PilotOf(game->enemiesPlanes().front());
-    CharacterComponent* ours = PilotOf(game->playerPlane);
+    if (!marker) return;
+    CharacterComponent* enemy =
+        game && !game->enemiesPlanes().empty() ? PilotOf(game->enemiesPlanes().front()) : nullptr;
+    CharacterComponent* ours = game ? PilotOf(game->playerPlane) : nullptr;
     auto* rect = marker->gameObject()->GetComponent<engine::ui::RectTransform>();
-    if (!enemy || !rect) return;
+    // Nobody to point at: no marker.
+    if (!enemy || !rect || !mainCamera) {
+        marker->gameObject()->SetActive(false);
+        return;
+    }
 
     glm::vec2 min, max;
     rect->WorldBounds(min, max);

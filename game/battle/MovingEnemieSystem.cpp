@@ -20,9 +20,10 @@ constexpr float kBallGravityInterval = 0.005f;
 
 float Sign(float x) { return x < 0.0f ? -1.0f : 1.0f; }
 
+bool HasPilot(const PlaneComponent* plane) { return plane && plane->characterComponent; }
+
 glm::vec3 PilotPosition(const PlaneComponent* plane) {
-    return plane && plane->characterComponent ? plane->characterComponent->transform().Position()
-                                              : glm::vec3(0.0f);
+    return HasPilot(plane) ? plane->characterComponent->transform().Position() : glm::vec3(0.0f);
 }
 
 }  // namespace
@@ -85,13 +86,15 @@ float MovingEnemieSystem::VerticalChannel(int enemieIndex) const {
         const float phase = timeOnCurve > 0.0f ? currentTime / timeOnCurve : 0.0f;
         return enemieChangeSpeedCurve[curve].Evaluate(phase);
     }
-    // Chasing never commands a dive: gravity brings the main enemy down.
+    // Without both pilots there is nobody to chase. Chasing never commands a dive: gravity
+    // brings the main enemy down.
+    if (!HasPilots()) return 0.0f;
     const float dy = GetVerticalDistaceBetweenPlayerAndEnemie(0);
     return dy > 0.0f && std::fabs(dy) > closeVerticalDisntace ? kChaseChannel : 0.0f;
 }
 
 float MovingEnemieSystem::HorizontalChannel(int enemieIndex) const {
-    if (enemieIndex != 0 || !isAI) return 0.0f;
+    if (enemieIndex != 0 || !isAI || !HasPilots()) return 0.0f;
     const float dx = GetHorizontalDistacneBetweenEnemieAndPlayer(0);
     if (std::fabs(dx) < closeHorisontalDisntace - kKeptDistanceBand)
         return Sign(dx) * kChaseChannel;
@@ -138,6 +141,10 @@ float MovingEnemieSystem::GetVerticalDistaceBetweenPlayerAndEnemie(int enemieInd
 
 float MovingEnemieSystem::GetHorizontalDistacneBetweenEnemieAndPlayer(int enemieIndex) const {
     return PilotPosition(Enemie(enemieIndex)).x - PilotPosition(game->playerPlane.get()).x;
+}
+
+bool MovingEnemieSystem::HasPilots() const {
+    return HasPilot(game->playerPlane.get()) && HasPilot(Enemie(0));
 }
 
 PlaneComponent* MovingEnemieSystem::Enemie(int enemieIndex) const {

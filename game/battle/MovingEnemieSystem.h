@@ -46,6 +46,8 @@ private:
     float HorizontalChannel(int enemieIndex) const;
     float GetVerticalDistaceBetweenPlayerAndEnemie(int enemieIndex) const;
     float GetHorizontalDistacneBetweenEnemieAndPlayer(int enemieIndex) const;
+    /// The player's and the main enemy's pilots both exist: the chase measures between them.
+    bool HasPilots() const;
     /// Enemy `enemieIndex` (slot), or null when there is none or it is gone.
     PlaneComponent* Enemie(int enemieIndex) const;
     int EnemieCount() const;

@@ -90,7 +90,11 @@ void ShootingSystem::SpawnBullet(int gunIndex, PlaneComponent& machine, int plan
     bullet->planeIndex = planeIndex;
     bullet->OverridetDamage(playerSide ? playerDamage : enemyDamage);
     const auto& material = playerSide ? playersMat : enemiesMat;
-    if (bullet->meshRenderer && material) bullet->meshRenderer->SetSharedMaterial(material);
+    if (material) {
+        if (bullet->meshRenderer) bullet->meshRenderer->SetSharedMaterial(material);
+        // The trail streams in the shot's colour and fades out.
+        if (bullet->trailRenderer) bullet->trailRenderer->startColor = material->color();
+    }
     gun.PlayFire();
     bullet->transform().SetLocalScale(glm::vec3(gun.bulletSizeMultiplyer));
     gun.SpawnBullet(bullet->transform());

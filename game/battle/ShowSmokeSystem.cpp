@@ -1,6 +1,7 @@
 #include "game/battle/ShowSmokeSystem.h"
 
 #include "game/battle/PlanePilots.h"
+#include "game/framework/Bootstrap.h"
 #include "game/framework/EventManager.h"
 
 namespace Velkor {
@@ -19,6 +20,16 @@ T* At(const std::vector<engine::Ref<T>>& list, int index) {
 void ShowSmokeSystem::OnInit() {
     const size_t enemies = game ? game->enemiesPlanes().size() : 0;
     _isSwitched.assign(enemies + 1, false);
+    if (!_checkDistanceSystem) _checkDistanceSystem = Bootstrap::GetSystem<CheckDistanceSystem>();
+}
+
+bool ShowSmokeSystem::NearGround(int planeIndex) const {
+    const CheckDistanceSystem* distances = _checkDistanceSystem.get();
+    if (!distances) return false;
+    if (planeIndex == 0) return distances->IsPlayerNearGround();
+    const std::vector<bool>& enemies = distances->IsEnemieNearGround();
+    const auto slot = static_cast<size_t>(planeIndex - 1);
+    return slot < enemies.size() && enemies[slot];
 }
 
 bool ShowSmokeSystem::IsSwitched(int planeIndex) const {
@@ -27,8 +38,7 @@ bool ShowSmokeSystem::IsSwitched(int planeIndex) const {
 }
 
 void ShowSmokeSystem::OnUpdate() {
-    for (int p = 0; p < static_cast<int>(_isSwitched.size()); ++p)
-        Check(nearGround && nearGround(p), p);
+    for (int p = 0; p < static_cast<int>(_isSwitched.size()); ++p) Check(NearGround(p), p);
 }
 
 void ShowSmokeSystem::Check(bool isNearGround, int index) {

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <functional>
 #include <vector>
 
 #include <glm/glm.hpp>
 
 #include "engine/core/Ref.h"
 #include "engine/render/ParticleSystem.h"
+#include "game/battle/CheckDistanceSystem.h"
 #include "game/framework/GameSystem.h"
 #include "game/framework/IIniting.h"
 #include "game/framework/IUpdating.h"
@@ -25,13 +25,13 @@ public:
     std::vector<engine::Ref<engine::ParticleSystem>> _smoke;
     int rateOverTimer = 30;               // emission rate while smoking
     std::vector<glm::vec3> _smokeOffset;  // from each pilot
-    // Whether the machine of a plane index is near the ground, as the distance rules measure it
-    // (null: never).
-    std::function<bool(int planeIndex)> nearGround;
+    // The distance rules, which say who is near the ground; found at OnInit unless set.
+    engine::Ref<CheckDistanceSystem> _checkDistanceSystem;
 
     bool IsSwitched(int planeIndex) const;
 
 private:
+    bool NearGround(int planeIndex) const;
     void Check(bool isNearGround, int index);
     void Place(int index);
 

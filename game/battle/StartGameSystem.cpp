@@ -4,8 +4,8 @@
 #include "game/assembly/BallsPoolSystem.h"
 #include "game/assembly/CreateObjectsOnPlaneSystem.h"
 #include "game/assembly/DrawingSystem.h"
+#include "game/assembly/MachineFileWriter.h"
 #include "game/assembly/PlaneComponent.h"
-#include "game/assembly/StructureOfBall.h"
 #include "game/framework/Bootstrap.h"
 #include "game/framework/EventManager.h"
 
@@ -67,6 +67,12 @@ void StartGameSystem::PrepareForNextState() {
     }
     if (auto* objects = Bootstrap::GetSystem<CreateObjectsOnPlaneSystem>())
         objects->SetSpawningObjectsConnection();
+    if (!machineFile.empty() && game && game->playerPlane && pool->Prefab()) {
+        const float ballSize = pool->Prefab()->transform().LocalScale().x;
+        MachineFileWriter::Save(
+            MachineFileWriter::Describe(*game->playerPlane, machineFile.stem().string(), ballSize),
+            machineFile);
+    }
     if (game) {
         for (const auto& enemy : game->enemiesPlanes()) {
             if (enemy) WeldSceneObjects(*enemy);
@@ -75,17 +81,8 @@ void StartGameSystem::PrepareForNextState() {
 }
 
 void StartGameSystem::WeldSceneObjects(PlaneComponent& machine) {
-    for (const auto& ref : machine.spawningObjectComponents) {
-        SpawningObjectComponent* object = ref.get();
-        if (!object) continue;
-        for (int k = 0; k < object->CheckPointCount(); ++k) {
-            for (BallComponent* ball : object->BallsInZone(k)) {
-                // Only the machine's own hull: another machine may fly through the zone.
-                if (ball->transform().Parent() != &machine.transform()) continue;
-                if (StructureOfBall* structure = ball->structureOfBall())
-                    StructureOfBall::Weld(*structure, *object);
-            }
-        }
+    for (const auto& object : machine.spawningObjectComponents) {
+        if (object) object->WeldBallsInZones(&machine.transform());
     }
 }
 

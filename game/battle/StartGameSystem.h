@@ -1,5 +1,7 @@
 #pragma once
 
+#include <filesystem>
+
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -29,6 +31,9 @@ public:
     engine::Ref<engine::GameObject> ball;                // set in the scene: hidden at the start
 
     static constexpr float kCrunchDelay = 1.0f;  // seconds before the coin counter slides in
+    /// When set (the app's --save-machine), the start button also writes the drawn machine
+    /// there as a machine file, to make an enemy of it.
+    static inline std::filesystem::path machineFile;
 
 private:
     void Crunch();

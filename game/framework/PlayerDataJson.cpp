@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "engine/core/Log.h"
+
 namespace Velkor {
 
 namespace {
@@ -127,6 +129,12 @@ void FromSavedJson(const Json& json, PlayerData& data, JsonFieldReader& reader) 
     reader.ReadObject(json, "Currencies", [&](const Json& c) {
         int money = data.Currencies.money();
         reader.Read(c, "_money", money);
+        // A balance below zero can only come from a damaged or edited record; coins never go
+        // negative in play.
+        if (money < 0) {
+            engine::Log::Warning("Saved balance " + std::to_string(money) + " is read as 0");
+            money = 0;
+        }
         data.Currencies.SetMoney(money);
     });
     reader.Read(json, "Inventory", data.Inventory);

@@ -9,7 +9,7 @@ using SceneStartup::AddSystem;
 
 void AddBattleEffectsSystems(const LevelStates& states, const GameSceneParts& parts) {
     const BattleViewParts& view = parts.battleView;
-    // After the steering channels exist and the distance rules have measured the frame.
+    // After the distance rules have measured the frame (it reads who is near the ground).
     auto* smoke = AddSystem<ShowSmokeSystem>(*states.game, "ShowSmokeSystem");
     for (engine::ParticleSystem* s : view.smoke) smoke->_smoke.emplace_back(s);
     smoke->rateOverTimer = view.data.smoke.rateOverTimer;

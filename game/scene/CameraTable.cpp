@@ -1,7 +1,9 @@
 #include "game/battle/CameraMovingSystem.h"
 #include "game/battle/ChangeCameraPositionSystem.h"
+#include "game/battle/CheckCharacterContactSystem.h"
 #include "game/battle/RTCameraFollowSystem.h"
 #include "game/battle/SetCameraSystem.h"
+#include "game/framework/Bootstrap.h"
 #include "game/scene/BattleTables.h"
 #include "game/scene/SceneStartup.h"
 
@@ -29,6 +31,14 @@ void AddCameraSystems(const LevelStates& states, const GameSceneParts& parts) {
     moving->cameraAnimator = view.shotAnimator;
     moving->explosinionDistanceLimit = tuning.explosinionDistanceLimit;
     moving->explosion = view.explosion;
+    // A flung pilot decides the match as a hit would; the outcome ignores it once decided.
+    moving->winGame = [] {
+        if (auto* outcome = Bootstrap::GetSystem<CheckCharacterContactSystem>()) outcome->WinGame();
+    };
+    moving->loseGame = [] {
+        if (auto* outcome = Bootstrap::GetSystem<CheckCharacterContactSystem>())
+            outcome->LoseGame();
+    };
     auto* framing =
         AddSystem<ChangeCameraPositionSystem>(*states.game, "ChangeCameraPositionSystem");
     framing->virtualCamera = view.bothShot;

@@ -14,6 +14,7 @@
 #include "game/scene/GameStateTable.h"
 #include "game/scene/MachinesBuilder.h"
 #include "game/scene/MatchStartBuilder.h"
+#include "game/scene/RewardsData.h"
 #include "game/scene/SceneStartup.h"
 #include "game/scene/ScreensBuilder.h"
 #include "game/scene/ShootingBuilder.h"
@@ -33,6 +34,7 @@ struct GameSceneData {
     ShootingData shooting;
     BattleViewData battleView;
     AdsData ads;
+    RewardsData rewards;  // read at start-up so that a bad catalogue stops it
 };
 
 void Build(const GameSceneData& data) {
@@ -64,7 +66,7 @@ void RegisterGameScene(engine::SceneManager& scenes, int buildIndex,
                       DetailsData::Load(assetsFolder), AssemblyData::Load(assetsFolder),
                       FlightData::Load(assetsFolder), MatchStartData::Load(assetsFolder),
                       ShootingData::Load(assetsFolder), BattleViewData::Load(assetsFolder),
-                      AdsData::Load(assetsFolder)});
+                      AdsData::Load(assetsFolder), RewardsData::Load(assetsFolder)});
     scenes.Register(buildIndex, [data](engine::Scene&) { Build(*data); });
 }
 

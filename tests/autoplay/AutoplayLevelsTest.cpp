@@ -55,8 +55,7 @@ struct LevelsRun {
     }
 };
 
-// Off until the fight can be decided in the scene (the outcome and the Result reload).
-TEST(AutoplayLevels, DISABLED_TheBotPlaysLevelsOneToTenInARow) {
+TEST(AutoplayLevels, TheBotPlaysLevelsOneToTenInARow) {
     LevelsRun run(AutoplayBot::WholeLevels(), kMostAttempts, kLevelSeconds);
     while (!run.levels->Finished() && !run.Reached(kLastLevel)) run.engine.Frame();
 

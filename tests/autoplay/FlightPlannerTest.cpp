@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 
 #include "game/autoplay/FlightPlanner.h"
 
@@ -97,6 +98,8 @@ TEST(FlightPlanner, HeadingDropsArrivedAxesAndNeverDivesNearTheGround) {
         {"both arrived", {0, 0, 0}, {0.3f, 0.3f, 0}, -10, {0, 0}},
         {"low: no dive", {0, 0, 0}, {-4, -3, 0}, -2, {-1, 0}},
         {"low: climb", {0, 0, 0}, {0, 4, 0}, -2, {0, 1}},
+        {"mostly x: along x", {0, 0, 0}, {4, 1, 0}, -10, {1, 0}},
+        {"both about as far: diagonal", {0, 0, 0}, {-4, 2, 0}, -10, {-k, k}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -106,6 +109,88 @@ TEST(FlightPlanner, HeadingDropsArrivedAxesAndNeverDivesNearTheGround) {
         EXPECT_NEAR(h.x, c.heading.x, 1e-5f);
         EXPECT_NEAR(h.y, c.heading.y, 1e-5f);
     }
+}
+
+TEST(FlightPlanner, OnlyTheAxesTheMachineCanMoveOnAreAskedFor) {
+    const FlightPlanner::Settings settings;
+    auto s = Duel({0, 0, 0}, {20, 0, 0}, {});
+    s.canStrafe = false;
+    EXPECT_EQ(FlightPlanner::Heading(s, {5, 5, 0}, settings), glm::vec2(0, 1));
+    s.canStrafe = true;
+    s.canClimb = false;
+    EXPECT_EQ(FlightPlanner::Heading(s, {-5, 5, 0}, settings), glm::vec2(-1, 0));
+    s.canStrafe = false;
+    EXPECT_EQ(FlightPlanner::Heading(s, {5, 5, 0}, settings), glm::vec2(0, 0));
+}
+
+TEST(FlightPlanner, AMachineThatCannotStrafeAimsByHeightThenByTilt) {
+    const FlightPlanner::Settings settings;
+    // A gun slightly tilted up, a little below the pilot: the height that puts its line through
+    // the enemy's pilot, wherever the machine stands sideways.
+    const FlightPlanner::Gun gun{{1, -0.5f, 0}, glm::normalize(glm::vec3(1, 0.1f, 0))};
+    auto s = Duel({0, 0, 0}, {11, 2, 0}, {gun});
+    s.canStrafe = false;
+    const glm::vec3 aim = FlightPlanner::AimPoint(s, settings);
+    EXPECT_EQ(aim.x, 0.0f);
+    EXPECT_LT(MissBy(s, gun, aim), 1e-4f);
+    // A gun that points away from the enemy cannot be brought to bear by height: the rear gun is
+    // skipped for the forward one.
+    s.guns = {{{-1, 0, 0}, {-1, 0, 0}}, gun};
+    EXPECT_LT(MissBy(s, gun, FlightPlanner::AimPoint(s, settings)), 1e-4f);
+
+    // With the height out of reach the gun is turned: a drag to the right tilts the machine
+    // clockwise, so an enemy above the line needs a drag to the left.
+    struct Case {
+        glm::vec3 enemy;
+        float tilt;
+    };
+    const FlightPlanner::Gun level{{1, 0, 0}, {1, 0, 0}};
+    for (const Case& c : {Case{{11, 2, 0}, -1.0f}, Case{{11, -2, 0}, 1.0f},
+                          Case{{11, 0.3f, 0}, 0.0f}, Case{{-9, 0, 0}, 0.0f}}) {
+        auto t = Duel({0, 0, 0}, c.enemy, {level});
+        t.canStrafe = false;
+        EXPECT_EQ(FlightPlanner::Tilt(t, settings), c.tilt) << c.enemy.x << "," << c.enemy.y;
+    }
+    // The finger's plan holds the height and tilts: the enemy below the line, out of reach of a
+    // machine already down at the ground clearance.
+    auto grounded = Duel({0, 0, 0}, {11, -2, 0}, {level});
+    grounded.canStrafe = false;
+    grounded.groundHeight = -settings.groundClearance;
+    const FlightPlanner::View view;
+    const glm::vec2 finger = FlightPlanner::DragTarget(grounded, view, settings);
+    EXPECT_GT(finger.x, FlightPlanner::PressPoint(view, settings).x);
+    EXPECT_EQ(finger.y, FlightPlanner::PressPoint(view, settings).y);
+}
+
+TEST(FlightPlanner, ShotsAboutToPassThePilotAreDodgedOutOfTheirLine) {
+    const FlightPlanner::Settings settings;  // dodged within 1.4, 1 s ahead
+    struct Case {
+        const char* name;
+        glm::vec3 from, velocity;
+        float ground;
+        std::optional<glm::vec2> way;
+    };
+    const Case cases[] = {
+        {"just above: down", {10, 0.5f, 0}, {-18, 0, 0}, -10, glm::vec2(0, -1)},
+        {"just below: up", {-10, -0.6f, 0}, {18, 0, 0}, -10, glm::vec2(0, 1)},
+        {"dead on: up", {10, 0, 0}, {-18, 0, 0}, -10, glm::vec2(0, 1)},
+        {"wide of the pilot", {10, 2, 0}, {-18, 0, 0}, -10, std::nullopt},
+        {"flying away", {-3, 0, 0}, {-18, 0, 0}, -10, std::nullopt},
+        {"too far off yet", {30, 0, 0}, {-18, 0, 0}, -10, std::nullopt},
+        // Near the ground there is no way down: the plan goes on.
+        {"just above, low", {10, 0.5f, 0}, {-18, 0, 0}, -2, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto s = Duel({0, 0, 0}, {20, 0, 0}, {});
+        s.groundHeight = c.ground;
+        s.shots = {{c.from, c.velocity}};
+        EXPECT_EQ(FlightPlanner::Dodge(s, settings), c.way);
+    }
+    // Of two shots the one that comes first.
+    auto s = Duel({0, 0, 0}, {20, 0, 0}, {});
+    s.shots = {{{15, -0.5f, 0}, {-18, 0, 0}}, {{6, 0.5f, 0}, {-18, 0, 0}}};
+    EXPECT_EQ(FlightPlanner::Dodge(s, settings), glm::vec2(0, -1));
 }
 
 TEST(FlightPlanner, FingerOffsetKeepsTheHeadingInScreenFractions) {

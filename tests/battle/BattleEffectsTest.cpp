@@ -8,6 +8,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/battle/BounceHitherThither.h"
+#include "game/battle/CheckDistanceSystem.h"
 #include "game/battle/RotateAroundSelf.h"
 #include "game/battle/ShowEnemieEmojiSystem.h"
 #include "game/battle/ShowSmokeSystem.h"
@@ -17,11 +18,16 @@ namespace {
 
 using Velkor::WaveVFXComponent;
 
+// Two machines over the ground at y = 0; the distance rules count 4 units above it as near.
 struct Smoke : TwoMachinesFixture, ::testing::Test {
+    Velkor::CheckDistanceSystem* distances = System<Velkor::CheckDistanceSystem>();
     Velkor::ShowSmokeSystem* system = System<Velkor::ShowSmokeSystem>();
-    bool near[2] = {false, false};
 
     Smoke() {
+        distances->groundPoint = &engine::GameObject::Create("Ground")->transform();
+        distances->distanceBetweenCharactersToSwitchGravity = 0.0f;  // no gravity rule here
+        PilotOf(player).SetPosition({0, 10, 0});
+        PilotOf(enemie).SetPosition({14, 10, 0});
         for (int p = 0; p < 2; ++p) {
             auto* smoke =
                 engine::GameObject::Create("Smoke")->AddComponent<engine::ParticleSystem>();
@@ -30,40 +36,44 @@ struct Smoke : TwoMachinesFixture, ::testing::Test {
         }
         system->rateOverTimer = 25;
         system->_smokeOffset = {{0, -1, 0}, {0, -2, 0}};
-        system->nearGround = [this](int p) { return near[p]; };
+        system->_checkDistanceSystem = distances;
         hub->normalVerticalSpeed = {0.0f, 0.0f};
+        distances->OnInit();
         system->OnInit();
+    }
+    void Frame() {
+        distances->OnUpdate();
+        system->OnUpdate();
     }
     float Rate(int p) const { return system->_smoke[static_cast<size_t>(p)]->rateOverTime; }
 };
 
 TEST_F(Smoke, OnlyAMachineClimbingNearTheGroundRaisesDust) {
     struct Case {
-        bool near;
+        float height;
         float vertical;
         bool smoking;
     };
-    for (const Case& c : {Case{true, 0.5f, true}, Case{true, 0.0f, false}, Case{true, -1.0f, false},
-                          Case{false, 1.0f, false}, Case{true, 1.0f, true}}) {
-        SCOPED_TRACE(testing::Message() << c.near << " " << c.vertical);
-        near[1] = c.near;
+    for (const Case& c : {Case{3, 0.5f, true}, Case{3, 0.0f, false}, Case{3, -1.0f, false},
+                          Case{6, 1.0f, false}, Case{3.9f, 1.0f, true}}) {
+        SCOPED_TRACE(testing::Message() << c.height << " " << c.vertical);
+        PilotOf(enemie).SetPosition({14, c.height, 0});
         hub->normalVerticalSpeed[1] = c.vertical;
-        system->OnUpdate();
+        Frame();
         EXPECT_EQ(system->IsSwitched(1), c.smoking);
         EXPECT_EQ(Rate(1), c.smoking ? 25.0f : 0.0f);
-        EXPECT_FALSE(system->IsSwitched(0)) << "the other machine is not near";
+        EXPECT_FALSE(system->IsSwitched(0)) << "the player's machine is high up";
     }
 }
 
 TEST_F(Smoke, DustFollowsThePilotAtItsOffset) {
-    near[0] = true;
     hub->normalVerticalSpeed[0] = 1.0f;
-    PilotOf(player).SetPosition({3, -4, 0});
-    system->OnUpdate();
-    EXPECT_EQ(system->_smoke[0]->transform().Position(), glm::vec3(3, -5, 0));
-    PilotOf(player).SetPosition({6, -3, 0});
-    system->OnUpdate();
-    EXPECT_EQ(system->_smoke[0]->transform().Position(), glm::vec3(6, -4, 0));
+    PilotOf(player).SetPosition({3, 2, 0});
+    Frame();
+    EXPECT_EQ(system->_smoke[0]->transform().Position(), glm::vec3(3, 1, 0));
+    PilotOf(player).SetPosition({6, 3, 0});
+    Frame();
+    EXPECT_EQ(system->_smoke[0]->transform().Position(), glm::vec3(6, 2, 0));
 }
 
 struct Emoji : TwoMachinesFixture, ::testing::Test {

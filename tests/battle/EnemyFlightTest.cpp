@@ -218,6 +218,13 @@ TEST_F(EnemyFlightTest, MarkerHidesOverTheEnemyAndWaitsAtTheEdgeOtherwise) {
         const float z = screen->RotatingPartTargetingImage()->transform().EulerAngles().z;
         EXPECT_NEAR(std::fmod(z + 360.0f, 360.0f), c.arrow, 1e-2f);
     }
+    // A main enemy without a pilot (gone with its machine) leaves nothing to point at.
+    PlacePilot(0, {20, 0, 0});
+    marker->OnUpdate();
+    ASSERT_TRUE(screen->TargetingImage()->gameObject()->ActiveSelf());
+    level->enemiesPlanes().front()->characterComponent = nullptr;
+    marker->OnUpdate();
+    EXPECT_FALSE(screen->TargetingImage()->gameObject()->ActiveSelf());
 }
 
 }  // namespace

@@ -15,12 +15,15 @@
 #include "game/ads/OrvaneCustomConstants.h"
 #include "game/framework/AssetError.h"
 #include "game/framework/EffectLibrary.h"
+#include "game/rewards/DailyMissionsDB.h"
 #include "game/scene/AssemblyData.h"
 #include "game/scene/BattleViewData.h"
 #include "game/scene/DetailsData.h"
 #include "game/scene/DrawingSurfaceData.h"
 #include "game/scene/EnvironmentData.h"
 #include "game/scene/FlightData.h"
+#include "game/scene/ShootingData.h"
+#include "game/shop/ShopCatalogue.h"
 
 namespace fuzz {
 
@@ -124,6 +127,38 @@ void LoadBattleView(std::string_view text) {
                          [&] { return Velkor::BattleViewData::Parse(text); });
 }
 
+void LoadWeapons(std::string_view text) {
+    static const std::string outcome = Shipped(Velkor::ShootingData::kOutcomeFile);
+    ExpectOnlyAssetError({Velkor::ShootingData::kWeaponsFile},
+                         [&] { return Velkor::ShootingData::Parse(text, outcome); });
+}
+
+void LoadOutcome(std::string_view text) {
+    static const std::string weapons = Shipped(Velkor::ShootingData::kWeaponsFile);
+    ExpectOnlyAssetError({Velkor::ShootingData::kOutcomeFile},
+                         [&] { return Velkor::ShootingData::Parse(weapons, text); });
+}
+
+// A catalogue is read beside the shipped other one; a key repeated across the two is refused
+// naming the pilot file (the later one), whichever of them is fuzzed.
+void LoadBallSkins(std::string_view text) {
+    static const std::string pilots = Shipped(Velkor::ShopCatalogue::kPilotSkinsFile);
+    ExpectOnlyAssetError(
+        {Velkor::ShopCatalogue::kBallSkinsFile, Velkor::ShopCatalogue::kPilotSkinsFile},
+        [&] { return Velkor::ShopCatalogue::Parse(text, pilots); });
+}
+
+void LoadPilotSkins(std::string_view text) {
+    static const std::string balls = Shipped(Velkor::ShopCatalogue::kBallSkinsFile);
+    ExpectOnlyAssetError({Velkor::ShopCatalogue::kPilotSkinsFile},
+                         [&] { return Velkor::ShopCatalogue::Parse(balls, text); });
+}
+
+void LoadDailyMissions(std::string_view text) {
+    ExpectOnlyAssetError({Velkor::DailyMissionsDB::kFile},
+                         [&] { return Velkor::DailyMissionsDB::Parse(text); });
+}
+
 // Settings that load also make analytics lines: an identifier is written into each one.
 void LoadAdsSettings(std::string_view text) {
     ExpectOnlyAssetError({Orvane::GameInfos::kFile}, [&] {
@@ -153,6 +188,11 @@ const AssetKind kKinds[] = {
     {"environment", LoadEnvironment},
     {"flight", LoadFlight},
     {"battle_view", LoadBattleView},
+    {"weapons", LoadWeapons},
+    {"outcome", LoadOutcome},
+    {"ball_skins", LoadBallSkins},
+    {"pilot_skins", LoadPilotSkins},
+    {"daily_missions", LoadDailyMissions},
     {"ads_settings", LoadAdsSettings},
     {"ads_constants", LoadAdsConstants},
 };

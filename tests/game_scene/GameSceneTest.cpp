@@ -8,16 +8,24 @@
 #include <string>
 
 #include "engine/core/Api.h"
+#include "engine/input/InputModule.h"
+#include "engine/input/ScriptedInputSource.h"
 #include "engine/platform/AppLifecycle.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/UiEventSystem.h"
 #include "engine/ui/UiSystem.h"
+#include "game/assembly/PlaneComponent.h"
+#include "game/autoplay/AutoplayBot.h"
+#include "game/battle/MovingEnemieSystem.h"
 #include "game/framework/AssetError.h"
 #include "game/framework/Bootstrap.h"
 #include "game/framework/DrawingUIScreen.h"
+#include "game/framework/EventManager.h"
 #include "game/framework/PlayerData.h"
 #include "game/framework/UIManager.h"
 #include "game/scene/DrawingSurfaceData.h"
+#include "game/scene/FlightData.h"
 #include "game/scene/GameScene.h"
 #include "tests/game_scene/TempFolder.h"
 
@@ -198,6 +206,52 @@ TEST(GameSceneData, ABadFileStopsStartUpNamingTheFileAndTheField) {
         }
     }
     fs::remove_all(assets);
+}
+
+}  // namespace
+
+namespace {
+
+// The fight in the shipped scene: the bot builds the machine, the start button is pressed, and
+// the finger drags upwards while the enemies fly on their curves.
+TEST_F(GameSceneTest, TheFightFliesBothSides) {
+    auto e = Start();
+    engine::InputModule& input = e->Module<engine::InputModule>();
+    input.FeedUi(e->Module<engine::ui::UiEventSystem>());
+    auto bot = std::make_shared<Velkor::AutoplayBot>();
+    input.SetSource(bot);
+    for (int i = 0; i < 3000 && !bot->Finished(); ++i) e->Frame();
+    e->RunFrames(10);
+    Velkor::UIManager::GetUIScreen<Velkor::DrawingUIScreen>()
+        ->StartGameButton()
+        ->onClick()
+        .Invoke();
+    e->RunFrames(2);
+    ASSERT_EQ(Bootstrap::GetCurrentGamestate(), EGamestate::Game);
+    const Velkor::PlaneComponent* player = Velkor::EventManager::Instance()
+                                               ->playerPlaneTransform->gameObject()
+                                               ->GetComponent<Velkor::PlaneComponent>();
+    ASSERT_TRUE(player && player->characterComponent);
+    const engine::Transform& pilot = player->characterComponent->transform();
+    const float startY = pilot.Position().y;
+
+    auto finger = std::make_shared<engine::ScriptedInputSource>();
+    const auto now = e->GetClock().FrameCount();
+    finger->Press(now + 1, {270, 400}).Move(now + 5, {270, 500});
+    input.SetSource(finger);
+    e->RunFrames(55);  // a second of climbing
+    const Velkor::EventManager& hub = *Velkor::EventManager::Instance();
+    EXPECT_EQ(hub.normalVerticalSpeed[0], 1.0f);
+    EXPECT_GT(pilot.Position().y - startY, 2.0f);
+    // The main enemy reads the first shipped curve at the controller's time.
+    const auto* enemies = Bootstrap::GetSystem<Velkor::MovingEnemieSystem>();
+    ASSERT_FALSE(enemies->IsAI());
+    const Velkor::FlightData tuning = Velkor::FlightData::Load(GAME_ASSETS_DIR);
+    EXPECT_NEAR(hub.normalVerticalSpeed[1],
+                tuning.enemie.enemieChangeSpeedCurve[0].Evaluate(enemies->CurrentTime() /
+                                                                 tuning.enemie.timeOnCurve),
+                1e-5f);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
 }
 
 }  // namespace

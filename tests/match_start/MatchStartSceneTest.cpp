@@ -15,6 +15,8 @@
 #include "engine/ui/UiEventSystem.h"
 #include "engine/ui/UiSystem.h"
 #include "game/assembly/BallsPoolSystem.h"
+#include "game/assembly/DetailsAsset.h"
+#include "game/assembly/MachineFileWriter.h"
 #include "game/assembly/PlaneComponent.h"
 #include "game/autoplay/AutoplayBot.h"
 #include "game/battle/StartGameSystem.h"
@@ -137,4 +139,27 @@ TEST(MatchStart, TheStartButtonShowsOnlyAfterConnectedThenAdded) {
     EXPECT_FALSE(shown());
     hub.AllDetailsAdded();
     EXPECT_TRUE(shown());
+}
+
+// The drawn machine saved at the start reads back as a machine file: the same balls (in ball
+// sizes from the hull's middle), its pilot and its details' points.
+TEST(MatchStart, TheDrawnMachineSavedAtTheStartReadsBackAsAMachineFile) {
+    Level level(0);
+    level.Assemble();
+    const PlaneComponent& plane = *Level::Game().playerPlane;
+    const Velkor::EnemyMachineDefinition drawn = Velkor::MachineFileWriter::Describe(
+        plane, "Drawn \"one\"",
+        Bootstrap::GetSystem<Velkor::BallsPoolSystem>()->Prefab()->transform().LocalScale().x);
+    const auto read =
+        Velkor::DetailsAsset::ParseEnemy(Velkor::MachineFileWriter::Text(drawn), "drawn.json");
+    ASSERT_TRUE(read) << read.Error().what();
+    EXPECT_EQ(read.Value().name, "Drawn one");
+    ASSERT_EQ(read.Value().balls.size(), plane.ballsComponents.size());
+    for (size_t i = 0; i < drawn.balls.size(); ++i) {
+        EXPECT_NEAR(read.Value().balls[i].x, drawn.balls[i].x, 0.006f);
+        EXPECT_NEAR(read.Value().balls[i].y, drawn.balls[i].y, 0.006f);
+    }
+    ASSERT_TRUE(read.Value().pilot);
+    EXPECT_EQ(read.Value().gunPoints.size(), plane.gunItemComponents.size());
+    EXPECT_EQ(read.Value().topPropellers.size(), plane.topPropellerItemComponents.size());
 }

@@ -261,3 +261,35 @@ TEST_F(PhysicsTest, SleepingBallOnTheGroundKeepsReportingStayAndThenExit) {
 }
 
 }  // namespace
+
+namespace {
+
+// Events reach only classes that handle their kind; a handler inherited from a base class counts.
+class HitCounter : public engine::Component {
+public:
+    void OnTriggerEnter(engine::Collider&) override { ++hits; }
+    int hits = 0;
+};
+class Armour : public HitCounter {};  // keeps its base's handler
+class CrashCounter : public engine::Component {
+public:
+    void OnCollisionEnter(const engine::Collision&) override { ++crashes; }
+    int crashes = 0;
+};
+
+TEST_F(PhysicsTest, EventsReachHandlersTheirClassesInherit) {
+    auto* ball = Ball("ball", {0, 0, 0});
+    Body(ball);
+    auto* armour = ball->AddComponent<Armour>();
+    auto* crashes = ball->AddComponent<CrashCounter>();
+    auto* bullet = Ball("bullet", {0.3f, 0, 0}, 0.1f);
+    bullet->GetComponent<engine::Collider>()->SetIsTrigger(true);
+    auto* rock = Ball("rock", {0, 0.9f, 0});
+    engine.Frame();
+    EXPECT_EQ(armour->hits, 1);
+    EXPECT_EQ(crashes->crashes, 1);
+    EXPECT_FALSE(rock->AddComponent<engine::Component>()->TakesTriggerEvents());
+    EXPECT_FALSE(armour->TakesCollisionEvents());
+}
+
+}  // namespace

@@ -73,3 +73,43 @@ TEST_F(PhysicsTest, ScaledAndRotatedCollidersFollowTheirObject) {
 }
 
 }  // namespace
+
+namespace {
+
+// A bullet moved by position is a trigger without a rigid body: queries must find it where it is
+// after each move, however fast it flies, and forget where it was.
+TEST_F(PhysicsTest, QueriesFollowAFlyingTriggerWithoutABody) {
+    auto* bullet = Ball("bullet", {0, 0, 0}, 0.1f);
+    auto* collider = bullet->GetComponent<engine::Collider>();
+    collider->SetIsTrigger(true);
+    engine.Frame();
+    for (int i = 1; i <= 12; ++i) {
+        const glm::vec3 at(0.5f * static_cast<float>(i), 0.1f * static_cast<float>(i % 3), 0.0f);
+        bullet->transform().SetPosition(at);
+        engine.Frame();
+        EXPECT_EQ(World().OverlapSphere(at, 0.05f).size(), 1u) << "step " << i;
+        EXPECT_TRUE(World().OverlapSphere(at - glm::vec3(0.5f, 0, 0), 0.05f).empty())
+            << "step " << i;
+    }
+    const glm::vec3 at = bullet->transform().Position();
+    auto hit = World().Raycast(at - glm::vec3(0, 0, 5), {0, 0, 1}, 10.0f, engine::kAllLayers);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->collider, collider);
+    EXPECT_FALSE(
+        World().Raycast(at - glm::vec3(0, 0, 5), {0, 0, 1}, 10.0f, engine::kAllLayers, false))
+        << "triggers left out on request";
+
+    bullet->transform().SetPosition({-40, 3, 0});  // back to its pool, far away
+    engine.Frame();
+    EXPECT_TRUE(World().OverlapSphere(at, 0.05f).empty());
+    EXPECT_EQ(World().OverlapSphere({-40, 3, 0}, 0.05f).size(), 1u);
+
+    // Made solid, it stands in the world for falling balls as any collider does.
+    collider->SetIsTrigger(false);
+    auto* ball = Body(Ball("ball", {-40, 4, 0}, 0.5f), true);
+    engine.RunFrames(60);
+    EXPECT_GT(ball->Position().y, 3.3f) << "rests on the former trigger";
+    EXPECT_EQ(World().OverlapSphere({-40, 3, 0}, 0.05f).size(), 1u);
+}
+
+}  // namespace

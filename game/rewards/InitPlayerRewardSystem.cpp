@@ -1,0 +1,28 @@
+#include "game/rewards/InitPlayerRewardSystem.h"
+
+#include "engine/core/Log.h"
+#include "game/rewards/DailyMissionsDB.h"
+#include "game/rewards/RewardCreator.h"
+#include "game/shop/InventoryManager.h"
+
+namespace Velkor {
+
+void InitPlayerRewardSystem::InitPlayerReward() {
+    if (!dailyMissionsDB) {
+        engine::Log::Error("InitPlayerRewardSystem has no daily missions database");
+        return;
+    }
+    std::shared_ptr<MissionReward> reward;
+    auto callback =
+        RewardCreator::GetRewardCallback(std::make_shared<MissionReward>(), shopItemDBs,
+                                         *dailyMissionsDB, ERewardType::Skin, reward, 1);
+    player->rewardInfo.SkinRewardCallback = callback;
+    player->rewardInfo.SkinReward = *reward;
+    game->LevelRewardInfo.SkinReward = *reward;
+    game->LevelRewardInfo.SkinRewardCallback = callback;
+    // No skin is left to give: the full progress bar grants nothing.
+    if (reward->eRewardType == ERewardType::Currency) player->rewardInfo.SkinRewardCallback = {};
+    InventoryManager::GetInstance().AddAsBlockedForReward(reward->Key);
+}
+
+}  // namespace Velkor

@@ -1,0 +1,58 @@
+#include "game/shop/ShopRecords.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "game/shop/EquipmentManager.h"
+#include "game/shop/InventoryManager.h"
+
+namespace Velkor {
+
+namespace {
+
+bool InCatalogue(const ShopItemDB& db, const std::string& key) {
+    const auto& items = db.GetElements();
+    return std::any_of(items.begin(), items.end(),
+                       [&](const ShopItemData& item) { return item.ItemKey() == key; });
+}
+
+void ClearUnknownEquipment(const ShopCatalogue& catalogue, PlayerData& player) {
+    const InventoryManager& inventory = InventoryManager::GetInstance();
+    for (size_t slot = 0; slot < catalogue.shopItemDBs.size(); ++slot) {
+        std::string& key = player.Equipment[slot];
+        if (key.empty() ||
+            (InCatalogue(*catalogue.shopItemDBs[slot], key) && inventory.HasItem(key)))
+            continue;
+        engine::Log::Warning("Saved equipment '" + key + "' of slot " +
+                             catalogue.shopItemDBs[slot]->DBKey() +
+                             " is not an owned item of it; the slot is emptied");
+        key.clear();
+    }
+}
+
+}  // namespace
+
+void ShopRecords::InitManagers(const ShopCatalogue& catalogue, std::shared_ptr<PlayerData> player) {
+    const std::vector<std::string> slots = catalogue.SlotKeys();
+    if (player->Equipment.size() < slots.size()) player->Equipment.resize(slots.size());
+    InventoryManager::GetInstance().Init(
+        player->Inventory, [player](const std::string& key) { player->Inventory.push_back(key); },
+        player->UnlockedItems);
+    ClearUnknownEquipment(catalogue, *player);
+    // The equipment works on the record's own array; sharing the record keeps it alive.
+    EquipmentManager::GetInstance().Init(
+        slots, nullptr, std::shared_ptr<std::vector<std::string>>(player, &player->Equipment));
+}
+
+EEquipmentStatus ShopRecords::StatusOf(const ShopItemData& item, const std::string& dbKey) {
+    const InventoryManager& inventory = InventoryManager::GetInstance();
+    const std::string& key = item.ItemKey();
+    if (!inventory.HasItem(key)) {
+        return item.IsLockedByDefault() && !inventory.IsUnlocked(key) ? EEquipmentStatus::Locked
+                                                                      : EEquipmentStatus::NotBought;
+    }
+    return EquipmentManager::GetInstance().EquippedAtSlot(dbKey) == key ? EEquipmentStatus::Equipped
+                                                                        : EEquipmentStatus::Bought;
+}
+
+}  // namespace Velkor
