@@ -58,7 +58,7 @@ void BuildPreview(const BattleViewData::EnemyPreview& data, GameSceneParts& part
     view.previewCamera->backgroundColor = data.background;
     view.previewCamera->targetTexture = view.previewTexture;
     view.previewCamera->SetEnabled(false);
-    // Until the opponent's introduction shows the picture on the enemy card, show it here.
+    // The enemy card shows the preview camera's picture itself: no read-back, no copy.
     if (engine::ui::RawImage* card = parts.drawing.screen->EnemieRawImage()) {
         engine::UiTextures::Show(*card, *view.previewTexture);
         card->SetColor(engine::colors::kWhite);

@@ -20,9 +20,13 @@ void FlightBuilder::Build(const FlightData& data, GameSceneParts& parts) {
     GameUIScreen* screen = Screens::BuildGameScreen(canvas);
     parts.flight.screen = screen;
     screen->useBackground = false;
+    // The help bubble's face is the image; its shadow is a sibling, so the bubble goes whole.
+    if (engine::ui::Image* help = screen->TutorialHelpTextImage()) {
+        engine::Transform* bubble = help->transform().Parent();
+        (bubble ? bubble->gameObject() : help->gameObject())->SetActive(false);
+    }
     for (engine::Component* hint :
          {static_cast<engine::Component*>(screen->TutorialMovingPointerImage()),
-          static_cast<engine::Component*>(screen->TutorialHelpTextImage()),
           static_cast<engine::Component*>(screen->TutorialHorizontalSliderPointerImage()),
           static_cast<engine::Component*>(screen->TutorialVerticalSliderPointerImage()),
           static_cast<engine::Component*>(screen->TutorialHorizontalSlider()),
