@@ -112,9 +112,6 @@ void ContactTracker::AddSolidContact(b2Contact& contact, Collider& a, Collider& 
     }
 }
 
-// Box2D makes no contact between two bodies that are not dynamic, and does not update one whose
-// dynamic body sleeps; a trigger still reports such an overlap as long as one of the two colliders
-// has a rigid body.
 // A trigger with no rigid body (a bullet moved by position) is kept out of Box2D's broad phase:
 // it pairs with whatever carried collider it overlaps, asleep, kinematic or not.
 void ContactTracker::FindLooseTriggerPairs(PhysicsWorld& world) {
@@ -138,8 +135,8 @@ void ContactTracker::FindLooseTriggerPairs(PhysicsWorld& world) {
     }
 }
 
-// A trigger carried by a kinematic body, which Box2D pairs with no other non-dynamic body nor
-// updates against a sleeping one.
+// Box2D makes no contact between two bodies that are not dynamic, and does not update one whose
+// dynamic body sleeps; a trigger carried by a kinematic body still reports such an overlap.
 void ContactTracker::FindNonDynamicTriggerPairs(PhysicsWorld& world) {
     for (Collider* c : world.triggers_) {
         if (!c->attached_ || c->fixtures_.empty()) continue;

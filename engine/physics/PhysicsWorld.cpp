@@ -1057,12 +1057,19 @@ void PhysicsWorld::BeginContact(b2Contact* contact) {
 // Box2D's fixtures and the loose triggers kept out of its broad phase.
 template <class F>
 void PhysicsWorld::QueryEveryFixture(const b2AABB& box, F fn) {
-    QueryAabb(world_, box, fn);
+    bool stopped = false;
+    auto visit = [&](b2Fixture* f) {
+        stopped = !fn(f);
+        return !stopped;
+    };
+    QueryAabb(world_, box, visit);
+    if (stopped) return;
+    using Visit = decltype(visit);
     struct Query {
-        bool QueryCallback(int id) { return fn(static_cast<b2Fixture*>(tree.GetUserData(id))); }
+        bool QueryCallback(int id) { return see(static_cast<b2Fixture*>(tree.GetUserData(id))); }
         const b2DynamicTree& tree;
-        F& fn;
-    } query{triggerTree_, fn};
+        Visit& see;
+    } query{triggerTree_, visit};
     triggerTree_.Query(&query, box);
 }
 

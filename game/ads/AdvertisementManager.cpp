@@ -8,7 +8,7 @@ namespace Orvane::TamsaSDK::Advertisement {
 
 namespace {
 
-Internal::Advertisement::AdvertisementManager& Internal() {
+Internal::Advertisement::AdvertisementManager& InternalManager() {
     return OrvaneInternal::Advertisement();
 }
 
@@ -29,14 +29,14 @@ void AdvertisementManager::Awake() {
     BannerBackground_ = copy;
 }
 
-void AdvertisementManager::Update() { Internal().Update(); }
+void AdvertisementManager::Update() { InternalManager().Update(); }
 
 void AdvertisementManager::ShowRewardedVideo(AnswerCallback rewardedFinished) {
-    Internal().ShowRewardedVideo(std::move(rewardedFinished));
+    InternalManager().ShowRewardedVideo(std::move(rewardedFinished));
 }
 
 void AdvertisementManager::ShowInterstitial(AnswerCallback onDone) {
-    Internal().ShowInterstitial(std::move(onDone));
+    InternalManager().ShowInterstitial(std::move(onDone));
 }
 
 void AdvertisementManager::ShowBanner(DoneCallback onDone) {
@@ -46,31 +46,31 @@ void AdvertisementManager::ShowBanner(DoneCallback onDone) {
 engine::Routine AdvertisementManager::ShowBannerOnceStarted(DoneCallback onDone) {
     // Without a provider nothing will ever start: the internal manager answers at once then.
     co_await engine::WaitUntil([] {
-        const auto* provider = Internal().Provider();
+        const auto* provider = InternalManager().Provider();
         return !provider || provider->IsInitialized();
     });
-    Internal().ShowBanner([this, done = std::move(onDone)] {
+    InternalManager().ShowBanner([this, done = std::move(onDone)] {
         if (done) done();
         SetBannerDisplayed(true);
     });
 }
 
 void AdvertisementManager::HideBanner() {
-    Internal().HideBanner();
+    InternalManager().HideBanner();
     SetBannerDisplayed(false);
 }
 
 bool AdvertisementManager::IsRewardedVideoAvailable() {
-    return Internal().IsRewardedVideoAvailable();
+    return InternalManager().IsRewardedVideoAvailable();
 }
 
 bool AdvertisementManager::IsInterstitialAvailable() {
-    return Internal().IsInterstitialAvailable();
+    return InternalManager().IsInterstitialAvailable();
 }
 
-void AdvertisementManager::Initialize() { Internal().Initialize(); }
+void AdvertisementManager::Initialize() { InternalManager().Initialize(); }
 
-void AdvertisementManager::ShowTestSuite() { Internal().ShowTestSuite(); }
+void AdvertisementManager::ShowTestSuite() { InternalManager().ShowTestSuite(); }
 
 void AdvertisementManager::SetBannerDisplayed(bool displayed) {
     if (displayed == _bannerDisplayed) return;

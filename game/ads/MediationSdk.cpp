@@ -16,7 +16,6 @@ void MediationSdk::InitializeSdk() {
 
 void MediationSdk::CreateBanner(const std::string& adUnit) {
     banner_ = {adUnit, timings_.loadSeconds, false};
-    bannerLoaded_ = false;
 }
 
 void MediationSdk::ShowBanner(const std::string& adUnit) {
@@ -105,8 +104,7 @@ void MediationSdk::Advance(float seconds) {
     }
     if (!initialized_) return;
     AdvanceLoad(banner_, seconds, OnBannerLoadedEvent, OnBannerLoadFailedEvent);
-    bannerLoaded_ = banner_.ready;
-    if (bannerExpandPending_ && bannerShown_ && bannerLoaded_) {
+    if (bannerExpandPending_ && BannerVisible()) {
         bannerExpandPending_ = false;
         OnBannerExpandedEvent.Invoke(banner_.adUnit, Info(banner_.adUnit));
     }

@@ -74,7 +74,7 @@ public:
     void ShowBanner(const std::string& adUnit);
     void HideBanner(const std::string& adUnit);
     /// Whether the banner is up and filled (a view draws it then).
-    bool BannerVisible() const { return bannerShown_ && bannerLoaded_; }
+    bool BannerVisible() const { return bannerShown_ && banner_.ready; }
 
     void LoadInterstitial(const std::string& adUnit);
     bool IsInterstitialReady(const std::string& adUnit) const;
@@ -132,7 +132,6 @@ private:
     bool initialized_ = false;
     Slot banner_;
     bool bannerShown_ = false;
-    bool bannerLoaded_ = false;
     bool bannerExpandPending_ = false;
     Slot interstitial_;
     Slot rewarded_;

@@ -117,11 +117,9 @@ PlaneComponent* CheckBallsSystem::Machine(int planeIndex) const {
 
 void CheckBallsSystem::CheckBalls(int planeIndex) {
     PlaneComponent* machine = Machine(planeIndex);
-    // Without a top propeller nothing holds the player's hull up: all of it falls, pilot and all,
-    // and without a back propeller as well its balls leave the machine. The enemy files name no
-    // propellers yet; until they do, an enemy without one keeps its place instead of dropping out
-    // of every fight at its start.
-    if (!machine || (planeIndex != 0 && machine->topPropellerItemComponents.empty())) return;
+    // Without a top propeller nothing holds the hull up: all of it falls, pilot and all, and
+    // without a back propeller as well its balls leave the machine.
+    if (!machine) return;
     CheckBalls(*machine, machine->FirstTopPropellerObject(), machine->FirstBackPropellerObject());
 }
 

@@ -43,6 +43,8 @@ void AddPilot(PlaneComponent& plane, const EnemyMachineBuilder::Parts& parts, gl
     plane.spawningObjectComponents.emplace_back(object);
     auto* pilot = object->GetComponent<CharacterComponent>();
     if (!pilot) return;
+    // Its own machine's balls touch it from the start: they must not count as hits.
+    pilot->planeIndex = plane.planeIndex;
     plane.characterComponent = pilot;
     if (!parts.pilotModel) return;
     engine::GameObject* model = engine::Instantiate(*parts.pilotModel, &pilot->transform());

@@ -7,7 +7,6 @@
 #include "engine/core/Log.h"
 #include "engine/render/Screen.h"
 #include "game/assembly/PlaneComponent.h"
-#include "game/battle/BulletComponent.h"
 
 namespace Velkor {
 

@@ -67,8 +67,6 @@ public:
 
     Step CurrentStep() const { return step_; }
     bool Finished() const { return step_ == Step::Done; }
-    /// The bot played the level to its outcome.
-    bool MatchOver() const { return step_ == Step::MatchOver; }
     /// True when it stopped because something could not be done (the log says what).
     bool GaveUp() const { return gaveUp_; }
     int DetailsPlaced() const { return detailsPlaced_; }

@@ -1,7 +1,7 @@
 #include "game/autoplay/AutoplayLevels.h"
 
 #include <cstdio>
-#include <memory>
+#include <utility>
 
 #include "engine/core/Api.h"
 #include "engine/core/Engine.h"

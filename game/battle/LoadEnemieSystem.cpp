@@ -5,6 +5,7 @@
 
 #include "engine/core/Api.h"
 #include "game/assembly/PlaneComponent.h"
+#include "game/battle/PrepareMovingSystem.h"
 #include "game/framework/ConfigurationError.h"
 
 namespace Velkor {
@@ -78,7 +79,9 @@ PlaneComponent* LoadEnemieSystem::Spawn(const engine::GameObject& prefab, glm::v
         engine::Log::ErrorF("The enemy template {0} has no machine record", prefab.Name());
         return nullptr;
     }
-    plane->planeIndex = planeIndex;
+    // The pilot, balls and propellers learn the index too: from its first frame the pilot must
+    // know its own hull, which it stands on.
+    PrepareMovingSystem::SetPlaneIndex(*plane, planeIndex);
     return plane;
 }
 

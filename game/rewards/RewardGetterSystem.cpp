@@ -44,6 +44,11 @@ void RewardGetterSystem::TryGrantCurrency(const AddCurrencyInfo& info) {
     }
     auto grant = std::make_shared<PendingGrant>(PendingGrant{info.ammount, 0});
     pending.push_back(grant);
+    // A switched-off object runs no routine: the coins are added at once rather than lost.
+    if (!gameObject()->ActiveInHierarchy()) {
+        FinishPendingGrants();
+        return;
+    }
     StartCoroutine(GrantAsync(std::move(grant)));
 }
 

@@ -14,7 +14,7 @@
 #include "game/scene/GameStateTable.h"
 #include "game/scene/MachinesBuilder.h"
 #include "game/scene/MatchStartBuilder.h"
-#include "game/scene/RewardsData.h"
+#include "game/scene/RewardsBuilder.h"
 #include "game/scene/SceneStartup.h"
 #include "game/scene/ScreensBuilder.h"
 #include "game/scene/ShootingBuilder.h"
@@ -53,6 +53,7 @@ void Build(const GameSceneData& data) {
     ShootingBuilder::Build(data.shooting, parts);
     BattleViewBuilder::Build(data.battleView, parts);
     AdsBuilder::Build(data.ads);
+    RewardsBuilder::Build(data.rewards, parts);
     GameStateTable::Build(parts);
     SceneStartup::AddInstallersAndBootstrap(GameStateTable::StartUpOrder());
 }

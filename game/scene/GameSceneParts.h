@@ -8,6 +8,7 @@
 #include "game/scene/DrawingScreenLayout.h"
 #include "game/scene/FlightBuilder.h"
 #include "game/scene/MatchStartBuilder.h"
+#include "game/scene/RewardsBuilder.h"
 #include "game/scene/ShootingBuilder.h"
 
 namespace Velkor {
@@ -26,6 +27,7 @@ struct GameSceneParts {
     MatchStartSceneParts matchStart;
     ShootingSceneParts shooting;
     BattleViewParts battleView;
+    RewardsSceneParts rewards;
 };
 
 }  // namespace Velkor

@@ -16,6 +16,7 @@
 #include "game/scene/AdsTable.h"
 #include "game/scene/BattleTables.h"
 #include "game/scene/LevelTitleSystem.h"
+#include "game/scene/RewardsTable.h"
 #include "game/scene/SceneStartup.h"
 
 namespace Velkor {
@@ -116,6 +117,7 @@ void GameStateTable::Build(const GameSceneParts& parts) {
     level.result = &AddState(states, E::Result, {});
     AddBattleSystems(level, parts);
     AdsTable::AddAdsSystems(*level.drawing);
+    RewardsTable::AddRewardSystems(*level.drawing, parts);
 }
 
 }  // namespace Velkor

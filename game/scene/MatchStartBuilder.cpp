@@ -1,6 +1,5 @@
 #include "game/scene/MatchStartBuilder.h"
 
-#include "engine/physics/BoxCollider.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/assembly/BackPropellerItemComponent.h"
 #include "game/assembly/EnemyMachineBuilder.h"
@@ -69,7 +68,7 @@ void BuildLooks(const MatchStartData& data, MatchStartSceneParts& built) {
     engine::Transform* holder = &engine::GameObject::Create("Environment")->transform();
     engine::GameObject* ground = Solid("Ground", engine::Mesh::CreateBox(), data.groundCentre,
                                        data.groundSize, engine::Color(1.0f), holder);
-    ground->AddComponent<engine::BoxCollider>();  // machines and pilots land on it
+    // Only seen: the outcome's ground slab (its top at the same height) is what pilots touch.
     built.grounds = {ground};
     ChangingMaterialsData groundLooks;
     groundLooks.objectsToChange = {ground};

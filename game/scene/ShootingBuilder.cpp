@@ -2,7 +2,6 @@
 
 #include <glm/gtc/constants.hpp>
 
-#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/TrailRenderer.h"
@@ -18,7 +17,6 @@ namespace {
 
 constexpr float kFragmentMass = 0.1f;
 constexpr float kFragmentSpread = 0.15f;  // fragments start on a ring of this radius
-constexpr glm::vec3 kGroundSize{400.0f, 1.0f, 4.0f};
 
 engine::GameObject* BulletTemplate(const ShootingData::Bullets& data,
                                    engine::Transform& templates) {
@@ -62,17 +60,19 @@ engine::GameObject* FragmentsTemplate(const ShootingData::Fragments& data,
     return root;
 }
 
-// Stands in for the level's own ground until the environment brings one: an unseen slab whose
-// top is the ground point, on the layer the pilots' hit boxes sense.
-engine::Transform* Ground(const ShootingData::Outcome& data) {
-    engine::GameObject* ground = engine::GameObject::Create("Ground");
-    ground->SetLayer(data.groundLayer);
-    ground->transform().SetPosition({0.0f, data.groundHeight - 0.5f * kGroundSize.y, 0.0f});
-    ground->AddComponent<engine::BoxCollider>()->SetSize(kGroundSize);
-    ground->AddComponent<GroundComponent>();
-    engine::GameObject* point = engine::GameObject::Create("GroundPoint", &ground->transform());
-    point->transform().SetPosition({0.0f, data.groundHeight, 0.0f});
-    return &point->transform();
+// The fight's grounds: a pilot touching one is hit, and the top of the first is the height the
+// machines are kept above.
+engine::Transform* MarkGrounds(const std::vector<engine::GameObject*>& grounds, int layer) {
+    engine::Transform* top = nullptr;
+    for (engine::GameObject* ground : grounds) {
+        ground->SetLayer(layer);
+        ground->AddComponent<GroundComponent>();
+        if (top) continue;
+        top = &engine::GameObject::Create("GroundPoint", &ground->transform())->transform();
+        const engine::Transform& slab = ground->transform();
+        top->SetPosition(slab.Position() + glm::vec3(0.0f, 0.5f * slab.LossyScale().y, 0.0f));
+    }
+    return top;
 }
 
 }  // namespace
@@ -91,7 +91,7 @@ void ShootingBuilder::Build(const ShootingData& data, GameSceneParts& parts) {
     // Fragments fly through the hulls and one another; they only land on the ground.
     engine::Physics::IgnoreLayerCollision(data.fragments.layer, ballLayer);
     engine::Physics::IgnoreLayerCollision(data.fragments.layer, data.fragments.layer);
-    built.groundPoint = Ground(data.outcome);
+    built.groundPoint = MarkGrounds(parts.matchStart.grounds, data.outcome.groundLayer);
     // Every pilot made from a template feels the ground.
     for (auto* hitBox :
          parts.templates->gameObject()->GetComponentsInChildren<HitBoxComponent>(true))

@@ -21,11 +21,12 @@ struct ShootingSceneParts {
     engine::Transform* groundPoint = nullptr;  // the top of the ground
 };
 
-/// Builds the bullet and fragment templates, their looks, and the ground the pilots may fall on.
+/// Builds the bullet and fragment templates and their looks, and makes the fight's grounds hit
+/// the pilots that touch them.
 class ShootingBuilder {
 public:
-    /// Sets `parts.shooting`; needs the template holder and the ball template. `data` must
-    /// outlive the scene.
+    /// Sets `parts.shooting`; needs the template holder, the ball template and the grounds.
+    /// `data` must outlive the scene.
     static void Build(const ShootingData& data, GameSceneParts& parts);
 };
 

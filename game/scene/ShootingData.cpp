@@ -21,7 +21,6 @@ constexpr int kMostPieces = 32;
 constexpr float kMostPieceSize = 2.0f;
 constexpr float kMostExplosion = 100.0f;
 constexpr float kMostDistance = 100.0f;
-constexpr float kMostHeight = 1000.0f;
 
 ShootingData::Bullets ReadBullets(const AssetReader& reader) {
     ShootingData::Bullets b;
@@ -67,7 +66,6 @@ ShootingData::Outcome ReadOutcome(const AssetReader& reader) {
         reader, "distanceBetweenCharactersToSwitchGravity", 0.0f, kMostDistance);
     o.distanceBetweenPlayerAndGroundToSwitchGravity = AssetValues::Number(
         reader, "distanceBetweenPlayerAndGroundToSwitchGravity", 0.0f, kMostDistance);
-    o.groundHeight = AssetValues::Number(reader, "groundHeight", -kMostHeight, kMostHeight);
     o.groundLayer = AssetValues::Layer(reader, "groundLayer");
     o.resultDelay = AssetValues::Number(reader, "resultDelay", 0.0f, kMostSeconds);
     reader.RejectUnknownFields();

@@ -44,7 +44,6 @@ struct ShootingData {
     struct Outcome {
         float distanceBetweenCharactersToSwitchGravity = 4.0f;
         float distanceBetweenPlayerAndGroundToSwitchGravity = 4.0f;
-        float groundHeight = -6.0f;  // the ground's top
         int groundLayer = 12;
         float resultDelay = 3.0f;  // seconds from the outcome to the next level
     };

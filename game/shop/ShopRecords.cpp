@@ -44,6 +44,18 @@ void ShopRecords::InitManagers(const ShopCatalogue& catalogue, std::shared_ptr<P
         slots, nullptr, std::shared_ptr<std::vector<std::string>>(player, &player->Equipment));
 }
 
+void ShopRecords::GiveDefaultItems(const ShopCatalogue& catalogue) {
+    InventoryManager& inventory = InventoryManager::GetInstance();
+    EquipmentManager& equipment = EquipmentManager::GetInstance();
+    for (const auto& db : catalogue.shopItemDBs) {
+        for (const ShopItemData& item : db->GetElements()) {
+            if (!item.IsDefault() || !equipment.EquippedAtSlot(db->DBKey()).empty()) continue;
+            if (!inventory.HasItem(item.ItemKey())) inventory.AddItem(item.ItemKey());
+            equipment.Equip(item.ItemKey(), db->DBKey(), nullptr);
+        }
+    }
+}
+
 EEquipmentStatus ShopRecords::StatusOf(const ShopItemData& item, const std::string& dbKey) {
     const InventoryManager& inventory = InventoryManager::GetInstance();
     const std::string& key = item.ItemKey();

@@ -25,7 +25,7 @@ using Velkor::AutoplayLevels;
 constexpr int kLastLevel = 10;
 constexpr int kMostAttempts = 25;        // levels played in all, losses included
 constexpr double kLevelSeconds = 120.0;  // simulated seconds a level may take, start to outcome
-constexpr std::uint64_t kSeed = 20261224;
+constexpr std::uint64_t kSeed = 9;
 
 struct LevelsRun {
     engine::Engine engine;

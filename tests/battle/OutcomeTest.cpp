@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "engine/core/Api.h"
+#include "game/assembly/EnemyMachineBuilder.h"
 #include "game/battle/CheckCharacterContactSystem.h"
 #include "game/battle/CheckDistanceSystem.h"
 #include "game/battle/GroundComponent.h"
@@ -139,4 +140,29 @@ TEST_F(OutcomeTest, NoEnemyMeansNoOpponentNearby) {
     distances->OnUpdate();
     EXPECT_EQ(distances->minDistanceBetweenPlayerAndEnemie, std::numeric_limits<float>::infinity());
     EXPECT_TRUE(endedVertical.empty());
+}
+
+// An enemy's pilot belongs to its machine from the moment it is built: its own balls touch it
+// while the level is drawn, and used to count as hits (the pilot turned red before the fight).
+TEST_F(OutcomeTest, AnEnemysOwnBallsNeverHitItsPilot) {
+    engine::GameObject* stand = engine::Resources::CreateTemplate("Test/PilotStand");
+    stand->AddComponent<engine::Rigidbody>()->SetIsKinematic(true);
+    stand->AddComponent<Velkor::SpawningObjectComponent>();
+    stand->AddComponent<engine::CapsuleCollider>()->SetIsTrigger(true);
+    auto* pilot = stand->AddComponent<Velkor::CharacterComponent>();
+    auto* hitBox = stand->AddComponent<Velkor::HitBoxComponent>();
+    hitBox->characterComponent = pilot;
+    hitBox->ballLayer = 1 << kBallLayer;
+    Velkor::EnemyMachineDefinition enemy;
+    enemy.name = "Enemy";
+    enemy.balls = {{0, -1}, {0, -2}};
+    enemy.pilot = glm::vec2(0, 0);
+    std::vector<int> hits;
+    hub->OnActivateCollisionWithCharacter.Add([&](int index) { hits.push_back(index); });
+    PlaneComponent* plane = Velkor::EnemyMachineBuilder::Build(
+        enemy, {BallTemplate(), stand, nullptr, nullptr, nullptr}, 2, nullptr);
+    ASSERT_TRUE(plane->characterComponent);
+    EXPECT_EQ(plane->characterComponent->planeIndex, 2);
+    engine.RunFrames(5);
+    EXPECT_TRUE(hits.empty());
 }

@@ -10,6 +10,9 @@
 
 #include "engine/core/Api.h"
 #include "engine/render/ParticleSystem.h"
+#include "game/ads/GameInfos.h"
+#include "game/ads/InternalAnalyticsManager.h"
+#include "game/ads/OrvaneCustomConstants.h"
 #include "game/framework/AssetError.h"
 #include "game/framework/EffectLibrary.h"
 #include "game/rewards/DailyMissionsDB.h"
@@ -156,6 +159,24 @@ void LoadDailyMissions(std::string_view text) {
                          [&] { return Velkor::DailyMissionsDB::Parse(text); });
 }
 
+// Settings that load also make analytics lines: an identifier is written into each one.
+void LoadAdsSettings(std::string_view text) {
+    ExpectOnlyAssetError({Orvane::GameInfos::kFile}, [&] {
+        const Orvane::GameInfos infos = Orvane::GameInfos::Parse(text);
+        for (const auto* c : {&infos.Android, &infos.Other}) {
+            const std::string line = Orvane::Internal::Analytics::AnalyticsManager::Line(
+                {"banner_impression", c->BannerId, "0", "ZZ", c->RewardedVideoId});
+            if (line.find('\n') != std::string::npos) std::abort();  // one line per event
+        }
+        return infos;
+    });
+}
+
+void LoadAdsConstants(std::string_view text) {
+    ExpectOnlyAssetError({Orvane::OrvaneCustomConstants::kFile},
+                         [&] { return Orvane::OrvaneCustomConstants::Parse(text); });
+}
+
 const AssetKind kKinds[] = {
     {"effects", LoadEffect},
     {"hull", LoadHull},
@@ -172,6 +193,8 @@ const AssetKind kKinds[] = {
     {"ball_skins", LoadBallSkins},
     {"pilot_skins", LoadPilotSkins},
     {"daily_missions", LoadDailyMissions},
+    {"ads_settings", LoadAdsSettings},
+    {"ads_constants", LoadAdsConstants},
 };
 
 }  // namespace

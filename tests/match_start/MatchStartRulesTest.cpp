@@ -69,7 +69,9 @@ struct Loader {
         templates->SetActive(false);
         const auto machine = [&](const char* name) {
             engine::GameObject* root = engine::GameObject::Create(name, &templates->transform());
-            root->AddComponent<PlaneComponent>();
+            root->AddComponent<PlaneComponent>()->characterComponent =
+                engine::GameObject::Create("Pilot", &root->transform())
+                    ->AddComponent<CharacterComponent>();
             root->transform().SetLocalScale(glm::vec3(2.0f));
             return engine::Ref<engine::GameObject>(root);
         };
@@ -103,6 +105,8 @@ TEST(MatchStartRules, SmallEnemiesAreShrunkPlacedAndIndexedAfterTheMainOne) {
         SCOPED_TRACE(k);
         const PlaneComponent& small = *enemies[static_cast<size_t>(k) + 1];
         EXPECT_EQ(small.planeIndex, k + 2);
+        // Its pilot knows its machine from the start: its own hull must not count as a hit.
+        EXPECT_EQ(small.characterComponent->planeIndex, k + 2);
         EXPECT_FLOAT_EQ(small.transform().LocalScale().x, 2.0f * 0.8f);
         EXPECT_FLOAT_EQ(small.transform().Position().x, 10.0f * static_cast<float>(k));
     }

@@ -106,6 +106,11 @@ TEST(MatchStart, TheAssembledLevelStartsTheFightWithEveryMachineWeldedAndIndexed
         for (const auto& part : enemies[i]->spawningObjectComponents)
             EXPECT_FALSE(part->contactingBallsList.empty()) << part->gameObject()->Name();
         ASSERT_TRUE(enemies[i]->characterComponent);
+        // The copy's own pilot and balls, not the template's.
+        EXPECT_EQ(enemies[i]->characterComponent->transform().Parent(), &enemies[i]->transform());
+        EXPECT_TRUE(enemies[i]->characterComponent->gameObject()->ActiveInHierarchy());
+        for (const auto& ball : enemies[i]->ballsComponents)
+            EXPECT_EQ(ball->transform().Parent(), &enemies[i]->transform());
         EXPECT_EQ(enemies[i]->characterComponent->planeIndex, static_cast<int>(i) + 1);
         for (const auto& ball : enemies[i]->ballsComponents)
             EXPECT_EQ(ball->planeIndex(), static_cast<int>(i) + 1);

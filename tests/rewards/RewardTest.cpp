@@ -207,6 +207,21 @@ TEST_F(RewardTest, AGrantCutShortAddsItsRestOnce) {
         << "no listener outlives its system";
 }
 
+// A switched-off object runs no routine: a grant cut short by it, or made while it is off,
+// must still add every coin.
+TEST_F(RewardTest, ASwitchedOffGetterStillAddsEveryCoin) {
+    TestRewardGetter* getter = Getter();
+    engine::SignalRegistry::Shared().Get<Velkor::GrantCurrencySignal>().Dispatch({100});
+    engine.RunFrames(20);
+    getter->gameObject()->SetActive(false);
+    EXPECT_EQ(player->Currencies.money(), 100);
+    engine::SignalRegistry::Shared().Get<Velkor::GrantCurrencySignal>().Dispatch({40});
+    EXPECT_EQ(player->Currencies.money(), 140);
+    getter->gameObject()->SetActive(true);
+    engine.RunFrames(200);
+    EXPECT_EQ(player->Currencies.money(), 140);
+}
+
 TEST_F(RewardTest, ASkinGrantAddsOnceAndWearsTheSkin) {
     Getter();
     RewardCreator::Callback grant = Create(std::make_shared<MissionReward>(), ERewardType::Skin, 1);
