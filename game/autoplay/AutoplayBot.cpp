@@ -25,6 +25,16 @@ constexpr float kClosingLength = 0.5f;
 // In ball sizes: how far above or below the pilot's centre a gun's shots still hit the pilot.
 constexpr float kPilotShadow = 2.5f;
 
+// Which result buttons a player presses, first the ones that go on (retry, claim, continue,
+// next), then those that give a reward up; -1 for the rest.
+int ResultRank(const std::string& name) {
+    for (const char* goOn : {"Retry", "Claim", "Continue", "Next"})
+        if (name.starts_with(goOn)) return 0;
+    for (const char* giveUp : {"Refuse", "Skip"})
+        if (name.starts_with(giveUp)) return 1;
+    return -1;
+}
+
 bool Near(glm::vec3 a, glm::vec3 b) { return glm::distance(a, b) < 1e-3f; }
 
 float MinDistance(glm::vec3 p, const std::vector<glm::vec3>& others) {
@@ -54,7 +64,7 @@ void AutoplayBot::Decide(std::uint64_t frame) {
         case Step::PressStart: PressStart(frame); break;
         case Step::WaitForFight: WaitForFight(frame); break;
         case Step::Fly: Fly(frame); break;
-        case Step::MatchOver:
+        case Step::MatchOver: PressResultButton(frame); break;
         case Step::Done: break;
     }
 }
@@ -313,6 +323,29 @@ void AutoplayBot::Fly(std::uint64_t frame) {
         return;
     }
     script_.Move(frame, FlightPlanner::DragTarget(*fight, view, settings_.flight));
+}
+
+// ---- The result panels ----
+
+// A tap on a shown button of the result panels, now and then: the one pressed least often, so
+// that a claim whose video was closed is followed by the refusal once it shows.
+void AutoplayBot::PressResultButton(std::uint64_t frame) {
+    if (waitSince_ == 0) waitSince_ = frame;
+    if (frame < waitSince_ + static_cast<std::uint64_t>(settings_.resultPauseFrames)) return;
+    const AutoplayScene::ResultButton* best = nullptr;
+    const auto buttons = AutoplayScene::ResultButtons();
+    auto key = [this](const AutoplayScene::ResultButton& b) {
+        return std::pair(resultPresses_[b.id], ResultRank(b.name));
+    };
+    for (const AutoplayScene::ResultButton& button : buttons) {
+        if (ResultRank(button.name) < 0) continue;
+        if (!best || key(button) < key(*best)) best = &button;
+    }
+    if (!best) return;
+    ++resultPresses_[best->id];
+    script_.Press(frame, best->screen);
+    script_.Release(frame + 2, best->screen);
+    waitSince_ = frame + 2;
 }
 
 }  // namespace Velkor

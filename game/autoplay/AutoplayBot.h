@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <map>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -32,7 +33,7 @@ public:
         PressStart,
         WaitForFight,
         Fly,
-        MatchOver,  // until the next level's scene is loaded
+        MatchOver,  // the result panels' buttons, until the next level's scene is loaded
         Done        // stopped: assembly only, or given up
     };
 
@@ -47,6 +48,7 @@ public:
         bool placeDetails = true;      // false: stop once the hull is done and the menu unlocked
         bool fight = false;            // true: then press start and fly until the outcome
         int startTimeoutFrames = 600;  // frames to wait for the start button, then for the fight
+        int resultPauseFrames = 20;    // frames between two presses on the result panels
         float fallbackGround = -8.0f;  // ground height while the scene names no ground point
         // Kept beyond the distances under which a machine falls again, once the scene names them.
         float separationMargin = 1.0f;
@@ -87,6 +89,7 @@ private:
     void PressStart(std::uint64_t frame);
     void WaitForFight(std::uint64_t frame);
     void Fly(std::uint64_t frame);
+    void PressResultButton(std::uint64_t frame);
     void GiveUp(const char* why);
     /// Back to the start for a level whose scene was loaded anew.
     void Restart();
@@ -110,6 +113,7 @@ private:
     std::uint64_t waitSince_ = 0;        // frame the start button or the fight was first awaited
     bool fingerDown_ = false;            // steering: pressed at the planner's press point
     std::optional<AutoplayScene::FightParts> fight_;
+    std::map<const void*, int> resultPresses_;  // per result button, how often it was pressed
 
     std::deque<StrokePlanner::Stroke> strokes_;  // planned, not yet drawn
     StrokePlanner::Stroke lastStroke_;

@@ -17,6 +17,7 @@
 #include "game/battle/CheckDistanceSystem.h"
 #include "game/framework/Bootstrap.h"
 #include "game/framework/DrawingUIScreen.h"
+#include "game/framework/ResultUIScreen.h"
 
 namespace Velkor {
 
@@ -197,6 +198,21 @@ std::optional<glm::vec2> AutoplayScene::StartButton() const {
         return (min + max) * 0.5f;
     }
     return std::nullopt;
+}
+
+std::vector<AutoplayScene::ResultButton> AutoplayScene::ResultButtons() {
+    std::vector<ResultButton> found;
+    auto* result = engine::FindObjectOfType<ResultUIScreen>();
+    if (!result || !MatchDecided()) return found;
+    for (auto* button : engine::FindObjectsOfType<engine::ui::Button>()) {
+        if (!button->gameObject()->ActiveInHierarchy() || !button->Interactable()) continue;
+        auto* rect = button->GetComponent<engine::ui::RectTransform>();
+        if (!rect || !button->transform().IsChildOf(&result->transform())) continue;
+        glm::vec2 min, max;
+        rect->WorldBounds(min, max);
+        found.push_back({button, button->gameObject()->Name(), (min + max) * 0.5f});
+    }
+    return found;
 }
 
 bool AutoplayScene::Fighting() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -58,6 +59,14 @@ public:
 
     /// Centre of the start button while it is shown and can be pressed.
     std::optional<glm::vec2> StartButton() const;
+    /// A button of the result screen's panels, shown and pressable, with its centre.
+    struct ResultButton {
+        const void* id = nullptr;  // tells buttons apart
+        std::string name;
+        glm::vec2 screen{0.0f};
+    };
+    /// Every such button, in the order the scene holds them.
+    static std::vector<ResultButton> ResultButtons();
     /// The level's state is the fight (Game), or the match is decided (Result).
     static bool Fighting();
     static bool MatchDecided();

@@ -1,31 +1,41 @@
 #pragma once
 
+#include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
-#include "game/framework/GameSystem.h"
+#include "game/framework/GameSystemWithScreen.h"
 #include "game/framework/IIniting.h"
+#include "game/framework/ResultUIScreen.h"
 
 namespace Velkor {
 
-/// The end of a level: records the outcome and the level's base rewards, saves, and leaves the
-/// level. A win moves the player on to the next level; a loss replays this one. Until the result
-/// panels exist the level is left `restartDelay` seconds after the outcome, with no button.
-class SaveResultDataSystem : public GameSystem, public IIniting {
+class CompositePanel;
+
+/// The end of a level: records the outcome and the level's base rewards and saves; then leaves
+/// the level once the reward chain of a win has nothing more to show, or when retry is pressed
+/// after a loss. Leaving may show an interstitial first, then saves and reloads the scene.
+class SaveResultDataSystem : public GameSystemWithScreen<ResultUIScreen>, public IIniting {
 public:
-    /// On entering Result: writes and saves the outcome, then schedules the reload.
+    /// Seconds since the last rewarded video above which a level's end shows an interstitial.
+    static constexpr float kInterstitialAfterSeconds = 15.0f;
+
+    /// On entering Result: writes and saves the outcome, then waits for the panels.
     void OnInit() override;
 
     // Scene-set.
     int _moneyToAdd = 100;                   // base coins of a level
     float percentOfSkinForLevelWin = 0.25f;  // skin progress of a level
-    float restartDelay = 3.0f;               // seconds on the result screen
 
     bool isWaitingForRestart = false;  // the level is being left
 
 private:
     void OnWin();
+    void OnLose();
     /// Leaves the level once, however often it is asked.
     void RestartGameWithDelay(float delayS);
+    void Finish(float delayS);
     engine::Routine Restart(float seconds);
+
+    engine::Ref<CompositePanel> winPanelRootComposite;
 };
 
 }  // namespace Velkor

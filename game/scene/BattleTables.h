@@ -28,9 +28,10 @@ void AddPlayerFlightSystems(const LevelStates& states, const GameSceneParts& par
 void AddEnemyFlightSystems(const LevelStates& states, const GameSceneParts& parts);
 /// Guns, bullets, ball damage and fragments, chainsaws and ramming.
 void AddShootingSystems(const LevelStates& states, const GameSceneParts& parts);
-/// Pilot hits decide the match; gravity near the ground; the change to Result and what the
-/// Result state does until its panels exist.
+/// Pilot hits decide the match; gravity near the ground; the change to Result.
 void AddOutcomeSystems(const LevelStates& states, const GameSceneParts& parts);
+/// The result screen's panels, the outcome record and leaving the level.
+void AddResultSystems(const LevelStates& states, const GameSceneParts& parts);
 /// The camera rig, the enemy preview camera and the flung-pilot rule.
 void AddCameraSystems(const LevelStates& states, const GameSceneParts& parts);
 /// Ground smoke, the result emoji, the waves and the decorative motions.

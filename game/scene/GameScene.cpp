@@ -14,6 +14,7 @@
 #include "game/scene/GameStateTable.h"
 #include "game/scene/MachinesBuilder.h"
 #include "game/scene/MatchStartBuilder.h"
+#include "game/scene/ResultBuilder.h"
 #include "game/scene/RewardsBuilder.h"
 #include "game/scene/SceneStartup.h"
 #include "game/scene/ScreensBuilder.h"
@@ -54,6 +55,7 @@ void Build(const GameSceneData& data) {
     BattleViewBuilder::Build(data.battleView, parts);
     AdsBuilder::Build(data.ads);
     RewardsBuilder::Build(data.rewards, parts);
+    ResultBuilder::Build(parts);
     GameStateTable::Build(parts);
     SceneStartup::AddInstallersAndBootstrap(GameStateTable::StartUpOrder());
 }

@@ -100,6 +100,7 @@ void AddBattleSystems(const BattleTables::LevelStates& states, const GameScenePa
     BattleTables::AddEnemyFlightSystems(states, parts);
     BattleTables::AddShootingSystems(states, parts);
     BattleTables::AddOutcomeSystems(states, parts);
+    BattleTables::AddResultSystems(states, parts);
     BattleTables::AddCameraSystems(states, parts);
     BattleTables::AddBattleEffectsSystems(states, parts);
 }

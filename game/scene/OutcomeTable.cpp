@@ -1,6 +1,5 @@
 #include "game/battle/CheckCharacterContactSystem.h"
 #include "game/battle/CheckDistanceSystem.h"
-#include "game/battle/SaveResultDataSystem.h"
 #include "game/scene/BattleTables.h"
 #include "game/scene/SceneStartup.h"
 
@@ -18,9 +17,6 @@ void AddOutcomeSystems(const LevelStates& states, const GameSceneParts& parts) {
     distances->distanceBetweenPlayerAndGroundToSwitchGravity =
         data.distanceBetweenPlayerAndGroundToSwitchGravity;
     distances->groundPoint = parts.shooting.groundPoint;
-    // Records the outcome and leaves the level once its delay has passed.
-    AddSystem<SaveResultDataSystem>(*states.result, "SaveResultDataSystem")->restartDelay =
-        data.resultDelay;
 }
 
 }  // namespace Velkor::BattleTables

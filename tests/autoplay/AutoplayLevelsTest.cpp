@@ -13,6 +13,7 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/UiEventSystem.h"
 #include "engine/ui/UiSystem.h"
+#include "game/ads/MediationSdk.h"
 #include "game/autoplay/AutoplayBot.h"
 #include "game/autoplay/AutoplayLevels.h"
 #include "game/scene/GameScene.h"
@@ -44,6 +45,8 @@ struct LevelsRun {
         input.FeedUi(engine.Module<engine::ui::UiEventSystem>());
         levels = &engine.InstallModule(
             std::make_unique<AutoplayLevels>(attempts, levelSeconds, AutoplayLevels::Report{}));
+        // The ads answer as in a headless run: watched to the end.
+        engine.InstallModule(std::make_unique<Orvane::MediationSdk>(Orvane::EAdsPolicy::Watch));
         Velkor::RegisterGameScene(engine.Scenes(), 0, GAME_ASSETS_DIR);
         engine.LoadSceneNow(0);
         input.SetSource(std::make_shared<AutoplayBot>(bot));
