@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/signals/SignalRegistry.h"
 #include "game/ads/OrvaneSDK.h"
+#include "game/battle/CoinsSpawner.h"
 #include "game/framework/Bootstrap.h"
 #include "game/rewards/CompositePanel.h"
 #include "game/rewards/RewardGetterSystem.h"
@@ -66,6 +67,7 @@ void SaveResultDataSystem::Finish(float delayS) { StartCoroutine(Restart(delayS)
 
 engine::Routine SaveResultDataSystem::Restart(float seconds) {
     co_await engine::WaitForSeconds(seconds);
+    CoinsSpawner::ClearQueue();  // its coins die with the scene
     game->AdsInfo = AdsInfo{};
     // Keys of a won level are banked by then; after a loss they stay pending.
     if (game->win) player->LevelRewardInfo = RewardInfo{};

@@ -1,5 +1,6 @@
 #include "game/battle/SaveResultDataSystem.h"
 #include "game/battle/ShowResultSystem.h"
+#include "game/battle/SpawnMoneySystem.h"
 #include "game/scene/BattleTables.h"
 #include "game/scene/SceneStartup.h"
 
@@ -8,6 +9,12 @@ namespace Velkor::BattleTables {
 using SceneStartup::AddSystem;
 
 void AddResultSystems(const LevelStates& states, const GameSceneParts& parts) {
+    // Coins for the small enemies' pilots during the fight.
+    auto* coins = AddSystem<SpawnMoneySystem>(*states.game, "SpawnMoneySystem");
+    coins->shopItemDBs = parts.rewards.data->catalogue.shopItemDBs;
+    coins->dailyMissionsDB = parts.rewards.data->dailyMissionsDB;
+    coins->coinPrefab = parts.rewards.coinTemplate;
+    coins->moneyCounter = parts.rewards.moneyHolder;
     // Hides both panels on entry, then shows the win or the lose panel.
     AddSystem<ShowResultSystem>(*states.result, "ShowResultSystem")->panelDelay =
         parts.shooting.data->outcome.resultDelay;

@@ -1,0 +1,60 @@
+#include "game/battle/SpawnMoneySystem.h"
+
+#include "game/battle/CharacterComponent.h"
+#include "game/battle/CoinsSpawner.h"
+#include "game/framework/EventManager.h"
+#include "game/rewards/RewardCreator.h"
+
+namespace Velkor {
+
+void SpawnMoneySystem::OnInit() {
+    if (EventManager* hub = EventManager::Instance())
+        hub->OnSpawnVFX.Add([this](engine::Transform* parent, EVFXType type,
+                                   bool connect) { CheckSpawnMoney(parent, type, connect); },
+                            this);
+    StartCoroutine(SwitchingOffMoneyCOunter());
+}
+
+void SpawnMoneySystem::OnDispose() {
+    if (EventManager* hub = EventManager::Instance()) hub->OnSpawnVFX.RemoveOwner(this);
+}
+
+// Pilots of machines 0 and 1 are the player's and the main enemy's; the rest are small enemies.
+void SpawnMoneySystem::CheckSpawnMoney(engine::Transform* spawnParent, EVFXType vfxType, bool) {
+    if (vfxType != EVFXType::Explosion || !spawnParent) return;
+    const auto* pilot = spawnParent->gameObject()->GetComponent<CharacterComponent>();
+    if (!pilot || pilot->planeIndex <= 1) return;
+    SpawnMoney(spawnParent);
+    StartCoroutine(ShowMoney());
+}
+
+void SpawnMoneySystem::SpawnMoney(engine::Transform*) {
+    // The burst starts from the counter's grandparent, not from the enemy.
+    engine::Transform* holder =
+        moneyCounter && moneyCounter->Parent() ? moneyCounter->Parent()->Parent() : nullptr;
+    if (holder) CoinsSpawner::EezySpawnCoins(coinPrefab.get(), holder, moneyCounter->Position());
+    if (!dailyMissionsDB) return;
+    std::shared_ptr<MissionReward> reward;
+    auto grant = RewardCreator::GetRewardCallback(std::make_shared<MissionReward>(), shopItemDBs,
+                                                  *dailyMissionsDB, ERewardType::Currency, reward,
+                                                  coinsToSpawn);
+    MissionOverArgs args;
+    if (grant) grant(this, args);
+}
+
+engine::Routine SpawnMoneySystem::ShowMoney() {
+    Trigger("Show");
+    co_await engine::WaitForSeconds(switchOffMoneyCounterTime);
+    Trigger("Return");
+}
+
+engine::Routine SpawnMoneySystem::SwitchingOffMoneyCOunter() {
+    co_await engine::WaitForSeconds(switchOffMoneyCounterAtStartTime);
+    Trigger("Return");
+}
+
+void SpawnMoneySystem::Trigger(const char* name) {
+    if (animator) animator->SetTrigger(name);
+}
+
+}  // namespace Velkor
