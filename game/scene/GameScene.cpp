@@ -36,6 +36,7 @@ struct GameSceneData {
     BattleViewData battleView;
     AdsData ads;
     RewardsData rewards;  // read at start-up so that a bad catalogue stops it
+    ResultPanelsData resultPanels;
 };
 
 void Build(const GameSceneData& data) {
@@ -55,7 +56,7 @@ void Build(const GameSceneData& data) {
     BattleViewBuilder::Build(data.battleView, parts);
     AdsBuilder::Build(data.ads);
     RewardsBuilder::Build(data.rewards, parts);
-    ResultBuilder::Build(parts);
+    ResultBuilder::Build(data.resultPanels, parts);
     GameStateTable::Build(parts);
     SceneStartup::AddInstallersAndBootstrap(GameStateTable::StartUpOrder());
 }
@@ -69,7 +70,8 @@ void RegisterGameScene(engine::SceneManager& scenes, int buildIndex,
                       DetailsData::Load(assetsFolder), AssemblyData::Load(assetsFolder),
                       FlightData::Load(assetsFolder), MatchStartData::Load(assetsFolder),
                       ShootingData::Load(assetsFolder), BattleViewData::Load(assetsFolder),
-                      AdsData::Load(assetsFolder), RewardsData::Load(assetsFolder)});
+                      AdsData::Load(assetsFolder), RewardsData::Load(assetsFolder),
+                      ResultPanelsData::Load(assetsFolder)});
     scenes.Register(buildIndex, [data](engine::Scene&) { Build(*data); });
 }
 

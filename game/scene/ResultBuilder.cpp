@@ -1,15 +1,103 @@
 #include "game/scene/ResultBuilder.h"
 
+#include "game/rewards/ClaimRewardCompositePanel.h"
 #include "game/rewards/CompositePanel.h"
+#include "game/rewards/SkinCompositePanel.h"
 #include "game/scene/GameSceneParts.h"
+#include "game/scene/ScreenIcons.h"
+#include "game/scene/SkinPictures.h"
+#include "game/scene/UiKit.h"
 
 namespace Velkor {
 
-void ResultBuilder::Build(GameSceneParts& parts) {
+namespace {
+
+using namespace Screens;
+
+constexpr int kSkinPicture = 300;
+
+// A panel of the chain: a card in the middle of the win panel with a title, and room below it
+// for the panel's buttons.
+RectTransform* ChainPanel(const char* name, engine::Transform* win, const char* title) {
+    RectTransform* panel = Fill(name, win);
+    RectTransform* card =
+        Panel("Card", T(panel), kCentre, kCentre, {0, -40}, {900, 640}, P::kPanel, 56);
+    Label(T(card), title, 64, P::kInk, true, Anchor::UpperCenter);
+    return panel;
+}
+
+engine::ui::Button* TextButton(const char* name, engine::Transform* parent, glm::vec2 position,
+                               const char* text) {
+    RectTransform* rect = Place(name, parent, kBottom, kBottom, position, {500, 90});
+    AddImage(rect, nullptr, glm::vec4(0.0f), true);  // takes the finger, draws nothing
+    Label(T(rect), text, 48, glm::vec4(1, 1, 1, 0.95f), true);
+    return rect->gameObject()->AddComponent<engine::ui::Button>();
+}
+
+void AddSkinPanel(engine::Transform* win, const RewardsData& rewards, float fillSeconds) {
+    RectTransform* panel = ChainPanel("SkinPanel", win, "NEW SKIN");
+    auto* skin = panel->gameObject()->AddComponent<SkinCompositePanel>();
+    engine::Transform* card = T(panel)->GetChild(0);
+    RectTransform* picture =
+        Place("Picture", card, kCentre, kCentre, {0, 10}, {kSkinPicture, kSkinPicture});
+    AddImage(picture, SpriteFactory::Circle(kSkinPicture), glm::vec4(0.85f, 0.88f, 0.96f, 1));
+    skin->borderImage = AddImage(Fill("Outline", T(picture)), nullptr, glm::vec4(0, 0, 0, 0.25f));
+    Image* fill = AddImage(Fill("Fill", T(picture)), nullptr, P::kWhite);
+    fill->SetType(Image::Type::Filled);
+    fill->SetFillMethod(Image::FillMethod::Vertical);
+    fill->SetFillAmount(0.0f);
+    skin->fillImage = fill;
+    skin->rewardProgress =
+        Label(card, "", 72, P::kPurple, true, Anchor::LowerCenter, P::kPurpleEdge);
+    skin->claimBtn = ChunkyButton("ClaimSkin", T(panel), kBottom, kBottom, {0, 330}, {720, 160},
+                                  P::kPurple, P::kPurpleEdge, "GET IT", 72, Icons::Video(110));
+    skin->refuseAwardBtn = TextButton("RefuseSkin", T(panel), {0, 190}, "No, thanks");
+    skin->NextBtn = ChunkyButton("NextSkin", T(panel), kBottom, kBottom, {0, 330}, {600, 150},
+                                 P::kGreen, P::kGreenEdge, "CONTINUE", 64);
+    skin->duration = fillSeconds;
+    const ShopCatalogue* catalogue = &rewards.catalogue;
+    skin->pictureOf = [catalogue](const std::string& name) {
+        return SkinPictures::Find(name, *catalogue, kSkinPicture);
+    };
+}
+
+void AddClaimPanel(engine::Transform* win, const RewardsData& rewards) {
+    RectTransform* panel = ChainPanel("ClaimPanel", win, "YOUR REWARD");
+    auto* claim = panel->gameObject()->AddComponent<ClaimRewardCompositePanel>();
+    engine::Transform* card = T(panel)->GetChild(0);
+    IconImage(card, kCentre, kCentre, {-160, 0}, 180,
+              SpriteFactory::MakeIcon(SpriteFactory::Icon::Coin, 180));
+    RectTransform* amount = Place("Amount", card, kCentre, kLeft, {-40, 0}, {400, 160});
+    claim->tMP_Text = AddText(amount, "", 110, P::kInk, Anchor::MiddleLeft, true);
+    claim->ClaimBtn = ChunkyButton("ClaimCoins", T(panel), kBottom, kBottom, {0, 330}, {720, 160},
+                                   P::kGreen, P::kGreenEdge, "CLAIM", 72);
+    claim->shopItemDBs = rewards.catalogue.shopItemDBs;
+    claim->dailyMissionsDB = rewards.dailyMissionsDB;
+}
+
+// The layout's own cards and buttons stand for a fixed picture of the rewards; the chain's panels
+// take their place.
+void HideStaticRewards(const ResultScreenLayout& layout) {
+    layout.rewardAmount->transform().Parent()->Parent()->gameObject()->SetActive(false);
+    for (engine::ui::Button* button :
+         {layout.screen->GetExtraRewardBtn.get(), layout.screen->SkipExtraRewardBtn.get(),
+          layout.screen->ClaimRewardBtn.get()})
+        if (button) button->gameObject()->SetActive(false);
+}
+
+}  // namespace
+
+void ResultBuilder::Build(const ResultPanelsData& data, GameSceneParts& parts) {
     // The screens share the drawing screen's canvas.
     engine::Transform* canvas = parts.drawing.screen->transform().Parent();
-    parts.result.layout = Screens::BuildResultScreen(canvas);
-    parts.result.layout.screen->WinPanel()->AddComponent<CompositePanel>();
+    ResultScreenLayout& layout = parts.result.layout;
+    layout = BuildResultScreen(canvas);
+    HideStaticRewards(layout);
+    engine::Transform* win = &layout.screen->WinPanel()->transform();
+    // The chain shows its panels in this order: the claim pays what the panels before it banked.
+    AddSkinPanel(win, *parts.rewards.data, data.skinFillSeconds);
+    AddClaimPanel(win, *parts.rewards.data);
+    win->gameObject()->AddComponent<CompositePanel>();
 }
 
 }  // namespace Velkor

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/scene/ResultPanelsData.h"
 #include "game/scene/ResultScreenLayout.h"
 
 namespace Velkor {
@@ -14,7 +15,7 @@ struct ResultSceneParts {
 /// Builds the result screen on the scene's canvas and the panels of the reward chain.
 class ResultBuilder {
 public:
-    static void Build(GameSceneParts& parts);
+    static void Build(const ResultPanelsData& data, GameSceneParts& parts);
 };
 
 }  // namespace Velkor
