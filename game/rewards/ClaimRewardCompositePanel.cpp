@@ -2,6 +2,7 @@
 
 #include "engine/core/Api.h"
 #include "engine/core/Format.h"
+#include "engine/core/Log.h"
 #include "game/battle/CoinsSpawner.h"
 #include "game/framework/Bootstrap.h"
 #include "game/framework/GameData.h"

@@ -15,10 +15,8 @@ namespace Velkor {
 void SkinCompositePanel::Awake() {
     if (refuseAwardBtn) refuseAwardBtn->onClick().AddListener([this] { RefuseReward(); });
     if (claimBtn) claimBtn->onClick().AddListener([this] { Claim(); });
-    if (NextBtn) {
-        NextBtn->onClick().AddListener([this] { Show(NextBtn.get(), false); });
-        NextBtn->onClick().AddListener([this] { getTopParent().ActivateNext(); });
-    }
+    // Pressing it advances the chain already (wired when the chain was built).
+    if (NextBtn) NextBtn->onClick().AddListener([this] { Show(NextBtn.get(), false); });
     if (rewardProgress) rewardProgress->gameObject()->SetActive(false);
 }
 

@@ -2,6 +2,7 @@
 
 #include "game/rewards/ClaimRewardCompositePanel.h"
 #include "game/rewards/CompositePanel.h"
+#include "game/rewards/IncreaseRewardCompositeUI.h"
 #include "game/rewards/SkinCompositePanel.h"
 #include "game/scene/GameSceneParts.h"
 #include "game/scene/ScreenIcons.h"
@@ -32,6 +33,57 @@ engine::ui::Button* TextButton(const char* name, engine::Transform* parent, glm:
     AddImage(rect, nullptr, glm::vec4(0.0f), true);  // takes the finger, draws nothing
     Label(T(rect), text, 48, glm::vec4(1, 1, 1, 0.95f), true);
     return rect->gameObject()->AddComponent<engine::ui::Button>();
+}
+
+// A zone's label, copied for every zone of the fan.
+engine::GameObject* ZoneLabelTemplate(engine::Transform* templates) {
+    RectTransform* label = Place("ZoneLabel", templates, kCentre, kCentre, {0, 0}, {160, 80});
+    Label(T(label), "", 52, P::kWhite, true, Anchor::MiddleCenter, P::kInk);
+    return label->gameObject();
+}
+
+void AddMultiplierPanel(engine::Transform* win, const ResultPanelsData::Multiplier& data,
+                        engine::Transform* templates) {
+    RectTransform* panel = ChainPanel("MultiplierPanel", win, "BONUS");
+    auto* multiplier = panel->gameObject()->AddComponent<IncreaseRewardCompositeUI>();
+    engine::Transform* card = T(panel)->GetChild(0);
+    RectTransform* reward = Place("Reward", card, kTop, kTop, {0, -100}, {420, 110});
+    IconImage(T(reward), kLeft, kLeft, {20, 0}, 100,
+              SpriteFactory::MakeIcon(SpriteFactory::Icon::Coin, 100));
+    RectTransform* amount = Place("Amount", T(reward), kLeft, kLeft, {140, 0}, {280, 110});
+    multiplier->baseRewardAmmountText = AddText(amount, "", 80, P::kInk, Anchor::MiddleLeft, true);
+
+    // The fan: a disc behind the pivot at the card's lower middle, the zone labels on it.
+    RectTransform* fan = Place("Fan", card, kBottom, kCentre, {0, 60}, {700, 700});
+    AddImage(fan, SpriteFactory::Circle(700), glm::vec4(0.3f, 0.42f, 0.9f, 0.9f));
+    RectTransform* hub = Place("Hub", card, kBottom, kCentre, {0, 60}, {80, 80});
+    AddImage(hub, SpriteFactory::Circle(80), P::kInk);
+    auto* arrow = hub->gameObject()->AddComponent<MultiplyerArrow>();
+    arrow->arrowTransformForRot = T(hub);
+    RectTransform* needle = Place("Needle", T(hub), kCentre, kBottom, {0, 0}, {22, 250});
+    AddImage(needle, SpriteFactory::RoundedRect(11), P::kGold);
+    arrow->arrowIndexer = T(Place("Tip", T(hub), kCentre, kCentre, {0, 290}, {10, 10}));
+    arrow->multDispTextsParent = T(fan);
+    arrow->multDispPrefab = ZoneLabelTemplate(templates);
+    RectTransform* result = Place("Result", T(panel), kCentre, kCentre, {0, 0}, {300, 140});
+    arrow->textOfMult = AddText(result, "", 110, P::kGold, Anchor::MiddleCenter, true);
+    arrow->textOfMultGO = result->gameObject();
+    arrow->angles = data.angles;
+    arrow->multiplyeers = data.multiplyeers;
+    arrow->easingPowerToCenter = data.easingPowerToCenter;
+    arrow->arrowPeriod = data.arrowPeriod;
+
+    multiplier->multiplyerArrow = arrow;
+    multiplier->claimBtn =
+        ChunkyButton("ClaimMultiplied", T(panel), kBottom, kBottom, {0, 330}, {720, 160}, P::kGreen,
+                     P::kGreenEdge, "CLAIM", 72, Icons::Video(110));
+    multiplier->refuseBtn = TextButton("RefuseMultiplier", T(panel), {0, 190}, "No, thanks");
+    multiplier->rewardMultTextPunchScale = data.rewardMultTextPunchScale;
+    multiplier->timeToPunch = data.timeToPunch;
+    multiplier->timeToNormal = data.timeToNormal;
+    multiplier->delay = data.delay;
+    multiplier->btnBounceTime = data.btnBounceTime;
+    multiplier->btnBouncePause = data.btnBouncePause;
 }
 
 void AddSkinPanel(engine::Transform* win, const RewardsData& rewards, float fillSeconds) {
@@ -95,6 +147,7 @@ void ResultBuilder::Build(const ResultPanelsData& data, GameSceneParts& parts) {
     HideStaticRewards(layout);
     engine::Transform* win = &layout.screen->WinPanel()->transform();
     // The chain shows its panels in this order: the claim pays what the panels before it banked.
+    AddMultiplierPanel(win, data.multiplier, parts.templates);
     AddSkinPanel(win, *parts.rewards.data, data.skinFillSeconds);
     AddClaimPanel(win, *parts.rewards.data);
     win->gameObject()->AddComponent<CompositePanel>();
