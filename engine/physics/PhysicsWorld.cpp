@@ -1014,12 +1014,12 @@ void PhysicsWorld::WriteBack() {
 // ---------------------------------------------------------------------------------------------
 // Box2D callbacks
 
-// A body riding on another (its object under the other's) never touches the welded group that
-// carries it: a kinematic detail on a ball would otherwise shove its own hull away.
+// A kinematic body riding on another (its object under the other's) never touches the welded
+// group that carries it: a detail on a ball would otherwise shove its own hull away.
 namespace {
 bool RidesOn(const Collider& rider, const b2Body* carrier) {
     const Rigidbody* own = rider.AttachedRigidbody();
-    if (!own) return false;
+    if (!own || !own->IsKinematic()) return false;
     for (const Transform* t = own->transform().Parent(); t; t = t->Parent()) {
         const Rigidbody* rb = t->gameObject()->GetComponent<Rigidbody>();
         if (rb && rb->Body() == carrier) return true;

@@ -59,6 +59,7 @@ engine::Transform* MountingPoint(const char* name, const PlaneComponent& plane, 
     const BallComponent* nearest = nullptr;
     float best = 0.0f;
     for (const auto& ball : plane.ballsComponents) {
+        if (!ball) continue;
         const float d = glm::distance(ball->transform().LocalPosition(), at);
         if (!nearest || d < best) {
             nearest = ball.get();
