@@ -61,6 +61,12 @@ struct Level {
         for (int i = 0; i < kFrameLimit && !bot->Finished(); ++i) engine.Frame();
         engine.RunFrames(10);
     }
+    // The bot plays the whole level: it builds the machine, presses start and flies.
+    void PlayWholeLevel() {
+        bot = std::make_shared<Velkor::AutoplayBot>(Velkor::AutoplayBot::WholeLevels());
+        engine.Module<engine::InputModule>().SetSource(bot);
+    }
+    static bool Fighting() { return Bootstrap::GetCurrentGamestate() == EGamestate::Game; }
     static engine::ui::Button& StartButton() {
         return *Velkor::UIManager::GetUIScreen<Velkor::DrawingUIScreen>()->StartGameButton();
     }
@@ -221,8 +227,7 @@ class DetailsOnHull : public testing::TestWithParam<int> {};
 // machine that is still part of it sits on one of its balls.
 TEST_P(DetailsOnHull, EveryDetailStaysOnItsBallThroughTheFight) {
     Level level(GetParam());
-    level.bot = std::make_shared<Velkor::AutoplayBot>(Velkor::AutoplayBot::WholeLevels());
-    level.engine.Module<engine::InputModule>().SetSource(level.bot);
+    level.PlayWholeLevel();
     const auto placedAll = [&level] {
         return level.bot->CurrentStep() >= Velkor::AutoplayBot::Step::PressStart;
     };
@@ -243,11 +248,10 @@ TEST_P(DetailsOnHull, EveryDetailStaysOnItsBallThroughTheFight) {
     }
     ASSERT_GT(placed.size(), 3u);
 
-    const auto fighting = [] { return Bootstrap::GetCurrentGamestate() == EGamestate::Game; };
-    for (int i = 0; i < kFrameLimit && !fighting(); ++i) level.engine.Frame();
-    ASSERT_TRUE(fighting());
+    for (int i = 0; i < kFrameLimit && !Level::Fighting(); ++i) level.engine.Frame();
+    ASSERT_TRUE(Level::Fighting());
     const float start = engine::Time::Seconds();
-    while (fighting() && engine::Time::Seconds() - start < 3.0f) level.engine.Frame();
+    while (Level::Fighting() && engine::Time::Seconds() - start < 3.0f) level.engine.Frame();
     int riding = 0;
     for (const Placed& p : placed) {
         SCOPED_TRACE(p.plane->gameObject()->Name() + " " + p.detail->gameObject()->Name());
@@ -288,17 +292,15 @@ class CalmStart : public testing::TestWithParam<int> {};
 // hull and losing the match before the player could touch anything.
 TEST_P(CalmStart, NoPilotJumpsInTheFightsFirstHalfSecond) {
     Level level(GetParam());
-    level.bot = std::make_shared<Velkor::AutoplayBot>(Velkor::AutoplayBot::WholeLevels());
-    level.engine.Module<engine::InputModule>().SetSource(level.bot);
-    const auto fighting = [] { return Bootstrap::GetCurrentGamestate() == EGamestate::Game; };
-    for (int i = 0; i < kFrameLimit && !fighting(); ++i) level.engine.Frame();
-    ASSERT_TRUE(fighting());
+    level.PlayWholeLevel();
+    for (int i = 0; i < kFrameLimit && !Level::Fighting(); ++i) level.engine.Frame();
+    ASSERT_TRUE(Level::Fighting());
     const std::vector<const Velkor::CharacterComponent*> pilots = Pilots();
     std::vector<glm::vec3> last;
     for (const auto* pilot : pilots) last.push_back(pilot->transform().Position());
     std::vector<float> longest(pilots.size(), 0.0f);
     const float start = engine::Time::Seconds();
-    while (fighting() && engine::Time::Seconds() - start < 0.5f) {
+    while (Level::Fighting() && engine::Time::Seconds() - start < 0.5f) {
         level.engine.Frame();
         for (size_t i = 0; i < pilots.size(); ++i) {
             const glm::vec3 now = pilots[i]->transform().Position();
@@ -306,7 +308,7 @@ TEST_P(CalmStart, NoPilotJumpsInTheFightsFirstHalfSecond) {
             last[i] = now;
         }
     }
-    EXPECT_TRUE(fighting()) << "the match was decided in its first half second";
+    EXPECT_TRUE(Level::Fighting()) << "the match was decided in its first half second";
     // Flying at full speed a pilot moves well under a tenth of a unit a frame.
     for (size_t i = 0; i < pilots.size(); ++i) EXPECT_LT(longest[i], 0.5f) << "pilot " << i;
     EXPECT_EQ(level.log.Count(engine::LogLevel::Error), 0);
