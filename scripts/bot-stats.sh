@@ -3,7 +3,7 @@
 # started from a fresh save that has the earlier levels completed, so a lost level does not
 # hide the later ones. Prints per level: wins, losses, unfinished, median and shortest fight.
 #
-#   scripts/bot-stats.sh [SEEDS=20] [LEVELS=10]
+#   scripts/bot-stats.sh [SEEDS=20] [LEVELS=10] [FIRST=1]
 #
 # Uses the release build (cmake --preset release && cmake --build --preset release --target game).
 # JOBS (default 4) runs that many fights at once; GAME overrides the binary.
@@ -11,6 +11,7 @@ set -euo pipefail
 
 seeds=${1:-20}
 levels=${2:-10}
+first=${3:-1}
 jobs=${JOBS:-4}
 root=$(cd "$(dirname "$0")/.." && pwd)
 game=${GAME:-$root/build/release/app/game}
@@ -32,7 +33,7 @@ export -f play_one
 export work game
 
 for ((s = 0; s < seeds; ++s)); do
-    for ((l = 1; l <= levels; ++l)); do echo "$s $l"; done
+    for ((l = first; l <= levels; ++l)); do echo "$s $l"; done
 done | xargs -P "$jobs" -n 2 bash -c 'play_one "$0" "$1"'
 
 cat "$work"/*/line | sort -n -k1,1 -k4,4n | awk -v seeds="$seeds" '
