@@ -935,11 +935,7 @@ void PhysicsWorld::Simulate(float dt) {
     }
     unsteppedMoves_ = 0;
     world_.ClearForces();
-    for (WeldGroup* g : moving_) {
-        g->moveQueued = false;
-        g->Body()->SetLinearVelocity(b2Vec2(0.0f, 0.0f));
-    }
-    moving_.clear();
+    for (WeldGroup* g : moving_) g->Body()->SetLinearVelocity(b2Vec2(0.0f, 0.0f));
 }
 
 // Stable counting sort: hierarchy depths are few and small.
@@ -980,6 +976,10 @@ void PhysicsWorld::WriteBack() {
     for (Rigidbody* rb : written_) {
         const b2Body* b = rb->body_;
         Transform& t = rb->transform();
+        // A body that goes only where it is put keeps the pose its parent's write just gave it
+        // (a kinematic detail riding on a ball that physics moved); it follows next step.
+        if (rb->GroupLeads() && !rb->group_->moveQueued && t.WorldVersion() != Seen(*rb).version)
+            continue;
         if (b != turned) {
             turned = b;
             turn = glm::angleAxis(b->GetAngle(), glm::vec3(0, 0, 1));
@@ -1007,16 +1007,33 @@ void PhysicsWorld::WriteBack() {
             moved_.Unlist(c->transform());
         }
     }
+    for (WeldGroup* g : moving_) g->moveQueued = false;
+    moving_.clear();
 }
 
 // ---------------------------------------------------------------------------------------------
 // Box2D callbacks
 
+// A kinematic body riding on another (its object under the other's) never touches the welded
+// group that carries it: a detail on a ball would otherwise shove its own hull away.
+namespace {
+bool RidesOn(const Collider& rider, const b2Body* carrier) {
+    const Rigidbody* own = rider.AttachedRigidbody();
+    if (!own || !own->IsKinematic()) return false;
+    for (const Transform* t = own->transform().Parent(); t; t = t->Parent()) {
+        const Rigidbody* rb = t->gameObject()->GetComponent<Rigidbody>();
+        if (rb && rb->Body() == carrier) return true;
+    }
+    return false;
+}
+}  // namespace
+
 bool PhysicsWorld::ShouldCollide(b2Fixture* a, b2Fixture* b) {
     const Collider* ca = ColliderOf(a);
     const Collider* cb = ColliderOf(b);
     if (!ca || !cb) return true;
-    return LayersCollide(ca->layer_, cb->layer_);
+    if (!LayersCollide(ca->layer_, cb->layer_)) return false;
+    return !RidesOn(*ca, b->GetBody()) && !RidesOn(*cb, a->GetBody());
 }
 
 void PhysicsWorld::SayGoodbye(b2Joint*) {}

@@ -76,7 +76,9 @@ void BallComponent::Destroy() {
     while (transform().ChildCount() > 0) {
         engine::Transform* child = transform().GetChild(transform().ChildCount() - 1);
         child->SetParent(nullptr);
-        if (auto* body = child->gameObject()->GetComponent<engine::Rigidbody>()) {
+        // A detail on an enemy hangs from a mounting point of this ball.
+        for (engine::Rigidbody* body :
+             child->gameObject()->GetComponentsInChildren<engine::Rigidbody>(true)) {
             body->WakeUp();
             body->SetUseGravity(true);
             body->SetIsKinematic(false);

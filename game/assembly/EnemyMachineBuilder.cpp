@@ -52,6 +52,24 @@ void AddPilot(PlaneComponent& plane, const EnemyMachineBuilder::Parts& parts, gl
     pilot->SetBodyMeshRenderer(model->GetComponentInChildren<engine::SkinnedMeshRenderer>(true));
 }
 
+// A mounting point rides on the ball nearest to it, so that what is mounted there flies with the
+// hull (whose balls move, not its root) and falls with that ball.
+engine::Transform* MountingPoint(const char* name, const PlaneComponent& plane, glm::vec3 at) {
+    engine::Transform* point = Point(name, plane.transform(), at);
+    const BallComponent* nearest = nullptr;
+    float best = 0.0f;
+    for (const auto& ball : plane.ballsComponents) {
+        if (!ball) continue;
+        const float d = glm::distance(ball->transform().LocalPosition(), at);
+        if (!nearest || d < best) {
+            nearest = ball.get();
+            best = d;
+        }
+    }
+    if (nearest) point->SetParent(&nearest->transform(), true);
+    return point;
+}
+
 template <class Propeller>
 void AddPropeller(PlaneComponent& plane, const engine::GameObject& stand, glm::vec3 at,
                   float ballSize) {
@@ -99,10 +117,9 @@ PlaneComponent* EnemyMachineBuilder::Build(const EnemyMachineDefinition& enemy, 
     }
     auto* points = root->AddComponent<SpawningPointsComponent>();
     for (const glm::vec2 at : enemy.gunPoints)
-        points->spawnGunPoints.emplace_back(Point("GunPoint", root->transform(), local(at)));
+        points->spawnGunPoints.emplace_back(MountingPoint("GunPoint", *plane, local(at)));
     for (const glm::vec2 at : enemy.chainsawPoints)
-        points->spawnChanisawPoints.emplace_back(
-            Point("ChainsawPoint", root->transform(), local(at)));
+        points->spawnChanisawPoints.emplace_back(MountingPoint("ChainsawPoint", *plane, local(at)));
     return plane;
 }
 

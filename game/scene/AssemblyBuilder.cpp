@@ -199,6 +199,7 @@ void AssemblyBuilder::Build(const AssemblyData& data, const DetailsData& details
             {StandTemplate(object, data, details, templates), &point->transform(), object.levels});
     }
     built.pilotModel = SceneObjectModels::Pilot(templates);
+    built.enemiePilotModel = SceneObjectModels::Pilot(templates, SceneObjectModels::Side::Enemie);
     // No stroke is drawn under the finger while it is on the detail menu.
     if (engine::Transform* items = parts.drawing.screen->ItemsContainer();
         items && items->Parent()) {

@@ -14,10 +14,11 @@ struct GameSceneParts;
 
 /// What the drawing of the hull is made of in the scene.
 struct AssemblySceneParts {
-    std::vector<SpawningObject> spawningObjects;   // pilot, feet and propeller stands
-    engine::GameObject* pilotModel = nullptr;      // the pilot model placed on the pilot's stand
-    engine::GameObject* markerTemplate = nullptr;  // one check point marker of the drawing screen
-    engine::TrailRenderer* line = nullptr;         // shows the stroke while it is drawn
+    std::vector<SpawningObject> spawningObjects;     // pilot, feet and propeller stands
+    engine::GameObject* pilotModel = nullptr;        // the pilot model placed on the pilot's stand
+    engine::GameObject* enemiePilotModel = nullptr;  // the same in the enemies' suit
+    engine::GameObject* markerTemplate = nullptr;    // one check point marker of the drawing screen
+    engine::TrailRenderer* line = nullptr;           // shows the stroke while it is drawn
     int poolSize = 60;
     float weldReach = 0.15f;
 };

@@ -23,8 +23,8 @@ const engine::GameObject* StandWith(const GameSceneParts& parts) {
 
 // Enemies are made of what the player's machine is made of.
 EnemyMachineBuilder::Parts MachineParts(const GameSceneParts& parts) {
-    return {parts.ballTemplate, StandWith<CharacterComponent>(parts), parts.assembly.pilotModel,
-            StandWith<TopPropellerItemComponent>(parts),
+    return {parts.ballTemplate, StandWith<CharacterComponent>(parts),
+            parts.assembly.enemiePilotModel, StandWith<TopPropellerItemComponent>(parts),
             StandWith<BackPropellerItemComponent>(parts)};
 }
 
@@ -68,7 +68,7 @@ void BuildLooks(const MatchStartData& data, MatchStartSceneParts& built) {
     engine::Transform* holder = &engine::GameObject::Create("Environment")->transform();
     engine::GameObject* ground = Solid("Ground", engine::Mesh::CreateBox(), data.groundCentre,
                                        data.groundSize, engine::Color(1.0f), holder);
-    // Only seen: the outcome's ground slab (its top at the same height) is what pilots touch.
+    // The fight's ground: the shooting builder makes it solid and marks it as what pilots touch.
     built.grounds = {ground};
     ChangingMaterialsData groundLooks;
     groundLooks.objectsToChange = {ground};

@@ -16,6 +16,8 @@ using glm::vec3;
 using SolidObjects::Part;
 
 constexpr engine::Color kSuit{0.16f, 0.42f, 0.86f, 1.0f};
+constexpr engine::Color kEnemieSuit{0.86f, 0.22f, 0.20f, 1.0f};
+constexpr engine::Color kEnemieHelmet{0.20f, 0.20f, 0.24f, 1.0f};
 constexpr engine::Color kSkin{1.0f, 0.80f, 0.62f, 1.0f};
 constexpr engine::Color kHelmet{0.92f, 0.20f, 0.18f, 1.0f};
 constexpr engine::Color kVisor{0.10f, 0.12f, 0.18f, 1.0f};
@@ -34,7 +36,9 @@ void AddHitAnimator(engine::GameObject& model) {
 
 }  // namespace
 
-engine::GameObject* SceneObjectModels::Pilot(engine::Transform& parent) {
+engine::GameObject* SceneObjectModels::Pilot(engine::Transform& parent, Side look) {
+    const engine::Color suit = look == Side::Player ? kSuit : kEnemieSuit;
+    const engine::Color helmet = look == Side::Player ? kHelmet : kEnemieHelmet;
     engine::GameObject* model = engine::GameObject::Create("PilotModel", &parent);
     engine::Transform& root = model->transform();
     root.SetLocalScale(vec3(1.25f));
@@ -43,20 +47,20 @@ engine::GameObject* SceneObjectModels::Pilot(engine::Transform& parent) {
     body->transform().SetLocalPosition({0, -0.3f, 0});
     body->transform().SetLocalScale({0.6f, 0.42f, 0.5f});
     body->AddComponent<engine::SkinnedMeshRenderer>(engine::Mesh::CreateCapsule(),
-                                                    SolidObjects::Lit(kSuit));
+                                                    SolidObjects::Lit(suit));
     auto* bodyCollider = body->AddComponent<engine::CapsuleCollider>();
     for (const float side : {-1.0f, 1.0f}) {
-        Part("Arm", root, engine::Mesh::CreateCapsule(), kSuit, {0.34f * side, -0.3f, 0},
+        Part("Arm", root, engine::Mesh::CreateCapsule(), suit, {0.34f * side, -0.3f, 0},
              {0.16f, 0.2f, 0.16f}, {0, 0, 25.0f * side});
     }
     engine::MeshRenderer* head =
         Part("Head", root, engine::Mesh::CreateSphere(), kSkin, {0, 0.36f, 0}, vec3(0.54f));
     auto* headCollider = head->gameObject()->AddComponent<engine::SphereCollider>();
-    Part("Helmet", root, engine::Mesh::CreateSphere(), kHelmet, {0, 0.5f, 0.03f},
+    Part("Helmet", root, engine::Mesh::CreateSphere(), helmet, {0, 0.5f, 0.03f},
          {0.6f, 0.42f, 0.58f});
     Part("Visor", root, engine::Mesh::CreateBox(), kVisor, {0, 0.38f, -0.25f},
          {0.4f, 0.13f, 0.06f});
-    Part("Badge", root, engine::Mesh::CreateSphere(), kHelmet, {0, -0.24f, -0.26f}, vec3(0.14f));
+    Part("Badge", root, engine::Mesh::CreateSphere(), helmet, {0, -0.24f, -0.26f}, vec3(0.14f));
     AddHitAnimator(*model);
     auto* storage = model->AddComponent<CollidersStorage>();
     storage->colliders = {bodyCollider, headCollider};

@@ -11,8 +11,10 @@ class SceneObjectModels {
 public:
     /// The pilot model under `parent`: body, head with helmet and visor, an animator whose
     /// "Collision" trigger plays the hit, and the colliders of its body parts in a
-    /// CollidersStorage. About 1.5 units tall, centred on its object.
-    static engine::GameObject* Pilot(engine::Transform& parent);
+    /// CollidersStorage. About 1.5 units tall, centred on its object. The enemies' pilots wear
+    /// another suit, so that a glance tells the sides apart.
+    enum class Side { Player, Enemie };
+    static engine::GameObject* Pilot(engine::Transform& parent, Side side = Side::Player);
     /// A boot on a short leg under `parent`, the toe pointing to `toe` (-1 left, +1 right); the
     /// sole is the object's ground block. About 1 unit tall, centred on its object.
     static engine::GameObject* Foot(engine::Transform& parent, float toe);

@@ -2,6 +2,7 @@
 
 #include <glm/gtc/constants.hpp>
 
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/TrailRenderer.h"
@@ -67,6 +68,8 @@ engine::Transform* MarkGrounds(const std::vector<engine::GameObject*>& grounds, 
     for (engine::GameObject* ground : grounds) {
         ground->SetLayer(layer);
         ground->AddComponent<GroundComponent>();
+        // A ground that is only seen gets its solid slab here, the size of what is seen.
+        if (!ground->GetComponent<engine::Collider>()) ground->AddComponent<engine::BoxCollider>();
         if (top) continue;
         top = &engine::GameObject::Create("GroundPoint", &ground->transform())->transform();
         const engine::Transform& slab = ground->transform();

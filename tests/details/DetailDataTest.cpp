@@ -203,8 +203,11 @@ TEST_F(DetailsTest, EnemiesAreFittedWithinTheirMountingPoints) {
     EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1) << "the second gun; a rotor is no mistake";
 
     GunItemComponent& mounted = *first->gunItemComponents[0];
-    const glm::vec3 point = first->transform().Find("GunPoint")->Position();
-    EXPECT_LT(glm::distance(mounted.Anchor()->Position(), point), 1e-4f);
+    // The point hangs from a ball of the hull, so that the gun flies with it.
+    const engine::Transform& point =
+        *first->GetComponent<SpawningPointsComponent>()->spawnGunPoints[0];
+    EXPECT_LT(glm::distance(mounted.Anchor()->Position(), point.Position()), 1e-4f);
+    EXPECT_TRUE(mounted.transform().IsChildOf(&first->ballsComponents[1]->transform()));
     EXPECT_NEAR(mounted.ShotDirection().x, -1.0f, 1e-5f) << "faces the player";
     EXPECT_FLOAT_EQ(mounted.minTimeForRechanger, 1.6f);
     EXPECT_FLOAT_EQ(mounted.maxTimeForRechanger, 2.1f);

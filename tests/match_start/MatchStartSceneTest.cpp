@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "engine/core/Api.h"
 #include "engine/input/InputModule.h"
@@ -14,10 +16,14 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/UiEventSystem.h"
 #include "engine/ui/UiSystem.h"
+#include "game/assembly/AttackItemComponent.h"
+#include "game/assembly/BackPropellerItemComponent.h"
 #include "game/assembly/BallsPoolSystem.h"
 #include "game/assembly/DetailsAsset.h"
+#include "game/assembly/GunItemComponent.h"
 #include "game/assembly/MachineFileWriter.h"
 #include "game/assembly/PlaneComponent.h"
+#include "game/assembly/TopPropellerItemComponent.h"
 #include "game/autoplay/AutoplayBot.h"
 #include "game/battle/StartGameSystem.h"
 #include "game/framework/Bootstrap.h"
@@ -168,3 +174,96 @@ TEST(MatchStart, TheDrawnMachineSavedAtTheStartReadsBackAsAMachineFile) {
     EXPECT_EQ(read.Value().gunPoints.size(), plane.gunItemComponents.size());
     EXPECT_EQ(read.Value().topPropellers.size(), plane.topPropellerItemComponents.size());
 }
+
+namespace {
+
+template <class T>
+void Collect(const std::vector<engine::Ref<T>>& list,
+             std::vector<const Velkor::AddingMenuItemComponent*>& out) {
+    for (const auto& item : list) {
+        if (item) out.push_back(item.get());
+    }
+}
+
+std::vector<const Velkor::AddingMenuItemComponent*> DetailsOf(const PlaneComponent& plane) {
+    std::vector<const Velkor::AddingMenuItemComponent*> details;
+    Collect(plane.gunItemComponents, details);
+    Collect(plane.attackItemComponents, details);
+    Collect(plane.topPropellerItemComponents, details);
+    Collect(plane.backPropellerItemComponents, details);
+    return details;
+}
+
+// Where a detail sits on its hull: the standing ball nearest to its anchor and how far, in ball
+// sizes.
+struct Seat {
+    const Velkor::BallComponent* ball = nullptr;
+    float distance = 0.0f;
+};
+
+Seat SeatOf(const Velkor::AddingMenuItemComponent& detail, const PlaneComponent& plane) {
+    Seat seat;
+    const glm::vec3 at = detail.Anchor()->Position();
+    for (const auto& ball : plane.ballsComponents) {
+        if (!ball || !ball->gameObject()->ActiveInHierarchy()) continue;
+        const float d =
+            glm::distance(at, ball->transform().Position()) / ball->transform().LossyScale().x;
+        if (!seat.ball || d < seat.distance) seat = {ball.get(), d};
+    }
+    return seat;
+}
+
+class DetailsOnHull : public testing::TestWithParam<int> {};
+
+}  // namespace
+
+// The bot builds the level, presses start and flies; seconds into the fight every detail of every
+// machine that is still part of it sits on one of its balls.
+TEST_P(DetailsOnHull, EveryDetailStaysOnItsBallThroughTheFight) {
+    Level level(GetParam());
+    level.bot = std::make_shared<Velkor::AutoplayBot>(Velkor::AutoplayBot::WholeLevels());
+    level.engine.Module<engine::InputModule>().SetSource(level.bot);
+    const auto placedAll = [&level] {
+        return level.bot->CurrentStep() >= Velkor::AutoplayBot::Step::PressStart;
+    };
+    for (int i = 0; i < kFrameLimit && !placedAll(); ++i) level.engine.Frame();
+    ASSERT_TRUE(placedAll());
+    std::vector<const PlaneComponent*> machines{Level::Game().playerPlane.get()};
+    for (const auto& enemy : Level::Game().enemiesPlanes()) machines.push_back(enemy.get());
+    struct Placed {
+        const PlaneComponent* plane;
+        const Velkor::AddingMenuItemComponent* detail;
+        Seat seat;
+    };
+    std::vector<Placed> placed;
+    for (const PlaneComponent* plane : machines) {
+        ASSERT_TRUE(plane);
+        for (const auto* detail : DetailsOf(*plane))
+            placed.push_back({plane, detail, SeatOf(*detail, *plane)});
+    }
+    ASSERT_GT(placed.size(), 3u);
+
+    const auto fighting = [] { return Bootstrap::GetCurrentGamestate() == EGamestate::Game; };
+    for (int i = 0; i < kFrameLimit && !fighting(); ++i) level.engine.Frame();
+    ASSERT_TRUE(fighting());
+    const float start = engine::Time::Seconds();
+    while (fighting() && engine::Time::Seconds() - start < 3.0f) level.engine.Frame();
+    int riding = 0;
+    for (const Placed& p : placed) {
+        SCOPED_TRACE(p.plane->gameObject()->Name() + " " + p.detail->gameObject()->Name());
+        ASSERT_TRUE(p.seat.ball);
+        // A detail whose ball was shot away has left the machine and falls with it.
+        if (!p.seat.ball->gameObject()->ActiveInHierarchy() ||
+            !p.detail->transform().IsChildOf(&p.plane->transform()))
+            continue;
+        ++riding;
+        const float now =
+            glm::distance(p.detail->Anchor()->Position(), p.seat.ball->transform().Position()) /
+            p.seat.ball->transform().LossyScale().x;
+        EXPECT_NEAR(now, p.seat.distance, 0.25f);
+    }
+    EXPECT_GT(riding, 3);
+    EXPECT_EQ(level.log.Count(engine::LogLevel::Error), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(FirstLevels, DetailsOnHull, testing::Values(0, 1));

@@ -79,6 +79,26 @@ TEST_F(PhysicsTest, ChildBodyFollowsAMovedParentWithoutBody) {
     EXPECT_NEAR(ball->GetComponent<engine::Rigidbody>()->Position().y, 3.0f, 1e-5f);
 }
 
+// A kinematic part riding on a ball that physics moves (falling, then knocked sideways) keeps its
+// place on the ball instead of staying where it was.
+TEST_F(PhysicsTest, KinematicChildRidesOnAParentThatPhysicsMoves) {
+    auto* ball = Ball("ball", {0, 10, 0});
+    auto* parentBody = Body(ball, true);
+    auto* part = Ball("part", {0, 0, 0}, 0.2f);
+    part->transform().SetParent(&ball->transform(), false);
+    part->transform().SetLocalPosition({0.6f, 0, 0});
+    auto* partBody = Body(part, false, true);
+    engine.RunFrames(25);
+    parentBody->AddForce({5, 0, 0}, ForceMode::VelocityChange);
+    engine.RunFrames(25);
+    EXPECT_LT(ball->transform().Position().y, 7.0f);
+    EXPECT_GT(ball->transform().Position().x, 2.0f);
+    EXPECT_NEAR(glm::distance(part->transform().LocalPosition(), glm::vec3(0.6f, 0, 0)), 0.0f,
+                1e-4f);
+    // Its body is at most one step behind its transform.
+    EXPECT_LT(glm::distance(partBody->Position(), part->transform().Position()), 0.25f);
+}
+
 TEST_F(PhysicsTest, FrozenAxesHoldTheirValues) {
     auto* rb = Body(Ball("b", {1, 2, 0}), true);
     rb->SetConstraints(engine::kFreezePositionY | engine::kFreezeRotationZ);
