@@ -1,5 +1,8 @@
 #include "game/rewards/ActivateKeySystem.h"
 
+#include <algorithm>
+
+#include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "game/assembly/PlaneComponent.h"
@@ -14,6 +17,10 @@ constexpr float kCounterDelay = 0.5f;  // seconds before the counter slides in
 }  // namespace
 
 void ActivateKeySystem::OnInit() {
+    // Kept as saved: the chests take keys in threes, so extra keys are not lost, only not shown.
+    if (OwnedKeys(*player) > static_cast<int>(_keys.size()))
+        engine::Log::WarningF("Keys owned: {0}, more than the {1} slots of the counter",
+                              OwnedKeys(*player), _keys.size());
     UpdateUICounter();
     game->OnKeyActivate.Add([this] { AddKeyToInv(); }, this);
     game->OnKeyActivate.Add([this] { UpdateUICounter(); }, this);
@@ -48,12 +55,16 @@ void ActivateKeySystem::AddKeyToInv() {
 }
 
 void ActivateKeySystem::UpdateUICounter() {
-    const int owned = player->LevelRewardInfo.KeysCount + player->rewardInfo.KeysCount;
+    const int owned = OwnedKeys(*player);
     for (std::size_t i = 0; i < _keys.size(); ++i) {
         if (engine::ui::Image* image = _keys[i].get())
             image->SetSprite(static_cast<int>(i) < owned ? _activeKey : _deactiveKey);
     }
     StartCoroutine(ShowCounter());
+}
+
+int ActivateKeySystem::OwnedKeys(const PlayerData& record) {
+    return std::max(0, record.rewardInfo.KeysCount) + std::max(0, record.LevelRewardInfo.KeysCount);
 }
 
 engine::Routine ActivateKeySystem::ShowCounter() {

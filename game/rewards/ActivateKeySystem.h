@@ -29,6 +29,9 @@ public:
     /// Shows every slot of the counter filled or empty after the keys banked and found, then
     /// slides the counter in and back out.
     void UpdateUICounter();
+    /// Keys banked and found in this level, as the counters show them (a damaged record's
+    /// negative count shows none).
+    static int OwnedKeys(const PlayerData& player);
 
     // Scene-set.
     int _playerBallLayer = 0;  // layer mask of the hull's balls

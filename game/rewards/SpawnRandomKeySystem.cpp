@@ -28,7 +28,7 @@ void SpawnRandomKeySystem::Spawn() {
 
 void SpawnRandomKeySystem::RefreshKeysImgs() {
     if (engine::GameObject* display = showKeyAnimator.get()) display->SetActive(true);
-    const int owned = player->rewardInfo.KeysCount + player->LevelRewardInfo.KeysCount;
+    const int owned = ActivateKeySystem::OwnedKeys(*player);
     for (std::size_t i = 0; i < keysImages.size(); ++i) {
         if (engine::ui::Image* image = keysImages[i].get())
             image->SetSprite(static_cast<int>(i) < owned ? hasKey : noKey);
