@@ -1,6 +1,7 @@
 #include "game/scene/KeysBuilder.h"
 
 #include "engine/render/ParticleSystem.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/SpriteFactory.h"
 #include "game/rewards/KeyComponent.h"
 #include "game/scene/GameSceneParts.h"
@@ -71,14 +72,21 @@ engine::AnimationClip Slide(float fromX, float toX) {
     return clip;
 }
 
-void BuildCounter(const KeysData& data, KeysSceneParts& keys) {
-    GameObject* canvas = GameObject::Find("Canvas");
+// The canvas the screens are built on.
+engine::Transform* CanvasOf(const GameSceneParts& parts) {
+    if (!parts.drawing.screen) return nullptr;
+    engine::Transform* t = &parts.drawing.screen->transform();
+    while (t && !t->gameObject()->GetComponent<engine::ui::Canvas>()) t = t->Parent();
+    return t;
+}
+
+void BuildCounter(const KeysData& data, engine::Transform* canvas, KeysSceneParts& keys) {
     if (!canvas) return;
     using namespace Screens;
     const float width = static_cast<float>(data.slots) * (kSlotSize + kSlotGap) + kSlotGap;
     const float outX = -width - 40.0f;
-    RectTransform* panel = Panel("KeyCounter", &canvas->transform(), kTopLeft, kTopLeft,
-                                 {outX, kCounterTop}, {width, kSlotSize + 2 * kSlotGap}, P::kPill);
+    RectTransform* panel = Panel("KeyCounter", canvas, kTopLeft, kTopLeft, {outX, kCounterTop},
+                                 {width, kSlotSize + 2 * kSlotGap}, P::kPill);
     // A display only: a finger on it still draws or steers.
     panel->gameObject()->GetComponent<Image>()->SetRaycastTarget(false);
     // The panel's holder is what slides; its face is stretched over it.
@@ -112,7 +120,7 @@ void KeysBuilder::Build(const KeysData& data, GameSceneParts& parts) {
     GameObject* point = GameObject::Create("KeySpawnPoint");
     point->transform().SetPosition(data.position);
     keys.spawnPoint = &point->transform();
-    BuildCounter(data, keys);
+    BuildCounter(data, CanvasOf(parts), keys);
 }
 
 }  // namespace Velkor
