@@ -12,6 +12,7 @@
 #include "game/scene/EnvironmentBuilder.h"
 #include "game/scene/FlightBuilder.h"
 #include "game/scene/GameStateTable.h"
+#include "game/scene/KeysBuilder.h"
 #include "game/scene/MachinesBuilder.h"
 #include "game/scene/MatchStartBuilder.h"
 #include "game/scene/RewardsBuilder.h"
@@ -35,6 +36,7 @@ struct GameSceneData {
     BattleViewData battleView;
     AdsData ads;
     RewardsData rewards;  // read at start-up so that a bad catalogue stops it
+    KeysData keys;
 };
 
 void Build(const GameSceneData& data) {
@@ -54,6 +56,7 @@ void Build(const GameSceneData& data) {
     BattleViewBuilder::Build(data.battleView, parts);
     AdsBuilder::Build(data.ads);
     RewardsBuilder::Build(data.rewards, parts);
+    KeysBuilder::Build(data.keys, parts);
     GameStateTable::Build(parts);
     SceneStartup::AddInstallersAndBootstrap(GameStateTable::StartUpOrder());
 }
@@ -67,7 +70,8 @@ void RegisterGameScene(engine::SceneManager& scenes, int buildIndex,
                       DetailsData::Load(assetsFolder), AssemblyData::Load(assetsFolder),
                       FlightData::Load(assetsFolder), MatchStartData::Load(assetsFolder),
                       ShootingData::Load(assetsFolder), BattleViewData::Load(assetsFolder),
-                      AdsData::Load(assetsFolder), RewardsData::Load(assetsFolder)});
+                      AdsData::Load(assetsFolder), RewardsData::Load(assetsFolder),
+                      KeysData::Load(assetsFolder)});
     scenes.Register(buildIndex, [data](engine::Scene&) { Build(*data); });
 }
 

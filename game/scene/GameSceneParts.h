@@ -7,6 +7,7 @@
 #include "game/scene/DetailsBuilder.h"
 #include "game/scene/DrawingScreenLayout.h"
 #include "game/scene/FlightBuilder.h"
+#include "game/scene/KeysBuilder.h"
 #include "game/scene/MatchStartBuilder.h"
 #include "game/scene/RewardsBuilder.h"
 #include "game/scene/ShootingBuilder.h"
@@ -28,6 +29,7 @@ struct GameSceneParts {
     ShootingSceneParts shooting;
     BattleViewParts battleView;
     RewardsSceneParts rewards;
+    KeysSceneParts keys;
 };
 
 }  // namespace Velkor

@@ -102,6 +102,7 @@ void AddBattleSystems(const BattleTables::LevelStates& states, const GameScenePa
     BattleTables::AddOutcomeSystems(states, parts);
     BattleTables::AddCameraSystems(states, parts);
     BattleTables::AddBattleEffectsSystems(states, parts);
+    BattleTables::AddKeysSystems(states, parts);
 }
 
 }  // namespace
