@@ -1,15 +1,35 @@
 #pragma once
 
 #include <cmath>
+#include <cstdlib>
 #include <memory>
 
 #include "engine/core/Api.h"
+#include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Screen.h"
 
-// The fill-rate floor the render benchmarks compare against: one unlit quad that covers the
-// whole view, seen by a camera that clears to a solid colour.
+// What the render benchmarks share: a hidden window through SDL's offscreen driver, and the
+// fill-rate floor they compare against (one unlit quad that covers the whole view, seen by a
+// camera that clears to a solid colour).
 namespace bench {
+
+/// A hidden window of `width` x `height` without vsync, the screen sized to its drawable; null
+/// when none could be made. `w`, `h` receive the drawable size.
+inline std::unique_ptr<engine::Window> OffscreenWindow(int width, int height, int& w, int& h) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    engine::WindowOptions options;
+    options.width = width;
+    options.height = height;
+    options.hidden = true;
+    options.vsync = false;
+    auto window = engine::Window::Create(options);
+    if (!window) return nullptr;
+    window->DrawableSize(w, h);
+    engine::Screen::SetSize(w, h);
+    return window;
+}
 
 inline engine::Camera* AddCamera(engine::CameraClear clear, engine::Transform* root) {
     auto* go = engine::GameObject::Create("camera", root);

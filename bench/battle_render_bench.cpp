@@ -80,17 +80,9 @@ bool PlayIntoTheFight(engine::Engine& e, int completedLevelCount) {
 int main(int argc, char** argv) {
     const int frames = argc > 1 ? std::max(10, std::atoi(argv[1])) : 120;
     const int level = argc > 2 ? std::max(0, std::atoi(argv[2])) : 4;
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    engine::WindowOptions options;
-    options.width = kWidth;
-    options.height = kHeight;
-    options.hidden = true;
-    options.vsync = false;
-    auto window = engine::Window::Create(options);
-    if (!window) return 1;
     int w = 0, h = 0;
-    window->DrawableSize(w, h);
-    engine::Screen::SetSize(w, h);
+    auto window = bench::OffscreenWindow(kWidth, kHeight, w, h);
+    if (!window) return 1;
 
     engine::Engine e;
     engine::LogCapture log;  // the game's log lines stay out of the figures

@@ -10,6 +10,7 @@
 #include <functional>
 #include <vector>
 
+#include "bench/FullScreenQuad.h"
 #include "engine/core/Api.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
@@ -36,21 +37,13 @@ public:
     }
 };
 
-engine::Camera* AddCamera(engine::CameraClear clear, engine::Transform* root) {
-    auto* go = engine::GameObject::Create("camera", root);
-    go->transform().SetPosition({0.0f, 0.0f, -20.0f});
-    auto* cam = go->AddComponent<engine::Camera>();
-    cam->clearFlags = clear;
-    return cam;
-}
-
 // Which parts of the battle scene to build (the breakdown rows build one part each).
 struct Parts {
     bool spheres = true, trails = true, particles = true, sky = true;
 };
 
 void BuildBattle(Parts parts, engine::Transform* root) {
-    AddCamera(parts.sky ? engine::CameraClear::Sky : engine::CameraClear::SolidColor, root);
+    bench::AddCamera(parts.sky ? engine::CameraClear::Sky : engine::CameraClear::SolidColor, root);
     engine::GameObject::Create("sun", root)
         ->AddComponent<engine::Light>()
         ->transform()
@@ -87,16 +80,6 @@ void BuildBattle(Parts parts, engine::Transform* root) {
         ps->gravityModifier = 0.3f;
         ps->randomSeed = static_cast<std::uint64_t>(i + 1);
     }
-}
-
-void BuildQuad(engine::Transform* root) {
-    engine::Camera* cam = AddCamera(engine::CameraClear::SolidColor, root);
-    auto material = std::make_shared<engine::Material>(engine::ShaderKind::Unlit);
-    auto* go = engine::GameObject::Create("quad", root);
-    // Exactly covers the view at z = 0 (a little more, so no edge pixel is missed).
-    const float h = 2.0f * 20.0f * std::tan(glm::radians(cam->fieldOfView * 0.5f)) * 1.01f;
-    go->transform().SetLocalScale({h * cam->Aspect(), h, 1.0f});
-    go->AddComponent<engine::MeshRenderer>(engine::Mesh::CreateQuad(), material);
 }
 
 struct Figures {
@@ -158,17 +141,9 @@ std::pair<Figures, Figures> Measure(engine::Window& window,
 
 int main(int argc, char** argv) {
     const int frames = argc > 1 ? std::max(10, std::atoi(argv[1])) : 200;
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    engine::WindowOptions options;
-    options.width = kWidth;
-    options.height = kHeight;
-    options.hidden = true;
-    options.vsync = false;
-    auto window = engine::Window::Create(options);
-    if (!window) return 1;
     int w = 0, h = 0;
-    window->DrawableSize(w, h);
-    engine::Screen::SetSize(w, h);
+    auto window = bench::OffscreenWindow(kWidth, kHeight, w, h);
+    if (!window) return 1;
     std::printf("render bench at %dx%d, driver %s, %s, %s, %d frames each\n", w, h,
                 engine::Window::DriverName().c_str(),
                 reinterpret_cast<const char*>(glGetString(GL_VERSION)),
@@ -178,7 +153,8 @@ int main(int argc, char** argv) {
                     f.medianMs, f.worstMs, f.stats.drawCalls, f.stats.triangles);
     };
     const auto [battle, quad] = Measure(
-        *window, [](engine::Transform* r) { BuildBattle({}, r); }, BuildQuad, frames);
+        *window, [](engine::Transform* r) { BuildBattle({}, r); }, bench::BuildFullScreenQuad,
+        frames);
     print("full-screen quad:", quad);
     print("300 lit spheres, 50 trails, 5 particles:", battle);
     auto part = [&](Parts parts) {

@@ -36,5 +36,7 @@ void AddResultSystems(const LevelStates& states, const GameSceneParts& parts);
 void AddCameraSystems(const LevelStates& states, const GameSceneParts& parts);
 /// Ground smoke, the result emoji, the waves and the decorative motions.
 void AddBattleEffectsSystems(const LevelStates& states, const GameSceneParts& parts);
+/// The key of every second level: placed when the fight starts, collected by the hull.
+void AddKeysSystems(const LevelStates& states, const GameSceneParts& parts);
 
 }  // namespace Velkor::BattleTables

@@ -12,6 +12,7 @@
 #include "game/scene/EnvironmentBuilder.h"
 #include "game/scene/FlightBuilder.h"
 #include "game/scene/GameStateTable.h"
+#include "game/scene/KeysBuilder.h"
 #include "game/scene/MachinesBuilder.h"
 #include "game/scene/MatchStartBuilder.h"
 #include "game/scene/ResultBuilder.h"
@@ -37,6 +38,7 @@ struct GameSceneData {
     AdsData ads;
     RewardsData rewards;  // read at start-up so that a bad catalogue stops it
     ResultPanelsData resultPanels;
+    KeysData keys;
 };
 
 void Build(const GameSceneData& data) {
@@ -57,6 +59,7 @@ void Build(const GameSceneData& data) {
     AdsBuilder::Build(data.ads);
     RewardsBuilder::Build(data.rewards, parts);
     ResultBuilder::Build(data.resultPanels, parts);
+    KeysBuilder::Build(data.keys, parts);
     GameStateTable::Build(parts);
     SceneStartup::AddInstallersAndBootstrap(GameStateTable::StartUpOrder());
 }
@@ -71,7 +74,7 @@ void RegisterGameScene(engine::SceneManager& scenes, int buildIndex,
                       FlightData::Load(assetsFolder), MatchStartData::Load(assetsFolder),
                       ShootingData::Load(assetsFolder), BattleViewData::Load(assetsFolder),
                       AdsData::Load(assetsFolder), RewardsData::Load(assetsFolder),
-                      ResultPanelsData::Load(assetsFolder)});
+                      ResultPanelsData::Load(assetsFolder), KeysData::Load(assetsFolder)});
     scenes.Register(buildIndex, [data](engine::Scene&) { Build(*data); });
 }
 

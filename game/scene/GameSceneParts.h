@@ -7,6 +7,7 @@
 #include "game/scene/DetailsBuilder.h"
 #include "game/scene/DrawingScreenLayout.h"
 #include "game/scene/FlightBuilder.h"
+#include "game/scene/KeysBuilder.h"
 #include "game/scene/MatchStartBuilder.h"
 #include "game/scene/ResultBuilder.h"
 #include "game/scene/RewardsBuilder.h"
@@ -30,6 +31,7 @@ struct GameSceneParts {
     BattleViewParts battleView;
     RewardsSceneParts rewards;
     ResultSceneParts result;
+    KeysSceneParts keys;
 };
 
 }  // namespace Velkor

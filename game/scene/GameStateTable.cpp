@@ -103,6 +103,7 @@ void AddBattleSystems(const BattleTables::LevelStates& states, const GameScenePa
     BattleTables::AddResultSystems(states, parts);
     BattleTables::AddCameraSystems(states, parts);
     BattleTables::AddBattleEffectsSystems(states, parts);
+    BattleTables::AddKeysSystems(states, parts);
 }
 
 }  // namespace

@@ -65,6 +65,28 @@ TEST(RandomSource, RangesHonourTheirBoundsAndTheSeedRepeats) {
     EXPECT_EQ(a.Range(5, 2), 5);
 }
 
+// A retry of a lost level reloads the scene: it must draw new numbers, not replay the last try,
+// while a whole run with one seed still repeats exactly.
+TEST(RandomSource, SceneLoadsContinueTheEnginesOneStream) {
+    std::vector<float> drawn;
+    engine::EngineConfig config;
+    config.seed = 7;
+    engine::Engine engine(config);
+    engine.Scenes().Register(0, [&](engine::Scene&) {
+        for (int i = 0; i < 3; ++i) drawn.push_back(engine::Random::Value());
+    });
+    engine.LoadSceneNow(0);
+    for (int retry = 0; retry < 2; ++retry) {
+        engine::SceneManager::LoadScene(0);
+        engine.Frame();
+    }
+    ASSERT_EQ(drawn.size(), 9u);
+    const std::vector<float> first(drawn.begin(), drawn.begin() + 3);
+    EXPECT_NE(std::vector<float>(drawn.begin() + 3, drawn.begin() + 6), first);
+    engine::RandomSource same(7);
+    for (float value : drawn) EXPECT_EQ(value, same.Value());
+}
+
 TEST(Event, HandlersRunInOrderAndAHandlerAddedDuringARaiseWaitsForTheNext) {
     engine::Event<int> e;
     std::vector<std::string> calls;

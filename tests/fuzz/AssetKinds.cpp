@@ -22,6 +22,7 @@
 #include "game/scene/DrawingSurfaceData.h"
 #include "game/scene/EnvironmentData.h"
 #include "game/scene/FlightData.h"
+#include "game/scene/KeysData.h"
 #include "game/scene/ShootingData.h"
 #include "game/shop/ShopCatalogue.h"
 
@@ -127,6 +128,10 @@ void LoadBattleView(std::string_view text) {
                          [&] { return Velkor::BattleViewData::Parse(text); });
 }
 
+void LoadKeys(std::string_view text) {
+    ExpectOnlyAssetError({Velkor::KeysData::kFile}, [&] { return Velkor::KeysData::Parse(text); });
+}
+
 void LoadWeapons(std::string_view text) {
     static const std::string outcome = Shipped(Velkor::ShootingData::kOutcomeFile);
     ExpectOnlyAssetError({Velkor::ShootingData::kWeaponsFile},
@@ -188,6 +193,7 @@ const AssetKind kKinds[] = {
     {"environment", LoadEnvironment},
     {"flight", LoadFlight},
     {"battle_view", LoadBattleView},
+    {"keys", LoadKeys},
     {"weapons", LoadWeapons},
     {"outcome", LoadOutcome},
     {"ball_skins", LoadBallSkins},

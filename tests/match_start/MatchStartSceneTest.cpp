@@ -61,6 +61,12 @@ struct Level {
         for (int i = 0; i < kFrameLimit && !bot->Finished(); ++i) engine.Frame();
         engine.RunFrames(10);
     }
+    // The bot plays the whole level: it builds the machine, presses start and flies.
+    void PlayWholeLevel() {
+        bot = std::make_shared<Velkor::AutoplayBot>(Velkor::AutoplayBot::WholeLevels());
+        engine.Module<engine::InputModule>().SetSource(bot);
+    }
+    static bool Fighting() { return Bootstrap::GetCurrentGamestate() == EGamestate::Game; }
     static engine::ui::Button& StartButton() {
         return *Velkor::UIManager::GetUIScreen<Velkor::DrawingUIScreen>()->StartGameButton();
     }
@@ -221,8 +227,7 @@ class DetailsOnHull : public testing::TestWithParam<int> {};
 // machine that is still part of it sits on one of its balls.
 TEST_P(DetailsOnHull, EveryDetailStaysOnItsBallThroughTheFight) {
     Level level(GetParam());
-    level.bot = std::make_shared<Velkor::AutoplayBot>(Velkor::AutoplayBot::WholeLevels());
-    level.engine.Module<engine::InputModule>().SetSource(level.bot);
+    level.PlayWholeLevel();
     const auto placedAll = [&level] {
         return level.bot->CurrentStep() >= Velkor::AutoplayBot::Step::PressStart;
     };
@@ -243,11 +248,10 @@ TEST_P(DetailsOnHull, EveryDetailStaysOnItsBallThroughTheFight) {
     }
     ASSERT_GT(placed.size(), 3u);
 
-    const auto fighting = [] { return Bootstrap::GetCurrentGamestate() == EGamestate::Game; };
-    for (int i = 0; i < kFrameLimit && !fighting(); ++i) level.engine.Frame();
-    ASSERT_TRUE(fighting());
+    for (int i = 0; i < kFrameLimit && !Level::Fighting(); ++i) level.engine.Frame();
+    ASSERT_TRUE(Level::Fighting());
     const float start = engine::Time::Seconds();
-    while (fighting() && engine::Time::Seconds() - start < 3.0f) level.engine.Frame();
+    while (Level::Fighting() && engine::Time::Seconds() - start < 3.0f) level.engine.Frame();
     int riding = 0;
     for (const Placed& p : placed) {
         SCOPED_TRACE(p.plane->gameObject()->Name() + " " + p.detail->gameObject()->Name());
@@ -267,3 +271,47 @@ TEST_P(DetailsOnHull, EveryDetailStaysOnItsBallThroughTheFight) {
 }
 
 INSTANTIATE_TEST_SUITE_P(FirstLevels, DetailsOnHull, testing::Values(0, 1));
+
+namespace {
+
+// Every pilot in the fight, the player's first.
+std::vector<const Velkor::CharacterComponent*> Pilots() {
+    std::vector<const Velkor::CharacterComponent*> pilots{
+        Level::Game().playerPlane->characterComponent.get()};
+    for (const auto& enemy : Level::Game().enemiesPlanes())
+        if (enemy) pilots.push_back(enemy->characterComponent.get());
+    return pilots;
+}
+
+class CalmStart : public testing::TestWithParam<int> {};
+
+}  // namespace
+
+// The levels with the most details: the machines set off from where they were built. Their own
+// details once spun them round in the first physics step, flinging the player's pilot off its
+// hull and losing the match before the player could touch anything.
+TEST_P(CalmStart, NoPilotJumpsInTheFightsFirstHalfSecond) {
+    Level level(GetParam());
+    level.PlayWholeLevel();
+    for (int i = 0; i < kFrameLimit && !Level::Fighting(); ++i) level.engine.Frame();
+    ASSERT_TRUE(Level::Fighting());
+    const std::vector<const Velkor::CharacterComponent*> pilots = Pilots();
+    std::vector<glm::vec3> last;
+    for (const auto* pilot : pilots) last.push_back(pilot->transform().Position());
+    std::vector<float> longest(pilots.size(), 0.0f);
+    const float start = engine::Time::Seconds();
+    while (Level::Fighting() && engine::Time::Seconds() - start < 0.5f) {
+        level.engine.Frame();
+        for (size_t i = 0; i < pilots.size(); ++i) {
+            const glm::vec3 now = pilots[i]->transform().Position();
+            longest[i] = std::max(longest[i], glm::distance(now, last[i]));
+            last[i] = now;
+        }
+    }
+    EXPECT_TRUE(Level::Fighting()) << "the match was decided in its first half second";
+    // Flying at full speed a pilot moves well under a tenth of a unit a frame.
+    for (size_t i = 0; i < pilots.size(); ++i) EXPECT_LT(longest[i], 0.5f) << "pilot " << i;
+    EXPECT_EQ(level.log.Count(engine::LogLevel::Error), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(ManyDetails, CalmStart, testing::Values(9, 11));

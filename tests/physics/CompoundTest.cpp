@@ -149,4 +149,20 @@ TEST_F(CompoundTest, WeldWaitingForABodyThatIsDestroyedLetsGoCleanly) {
     EXPECT_NEAR(a->Position().x, 0.1f, 1e-4f);
 }
 
+// A detail rides on a ball of its hull as a kinematic child, and its solid box reaches over the
+// neighbouring balls. Once the hull flies on its own, the rider must not shove it: pushed out of
+// the overlap by an unmovable body, the whole machine spun round in one step.
+TEST_F(CompoundTest, AKinematicRiderOverlappingItsOwnHullLeavesItWhereItIs) {
+    auto row = Row(5, {0, 0, 0});
+    auto* rider = engine::GameObject::Create("rider");
+    rider->transform().SetParent(&row[3]->transform(), false);
+    rider->transform().SetLocalPosition({0.2f, 0.3f, 0.0f});  // off centre: it would turn the row
+    Body(rider, false, true);
+    rider->AddComponent<engine::BoxCollider>(glm::vec3(1.4f, 0.6f, 1.0f));
+    engine.RunFrames(10);
+    EXPECT_NEAR(Centre(row).x, 1.2f, 1e-3f);
+    EXPECT_NEAR(Centre(row).y, 0.0f, 1e-3f);
+    EXPECT_NEAR(row.back()->Position().y, row.front()->Position().y, 1e-3f) << "the row turned";
+}
+
 }  // namespace

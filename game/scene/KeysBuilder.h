@@ -1,0 +1,35 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Sprite.h"
+#include "game/scene/KeysData.h"
+
+namespace Velkor {
+
+struct GameSceneParts;
+
+/// What the key systems of the scene are given: the key to copy, where it goes, and the key
+/// counter on screen with its filled and empty slot pictures.
+struct KeysSceneParts {
+    const KeysData* data = nullptr;             // read once per process, outlives every scene
+    engine::GameObject* keyTemplate = nullptr;  // inactive; copied on a level with a key
+    engine::Transform* spawnPoint = nullptr;
+    engine::GameObject* counter = nullptr;        // the counter panel, out of sight until shown
+    engine::Animator* counterAnimator = nullptr;  // triggers "Show" and "Return"
+    std::vector<engine::ui::Image*> slots;
+    engine::ui::SpriteRef hasKey;
+    engine::ui::SpriteRef noKey;
+};
+
+/// Makes the key template, its spawn point and the key counter.
+class KeysBuilder {
+public:
+    static void Build(const KeysData& data, GameSceneParts& parts);
+};
+
+}  // namespace Velkor

@@ -1,0 +1,33 @@
+#include "game/rewards/ActivateKeySystem.h"
+#include "game/rewards/SpawnRandomKeySystem.h"
+#include "game/scene/BattleTables.h"
+#include "game/scene/SceneStartup.h"
+
+namespace Velkor::BattleTables {
+
+void AddKeysSystems(const LevelStates& states, const GameSceneParts& parts) {
+    using SceneStartup::AddSystem;
+    const KeysSceneParts& keys = parts.keys;
+    // The watcher first: the key is handed to it when placed. Its OnInit fills the counter; the
+    // placing system only refreshes pictures and never raises the collected-key event, so the
+    // order of the two cannot count a key nobody touched.
+    auto* watcher = AddSystem<ActivateKeySystem>(*states.game, "ActivateKeySystem");
+    watcher->_playerBallLayer = parts.details.ballLayerMask;
+    watcher->_checkBallRadius = keys.data->checkBallRadius;
+    watcher->_timeForShowingCounter = keys.data->timeForShowingCounter;
+    watcher->_keyCounterAnimator = keys.counterAnimator;
+    watcher->_activeKey = keys.hasKey;
+    watcher->_deactiveKey = keys.noKey;
+    auto* placer = AddSystem<SpawnRandomKeySystem>(*states.game, "SpawnRandomKeySystem");
+    placer->_keyPrefab = keys.keyTemplate;
+    placer->pointToSpawn = keys.spawnPoint;
+    placer->showKeyAnimator = keys.counter;
+    placer->hasKey = keys.hasKey;
+    placer->noKey = keys.noKey;
+    for (engine::ui::Image* slot : keys.slots) {
+        watcher->_keys.emplace_back(slot);
+        placer->keysImages.emplace_back(slot);
+    }
+}
+
+}  // namespace Velkor::BattleTables
