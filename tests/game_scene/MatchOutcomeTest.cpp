@@ -1,5 +1,5 @@
 // The end of a level in the real scene: the outcome moves the game to Result, which saves the
-// player's record and loads the next level a few seconds later.
+// player's record and loads the next level once the result panels are done.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -14,6 +14,8 @@
 #include "engine/ui/UiSystem.h"
 #include "game/battle/CheckCharacterContactSystem.h"
 #include "game/framework/Bootstrap.h"
+#include "game/framework/ResultUIScreen.h"
+#include "game/rewards/CompositePanel.h"
 #include "game/scene/GameScene.h"
 #include "game/scene/ShootingData.h"
 #include "tests/game_scene/TempFolder.h"
@@ -57,9 +59,10 @@ protected:
 
 }  // namespace
 
-// A win moves the player on to the next level, a loss replays this one; either way the record
-// is saved and the scene loads anew once the result delay has passed.
-TEST_F(MatchOutcomeTest, TheResultReloadsTheLevelAfterItsDelay) {
+// A win moves the player on to the next level, a loss replays this one; either way the result
+// screen waits (for retry, or for the reward chain to end), then the record is saved and the
+// scene loads anew.
+TEST_F(MatchOutcomeTest, TheResultReloadsTheLevelOnceItsPanelsAreDone) {
     const float delay = Velkor::ShootingData::Load(GAME_ASSETS_DIR).outcome.resultDelay;
     for (const bool win : {false, true}) {
         Bootstrap::ChangeGameState(EGamestate::Game);
@@ -68,9 +71,18 @@ TEST_F(MatchOutcomeTest, TheResultReloadsTheLevelAfterItsDelay) {
         win ? outcome->WinGame() : outcome->LoseGame();
         EXPECT_EQ(Bootstrap::GetCurrentGamestate(), EGamestate::Result);
         const engine::Ref<engine::GameObject> before(Scenery());
-        e->RunFrames(Frames(delay) - 5);
-        EXPECT_TRUE(before) << "reloaded early";
-        e->RunFrames(10);
+        e->RunFrames(Frames(delay) + 10);
+        EXPECT_TRUE(before) << "reloaded before the panels were done";
+        auto* screen = engine::FindObjectOfType<Velkor::ResultUIScreen>();
+        ASSERT_TRUE(screen);
+        if (win) {
+            // The end of the reward chain, as its last panel raises it.
+            auto* chain = screen->WinPanel()->GetComponent<Velkor::CompositePanel>();
+            chain->OnTryActivateNextIfNoneLeft().Invoke(chain);
+        } else {
+            screen->RetryBtn->onClick().Invoke();
+        }
+        e->RunFrames(5);
         EXPECT_FALSE(before);
         EXPECT_EQ(Bootstrap::GetCurrentGamestate(), EGamestate::Drawing);
         EXPECT_THAT(StoredRecord(),
