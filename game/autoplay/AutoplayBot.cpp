@@ -114,6 +114,7 @@ void AutoplayBot::Draw(std::uint64_t frame) {
 std::uint64_t AutoplayBot::ScheduleStroke(std::uint64_t frame,
                                           const StrokePlanner::Stroke& stroke) {
     std::vector<glm::vec2> path;
+    const AutoplayScene::View view = scene_.Look();
     for (size_t i = 0; i < stroke.size(); ++i) {
         const glm::vec3 from = i == 0 ? stroke[0] : stroke[i - 1];
         const float length = glm::distance(from, stroke[i]);
@@ -121,8 +122,7 @@ std::uint64_t AutoplayBot::ScheduleStroke(std::uint64_t frame,
             std::max(1, static_cast<int>(std::ceil(length / settings_.worldPerFrame)));
         for (int s = i == 0 ? steps : 1; s <= steps; ++s) {
             const float t = static_cast<float>(s) / static_cast<float>(steps);
-            if (auto screen = scene_.ScreenOf(glm::mix(from, stroke[i], t)))
-                path.push_back(*screen);
+            if (auto screen = view.ScreenOf(glm::mix(from, stroke[i], t))) path.push_back(*screen);
         }
     }
     if (path.empty()) return frame;
@@ -246,9 +246,10 @@ bool AutoplayBot::ChooseTarget(const AutoplayScene::Slot& slot, glm::vec3& targe
     const float size = BallSize();
     bool found = false;
     float best = -std::numeric_limits<float>::max();
+    const AutoplayScene::View view = scene_.Look();
     for (glm::vec3 ball : scene_.Balls()) {
-        const std::optional<glm::vec2> screen = scene_.ScreenOf(ball);
-        if (!screen || !AutoplayScene::OnScreen(*screen, kEdgeMargin) || scene_.OnMenu(*screen))
+        const std::optional<glm::vec2> screen = view.ScreenOf(ball);
+        if (!screen || !AutoplayScene::OnScreen(*screen, kEdgeMargin) || view.OnMenu(*screen))
             continue;
         if (std::any_of(refused_.begin(), refused_.end(),
                         [&](glm::vec3 r) { return Near(r, ball); }))

@@ -136,17 +136,31 @@ std::vector<AutoplayScene::Slot> AutoplayScene::Slots() const {
     return slots;
 }
 
-bool AutoplayScene::OnMenu(glm::vec2 screen) const {
+bool AutoplayScene::OnMenu(glm::vec2 screen) const { return Look().OnMenu(screen); }
+
+AutoplayScene::View AutoplayScene::Look() const {
+    View view;
+    view.camera_ = MainCamera();
     for (auto* handler : engine::FindObjectsOfType<ItemDragHandlerComponent>()) {
         engine::ui::RectTransform* menu = MenuOf(*handler);
         if (!menu) continue;
         glm::vec2 min, max;
         menu->WorldBounds(min, max);
-        if (glm::all(glm::greaterThanEqual(screen, min - kMenuRim)) &&
-            glm::all(glm::lessThanEqual(screen, max + kMenuRim)))
-            return true;
+        view.menus_.emplace_back(min - kMenuRim, max + kMenuRim);
     }
-    return false;
+    return view;
+}
+
+bool AutoplayScene::View::OnMenu(glm::vec2 screen) const {
+    return std::any_of(menus_.begin(), menus_.end(), [screen](const auto& bounds) {
+        return glm::all(glm::greaterThanEqual(screen, bounds.first)) &&
+               glm::all(glm::lessThanEqual(screen, bounds.second));
+    });
+}
+
+std::optional<glm::vec2> AutoplayScene::View::ScreenOf(glm::vec3 world) const {
+    if (!camera_) return std::nullopt;
+    return glm::vec2(camera_->WorldToScreenPoint(world));
 }
 
 bool AutoplayScene::OnScreen(glm::vec2 screen, float margin) {
@@ -156,9 +170,9 @@ bool AutoplayScene::OnScreen(glm::vec2 screen, float margin) {
 }
 
 std::optional<glm::vec2> AutoplayScene::ScreenOf(glm::vec3 world) const {
-    engine::Camera* camera = MainCamera();
-    if (!camera) return std::nullopt;
-    return glm::vec2(camera->WorldToScreenPoint(world));
+    View view;
+    view.camera_ = MainCamera();
+    return view.ScreenOf(world);
 }
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -56,6 +57,19 @@ public:
     static bool OnScreen(glm::vec2 screen, float margin);
 
     std::optional<glm::vec2> ScreenOf(glm::vec3 world) const;
+
+    /// The camera and the menu's area read once, for a decision that weighs many points.
+    class View {
+    public:
+        std::optional<glm::vec2> ScreenOf(glm::vec3 world) const;
+        bool OnMenu(glm::vec2 screen) const;
+
+    private:
+        friend class AutoplayScene;
+        const engine::Camera* camera_ = nullptr;
+        std::vector<std::pair<glm::vec2, glm::vec2>> menus_;  // screen bounds, rim included
+    };
+    View Look() const;
 
     /// Centre of the start button while it is shown and can be pressed.
     std::optional<glm::vec2> StartButton() const;
