@@ -1,3 +1,4 @@
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -34,6 +35,7 @@ const char* kUsage = R"(Usage: game [options]
   --fullscreen        fill the screen
   --screenshot FILE   render --frames frames (30 by default) offscreen and write the last one as a PNG
   --stats             print frame time (median, worst), draw calls and triangles every few seconds
+  --startup-time      print the time from the start of the program to its first frame
   --scene NAME        scene to start: game (default); diagnostics: render-demo,
                       pipeline-demo, effects, ads (the simulated ads; ads-video,
                       -interstitial, -banner start one),
@@ -77,7 +79,16 @@ struct Options {
     int levels = 0;           // levels the bot plays before the run stops (0: no count)
     std::string exportWaves;  // a PNG file to write the wave texture into
     std::optional<Orvane::EAdsPolicy> ads;
+    bool startupTime = false;  // print the time to the first frame
 };
+
+// The program's start, as near as the program can see it: its static initialisation, after the
+// system loaded it and its libraries.
+const std::chrono::steady_clock::time_point kProgramStart = std::chrono::steady_clock::now();
+
+double SinceStart() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - kProgramStart).count();
+}
 
 // Simulated seconds a level may last before the run gives it up as unfinished.
 constexpr double kLevelTimeLimit = 600.0;
@@ -119,6 +130,8 @@ std::optional<int> Parse(int argc, char** argv, Options& o) {
             o.levels = static_cast<int>(*n);
         } else if (arg == "--stats") {
             o.app.stats = true;
+        } else if (arg == "--startup-time") {
+            o.startupTime = true;
         } else if (arg == "--frames") {
             auto n = number(1, 100000000);
             if (!n) return 2;
@@ -260,6 +273,12 @@ int Run(int argc, char** argv) {
     if (!o.exportWaves.empty()) return ExportWaves(o);
     LevelsRun levels;
     if (o.levels > 0) o.app.stopWhen = [&levels] { return levels.Finished(); };
+    if (o.startupTime) {
+        o.app.firstFrame = [] {
+            std::printf("first frame after %.1f ms\n", SinceStart() * 1000.0);
+            std::fflush(stdout);
+        };
+    }
     o.app.window.title = "Ball Machines";
     o.app.frameAspect = 9.0f / 16.0f;  // a portrait phone game, in any window
     const Velkor::SceneEntry& scene = *Velkor::SceneList::Find(o.scene);
