@@ -50,7 +50,8 @@ const char* kUsage = R"(Usage: game [options]
   --save-machine FILE when start is pressed, write the drawn machine to FILE as an enemy machine
                       file (list it in assets/enemies/enemies.json to fight it)
   --ads POLICY        who answers the simulated ads: watch (always watched to the end), close
-                      (always closed early), none (no ad ready), player (the ad's close button);
+                      (always closed early), none (no ad ready), mixed (each of these in turn,
+                      mostly watched), player (the ad's close button);
                       player in a window, watch with --headless by default
 )";
 
@@ -165,11 +166,12 @@ std::optional<int> Parse(int argc, char** argv, Options& o) {
             if (!file) return 2;
             o.exportWaves = file;
         } else if (arg == "--ads") {
-            const char* policy = value("watch, close, none or player");
+            const char* policy = value("watch, close, none, mixed or player");
             if (!policy) return 2;
             o.ads = Orvane::ParseAdsPolicy(policy);
             if (!o.ads) {
-                std::fprintf(stderr, "--ads: '%s' is not one of watch, close, none, player\n",
+                std::fprintf(stderr,
+                             "--ads: '%s' is not one of watch, close, none, mixed, player\n",
                              policy);
                 return 2;
             }
