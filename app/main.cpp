@@ -12,6 +12,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Haptics.h"
+#include "engine/platform/ProcessMemory.h"
 #include "engine/platform/SdlHaptics.h"
 #include "game/ads/MediationSdk.h"
 #include "game/autoplay/AutoplayBot.h"
@@ -244,7 +245,11 @@ public:
     void Watch(engine::Engine& engine, int levels) {
         levels_ = &engine.InstallModule(std::make_unique<Velkor::AutoplayLevels>(
             levels, kLevelTimeLimit, [](const Velkor::AutoplayLevels::Level& level) {
-                std::printf("%s\n", Velkor::AutoplayLevels::Line(level).c_str());
+                // The process's memory after each level, for long runs that watch for growth.
+                const double megabytes =
+                    static_cast<double>(engine::ProcessMemory::ResidentBytes()) / (1024.0 * 1024.0);
+                std::printf("%s  memory %.1f MB\n", Velkor::AutoplayLevels::Line(level).c_str(),
+                            megabytes);
                 std::fflush(stdout);
             }));
     }
