@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -19,6 +21,7 @@
 #include "game/assembly/ItemDragHandlerComponent.h"
 #include "game/autoplay/AutoplayBot.h"
 #include "game/autoplay/AutoplayScene.h"
+#include "game/framework/AssetError.h"
 #include "game/framework/Bootstrap.h"
 #include "game/framework/EventManager.h"
 #include "game/framework/GameData.h"
@@ -105,6 +108,40 @@ struct TutorialLevel {
 };
 
 bool Shown(const Image* image) { return TutorialHint::Shown(image); }
+
+TEST(TutorialsData, ABadFileStopsStartUpNamingTheField) {
+    std::ifstream in(std::string(GAME_ASSETS_DIR) + "/" + TutorialsData::kFile);
+    const std::string shipped((std::istreambuf_iterator<char>(in)), {});
+    ASSERT_NO_THROW((void)TutorialsData::Parse(shipped));
+    struct Case {
+        const char* from;
+        const char* to;
+        const char* field;
+    };
+    const Case cases[] = {
+        // A curve must be whole segments: anchor, handle, handle, anchor.
+        {"[[-2.6, -2.1], [-1.2, -2.6], [1.2, -2.6], [2.6, -2.1]]", "[[0, 0], [1, 1], [2, 2]]",
+         "drawing.curves[1].points"},
+        {"\"curves\": [", "\"curves\": [], \"old\": [", "drawing.curves"},
+        {"\"drawLineTime\": 2.0", "\"drawLineTime\": 0", "drawing.drawLineTime"},
+        {"\"timeToMoveToBall\": 0.9", "\"timeToMoveToBall\": -1", "assembly.timeToMoveToBall"},
+        {"\"hint\": \"Drag to fly!\"", "\"hint\": \"\"", "flight.hint"},
+        {"\"waitAfterInkOut\"", "\"waitAfterInkout\"", "restart.waitAfterInkOut"},
+    };
+    for (const Case& c : cases) {
+        std::string text = shipped;
+        const size_t at = text.find(c.from);
+        ASSERT_NE(at, std::string::npos) << c.from;
+        text.replace(at, std::string(c.from).size(), c.to);
+        try {
+            (void)TutorialsData::Parse(text);
+            ADD_FAILURE() << "accepted: " << c.to;
+        } catch (const AssetError& error) {
+            EXPECT_EQ(error.File(), TutorialsData::kFile);
+            EXPECT_EQ(error.Field(), c.field) << error.Problem();
+        }
+    }
+}
 
 TEST(TutorialPointer, StaysWholeOnScreenAndGoesToTheFarEdgeForATargetBehindTheCamera) {
     const glm::vec2 size(100, 60), screen(540, 960);
