@@ -19,6 +19,7 @@ constexpr int kHandPixels = 256;
 constexpr float kHandSize = 190.0f;               // canvas units
 constexpr glm::vec2 kBubbleSize{920.0f, 180.0f};  // canvas units, tail included
 constexpr int kHintFontSize = 46;
+constexpr glm::vec2 kFlightHandAt{-80.0f, 520.0f};  // canvas units above the bottom's middle
 constexpr const char* kRestartName = "Restart";
 
 // The hand on `pointer`, its pivot on the fingertip so that the tip lands on the point shown.
@@ -117,18 +118,30 @@ void TutorialsBuilder::Build(const TutorialsData& data, GameSceneParts& parts) {
     tutorials.assemblyHint = Hint(data.assemblyHint, P::kGreen, Icons::Gun(96));
     tutorials.restartHint = Hint(data.restartHint, P::kOrange, Icons::Restart(96));
     tutorials.flightHint = Hint(data.flightHint, P::kPurple, Icons::TopPropeller(96));
+    tutorials.restartButtonImage = RestartButtonImage(parts);
     if (DrawingUIScreen* drawing = parts.drawing.screen) {
-        DressPointer(drawing->TutorialPointerImage(), tutorials);
+        Image* hand = drawing->TutorialPointerImage();
+        DressPointer(hand, tutorials);
+        // Over everything of the screen: the hand also points at the menu and the restart button.
+        if (hand && drawing->screen) {
+            hand->transform().SetParent(&drawing->screen->transform(), true);
+            hand->transform().SetAsLastSibling();
+        }
         DressBubble(drawing->TutorialHelperTextImage());
     }
     if (GameUIScreen* battle = parts.flight.screen) {
-        // On the stick's knob, as a finger about to drag it.
-        DressPointer(battle->TutorialMovingPointerImage(), tutorials);
-        if (Image* hand = battle->TutorialMovingPointerImage())
-            hand->rectTransform().SetAnchoredPosition({60.0f, 40.0f});
+        // Below the hint, on the screen itself: the stick shows only where it is enabled, and
+        // a drag anywhere steers.
+        Image* hand = battle->TutorialMovingPointerImage();
+        DressPointer(hand, tutorials);
+        if (hand && battle->screen) {
+            hand->transform().SetParent(&battle->screen->transform(), false);
+            RectTransform& rect = hand->rectTransform();
+            rect.SetAnchors(kBottom, kBottom);
+            rect.SetAnchoredPosition(kFlightHandAt);
+        }
         DressBubble(battle->TutorialHelpTextImage());
     }
-    tutorials.restartButtonImage = RestartButtonImage(parts);
 }
 
 }  // namespace Velkor

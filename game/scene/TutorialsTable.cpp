@@ -40,8 +40,9 @@ void AddTutorialSystems(const BattleTables::LevelStates& states, const GameScene
     restart->restartButtonImage = tutorials.restartButtonImage;
     restart->timing = data.restart;
 
-    AddSystem<MovingTutorialSystem>(*states.game, "MovingTutorialSystem")->_helpTextSprite =
-        tutorials.flightHint;
+    auto* flight = AddSystem<MovingTutorialSystem>(*states.game, "MovingTutorialSystem");
+    flight->_helpTextSprite = tutorials.flightHint;
+    flight->dragSprite = tutorials.handPressed;
 }
 
 }  // namespace Velkor::TutorialsTable

@@ -1,5 +1,6 @@
 #include "game/tutorials/MovingTutorialSystem.h"
 
+#include "engine/anim/Tween.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 
@@ -14,7 +15,16 @@ void MovingTutorialSystem::OnInit() {
     HideSliders();
     if (wasFinished) return;
     TutorialHint::Show(screen->TutorialHelpTextImage(), _helpTextSprite);
-    TutorialHint::Show(screen->TutorialMovingPointerImage());
+    if (engine::ui::Image* hand = screen->TutorialMovingPointerImage()) {
+        TutorialHint::Show(hand);
+        // The hand drags to and fro, as the finger should.
+        if (dragSprite) hand->SetSprite(dragSprite);
+        engine::Transform& t = hand->transform();
+        engine::Tween::LocalPosition(t, t.LocalPosition() + glm::vec3(kDragReach, 0.0f, 0.0f),
+                                     kDragSeconds)
+            .SetLoops(-1, engine::LoopType::Yoyo)
+            .SetEase(engine::Ease::InOutSine);
+    }
 }
 
 void MovingTutorialSystem::OnUpdate() {
@@ -25,7 +35,10 @@ void MovingTutorialSystem::FinishTutorial() {
     wasFinished = true;
     if (!screen) return;
     TutorialHint::Hide(screen->TutorialHelpTextImage());
-    TutorialHint::Hide(screen->TutorialMovingPointerImage());
+    if (engine::ui::Image* hand = screen->TutorialMovingPointerImage()) {
+        engine::Tween::KillAll(&hand->transform());
+        TutorialHint::Hide(hand);
+    }
     HideSliders();
 }
 

@@ -9,7 +9,8 @@
 namespace Velkor {
 
 /// The flight hint on the battle screen: "drag to fly" with a hand on the stick until the first
-/// touch of the fight. The demonstration sliders stay hidden. Once per level.
+/// touch of the fight, the hand dragging to and fro. The demonstration sliders stay hidden.
+/// Once per level.
 class MovingTutorialSystem : public GameSystemWithScreen<GameUIScreen>,
                              public IIniting,
                              public IUpdating {
@@ -24,6 +25,11 @@ public:
 
     // Scene set-up.
     HintPicture _helpTextSprite;
+    engine::ui::SpriteRef dragSprite;  // the hand pressing, as it drags
+
+    /// How far and how long the hand's drag goes, in canvas units and seconds.
+    static constexpr float kDragReach = 160.0f;
+    static constexpr float kDragSeconds = 0.8f;
 
 private:
     void HideSliders();
