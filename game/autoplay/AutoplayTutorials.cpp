@@ -24,8 +24,10 @@ bool AutoplayTutorials::WatchingDemonstration() {
 }
 
 bool AutoplayTutorials::WatchingAssemblyHint() {
+    const auto* tutorial = Find<DrawingTutorialSystem>();
     const auto* hint = Find<AddingDetailsTutorialSystem>();
-    return hint && hint->ShowPointer() && hint->CountCircles() < 1;
+    return tutorial && tutorial->Demonstrating() && hint && hint->ShowPointer() &&
+           hint->CountCircles() < 1;
 }
 
 }  // namespace Velkor
