@@ -56,6 +56,7 @@ const char* kUsage = R"(Usage: game [options]
                       (the bot's too) to FILE, a small text file; runs on the simulated clock
   --replay FILE       play a recorded run again (headless or in a window), from its record
                       and options, with the player's data in memory; checks the state hash
+                      (with --screenshot: at full speed, the last frame written as a PNG)
   --hash              print a hash of the state at the end (bodies, machines, player record)
 )";
 
@@ -206,7 +207,7 @@ std::optional<int> Parse(int argc, char** argv, Options& o) {
     if (o.replay.Replaying()) {
         // A replay takes these from its file; given again they could only disagree with it.
         for (const char* fixed : {"--record", "--seed", "--scene", "--ads", "--autoplay",
-                                  "--levels", "--frames", "--save-dir", "--screenshot"}) {
+                                  "--levels", "--frames", "--save-dir"}) {
             if (o.given.count(fixed)) {
                 std::fprintf(stderr, "--replay takes no %s: the replay file fixes the run\n",
                              fixed);
