@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Api.h"
 #include "engine/input/InputModule.h"
@@ -19,6 +20,8 @@
 #include "game/battle/WaveVFXComponent.h"
 #include "game/scene/BattleViewData.h"
 #include "game/scene/SceneList.h"
+#include "game/shop/ApplyEquippedSkinsSystem.h"
+#include "game/shop/ShopCatalogue.h"
 
 namespace {
 
@@ -50,6 +53,8 @@ const char* kUsage = R"(Usage: game [options]
   --ads POLICY        who answers the simulated ads: watch (always watched to the end), close
                       (always closed early), none (no ad ready), player (the ad's close button);
                       player in a window, watch with --headless by default
+  --equip KEY         own and wear the skin KEY (a ball or pilot skin of assets/shop/) from the
+                      first level on, written into the player's record; may be repeated
 )";
 
 // --assets, else the GAME_ASSETS environment variable, else the assets of the source tree the
@@ -77,6 +82,7 @@ struct Options {
     int levels = 0;           // levels the bot plays before the run stops (0: no count)
     std::string exportWaves;  // a PNG file to write the wave texture into
     std::optional<Orvane::EAdsPolicy> ads;
+    std::vector<std::string> equip;  // skins owned and worn from the start
 };
 
 // Simulated seconds a level may last before the run gives it up as unfinished.
@@ -160,6 +166,10 @@ std::optional<int> Parse(int argc, char** argv, Options& o) {
                              policy);
                 return 2;
             }
+        } else if (arg == "--equip") {
+            const char* key = value("a skin's key");
+            if (!key) return 2;
+            o.equip.emplace_back(key);
         } else if (arg == "--scene") {
             const char* name = value("a scene name");
             if (!name) return 2;
@@ -254,6 +264,20 @@ private:
 
 }  // namespace
 
+// Each --equip key must name a skin of the catalogue; the level then starts wearing it.
+std::optional<int> EquipOnStart(const Options& o) {
+    if (o.equip.empty()) return std::nullopt;
+    const Velkor::ShopCatalogue catalogue = Velkor::ShopCatalogue::Load(AssetsFolder(o.assets));
+    for (const std::string& key : o.equip) {
+        if (!catalogue.FindItem(key)) {
+            std::fprintf(stderr, "--equip: no skin with key '%s'\n", key.c_str());
+            return 2;
+        }
+        Velkor::ApplyEquippedSkinsSystem::RequestEquipOnStart(key);
+    }
+    return std::nullopt;
+}
+
 int Run(int argc, char** argv) {
     Options o;
     if (auto code = Parse(argc, argv, o)) return *code;
@@ -286,6 +310,7 @@ int Run(int argc, char** argv) {
     // Nobody can press an ad's close button in a run without a window.
     engine.InstallModule(std::make_unique<Orvane::MediationSdk>(
         o.ads.value_or(o.app.headless ? Orvane::EAdsPolicy::Watch : Orvane::EAdsPolicy::Player)));
+    if (auto code = EquipOnStart(o)) return *code;
     scene.registration(engine.Scenes(), 0, AssetsFolder(o.assets));
     engine.LoadSceneNow(0);
     const int code = app->Run();

@@ -20,6 +20,7 @@
 #include "game/scene/SceneStartup.h"
 #include "game/scene/ScreensBuilder.h"
 #include "game/scene/ShootingBuilder.h"
+#include "game/scene/SkinsBuilder.h"
 
 namespace Velkor {
 
@@ -60,6 +61,7 @@ void Build(const GameSceneData& data) {
     RewardsBuilder::Build(data.rewards, parts);
     ResultBuilder::Build(data.resultPanels, parts);
     KeysBuilder::Build(data.keys, parts);
+    SkinsBuilder::Build(data.rewards.catalogue, parts);
     GameStateTable::Build(parts);
     SceneStartup::AddInstallersAndBootstrap(GameStateTable::StartUpOrder());
 }

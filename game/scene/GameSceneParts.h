@@ -12,6 +12,7 @@
 #include "game/scene/ResultBuilder.h"
 #include "game/scene/RewardsBuilder.h"
 #include "game/scene/ShootingBuilder.h"
+#include "game/scene/SkinsBuilder.h"
 
 namespace Velkor {
 
@@ -32,6 +33,7 @@ struct GameSceneParts {
     RewardsSceneParts rewards;
     ResultSceneParts result;
     KeysSceneParts keys;
+    SkinsSceneParts skins;
 };
 
 }  // namespace Velkor
