@@ -42,8 +42,8 @@ void HelmetOrnament(engine::Transform& root, const PilotSkinModel& look) {
         case S::Dome: break;
         case S::Crest:
             // A fin from the brow over the crown.
-            Part("Crest", root, engine::Mesh::CreateBox(), trim, {0, 0.7f, 0.05f},
-                 {0.08f, 0.16f, 0.5f});
+            Part("Crest", root, engine::Mesh::CreateCapsule(), trim, {0, 0.74f, 0.04f},
+                 {0.13f, 0.2f, 0.5f}, {90.0f, 0, 0});
             break;
         case S::Antenna:
             Part("Antenna", root, engine::Mesh::CreateCylinder(), trim, {0.12f, 0.8f, 0},
