@@ -194,16 +194,16 @@ TEST_F(BallImpostor, PatternsCoverPartOfTheBallAlike) {
         auto quad = Draw();
         ball->mesh = FineMeshBall();
         auto mesh = Draw();
-        int red = 0, green = 0, different = 0;
+        int covered = 0, red = 0, green = 0, different = 0;
         for (int y = 0; y < 128; ++y) {
             for (int x = 0; x < 128; ++x) {
                 const Color a = quad->GetPixel(x, y), b = mesh->GetPixel(x, y);
+                covered += a.b < 0.5f ? 1 : 0;  // not the blue background
                 red += a.r > 0.9f ? 1 : 0;
                 green += a.g > 0.9f ? 1 : 0;
                 different += glm::length(a - b) > 0.3f ? 1 : 0;
             }
         }
-        const int covered = red + green;
         EXPECT_GT(covered, 4000);
         if (pattern == P::None) {
             EXPECT_EQ(green, 0);
