@@ -101,11 +101,18 @@ TEST(SkinApplication, EquippedSkinsDressThePlayersSideOnlyAndFollowALaterEquip) 
         Velkor::CharacterComponent& pilot = *game->playerPlane->characterComponent;
         EXPECT_EQ(pilot.gameObject()->GetComponentsInChildren<engine::Animator>().size(), 1u);
         EXPECT_EQ(SuitOf(*game->playerPlane), PilotLook("pilot_ace").suit);
+        int enemyBalls = 0;
         for (const auto& enemy : game->enemiesPlanes()) {
-            if (enemy && enemy->characterComponent) {
+            if (!enemy) continue;
+            if (enemy->characterComponent) {
                 EXPECT_NE(SuitOf(*enemy), PilotLook("pilot_ace").suit);
             }
+            for (const auto& ball : enemy->ballsComponents) {
+                EXPECT_NE(MaterialOf(ball->gameObject()), ruby.get());
+                ++enemyBalls;
+            }
         }
+        EXPECT_GT(enemyBalls, 0);
 
         // Equipping in the shop re-applies at once: the pool, the bullets and the splash change,
         // and a ball taken from the pool afterwards wears the new skin too.
