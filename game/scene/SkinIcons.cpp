@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <map>
 #include <string>
 #include <utility>
@@ -25,9 +26,13 @@ glm::vec4 Shade(glm::vec4 c, float f) { return {glm::vec3(c) * f, c.a}; }
 
 std::string Key(const char* kind, std::initializer_list<glm::vec4> colors, int extra, int size) {
     std::string key = kind;
-    for (const glm::vec4& c : colors)
-        key += "/" + std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b);
-    return key + "/" + std::to_string(extra) + "/" + std::to_string(size);
+    char part[48];
+    for (const glm::vec4& c : colors) {
+        std::snprintf(part, sizeof part, "/%.3f,%.3f,%.3f", c.r, c.g, c.b);
+        key.append(part);
+    }
+    std::snprintf(part, sizeof part, "/%d/%d", extra, size);
+    return key.append(part);
 }
 
 SpriteRef Cached(const std::string& key, int size, const Layers& layers) {
