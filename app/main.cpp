@@ -7,6 +7,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "app/ReplaySession.h"
 #include "engine/core/Api.h"
@@ -23,6 +24,8 @@
 #include "game/battle/WaveVFXComponent.h"
 #include "game/scene/BattleViewData.h"
 #include "game/scene/SceneList.h"
+#include "game/shop/ApplyEquippedSkinsSystem.h"
+#include "game/shop/ShopCatalogue.h"
 
 namespace {
 
@@ -62,6 +65,8 @@ const char* kUsage = R"(Usage: game [options]
                       and options, with the player's data in memory; checks the state hash
                       (with --screenshot: at full speed, the last frame written as a PNG)
   --hash              print a hash of the state at the end (bodies, machines, player record)
+  --equip KEY         own and wear the skin KEY (a ball or pilot skin of assets/shop/) from the
+                      first level on, written into the player's record; may be repeated
 )";
 
 // --assets, else the GAME_ASSETS environment variable, else the assets of the source tree the
@@ -92,6 +97,7 @@ struct Options {
     bool startupTime = false;  // print the time to the first frame
     ReplaySession replay;
     std::set<std::string> given;  // every option on the command line
+    std::vector<std::string> equip;  // skins owned and worn from the start
 };
 
 // The program's start, as near as the program can see it: its static initialisation, after the
@@ -193,6 +199,10 @@ std::optional<int> Parse(int argc, char** argv, Options& o) {
             (arg == "--record" ? o.replay.recordFile : o.replay.replayFile) = file;
         } else if (arg == "--hash") {
             o.replay.printHash = true;
+        } else if (arg == "--equip") {
+            const char* key = value("a skin's key");
+            if (!key) return 2;
+            o.equip.emplace_back(key);
         } else if (arg == "--scene") {
             const char* name = value("a scene name");
             if (!name) return 2;
@@ -348,6 +358,20 @@ private:
 
 }  // namespace
 
+// Each --equip key must name a skin of the catalogue; the level then starts wearing it.
+std::optional<int> EquipOnStart(const Options& o) {
+    if (o.equip.empty()) return std::nullopt;
+    const Velkor::ShopCatalogue catalogue = Velkor::ShopCatalogue::Load(AssetsFolder(o.assets));
+    for (const std::string& key : o.equip) {
+        if (!catalogue.FindItem(key)) {
+            std::fprintf(stderr, "--equip: no skin with key '%s'\n", key.c_str());
+            return 2;
+        }
+        Velkor::ApplyEquippedSkinsSystem::RequestEquipOnStart(key);
+    }
+    return std::nullopt;
+}
+
 int Run(int argc, char** argv) {
     Options o;
     if (auto code = Parse(argc, argv, o)) return *code;
@@ -392,6 +416,7 @@ int Run(int argc, char** argv) {
     if (o.levels > 0) levels.Watch(engine, o.levels);
     // Nobody can press an ad's close button in a run without a window.
     engine.InstallModule(std::make_unique<Orvane::MediationSdk>(AdsPolicy(o)));
+    if (auto code = EquipOnStart(o)) return *code;
     if (auto code = o.replay.Start(engine, recorded)) return *code;
     scene.registration(engine.Scenes(), 0, AssetsFolder(o.assets));
     engine.LoadSceneNow(0);

@@ -21,6 +21,7 @@
 #include "game/scene/ScreensBuilder.h"
 #include "game/scene/ShootingBuilder.h"
 #include "game/scene/TutorialsBuilder.h"
+#include "game/scene/SkinsBuilder.h"
 
 namespace Velkor {
 
@@ -63,6 +64,7 @@ void Build(const GameSceneData& data) {
     ResultBuilder::Build(data.resultPanels, parts);
     KeysBuilder::Build(data.keys, parts);
     TutorialsBuilder::Build(data.tutorials, parts);
+    SkinsBuilder::Build(data.rewards.catalogue, parts);
     GameStateTable::Build(parts);
     SceneStartup::AddInstallersAndBootstrap(GameStateTable::StartUpOrder());
 }

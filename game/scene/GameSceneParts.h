@@ -13,6 +13,7 @@
 #include "game/scene/RewardsBuilder.h"
 #include "game/scene/ShootingBuilder.h"
 #include "game/scene/TutorialsBuilder.h"
+#include "game/scene/SkinsBuilder.h"
 
 namespace Velkor {
 
@@ -34,6 +35,7 @@ struct GameSceneParts {
     ResultSceneParts result;
     KeysSceneParts keys;
     TutorialsSceneParts tutorials;
+    SkinsSceneParts skins;
 };
 
 }  // namespace Velkor

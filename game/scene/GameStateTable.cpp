@@ -19,6 +19,7 @@
 #include "game/scene/RewardsTable.h"
 #include "game/scene/SceneStartup.h"
 #include "game/scene/TutorialsTable.h"
+#include "game/scene/SkinsTable.h"
 
 namespace Velkor {
 
@@ -122,6 +123,7 @@ void GameStateTable::Build(const GameSceneParts& parts) {
     AdsTable::AddAdsSystems(*level.drawing);
     RewardsTable::AddRewardSystems(*level.drawing, parts);
     TutorialsTable::AddTutorialSystems(level, parts);
+    SkinsTable::AddSkinSystems(*level.drawing, parts);
 }
 
 }  // namespace Velkor
