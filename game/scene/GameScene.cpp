@@ -15,6 +15,7 @@
 #include "game/scene/KeysBuilder.h"
 #include "game/scene/MachinesBuilder.h"
 #include "game/scene/MatchStartBuilder.h"
+#include "game/scene/MissionsBuilder.h"
 #include "game/scene/ResultBuilder.h"
 #include "game/scene/RewardsBuilder.h"
 #include "game/scene/SceneStartup.h"
@@ -39,6 +40,7 @@ struct GameSceneData {
     RewardsData rewards;  // read at start-up so that a bad catalogue stops it
     ResultPanelsData resultPanels;
     KeysData keys;
+    MissionsData missions;
 };
 
 void Build(const GameSceneData& data) {
@@ -60,6 +62,7 @@ void Build(const GameSceneData& data) {
     RewardsBuilder::Build(data.rewards, parts);
     ResultBuilder::Build(data.resultPanels, parts);
     KeysBuilder::Build(data.keys, parts);
+    MissionsBuilder::Build(data.missions, parts);
     GameStateTable::Build(parts);
     SceneStartup::AddInstallersAndBootstrap(GameStateTable::StartUpOrder());
 }
@@ -74,7 +77,8 @@ void RegisterGameScene(engine::SceneManager& scenes, int buildIndex,
                       FlightData::Load(assetsFolder), MatchStartData::Load(assetsFolder),
                       ShootingData::Load(assetsFolder), BattleViewData::Load(assetsFolder),
                       AdsData::Load(assetsFolder), RewardsData::Load(assetsFolder),
-                      ResultPanelsData::Load(assetsFolder), KeysData::Load(assetsFolder)});
+                      ResultPanelsData::Load(assetsFolder), KeysData::Load(assetsFolder),
+                      MissionsData::Load(assetsFolder)});
     scenes.Register(buildIndex, [data](engine::Scene&) { Build(*data); });
 }
 

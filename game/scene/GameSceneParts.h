@@ -9,6 +9,7 @@
 #include "game/scene/FlightBuilder.h"
 #include "game/scene/KeysBuilder.h"
 #include "game/scene/MatchStartBuilder.h"
+#include "game/scene/MissionsBuilder.h"
 #include "game/scene/ResultBuilder.h"
 #include "game/scene/RewardsBuilder.h"
 #include "game/scene/ShootingBuilder.h"
@@ -32,6 +33,7 @@ struct GameSceneParts {
     RewardsSceneParts rewards;
     ResultSceneParts result;
     KeysSceneParts keys;
+    MissionsSceneParts missions;
 };
 
 }  // namespace Velkor

@@ -16,6 +16,7 @@
 #include "game/scene/AdsTable.h"
 #include "game/scene/BattleTables.h"
 #include "game/scene/LevelTitleSystem.h"
+#include "game/scene/MissionsTable.h"
 #include "game/scene/RewardsTable.h"
 #include "game/scene/SceneStartup.h"
 
@@ -120,6 +121,7 @@ void GameStateTable::Build(const GameSceneParts& parts) {
     AddBattleSystems(level, parts);
     AdsTable::AddAdsSystems(*level.drawing);
     RewardsTable::AddRewardSystems(*level.drawing, parts);
+    MissionsTable::AddMissionSystems(*level.drawing, parts);
 }
 
 }  // namespace Velkor

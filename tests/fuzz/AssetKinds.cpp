@@ -23,6 +23,7 @@
 #include "game/scene/EnvironmentData.h"
 #include "game/scene/FlightData.h"
 #include "game/scene/KeysData.h"
+#include "game/scene/MissionsData.h"
 #include "game/scene/ShootingData.h"
 #include "game/shop/ShopCatalogue.h"
 
@@ -182,6 +183,11 @@ void LoadAdsConstants(std::string_view text) {
                          [&] { return Orvane::OrvaneCustomConstants::Parse(text); });
 }
 
+void LoadMissions(std::string_view text) {
+    ExpectOnlyAssetError({Velkor::MissionsData::kFile},
+                         [&] { return Velkor::MissionsData::Parse(text); });
+}
+
 const AssetKind kKinds[] = {
     {"effects", LoadEffect},
     {"hull", LoadHull},
@@ -201,6 +207,7 @@ const AssetKind kKinds[] = {
     {"daily_missions", LoadDailyMissions},
     {"ads_settings", LoadAdsSettings},
     {"ads_constants", LoadAdsConstants},
+    {"missions", LoadMissions},
 };
 
 }  // namespace
