@@ -45,8 +45,9 @@ MissionRowView BuildRow(engine::Transform* panel, int index) {
         picture, MissionPictures::OfType(EDailtyMissionType::PopBalls, kPictureSize), P::kWhite);
     row.picture->SetPreserveAspect(true);
 
-    RectTransform* text = Place("Description", T(root), kTopLeft, kTopLeft, {236, -30}, {430, 100});
-    row.description = AddText(text, "", 44, P::kInk, Anchor::MiddleLeft, true);
+    // Two lines fit above the bar.
+    RectTransform* text = Place("Description", T(root), kTopLeft, kTopLeft, {236, -18}, {436, 116});
+    row.description = AddText(text, "", 40, P::kInk, Anchor::MiddleLeft, true);
     row.progressBar = BarSlider("Progress", T(root), kBottomLeft, kBottomLeft, {236, 40}, {420, 64},
                                 P::kGreen, 0.0f);
     row.progressBar->SetInteractable(false);
