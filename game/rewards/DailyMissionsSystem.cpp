@@ -69,9 +69,13 @@ void DailyMissionsSystem::Renew(TimePoint now) {
     dailyInfo->CurrentMissions.clear();
     dailyInfo->LastDailyMissionsUpdateDateTimeString = FormatUtc(now);
     const std::vector<DailyMission>& definitions = dailyMissionsDB->GetElements();
+    // Drawn from the moment of the renewal, not from the game's random numbers: a new set must
+    // not change what a seeded level does.
+    engine::RandomSource draw(static_cast<std::uint64_t>(
+        std::chrono::duration_cast<std::chrono::seconds>(now.time_since_epoch()).count()));
     for (int i = 0; i < concurrentActiveMissionsCnt && !definitions.empty(); ++i) {
-        const DailyMission& definition = definitions[static_cast<size_t>(
-            engine::Random::Range(0, static_cast<int>(definitions.size())))];
+        const DailyMission& definition =
+            definitions[static_cast<size_t>(draw.Range(0, static_cast<int>(definitions.size())))];
         auto mission = activeMissionsCreatorFactory.CreateActiveMission(
             definition, Events(), shopItemDBs, 0, AdditiveOf(definition), *dailyMissionsDB);
         if (mission) dailyInfo->CurrentMissions.push_back(std::move(*mission));

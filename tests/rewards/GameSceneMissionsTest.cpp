@@ -63,6 +63,25 @@ TEST(GameSceneMissions, TheBotClaimsAFinishedMissionThroughTheMissionScreen) {
     auto* missions = Velkor::Bootstrap::GetSystem<Velkor::DailyMissionsSystem>();
     auto* screen = Velkor::Bootstrap::GetSystem<Velkor::MissionScreenSystem>();
     ASSERT_EQ(missions->ClaimableCount(), 1);
+    EXPECT_TRUE(screen->view.readyBadge->ActiveInHierarchy());
+    EXPECT_EQ(screen->view.readyCount->GetText(), "1");
+
+    // What the screen shows of each mission: the done one offers its claim, the other its reward.
+    screen->Open();
+    e.Frame();
+    const Velkor::MissionRowView& done = screen->view.rows[0];
+    const Velkor::MissionRowView& going = screen->view.rows[1];
+    EXPECT_EQ(done.description->GetText(), "Pop 30 balls");
+    EXPECT_EQ(done.progressText->GetText(), "30/30");
+    EXPECT_TRUE(done.claim->ActiveInHierarchy());
+    EXPECT_FALSE(done.reward->ActiveInHierarchy());
+    EXPECT_EQ(going.progressText->GetText(), "1/3");
+    EXPECT_FLOAT_EQ(going.progressBar->Value(), 1.0f / 3.0f);
+    EXPECT_FALSE(going.claim->ActiveInHierarchy());
+    EXPECT_EQ(going.rewardText->GetText(), "150");
+    EXPECT_FALSE(screen->view.rows[2].root->ActiveInHierarchy()) << "a set of two shows two rows";
+    EXPECT_EQ(screen->view.balanceText->GetText(), "40");
+    screen->Close();
     const auto game = CurrentGame();
     ASSERT_TRUE(game);
     bool opened = false, canDrawWhileOpen = false;
