@@ -5,7 +5,7 @@
 
 #include "engine/core/Api.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/RectTransform.h"
+#include "game/autoplay/AutoplayScene.h"
 #include "game/rewards/MissionScreenSystem.h"
 
 namespace Velkor {
@@ -16,13 +16,8 @@ namespace {
 std::optional<glm::vec2> ShownButton(std::string_view name, const engine::Transform* under) {
     for (auto* button : engine::FindObjectsOfType<engine::ui::Button>()) {
         if (button->gameObject()->Name() != name) continue;
-        if (!button->gameObject()->ActiveInHierarchy() || !button->Interactable()) continue;
         if (under && !button->transform().IsChildOf(under)) continue;
-        auto* rect = button->GetComponent<engine::ui::RectTransform>();
-        if (!rect) continue;
-        glm::vec2 min, max;
-        rect->WorldBounds(min, max);
-        return (min + max) * 0.5f;
+        if (auto point = AutoplayScene::PressPoint(*button)) return point;
     }
     return std::nullopt;
 }

@@ -53,24 +53,18 @@ std::string Db(const char* dbKey, const char* item) {
 const DailyMissionsSystem::TimePoint kRenewedAt =
     *DailyMissionsSystem::ParseUtc("2026-12-24T08:00:00Z");
 
-class TestDailyMissions : public DailyMissionsSystem {
+// A system given the records a scene's start-up would inject.
+template <class System>
+class Injected : public System {
 public:
     void Give(std::shared_ptr<Velkor::PlayerData> p, std::shared_ptr<Velkor::GameData> g) {
-        player = std::move(p);
-        game = std::move(g);
+        this->player = std::move(p);
+        this->game = std::move(g);
     }
 };
-class TestHooks : public Velkor::MissionHooksSystem {
-public:
-    void Give(std::shared_ptr<Velkor::GameData> g) { game = std::move(g); }
-};
-class TestRewardGetter : public Velkor::RewardGetterSystem {
-public:
-    void Give(std::shared_ptr<Velkor::PlayerData> p, std::shared_ptr<Velkor::GameData> g) {
-        player = std::move(p);
-        game = std::move(g);
-    }
-};
+using TestDailyMissions = Injected<DailyMissionsSystem>;
+using TestHooks = Injected<Velkor::MissionHooksSystem>;
+using TestRewardGetter = Injected<Velkor::RewardGetterSystem>;
 
 class DailyMissionsTest : public ::testing::Test {
 protected:
@@ -347,7 +341,7 @@ protected:
     MissionHooksTest() {
         engine::GameObject::Create("EventManager")->AddComponent<Velkor::EventManager>();
         hooks = engine::GameObject::Create("Hooks")->AddComponent<TestHooks>();
-        hooks->Give(game);
+        hooks->Give(nullptr, game);
         hooks->OnInit();
         Velkor::MissionHooksSystem::ResetPlayTime();
         Velkor::DailyMissionsEvents& events = game->DailyMissionEvents;
@@ -396,7 +390,7 @@ TEST_F(MissionHooksTest, PlayTimeCountsWholeMinutesAndCarriesTheRestOver) {
     // The next scene load's hooks go on from the seconds already played: 59 s more make a minute.
     engine::Destroy(hooks->gameObject());
     auto* next = engine::GameObject::Create("Hooks")->AddComponent<TestHooks>();
-    next->Give(game);
+    next->Give(nullptr, game);
     engine.RunFrames(236);
     EXPECT_EQ(minutes, 2);
 }
