@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <string>
 
 #include "engine/core/Time.h"
@@ -27,14 +28,17 @@ std::string RewardLabel(const MissionReward& reward) {
 
 void MissionScreenSystem::OnInit() {
     if (!missions) missions = Bootstrap::GetSystem<DailyMissionsSystem>();
-    if (view.openButton) view.openButton->onClick().AddListener([this] { Open(); });
-    if (view.closeButton) view.closeButton->onClick().AddListener([this] { Close(); });
-    for (size_t i = 0; i < view.rows.size(); ++i) {
-        if (view.rows[i].claimButton)
-            view.rows[i].claimButton->onClick().AddListener([this, i] { Claim(i); });
-    }
+    // The screen's own buttons: a second entry must not answer a press twice.
+    auto listen = [](engine::ui::Button* button, std::function<void()> action) {
+        if (!button) return;
+        button->onClick().RemoveAllListeners();
+        button->onClick().AddListener(std::move(action));
+    };
+    listen(view.openButton.get(), [this] { Open(); });
+    listen(view.closeButton.get(), [this] { Close(); });
+    for (size_t i = 0; i < view.rows.size(); ++i)
+        listen(view.rows[i].claimButton.get(), [this, i] { Claim(i); });
     SetShown(view.panel, false);
-    shownBalance = static_cast<float>(player->Currencies.money());
     Refresh();
 }
 
@@ -69,7 +73,6 @@ void MissionScreenSystem::Claim(size_t row) {
                                      view.balanceIcon->Position());
         // The balance holds the coins already; the label waits for them to land.
         countFrom = static_cast<float>(before);
-        shownBalance = countFrom;
         claimedAt = engine::Time::RealtimeSinceStartup();
     }
     Refresh();
@@ -121,15 +124,14 @@ void MissionScreenSystem::ShowRow(MissionRowView& row, const ActiveMission& miss
 
 void MissionScreenSystem::ShowBalance() {
     const float real = static_cast<float>(player->Currencies.money());
+    float shown = real;
     if (claimedAt >= 0.0f) {
         const float since = engine::Time::RealtimeSinceStartup() - claimedAt - kCoinsFlightSeconds;
         const float t = std::clamp(since / kCountUpSeconds, 0.0f, 1.0f);
-        shownBalance = countFrom + (real - countFrom) * t;
+        shown = countFrom + (real - countFrom) * t;
         if (t >= 1.0f) claimedAt = -1.0f;
-    } else {
-        shownBalance = real;
     }
-    if (view.balanceText) view.balanceText->SetText(std::to_string(static_cast<int>(shownBalance)));
+    if (view.balanceText) view.balanceText->SetText(std::to_string(static_cast<int>(shown)));
 }
 
 void MissionScreenSystem::ShowRenewal() {
@@ -140,7 +142,11 @@ void MissionScreenSystem::ShowRenewal() {
         return;
     }
     using namespace std::chrono;
-    const auto left = std::max(minutes(0), duration_cast<minutes>(*next - missions->clock()));
+    const auto left = duration_cast<minutes>(*next - missions->clock());
+    if (left.count() <= 0) {
+        view.renewalText->SetText("New missions with the next level");
+        return;
+    }
     view.renewalText->SetText("New missions in " + std::to_string(left.count() / 60) + "h " +
                               std::to_string(left.count() % 60) + "m");
 }

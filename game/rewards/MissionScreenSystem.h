@@ -42,8 +42,7 @@ private:
     void ShowRenewal();
 
     bool canDrawBefore = true;
-    // The balance as shown: it waits for the coins of a claim, then counts up to the real one.
-    float shownBalance = 0.0f;
+    // The balance as shown waits for the coins of a claim, then counts up from this to the real.
     float countFrom = 0.0f;
     float claimedAt = -1.0f;  // real time of the last claim, -1 for none
 };
