@@ -96,7 +96,7 @@ struct Options {
     std::optional<Orvane::EAdsPolicy> ads;
     bool startupTime = false;  // print the time to the first frame
     ReplaySession replay;
-    std::set<std::string> given;  // every option on the command line
+    std::set<std::string> given;     // every option on the command line
     std::vector<std::string> equip;  // skins owned and worn from the start
 };
 

@@ -55,7 +55,7 @@ std::vector<engine::PointerEvent> AutoplayBot::Collect(std::uint64_t frame) {
 
 void AutoplayBot::Decide(std::uint64_t frame) {
     switch (step_) {
-        case Step::WaitForLevel: WaitForLevel(); break;
+        case Step::WaitForLevel: WaitForLevel(frame); break;
         case Step::Draw: Draw(frame); break;
         case Step::WaitForBalls: WaitForBalls(frame); break;
         case Step::CheckMarkers: CheckMarkers(); break;
@@ -85,8 +85,10 @@ float AutoplayBot::BallSize() const { return scene_.BallSize(settings_.fallbackB
 
 // ---- Drawing the hull ----
 
-void AutoplayBot::WaitForLevel() {
+void AutoplayBot::WaitForLevel(std::uint64_t frame) {
     if (!scene_.Ready() || AutoplayTutorials::WatchingDemonstration()) return;
+    // Between levels: claim what the daily missions have ready.
+    if (!missions_.Visit(frame, script_)) return;
     level_ = AutoplayScene::PlayerPlane();
     PlanStrokes();
     step_ = Step::Draw;

@@ -15,13 +15,14 @@
 #include "game/scene/KeysBuilder.h"
 #include "game/scene/MachinesBuilder.h"
 #include "game/scene/MatchStartBuilder.h"
+#include "game/scene/MissionsBuilder.h"
 #include "game/scene/ResultBuilder.h"
 #include "game/scene/RewardsBuilder.h"
 #include "game/scene/SceneStartup.h"
 #include "game/scene/ScreensBuilder.h"
 #include "game/scene/ShootingBuilder.h"
-#include "game/scene/TutorialsBuilder.h"
 #include "game/scene/SkinsBuilder.h"
+#include "game/scene/TutorialsBuilder.h"
 
 namespace Velkor {
 
@@ -42,6 +43,7 @@ struct GameSceneData {
     ResultPanelsData resultPanels;
     KeysData keys;
     TutorialsData tutorials;
+    MissionsData missions;
 };
 
 void Build(const GameSceneData& data) {
@@ -65,6 +67,7 @@ void Build(const GameSceneData& data) {
     KeysBuilder::Build(data.keys, parts);
     TutorialsBuilder::Build(data.tutorials, parts);
     SkinsBuilder::Build(data.rewards.catalogue, parts);
+    MissionsBuilder::Build(data.missions, parts);
     GameStateTable::Build(parts);
     SceneStartup::AddInstallersAndBootstrap(GameStateTable::StartUpOrder());
 }
@@ -80,7 +83,7 @@ void RegisterGameScene(engine::SceneManager& scenes, int buildIndex,
                       ShootingData::Load(assetsFolder), BattleViewData::Load(assetsFolder),
                       AdsData::Load(assetsFolder), RewardsData::Load(assetsFolder),
                       ResultPanelsData::Load(assetsFolder), KeysData::Load(assetsFolder),
-                      TutorialsData::Load(assetsFolder)});
+                      TutorialsData::Load(assetsFolder), MissionsData::Load(assetsFolder)});
     scenes.Register(buildIndex, [data](engine::Scene&) { Build(*data); });
 }
 

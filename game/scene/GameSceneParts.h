@@ -9,6 +9,7 @@
 #include "game/scene/FlightBuilder.h"
 #include "game/scene/KeysBuilder.h"
 #include "game/scene/MatchStartBuilder.h"
+#include "game/scene/MissionsBuilder.h"
 #include "game/scene/ResultBuilder.h"
 #include "game/scene/RewardsBuilder.h"
 #include "game/scene/ShootingBuilder.h"
@@ -36,6 +37,7 @@ struct GameSceneParts {
     KeysSceneParts keys;
     TutorialsSceneParts tutorials;
     SkinsSceneParts skins;
+    MissionsSceneParts missions;
 };
 
 }  // namespace Velkor

@@ -16,6 +16,7 @@
 #include "game/scene/AdsTable.h"
 #include "game/scene/BattleTables.h"
 #include "game/scene/LevelTitleSystem.h"
+#include "game/scene/MissionsTable.h"
 #include "game/scene/RewardsTable.h"
 #include "game/scene/SceneStartup.h"
 #include "game/scene/TutorialsTable.h"
@@ -124,6 +125,7 @@ void GameStateTable::Build(const GameSceneParts& parts) {
     RewardsTable::AddRewardSystems(*level.drawing, parts);
     TutorialsTable::AddTutorialSystems(level, parts);
     SkinsTable::AddSkinSystems(*level.drawing, parts);
+    MissionsTable::AddMissionSystems(*level.drawing, parts);
 }
 
 }  // namespace Velkor

@@ -24,6 +24,7 @@
 #include "game/scene/EnvironmentData.h"
 #include "game/scene/FlightData.h"
 #include "game/scene/KeysData.h"
+#include "game/scene/MissionsData.h"
 #include "game/scene/ShootingData.h"
 #include "game/scene/TutorialsData.h"
 #include "game/shop/ShopCatalogue.h"
@@ -203,6 +204,11 @@ void LoadAdsConstants(std::string_view text) {
                          [&] { return Orvane::OrvaneCustomConstants::Parse(text); });
 }
 
+void LoadMissions(std::string_view text) {
+    ExpectOnlyAssetError({Velkor::MissionsData::kFile},
+                         [&] { return Velkor::MissionsData::Parse(text); });
+}
+
 const AssetKind kKinds[] = {
     {"effects", LoadEffect},
     {"hull", LoadHull},
@@ -223,6 +229,7 @@ const AssetKind kKinds[] = {
     {"daily_missions", LoadDailyMissions},
     {"ads_settings", LoadAdsSettings},
     {"ads_constants", LoadAdsConstants},
+    {"missions", LoadMissions},
 };
 
 }  // namespace
