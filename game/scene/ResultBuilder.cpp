@@ -4,6 +4,7 @@
 #include "game/rewards/CompositePanel.h"
 #include "game/rewards/IncreaseRewardCompositeUI.h"
 #include "game/rewards/SkinCompositePanel.h"
+#include "game/scene/ChestPanelLayout.h"
 #include "game/scene/GameSceneParts.h"
 #include "game/scene/ScreenIcons.h"
 #include "game/scene/SkinPictures.h"
@@ -149,6 +150,7 @@ void ResultBuilder::Build(const ResultPanelsData& data, GameSceneParts& parts) {
     // The chain shows its panels in this order: the claim pays what the panels before it banked.
     AddMultiplierPanel(win, data.multiplier, parts.templates);
     AddSkinPanel(win, *parts.rewards.data, data.skinFillSeconds);
+    ChestPanelLayout::Add(win, data.chests, *parts.rewards.data);
     AddClaimPanel(win, *parts.rewards.data);
     win->gameObject()->AddComponent<CompositePanel>();
 }
