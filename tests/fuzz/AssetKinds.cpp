@@ -18,6 +18,7 @@
 #include "game/rewards/DailyMissionsDB.h"
 #include "game/scene/AssemblyData.h"
 #include "game/scene/BattleViewData.h"
+#include "game/scene/ChestPanelData.h"
 #include "game/scene/DetailsData.h"
 #include "game/scene/DrawingSurfaceData.h"
 #include "game/scene/EnvironmentData.h"
@@ -132,6 +133,11 @@ void LoadKeys(std::string_view text) {
     ExpectOnlyAssetError({Velkor::KeysData::kFile}, [&] { return Velkor::KeysData::Parse(text); });
 }
 
+void LoadChests(std::string_view text) {
+    ExpectOnlyAssetError({Velkor::ChestPanelData::kFile},
+                         [&] { return Velkor::ChestPanelData::Parse(text); });
+}
+
 void LoadWeapons(std::string_view text) {
     static const std::string outcome = Shipped(Velkor::ShootingData::kOutcomeFile);
     ExpectOnlyAssetError({Velkor::ShootingData::kWeaponsFile},
@@ -194,6 +200,7 @@ const AssetKind kKinds[] = {
     {"flight", LoadFlight},
     {"battle_view", LoadBattleView},
     {"keys", LoadKeys},
+    {"chests", LoadChests},
     {"weapons", LoadWeapons},
     {"outcome", LoadOutcome},
     {"ball_skins", LoadBallSkins},
