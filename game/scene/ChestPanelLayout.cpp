@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
 #include "game/scene/ChestPictures.h"
 #include "game/scene/ScreenIcons.h"
@@ -15,7 +16,7 @@ namespace {
 constexpr float kCell = 200.0f;  // a chest's square, canvas units
 constexpr float kGap = 24.0f;
 constexpr float kKeySize = 96.0f;
-constexpr int kContentPicture = 120;  // coins or a skin shown over an open chest
+constexpr int kContentPicture = 104;  // coins or a skin shown over an open chest
 
 const glm::vec4 kCellFace{0.93f, 0.95f, 1.0f, 1.0f};
 const glm::vec4 kCellOpen{1.0f, 0.95f, 0.8f, 1.0f};
@@ -55,19 +56,17 @@ engine::GameObject* Contents(const char* name, engine::Transform* cell, bool wit
                              Image** picture, Text** amount) {
     RectTransform* panel = Fill(name, cell);
     AddImage(Fill("Back", T(panel), 6), SpriteFactory::RoundedRect(30), kCellOpen);
-    IconImage(T(panel), kCentre, kCentre, {0, -6}, 186, ChestPictures::Open(186));
+    // The opened chest sits low; what it held floats above its thrown-back lid.
+    IconImage(T(panel), kCentre, kCentre, {0, -26}, 150, ChestPictures::Open(150));
     RectTransform* shown =
-        Place("Picture", T(panel), kCentre, kCentre, {0, withAmount ? 34.0f : 22.0f},
-              {kContentPicture, kContentPicture});
+        Place("Picture", T(panel), kCentre, kCentre, {0, 34}, {kContentPicture, kContentPicture});
     *picture = AddImage(shown, nullptr, P::kWhite);
     (*picture)->SetPreserveAspect(true);
-    if (withAmount) {
-        RectTransform* label = Place("Amount", T(panel), kBottom, kBottom, {0, 4}, {190, 70});
-        *amount = AddText(label, "", 54, P::kWhite, Anchor::MiddleCenter, true, P::kOrangeEdge);
-    } else {
-        Label(T(Place("New", T(panel), kBottom, kBottom, {0, 4}, {190, 60})), "NEW!", 46, P::kWhite,
-              true, Anchor::MiddleCenter, P::kPurpleEdge);
-    }
+    RectTransform* label = Place("Label", T(panel), kBottom, kBottom, {0, 2}, {190, 64});
+    if (withAmount)
+        *amount = AddText(label, "", 52, P::kWhite, Anchor::MiddleCenter, true, P::kOrangeEdge);
+    else
+        Label(T(label), "NEW!", 44, P::kWhite, true, Anchor::MiddleCenter, P::kPurpleEdge);
     return panel->gameObject();
 }
 
@@ -114,7 +113,7 @@ engine::ui::Button* TextButton(const char* name, engine::Transform* parent, glm:
 void AddButtons(ChestCompositePanel& panel, engine::Transform* root, int keysForVideo) {
     panel.claimExtraKeysBtn = ChunkyButton(
         "ClaimKeys", root, kBottom, kBottom, {0, 250}, {720, 150}, P::kGreen, P::kGreenEdge,
-        "+" + std::to_string(keysForVideo) + " KEYS", 68, Icons::Video(100));
+        engine::Format("+{0} KEYS", keysForVideo), 68, Icons::Video(100));
     // A soft glow behind the claim button, shown with it.
     RectTransform* shadow = Place("ClaimKeysGlow", root, kBottom, kBottom, {0, 235}, {800, 190});
     AddImage(shadow, SpriteFactory::RoundedRect(80), glm::vec4(1.0f, 0.95f, 0.6f, 0.35f));

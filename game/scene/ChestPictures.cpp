@@ -84,7 +84,7 @@ Layers ClosedLayers(float s) {
 Layers OpenLayers(float s) {
     Layers layers;
     // A warm glow from inside, then the lid thrown back: its inner face seen from the front.
-    layers.push_back({[s](glm::vec2 p) { return Circle(p, glm::vec2(0.5f, 0.62f) * s, 0.47f * s); },
+    layers.push_back({[s](glm::vec2 p) { return Circle(p, glm::vec2(0.5f, 0.58f) * s, 0.41f * s); },
                       {1.0f, 0.93f, 0.55f, 0.35f}});
     layers.push_back({Rect(s, {0.5f, 0.75f}, {0.41f, 0.15f}, 0.07f), kOutline});
     layers.push_back({Rect(s, {0.5f, 0.755f}, {0.38f, 0.12f}, 0.05f), kWoodDark});
