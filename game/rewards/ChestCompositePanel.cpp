@@ -69,7 +69,10 @@ engine::Routine ChestCompositePanel::nextOneFrameLater(CompositePanel& top) {
 
 std::vector<ChestCompositePanel::ChestRewardData> ChestCompositePanel::CreateChestDatas() {
     std::vector<ChestRewardData> list;
-    if (!dailyMissionDB) return list;
+    if (!dailyMissionDB) {
+        engine::Log::Error("The chest panel has no missions database: its chests hold nothing");
+        return list;
+    }
     for (size_t i = 0; i < chestObjects.size(); ++i) {
         // Drawn for every chest, skin chests included, so the grid's draws do not depend on them.
         const int gold = engine::Random::Range(minGold, maxGold);

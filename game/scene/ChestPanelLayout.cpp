@@ -102,14 +102,6 @@ void AddGrid(engine::Transform* card, const ChestPanelData& data) {
     for (int i = 0; i < data.chests; ++i) AddChest(T(grid), i, data.columns, rows);
 }
 
-engine::ui::Button* TextButton(const char* name, engine::Transform* parent, glm::vec2 position,
-                               const char* text) {
-    RectTransform* rect = Place(name, parent, kBottom, kBottom, position, {500, 90});
-    AddImage(rect, nullptr, glm::vec4(0.0f), true);  // takes the finger, draws nothing
-    Label(T(rect), text, 48, glm::vec4(1, 1, 1, 0.95f), true);
-    return rect->gameObject()->AddComponent<engine::ui::Button>();
-}
-
 void AddButtons(ChestCompositePanel& panel, engine::Transform* root, int keysForVideo) {
     panel.claimExtraKeysBtn = ChunkyButton(
         "ClaimKeys", root, kBottom, kBottom, {0, 250}, {720, 150}, P::kGreen, P::kGreenEdge,

@@ -28,14 +28,6 @@ RectTransform* ChainPanel(const char* name, engine::Transform* win, const char* 
     return panel;
 }
 
-engine::ui::Button* TextButton(const char* name, engine::Transform* parent, glm::vec2 position,
-                               const char* text) {
-    RectTransform* rect = Place(name, parent, kBottom, kBottom, position, {500, 90});
-    AddImage(rect, nullptr, glm::vec4(0.0f), true);  // takes the finger, draws nothing
-    Label(T(rect), text, 48, glm::vec4(1, 1, 1, 0.95f), true);
-    return rect->gameObject()->AddComponent<engine::ui::Button>();
-}
-
 // A zone's label, copied for every zone of the fan.
 engine::GameObject* ZoneLabelTemplate(engine::Transform* templates) {
     RectTransform* label = Place("ZoneLabel", templates, kCentre, kCentre, {0, 0}, {160, 80});

@@ -229,6 +229,10 @@ TEST(ChestPanel, CoinsRoundDownToThePrecisionAndArePaidAsShown) {
 TEST(ChestPanel, TheSkinChestGivesAnUnownedSkinOrOneCoinWhenNoneIsLeft) {
     {
         ChestChain chain({3, 0}, 3);
+        auto* coin = engine::GameObject::Create("Coin");
+        coin->SetActive(false);
+        chain.game->SetCoinPrefab(coin);
+        chain.game->SetMoneyHolder(&engine::GameObject::Create("Balance")->transform());
         chain.Start();
         const Velkor::MissionReward* skin = chain.panel->Chests()[0]->Reward();
         ASSERT_NE(skin, nullptr);
@@ -238,6 +242,9 @@ TEST(ChestPanel, TheSkinChestGivesAnUnownedSkinOrOneCoinWhenNoneIsLeft) {
         const auto& inventory = chain.player->Inventory;
         EXPECT_NE(std::find(inventory.begin(), inventory.end(), skin->Key), inventory.end());
         EXPECT_TRUE(chain.CoinsShown().empty());
+        EXPECT_EQ(engine::GameObject::Find("DynamicParent"), nullptr) << "coins flew for a skin";
+        chain.Press(1);
+        EXPECT_NE(engine::GameObject::Find("DynamicParent"), nullptr) << "no coins flew";
     }
     ChestChain chain({3, 0}, 3);
     chain.player->Inventory = {"b1", "p1"};
