@@ -200,6 +200,7 @@ bool ChestCompositePanel::TryAddExtraKeys() {
     videoPending_ = true;
     // No second request and no leaving while the video plays; the answer brings them back.
     Show(claimExtraKeysBtn.get(), false);
+    Show(claimBtnShadow.get(), false);
     Show(refuseBtn.get(), false);
     engine::Ref<ChestCompositePanel> self(this);
     ads->ShowRewardedVideo([self](bool watched) {

@@ -40,8 +40,12 @@ constexpr const char* kMissions = R"({"elements":[{"key":"pop","DesiredCnt":5,
     "Ammount":100,"SpriteFill":"coins/fill","SpriteOutLine":"coins/outline","Icon":"coins/icon"}}]})";
 
 std::string Catalogue(const std::string& dbKey, const std::string& key) {
+    // Pilot skins wear a model, ball skins a material.
+    const std::string look = dbKey == "PilotSkins"
+                                 ? R"("model":{"helmet":"#FFFFFF","suit":"#000000"})"
+                                 : R"("material":{"color":"#FFFFFF","gloss":0})";
     return R"({"DisplayName":"T","dbKey":")" + dbKey + R"(","elements":[{"key":")" + key +
-           R"(","price":1,"defaultStatus":"NotBought","material":{"color":"#FFFFFF","gloss":0}}]})";
+           R"(","price":1,"defaultStatus":"NotBought",)" + look + "}]}";
 }
 
 // Exposes the injected records a scene's start-up would fill.
