@@ -337,6 +337,10 @@ void AutoplayBot::Fly(std::uint64_t frame) {
 void AutoplayBot::PressResultButton(std::uint64_t frame) {
     if (waitSince_ == 0) waitSince_ = frame;
     if (frame < waitSince_ + static_cast<std::uint64_t>(settings_.resultPauseFrames)) return;
+    if (const ChestPanelPlayer::Decision chests = chests_.Decide(); chests.panelUp) {
+        if (chests.press) Tap(frame, *chests.press);
+        return;
+    }
     const AutoplayScene::ResultButton* best = nullptr;
     const auto buttons = AutoplayScene::ResultButtons();
     auto key = [this](const AutoplayScene::ResultButton& b) {
@@ -348,8 +352,12 @@ void AutoplayBot::PressResultButton(std::uint64_t frame) {
     }
     if (!best) return;
     ++resultPresses_[best->id];
-    script_.Press(frame, best->screen);
-    script_.Release(frame + 2, best->screen);
+    Tap(frame, best->screen);
+}
+
+void AutoplayBot::Tap(std::uint64_t frame, glm::vec2 screen) {
+    script_.Press(frame, screen);
+    script_.Release(frame + 2, screen);
     waitSince_ = frame + 2;
 }
 

@@ -4,6 +4,7 @@
 #include "game/rewards/CompositePanel.h"
 #include "game/rewards/IncreaseRewardCompositeUI.h"
 #include "game/rewards/SkinCompositePanel.h"
+#include "game/scene/ChestPanelLayout.h"
 #include "game/scene/GameSceneParts.h"
 #include "game/scene/ScreenIcons.h"
 #include "game/scene/SkinPictures.h"
@@ -25,14 +26,6 @@ RectTransform* ChainPanel(const char* name, engine::Transform* win, const char* 
         Panel("Card", T(panel), kCentre, kCentre, {0, -40}, {900, 640}, P::kPanel, 56);
     Label(T(card), title, 64, P::kInk, true, Anchor::UpperCenter);
     return panel;
-}
-
-engine::ui::Button* TextButton(const char* name, engine::Transform* parent, glm::vec2 position,
-                               const char* text) {
-    RectTransform* rect = Place(name, parent, kBottom, kBottom, position, {500, 90});
-    AddImage(rect, nullptr, glm::vec4(0.0f), true);  // takes the finger, draws nothing
-    Label(T(rect), text, 48, glm::vec4(1, 1, 1, 0.95f), true);
-    return rect->gameObject()->AddComponent<engine::ui::Button>();
 }
 
 // A zone's label, copied for every zone of the fan.
@@ -149,6 +142,7 @@ void ResultBuilder::Build(const ResultPanelsData& data, GameSceneParts& parts) {
     // The chain shows its panels in this order: the claim pays what the panels before it banked.
     AddMultiplierPanel(win, data.multiplier, parts.templates);
     AddSkinPanel(win, *parts.rewards.data, data.skinFillSeconds);
+    ChestPanelLayout::Add(win, data.chests, *parts.rewards.data);
     AddClaimPanel(win, *parts.rewards.data);
     win->gameObject()->AddComponent<CompositePanel>();
 }

@@ -190,4 +190,12 @@ Text* CoinCounter(engine::Transform* parent, glm::vec2 anchor, glm::vec2 pivot, 
     return label;
 }
 
+engine::ui::Button* TextButton(const char* name, engine::Transform* parent, glm::vec2 position,
+                               const char* text) {
+    RectTransform* rect = Place(name, parent, kBottom, kBottom, position, {500, 90});
+    AddImage(rect, nullptr, glm::vec4(0.0f), true);  // takes the finger, draws nothing
+    Label(T(rect), text, 48, glm::vec4(1, 1, 1, 0.95f), true);
+    return rect->gameObject()->AddComponent<engine::ui::Button>();
+}
+
 }  // namespace Velkor::Screens

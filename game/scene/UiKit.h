@@ -103,6 +103,10 @@ engine::ui::RectTransform* IconImage(engine::Transform* parent, glm::vec2 anchor
 /// A speech bubble with a line of text (the tutorials' hint pictures); returns its image.
 engine::ui::Image* Bubble(engine::Transform* parent, glm::vec2 anchor, glm::vec2 position,
                           glm::vec2 size, const std::string& text, int fontSize);
+/// A plain line of text that takes the finger (a "No, thanks" under a panel's main button),
+/// anchored at the bottom of `parent`.
+engine::ui::Button* TextButton(const char* name, engine::Transform* parent, glm::vec2 position,
+                               const char* text);
 /// A pill with a coin, the amount and a plus; returns the amount's label.
 engine::ui::Text* CoinCounter(engine::Transform* parent, glm::vec2 anchor, glm::vec2 pivot,
                               glm::vec2 position, const std::string& amount,

@@ -19,6 +19,7 @@
 #include "game/rewards/DailyMissionsDB.h"
 #include "game/scene/AssemblyData.h"
 #include "game/scene/BattleViewData.h"
+#include "game/scene/ChestPanelData.h"
 #include "game/scene/DetailsData.h"
 #include "game/scene/DrawingSurfaceData.h"
 #include "game/scene/EnvironmentData.h"
@@ -135,6 +136,11 @@ void LoadKeys(std::string_view text) {
     ExpectOnlyAssetError({Velkor::KeysData::kFile}, [&] { return Velkor::KeysData::Parse(text); });
 }
 
+void LoadChests(std::string_view text) {
+    ExpectOnlyAssetError({Velkor::ChestPanelData::kFile},
+                         [&] { return Velkor::ChestPanelData::Parse(text); });
+}
+
 // Curves that load must be walkable: the demonstration reads points along each of them.
 void LoadTutorials(std::string_view text) {
     ExpectOnlyAssetError({Velkor::TutorialsData::kFile}, [&] {
@@ -222,6 +228,7 @@ const AssetKind kKinds[] = {
     {"battle_view", LoadBattleView},
     {"keys", LoadKeys},
     {"tutorials", LoadTutorials},
+    {"chests", LoadChests},
     {"weapons", LoadWeapons},
     {"outcome", LoadOutcome},
     {"ball_skins", LoadBallSkins},

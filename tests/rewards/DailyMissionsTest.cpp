@@ -5,6 +5,7 @@
 #include <chrono>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -42,11 +43,15 @@ constexpr const char* kMissions = R"({"elements":[
 
 constexpr const char* kSkins =
     R"({"DisplayName":"T","dbKey":"%s","elements":[{"key":"%s","price":1,
-    "defaultStatus":"NotBought","material":{"color":"#FFFFFF","gloss":0}}]})";
+    "defaultStatus":"NotBought",%s}]})";
 
 std::string Db(const char* dbKey, const char* item) {
+    // Pilot skins wear a model, ball skins a material.
+    const char* look = std::string_view(dbKey) == "PilotSkins"
+                           ? R"("model":{"helmet":"#FFFFFF","suit":"#000000"})"
+                           : R"("material":{"color":"#FFFFFF","gloss":0})";
     char text[512];
-    std::snprintf(text, sizeof text, kSkins, dbKey, item);
+    std::snprintf(text, sizeof text, kSkins, dbKey, item, look);
     return text;
 }
 
