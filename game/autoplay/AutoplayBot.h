@@ -2,13 +2,14 @@
 
 #include <cstdint>
 #include <deque>
-#include <map>
+#include <memory>
 #include <vector>
 
 #include "engine/core/Ref.h"
 #include "engine/input/ScriptedInputSource.h"
 #include "game/autoplay/AutoplayScene.h"
 #include "game/autoplay/FlightPlanner.h"
+#include "game/autoplay/RewardChoices.h"
 #include "game/autoplay/StrokePlanner.h"
 
 namespace Velkor {
@@ -113,7 +114,7 @@ private:
     std::uint64_t waitSince_ = 0;        // frame the start button or the fight was first awaited
     bool fingerDown_ = false;            // steering: pressed at the planner's press point
     std::optional<AutoplayScene::FightParts> fight_;
-    std::map<const void*, int> resultPresses_;  // per result button, how often it was pressed
+    std::shared_ptr<RewardChoices> choices_;  // made at the first result; kept over the levels
 
     std::deque<StrokePlanner::Stroke> strokes_;  // planned, not yet drawn
     StrokePlanner::Stroke lastStroke_;

@@ -7,6 +7,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/RectTransform.h"
+#include "game/ads/MediationSdk.h"
 #include "game/assembly/BallComponent.h"
 #include "game/assembly/CheckConnectionUIComponent.h"
 #include "game/assembly/GunItemComponent.h"
@@ -231,6 +232,11 @@ std::vector<AutoplayScene::ResultButton> AutoplayScene::ResultButtons() {
 
 bool AutoplayScene::Fighting() {
     return Bootstrap::currentState && Bootstrap::currentState->Type() == EGamestate::Game;
+}
+
+bool AutoplayScene::AdShowing() {
+    auto* ads = engine::Engine::Current().FindModule<Orvane::MediationSdk>();
+    return ads && ads->AdOnScreen();
 }
 
 bool AutoplayScene::MatchDecided() {

@@ -83,6 +83,8 @@ public:
     static std::vector<ResultButton> ResultButtons();
     /// The level's state is the fight (Game), or the match is decided (Result).
     static bool Fighting();
+    /// Whether a full-screen ad covers the screen (nothing under it can be pressed).
+    static bool AdShowing();
     static bool MatchDecided();
     /// What a fight is made of, found once as it starts: the two machines, the bullet pool and
     /// the ground's height (empty while the scene names no ground point).

@@ -1,0 +1,74 @@
+#include "game/autoplay/RewardChoices.h"
+
+#include <string>
+#include <utility>
+
+namespace Velkor {
+
+namespace {
+
+// The multiplier's claim and the skin's claim, by button name.
+constexpr const char* kClaimMultiplied = "ClaimMultiplied";
+constexpr const char* kClaimSkin = "ClaimSkin";
+
+// Kept apart from the bot's other streams of the same seed.
+constexpr std::uint64_t kStream = 0x5eed'c0175ULL;
+
+}  // namespace
+
+RewardChoices::RewardChoices(std::uint64_t seed, Settings settings)
+    : settings_(settings), random_(seed ^ kStream) {}
+
+// Those that go on first (retry, claim, continue, next), then those that give a reward up.
+int RewardChoices::Rank(const AutoplayScene::ResultButton& button) {
+    for (const char* goOn : {"Retry", "Claim", "Continue", "Next"})
+        if (button.name.starts_with(goOn)) return 0;
+    for (const char* giveUp : {"Refuse", "Skip"})
+        if (button.name.starts_with(giveUp)) return 1;
+    return -1;
+}
+
+std::optional<AutoplayScene::ResultButton> RewardChoices::Choose(
+    const std::vector<AutoplayScene::ResultButton>& shown, std::uint64_t frame) {
+    // The one pressed least often, so that a claim whose video was closed gives way to the
+    // refusal once it shows.
+    const AutoplayScene::ResultButton* best = nullptr;
+    auto key = [this](const AutoplayScene::ResultButton& b) {
+        return std::pair(presses_[b.id], Rank(b));
+    };
+    for (const AutoplayScene::ResultButton& button : shown) {
+        if (Rank(button) < 0 || !Wanted(button, frame)) continue;
+        if (!best || key(button) < key(*best)) best = &button;
+    }
+    if (!best) return std::nullopt;
+    return *best;
+}
+
+void RewardChoices::Pressed(const AutoplayScene::ResultButton& button) {
+    ++presses_[button.id];
+    if (button.name == kClaimMultiplied) claimAt_.reset();  // a claim again waits anew
+}
+
+void RewardChoices::NextLevel() {
+    presses_.clear();
+    claimAt_.reset();
+    takeSkin_.reset();
+}
+
+bool RewardChoices::Wanted(const AutoplayScene::ResultButton& button, std::uint64_t frame) {
+    if (button.name == kClaimMultiplied) {
+        if (!claimAt_)
+            claimAt_ = frame + static_cast<std::uint64_t>(random_.Range(0, settings_.swingFrames));
+        return frame >= *claimAt_;
+    }
+    // A bar given up waits for its refusal, which shows a little after the claim.
+    if (button.name == kClaimSkin) return TakesSkin();
+    return true;
+}
+
+bool RewardChoices::TakesSkin() {
+    if (!takeSkin_) takeSkin_ = random_.Value() < settings_.takeSkinChance;
+    return *takeSkin_;
+}
+
+}  // namespace Velkor
