@@ -331,7 +331,8 @@ void AutoplayBot::PressResultButton(std::uint64_t frame) {
     if (AutoplayScene::AdShowing()) return;
     if (!choices_)
         choices_ = std::make_shared<RewardChoices>(engine::Engine::Current().Config().seed);
-    const auto button = choices_->Choose(AutoplayScene::ResultButtons(), frame);
+    const auto button =
+        choices_->Choose(AutoplayScene::ResultButtons(), frame, AutoplayScene::MultiplierArrow());
     if (!button) return;
     choices_->Pressed(*button);
     script_.Press(frame, button->screen);

@@ -1,6 +1,7 @@
 #include "game/autoplay/AutoplayScene.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 
 #include "engine/core/Api.h"
@@ -19,6 +20,7 @@
 #include "game/framework/Bootstrap.h"
 #include "game/framework/DrawingUIScreen.h"
 #include "game/framework/ResultUIScreen.h"
+#include "game/rewards/MultiplyerArrow.h"
 
 namespace Velkor {
 
@@ -232,6 +234,15 @@ std::vector<AutoplayScene::ResultButton> AutoplayScene::ResultButtons() {
 
 bool AutoplayScene::Fighting() {
     return Bootstrap::currentState && Bootstrap::currentState->Type() == EGamestate::Game;
+}
+
+std::optional<AutoplayScene::Multiplier> AutoplayScene::MultiplierArrow() {
+    auto* arrow = engine::FindObjectOfType<Velkor::MultiplyerArrow>();
+    if (!arrow || !arrow->arrowTransformForRot || !arrow->gameObject()->ActiveInHierarchy())
+        return std::nullopt;
+    float z = std::fmod(arrow->arrowTransformForRot->LocalEulerAngles().z, 360.0f);
+    if (z < 0.0f) z += 360.0f;
+    return Multiplier{z > 180.0f ? 360.0f - z : z, arrow->angles};
 }
 
 bool AutoplayScene::AdShowing() {

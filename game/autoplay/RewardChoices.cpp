@@ -29,7 +29,8 @@ int RewardChoices::Rank(const AutoplayScene::ResultButton& button) {
 }
 
 std::optional<AutoplayScene::ResultButton> RewardChoices::Choose(
-    const std::vector<AutoplayScene::ResultButton>& shown, std::uint64_t frame) {
+    const std::vector<AutoplayScene::ResultButton>& shown, std::uint64_t frame,
+    const std::optional<AutoplayScene::Multiplier>& arrow) {
     // The one pressed least often, so that a claim whose video was closed gives way to the
     // refusal once it shows.
     const AutoplayScene::ResultButton* best = nullptr;
@@ -37,7 +38,7 @@ std::optional<AutoplayScene::ResultButton> RewardChoices::Choose(
         return std::pair(presses_[b.id], Rank(b));
     };
     for (const AutoplayScene::ResultButton& button : shown) {
-        if (Rank(button) < 0 || !Wanted(button, frame)) continue;
+        if (Rank(button) < 0 || !Wanted(button, frame, arrow)) continue;
         if (!best || key(button) < key(*best)) best = &button;
     }
     if (!best) return std::nullopt;
@@ -46,24 +47,35 @@ std::optional<AutoplayScene::ResultButton> RewardChoices::Choose(
 
 void RewardChoices::Pressed(const AutoplayScene::ResultButton& button) {
     ++presses_[button.id];
-    if (button.name == kClaimMultiplied) claimAt_.reset();  // a claim again waits anew
+    if (button.name == kClaimMultiplied) aim_.reset();  // a claim again aims anew
 }
 
 void RewardChoices::NextLevel() {
     presses_.clear();
-    claimAt_.reset();
+    aim_.reset();
     takeSkin_.reset();
 }
 
-bool RewardChoices::Wanted(const AutoplayScene::ResultButton& button, std::uint64_t frame) {
-    if (button.name == kClaimMultiplied) {
-        if (!claimAt_)
-            claimAt_ = frame + static_cast<std::uint64_t>(random_.Range(0, settings_.swingFrames));
-        return frame >= *claimAt_;
-    }
+bool RewardChoices::Wanted(const AutoplayScene::ResultButton& button, std::uint64_t frame,
+                           const std::optional<AutoplayScene::Multiplier>& arrow) {
+    if (button.name == kClaimMultiplied) return OnTarget(frame, arrow);
     // A bar given up waits for its refusal, which shows a little after the claim.
     if (button.name == kClaimSkin) return TakesSkin();
     return true;
+}
+
+bool RewardChoices::OnTarget(std::uint64_t frame,
+                             const std::optional<AutoplayScene::Multiplier>& arrow) {
+    if (!arrow || arrow->bounds.empty()) return true;
+    const std::vector<float>& bounds = arrow->bounds;
+    if (!aim_) aim_ = Aim{random_.Range(0, static_cast<int>(bounds.size())), frame};
+    if (frame >= aim_->since + static_cast<std::uint64_t>(settings_.aimFrames)) return true;
+    const size_t zone = static_cast<size_t>(aim_->zone);
+    const float low = zone == 0 ? 0.0f : bounds[zone - 1];
+    const float margin = (bounds[zone] - low) * settings_.aimMargin;
+    // The innermost zone reaches across the rest direction: no margin at 0.
+    return arrow->offRest >= (zone == 0 ? 0.0f : low + margin) &&
+           arrow->offRest <= bounds[zone] - margin;
 }
 
 bool RewardChoices::TakesSkin() {

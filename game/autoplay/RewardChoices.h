@@ -11,23 +11,28 @@
 namespace Velkor {
 
 /// The bot's answers to the result panels, as a player's might be, drawn from its own seeded
-/// stream (the game's own stream is left alone): it claims the multiplier at a moment of the
-/// swing drawn afresh for each claim, so that the arrow stops in varied zones; it takes or
-/// refuses a full skin bar by a toss; it retries after a loss and goes on through every other
-/// panel. A claim whose video was closed early is followed by the refusal once it shows.
+/// stream (the game's own stream is left alone): on the multiplier it aims at a zone drawn
+/// afresh for each claim and presses as the arrow swings through it, so that the claims land in
+/// varied zones (the arrow lingers at the ends, where a press at a random moment nearly always
+/// lands); it takes or refuses a full skin bar by a toss; it retries after a loss and goes on
+/// through every other panel. A claim whose video was closed early is followed by the refusal
+/// once it shows.
 class RewardChoices {
 public:
     struct Settings {
-        int swingFrames = 150;        // the widest wait before a claim of the multiplier
+        int aimFrames = 300;          // frames spent aiming at a zone before pressing anyway
+        float aimMargin = 0.2f;       // of a zone's width, kept clear at each of its bounds
         float takeSkinChance = 0.5f;  // how often a full skin bar is claimed rather than refused
     };
 
     explicit RewardChoices(std::uint64_t seed) : RewardChoices(seed, Settings{}) {}
     RewardChoices(std::uint64_t seed, Settings settings);
 
-    /// The button to press at `frame` among those shown, or none to wait.
+    /// The button to press at `frame` among those shown, or none to wait; `arrow` is the
+    /// multiplier's while its panel shows.
     std::optional<AutoplayScene::ResultButton> Choose(
-        const std::vector<AutoplayScene::ResultButton>& shown, std::uint64_t frame);
+        const std::vector<AutoplayScene::ResultButton>& shown, std::uint64_t frame,
+        const std::optional<AutoplayScene::Multiplier>& arrow);
     /// The press of `button` took place.
     void Pressed(const AutoplayScene::ResultButton& button);
 
@@ -37,14 +42,21 @@ public:
 private:
     /// -1: never pressed (not a panel's button); lower goes first.
     static int Rank(const AutoplayScene::ResultButton& button);
-    bool Wanted(const AutoplayScene::ResultButton& button, std::uint64_t frame);
+    bool Wanted(const AutoplayScene::ResultButton& button, std::uint64_t frame,
+                const std::optional<AutoplayScene::Multiplier>& arrow);
+    /// Whether the arrow is well inside the zone aimed at, or the aim has taken too long.
+    bool OnTarget(std::uint64_t frame, const std::optional<AutoplayScene::Multiplier>& arrow);
     bool TakesSkin();
 
     Settings settings_;
     engine::RandomSource random_;
-    std::map<const void*, int> presses_;    // per button, how often it was pressed
-    std::optional<std::uint64_t> claimAt_;  // frame of the coming multiplier claim
-    std::optional<bool> takeSkin_;          // the toss for this level's full bar
+    std::map<const void*, int> presses_;  // per button, how often it was pressed
+    struct Aim {
+        int zone = 0;
+        std::uint64_t since = 0;  // frame the aim was taken
+    };
+    std::optional<Aim> aim_;        // at a zone of the multiplier, for the coming claim
+    std::optional<bool> takeSkin_;  // the toss for this level's full bar
 };
 
 }  // namespace Velkor
