@@ -8,7 +8,7 @@ namespace Velkor {
 
 namespace {
 
-constexpr int kCoinSize = 72;  // pixels of the flying coin
+constexpr int kCoinSize = 120;  // pixels of the flying coin before its scale of 0.4
 // The balance, canvas units: the pill's size, its place once slid in (from the top left corner)
 // and where its coin sits within it.
 constexpr glm::vec2 kBalanceSize{350.0f, 96.0f};

@@ -232,6 +232,8 @@ engine::Animator* AddSlideInOut(RectTransform* rt, glm::vec2 out, glm::vec2 in, 
     animator->SetDefaultState("Hidden");
     animator->AddTransition(engine::Animator::kAnyState, "Shown").triggers.push_back("Show");
     animator->AddTransition(engine::Animator::kAnyState, "Returning").triggers.push_back("Return");
+    // Added to an active object, it was switched on before it had a state.
+    animator->Play("Hidden");
     return animator;
 }
 
