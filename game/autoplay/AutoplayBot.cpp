@@ -326,13 +326,14 @@ void AutoplayBot::Fly(std::uint64_t frame) {
 // A tap on a shown button of the result panels, now and then, as the reward choices say; none
 // while an ad covers the screen.
 void AutoplayBot::PressResultButton(std::uint64_t frame) {
+    if (!choices_)
+        choices_ = std::make_shared<RewardChoices>(engine::Engine::Current().Config().seed);
+    const auto buttons = AutoplayScene::ResultButtons();
+    choices_->Observe(buttons, frame);
     if (waitSince_ == 0) waitSince_ = frame;
     if (frame < waitSince_ + static_cast<std::uint64_t>(settings_.resultPauseFrames)) return;
     if (AutoplayScene::AdShowing()) return;
-    if (!choices_)
-        choices_ = std::make_shared<RewardChoices>(engine::Engine::Current().Config().seed);
-    const auto button =
-        choices_->Choose(AutoplayScene::ResultButtons(), frame, AutoplayScene::MultiplierArrow());
+    const auto button = choices_->Choose(buttons, frame, AutoplayScene::MultiplierArrow());
     if (!button) return;
     choices_->Pressed(*button);
     script_.Press(frame, button->screen);

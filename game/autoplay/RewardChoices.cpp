@@ -28,6 +28,15 @@ int RewardChoices::Rank(const AutoplayScene::ResultButton& button) {
     return -1;
 }
 
+void RewardChoices::Observe(const std::vector<AutoplayScene::ResultButton>& shown,
+                            std::uint64_t frame) {
+    for (const AutoplayScene::ResultButton& button : shown) {
+        Seen& seen = seen_[button.id];
+        if (seen.last + 1 < frame) seen.first = frame;  // shown again after a while
+        seen.last = frame;
+    }
+}
+
 std::optional<AutoplayScene::ResultButton> RewardChoices::Choose(
     const std::vector<AutoplayScene::ResultButton>& shown, std::uint64_t frame,
     const std::optional<AutoplayScene::Multiplier>& arrow) {
@@ -51,6 +60,7 @@ void RewardChoices::Pressed(const AutoplayScene::ResultButton& button) {
 }
 
 void RewardChoices::NextLevel() {
+    seen_.clear();
     presses_.clear();
     aim_.reset();
     takeSkin_.reset();
@@ -58,6 +68,10 @@ void RewardChoices::NextLevel() {
 
 bool RewardChoices::Wanted(const AutoplayScene::ResultButton& button, std::uint64_t frame,
                            const std::optional<AutoplayScene::Multiplier>& arrow) {
+    const auto seen = seen_.find(button.id);
+    if (seen == seen_.end() ||
+        frame < seen->second.first + static_cast<std::uint64_t>(settings_.reactionFrames))
+        return false;
     if (button.name == kClaimMultiplied) return OnTarget(frame, arrow);
     // A bar given up waits for its refusal, which shows a little after the claim.
     if (button.name == kClaimSkin) return TakesSkin();

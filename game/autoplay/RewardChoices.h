@@ -23,11 +23,15 @@ public:
         int aimFrames = 300;          // frames spent aiming at a zone before pressing anyway
         float aimMargin = 0.2f;       // of a zone's width, kept clear at each of its bounds
         float takeSkinChance = 0.5f;  // how often a full skin bar is claimed rather than refused
+        int reactionFrames = 20;      // a button is pressed once it has shown this long
     };
 
     explicit RewardChoices(std::uint64_t seed) : RewardChoices(seed, Settings{}) {}
     RewardChoices(std::uint64_t seed, Settings settings);
 
+    /// Notes which buttons show at `frame`; called every frame, so that a button is pressed only
+    /// some time after it came into view, as a person would.
+    void Observe(const std::vector<AutoplayScene::ResultButton>& shown, std::uint64_t frame);
     /// The button to press at `frame` among those shown, or none to wait; `arrow` is the
     /// multiplier's while its panel shows.
     std::optional<AutoplayScene::ResultButton> Choose(
@@ -50,6 +54,11 @@ private:
 
     Settings settings_;
     engine::RandomSource random_;
+    struct Seen {
+        std::uint64_t first = 0;  // frame it came into view
+        std::uint64_t last = 0;
+    };
+    std::map<const void*, Seen> seen_;
     std::map<const void*, int> presses_;  // per button, how often it was pressed
     struct Aim {
         int zone = 0;
