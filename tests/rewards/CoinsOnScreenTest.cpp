@@ -22,24 +22,17 @@
 #include "game/framework/GameData.h"
 #include "game/framework/PlayerData.h"
 #include "game/framework/ResultUIScreen.h"
-
 #include "game/scene/GameScene.h"
+#include "tests/rewards/SceneRecords.h"
 
 namespace {
 
 using Velkor::Bootstrap;
 using Velkor::EGamestate;
 
-template <class T>
-std::shared_ptr<T> Record() {
-    for (auto it = Bootstrap::itemsToInject.rbegin(); it != Bootstrap::itemsToInject.rend(); ++it)
-        if (auto record = std::dynamic_pointer_cast<T>(*it)) return record;
-    return nullptr;
-}
-
 class CoinsOnScreen : public ::testing::Test {
 protected:
-    CoinsOnScreen() : e(Config()) {
+    CoinsOnScreen() : e(SceneConfig()) {
         engine::Screen::SetSize(540, 960);
         e.Module<engine::ui::UiSystem>().SetScreenSize(540, 960);
         auto& input = e.Module<engine::InputModule>();
@@ -56,11 +49,6 @@ protected:
         engine::SignalRegistry::Shared().RemoveAllListeners();
     }
 
-    static engine::EngineConfig Config() {
-        engine::EngineConfig config;
-        config.frameDelta = 0.02;
-        return config;
-    }
     void RunSeconds(double seconds) { e.RunFrames(static_cast<int>(seconds / 0.02 + 0.5)); }
     void ChangeState(EGamestate state) {
         Bootstrap::ChangeGameState(state);
