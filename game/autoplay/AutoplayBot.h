@@ -2,7 +2,7 @@
 
 #include <cstdint>
 #include <deque>
-#include <map>
+#include <memory>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -11,6 +11,7 @@
 #include "game/autoplay/ChestPanelPlayer.h"
 #include "game/autoplay/FlightPlanner.h"
 #include "game/autoplay/MissionClaimer.h"
+#include "game/autoplay/RewardChoices.h"
 #include "game/autoplay/StrokePlanner.h"
 
 namespace Velkor {
@@ -118,8 +119,8 @@ private:
     std::uint64_t waitSince_ = 0;        // frame the start button or the fight was first awaited
     bool fingerDown_ = false;            // steering: pressed at the planner's press point
     std::optional<AutoplayScene::FightParts> fight_;
-    std::map<const void*, int> resultPresses_;  // per result button, how often it was pressed
     ChestPanelPlayer chests_;
+    std::shared_ptr<RewardChoices> choices_;  // made at the first result; kept over the levels
 
     std::deque<StrokePlanner::Stroke> strokes_;  // planned, not yet drawn
     StrokePlanner::Stroke lastStroke_;

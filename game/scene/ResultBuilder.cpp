@@ -46,9 +46,10 @@ void AddMultiplierPanel(engine::Transform* win, const ResultPanelsData::Multipli
     RectTransform* amount = Place("Amount", T(reward), kLeft, kLeft, {140, 0}, {280, 110});
     multiplier->baseRewardAmmountText = AddText(amount, "", 80, P::kInk, Anchor::MiddleLeft, true);
 
-    // The fan: a disc behind the pivot at the card's lower middle, the zone labels on it.
-    RectTransform* fan = Place("Fan", card, kBottom, kCentre, {0, 60}, {700, 700});
-    AddImage(fan, SpriteFactory::Circle(700), glm::vec4(0.3f, 0.42f, 0.9f, 0.9f));
+    // The fan: a half disc over the pivot at the card's lower middle, the zone labels on it
+    // (the arrow swings through its upper half only, so the card holds the whole fan).
+    RectTransform* fan = Place("Fan", card, kBottom, kBottom, {0, 60}, {700, 350});
+    AddImage(fan, Icons::HalfDisc(700), glm::vec4(0.3f, 0.42f, 0.9f, 0.9f));
     RectTransform* hub = Place("Hub", card, kBottom, kCentre, {0, 60}, {80, 80});
     AddImage(hub, SpriteFactory::Circle(80), P::kInk);
     auto* arrow = hub->gameObject()->AddComponent<MultiplyerArrow>();

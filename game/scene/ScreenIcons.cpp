@@ -242,6 +242,19 @@ SpriteRef BackPropeller(int size) {
     });
 }
 
+SpriteRef HalfDisc(int size) {
+    static std::map<int, SpriteRef> cache;
+    SpriteRef& sprite = cache[size];
+    const float r = static_cast<float>(size) * 0.5f;
+    if (!sprite)
+        sprite = SpriteFactory::Draw("halfdisc", size, size / 2,
+                                     {{[r](glm::vec2 p) {
+                                           return Circle(p, {r, 0.0f}, r);
+                                       },
+                                       kWhite}});
+    return sprite;
+}
+
 SpriteRef Ball(int size, glm::vec4 color) {
     return Cached(Key("ball", color), size, [color](float s) {
         const glm::vec2 c(s * 0.5f);
