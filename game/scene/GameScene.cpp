@@ -20,6 +20,7 @@
 #include "game/scene/SceneStartup.h"
 #include "game/scene/ScreensBuilder.h"
 #include "game/scene/ShootingBuilder.h"
+#include "game/scene/ShopBuilder.h"
 
 namespace Velkor {
 
@@ -58,6 +59,7 @@ void Build(const GameSceneData& data) {
     BattleViewBuilder::Build(data.battleView, parts);
     AdsBuilder::Build(data.ads);
     RewardsBuilder::Build(data.rewards, parts);
+    ShopBuilder::Build(data.rewards, parts);
     ResultBuilder::Build(data.resultPanels, parts);
     KeysBuilder::Build(data.keys, parts);
     GameStateTable::Build(parts);

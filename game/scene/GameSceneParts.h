@@ -12,6 +12,7 @@
 #include "game/scene/ResultBuilder.h"
 #include "game/scene/RewardsBuilder.h"
 #include "game/scene/ShootingBuilder.h"
+#include "game/scene/ShopBuilder.h"
 
 namespace Velkor {
 
@@ -32,6 +33,7 @@ struct GameSceneParts {
     RewardsSceneParts rewards;
     ResultSceneParts result;
     KeysSceneParts keys;
+    ShopSceneParts shop;
 };
 
 }  // namespace Velkor
