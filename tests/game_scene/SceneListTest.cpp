@@ -27,21 +27,20 @@ protected:
         fs::remove_all(playersFolder);
         engine::PrefsStore(playersFolder)
             .SetString("saveKey", R"({"completedLevelCount":4,"Currencies":{"_money":300}})");
-        savedRecord = ReadFile(playersFolder / "prefs.json");
     }
     void TearDown() override { fs::remove_all(playersFolder); }
 
     const fs::path playersFolder = TempFolderForThisTest("player");
-    std::string savedRecord;
 };
 
 // Every scene `--scene` offers starts headless from the real assets and runs long enough for
 // the pipeline demo to win a level and restart, without an error; the demos and galleries, given
 // no --save-dir, leave the player's real record as it was (the pipeline demo used to raise its
-// completed levels).
+// completed levels). The game itself saves as it starts (the shop hands out the default skins).
 TEST_F(SceneListTest, EverySceneRunsAndOnlyTheGameUsesThePlayersFolder) {
     for (const auto& [name, entry] : Velkor::SceneList::All()) {
         SCOPED_TRACE(name);
+        const std::string before = ReadFile(playersFolder / "prefs.json");
         engine::LogCapture log;
         {
             engine::EngineConfig config;
@@ -55,7 +54,7 @@ TEST_F(SceneListTest, EverySceneRunsAndOnlyTheGameUsesThePlayersFolder) {
         }
         EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
         if (entry.diagnostic) {
-            EXPECT_EQ(ReadFile(playersFolder / "prefs.json"), savedRecord);
+            EXPECT_EQ(ReadFile(playersFolder / "prefs.json"), before);
         }
     }
 }
