@@ -55,6 +55,9 @@ std::vector<engine::PointerEvent> AutoplayBot::Collect(std::uint64_t frame) {
 void AutoplayBot::Decide(std::uint64_t frame) {
     switch (step_) {
         case Step::WaitForLevel: WaitForLevel(); break;
+        case Step::Shop:
+            if (shopper_.Visit(frame, script_)) step_ = Step::Draw;
+            break;
         case Step::Draw: Draw(frame); break;
         case Step::WaitForBalls: WaitForBalls(frame); break;
         case Step::CheckMarkers: CheckMarkers(); break;
@@ -88,7 +91,7 @@ void AutoplayBot::WaitForLevel() {
     if (!scene_.Ready()) return;
     level_ = AutoplayScene::PlayerPlane();
     PlanStrokes();
-    step_ = Step::Draw;
+    step_ = settings_.shop ? Step::Shop : Step::Draw;
 }
 
 void AutoplayBot::PlanStrokes() {
