@@ -22,7 +22,7 @@ using glm::vec3;
 
 constexpr vec3 kStandPlace{400.0f, 0.0f, 0.0f};  // far off the level and its fight
 constexpr glm::ivec2 kPreviewPixels{400, 260};   // the preview picture's size on screen
-constexpr float kCameraDistance = 4.5f;
+constexpr float kCameraDistance = 3.2f;
 constexpr int kPreviewBalls = 3;
 
 engine::Transform* CanvasOf(const GameSceneParts& parts) {
