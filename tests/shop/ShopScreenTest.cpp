@@ -18,6 +18,7 @@
 #include "engine/ui/UiEventSystem.h"
 #include "engine/ui/UiSystem.h"
 #include "game/ads/MediationSdk.h"
+#include "game/assembly/PlaneComponent.h"
 #include "game/framework/Bootstrap.h"
 #include "game/framework/GameData.h"
 #include "game/framework/MenuUIScreen.h"
@@ -246,6 +247,34 @@ TEST_F(ShopScene, ThePreviewStandFollowsTapsAndTabs) {
     shop->OnItemPressed("pilot_ace", "PilotSkins");
     shop->OnItemPressed("pilot_ninja", "PilotSkins");
     EXPECT_EQ(preview->CharacterPreviewParentsArr[0]->ChildCount(), 1);
+}
+
+// The shop opened halfway through the drawing: the machine hides while it is up, a drag over the
+// shop draws nothing, and closing it brings the machine back as it was.
+TEST_F(ShopScene, TheShopOverAHalfDrawnMachineKeepsItAsItWas) {
+    Start("{}");
+    auto stroke = [this](float y) {
+        const auto now = e->GetClock().FrameCount();
+        finger->Press(now + 1, {150, y});
+        for (int i = 1; i <= 20; ++i)
+            finger->Move(now + 1 + static_cast<std::uint64_t>(i),
+                         {150.0f + 12.0f * static_cast<float>(i), y});
+        finger->Release(now + 22, {390, y});
+        e->RunFrames(40);
+    };
+    stroke(560);
+    Velkor::PlaneComponent& plane = *game->playerPlane;
+    const size_t balls = plane.ballsComponents.size();
+    ASSERT_GT(balls, 0u);
+    OpenShop();
+    EXPECT_FALSE(plane.gameObject()->ActiveInHierarchy());
+    stroke(560);
+    EXPECT_EQ(plane.ballsComponents.size(), balls);
+    Tap(Screen().CloseButton());
+    EXPECT_TRUE(plane.gameObject()->ActiveInHierarchy());
+    EXPECT_EQ(plane.ballsComponents.size(), balls);
+    for (const auto& ball : plane.ballsComponents)
+        EXPECT_TRUE(ball && ball->gameObject()->ActiveInHierarchy());
 }
 
 }  // namespace
