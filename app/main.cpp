@@ -1,3 +1,4 @@
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -11,6 +12,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Haptics.h"
+#include "engine/platform/ProcessMemory.h"
 #include "engine/platform/SdlHaptics.h"
 #include "game/ads/MediationSdk.h"
 #include "game/autoplay/AutoplayBot.h"
@@ -34,6 +36,7 @@ const char* kUsage = R"(Usage: game [options]
   --fullscreen        fill the screen
   --screenshot FILE   render --frames frames (30 by default) offscreen and write the last one as a PNG
   --stats             print frame time (median, worst), draw calls and triangles every few seconds
+  --startup-time      print the time from the start of the program to its first frame
   --scene NAME        scene to start: game (default); diagnostics: render-demo,
                       pipeline-demo, effects, ads (the simulated ads; ads-video,
                       -interstitial, -banner start one),
@@ -50,7 +53,8 @@ const char* kUsage = R"(Usage: game [options]
   --save-machine FILE when start is pressed, write the drawn machine to FILE as an enemy machine
                       file (list it in assets/enemies/enemies.json to fight it)
   --ads POLICY        who answers the simulated ads: watch (always watched to the end), close
-                      (always closed early), none (no ad ready), player (the ad's close button);
+                      (always closed early), none (no ad ready), mixed (each of these in turn,
+                      mostly watched), player (the ad's close button);
                       player in a window, watch with --headless by default
 )";
 
@@ -80,7 +84,16 @@ struct Options {
     int levels = 0;           // levels the bot plays before the run stops (0: no count)
     std::string exportWaves;  // a PNG file to write the wave texture into
     std::optional<Orvane::EAdsPolicy> ads;
+    bool startupTime = false;  // print the time to the first frame
 };
+
+// The program's start, as near as the program can see it: its static initialisation, after the
+// system loaded it and its libraries.
+const std::chrono::steady_clock::time_point kProgramStart = std::chrono::steady_clock::now();
+
+double SinceStart() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - kProgramStart).count();
+}
 
 // Simulated seconds a level may last before the run gives it up as unfinished.
 constexpr double kLevelTimeLimit = 600.0;
@@ -124,6 +137,8 @@ std::optional<int> Parse(int argc, char** argv, Options& o) {
             o.levels = static_cast<int>(*n);
         } else if (arg == "--stats") {
             o.app.stats = true;
+        } else if (arg == "--startup-time") {
+            o.startupTime = true;
         } else if (arg == "--frames") {
             auto n = number(1, 100000000);
             if (!n) return 2;
@@ -157,11 +172,12 @@ std::optional<int> Parse(int argc, char** argv, Options& o) {
             if (!file) return 2;
             o.exportWaves = file;
         } else if (arg == "--ads") {
-            const char* policy = value("watch, close, none or player");
+            const char* policy = value("watch, close, none, mixed or player");
             if (!policy) return 2;
             o.ads = Orvane::ParseAdsPolicy(policy);
             if (!o.ads) {
-                std::fprintf(stderr, "--ads: '%s' is not one of watch, close, none, player\n",
+                std::fprintf(stderr,
+                             "--ads: '%s' is not one of watch, close, none, mixed, player\n",
                              policy);
                 return 2;
             }
@@ -238,7 +254,11 @@ public:
     void Watch(engine::Engine& engine, int levels) {
         levels_ = &engine.InstallModule(std::make_unique<Velkor::AutoplayLevels>(
             levels, kLevelTimeLimit, [](const Velkor::AutoplayLevels::Level& level) {
-                std::printf("%s\n", Velkor::AutoplayLevels::Line(level).c_str());
+                // The process's memory after each level, for long runs that watch for growth.
+                const double megabytes =
+                    static_cast<double>(engine::ProcessMemory::ResidentBytes()) / (1024.0 * 1024.0);
+                std::printf("%s  memory %.1f MB\n", Velkor::AutoplayLevels::Line(level).c_str(),
+                            megabytes);
                 std::fflush(stdout);
             }));
     }
@@ -269,6 +289,12 @@ int Run(int argc, char** argv) {
     if (!o.exportWaves.empty()) return ExportWaves(o);
     LevelsRun levels;
     if (o.levels > 0) o.app.stopWhen = [&levels] { return levels.Finished(); };
+    if (o.startupTime) {
+        o.app.firstFrame = [] {
+            std::printf("first frame after %.1f ms\n", SinceStart() * 1000.0);
+            std::fflush(stdout);
+        };
+    }
     o.app.window.title = "Ball Machines";
     o.app.frameAspect = 9.0f / 16.0f;  // a portrait phone game, in any window
     const Velkor::SceneEntry& scene = *Velkor::SceneList::Find(o.scene);

@@ -129,6 +129,7 @@ int Application::Run() {
         const bool lastFrame = frame == options_.frames;
         if (lastFrame && !options_.screenshot.empty() && !WriteScreenshot()) return 1;
         if (window_) window_->Swap();
+        if (frame == 1 && options_.firstFrame) options_.firstFrame();
         if (options_.stats) {
             const auto* renderer = engine_->FindModule<RenderModule>();
             const RenderStats figures = renderer ? renderer->LastFrameStats() : RenderStats{};

@@ -12,11 +12,12 @@ namespace engine {
 class SdlInputSource;
 
 struct AppOptions {
-    bool headless = false;           // no video at all: simulated clock, no window, no rendering
-    int frames = -1;                 // stop after this many frames (-1: until the window closes)
-    std::function<bool()> stopWhen;  // asked after every frame: true ends the run
-    std::string screenshot;          // write the last frame as a PNG here (frames default to 30)
-    bool stats = false;              // print frame figures every few seconds
+    bool headless = false;             // no video at all: simulated clock, no window, no rendering
+    int frames = -1;                   // stop after this many frames (-1: until the window closes)
+    std::function<bool()> stopWhen;    // asked after every frame: true ends the run
+    std::function<void()> firstFrame;  // called once the first frame is drawn (or run headless)
+    std::string screenshot;            // write the last frame as a PNG here (frames default to 30)
+    bool stats = false;                // print frame figures every few seconds
     WindowOptions window;
     // Width / height of the game's frame in the window, black bars around it (0: all the window).
     float frameAspect = 0.0f;
