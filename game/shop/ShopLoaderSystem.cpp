@@ -19,12 +19,6 @@ namespace Velkor {
 
 namespace {
 
-bool HoldsKey(const ShopItemDB& db, const std::string& key) {
-    const auto& items = db.GetElements();
-    return std::any_of(items.begin(), items.end(),
-                       [&](const ShopItemData& item) { return item.ItemKey() == key; });
-}
-
 void Show(engine::ui::Button* button, bool on) {
     if (button) button->gameObject()->SetActive(on);
 }
@@ -74,9 +68,8 @@ void ShopLoaderSystem::LoadEquipment() {
             continue;
         }
         if (list[i].empty()) continue;
-        const auto holder = std::find_if(slots.begin(), slots.end(), [&](const ShopItemDB* db) {
-            return HoldsKey(*db, list[i]);
-        });
+        const auto holder = std::find_if(slots.begin(), slots.end(),
+                                         [&](const ShopItemDB* db) { return db->Holds(list[i]); });
         if (holder == slots.end()) {
             list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
             --i;  // the next entry now stands here
