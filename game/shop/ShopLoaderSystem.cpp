@@ -291,10 +291,12 @@ void ShopLoaderSystem::OnMoneyButtonPressed() {
     auto* ads = Orvane::TamsaSDK::OrvaneSDK::Advertisement();
     if (!ads || videoPending) return;
     videoPending = true;
-    ads->ShowRewardedVideo([this](bool watched) {
-        videoPending = false;
-        if (watched && screen && screen->MoneyButton())
-            AddMoneyreward(kVideoCoins, &screen->MoneyButton()->transform());
+    // The video may end after this scene is gone (the level reloaded under it).
+    ads->ShowRewardedVideo([self = engine::Ref<ShopLoaderSystem>(this)](bool watched) {
+        if (!self) return;
+        self->videoPending = false;
+        engine::ui::Button* button = self->screen ? self->screen->MoneyButton() : nullptr;
+        if (watched && button) self->AddMoneyreward(kVideoCoins, &button->transform());
     });
 }
 
