@@ -16,7 +16,9 @@
 #include "engine/signals/SignalRegistry.h"
 #include "engine/ui/UiEventSystem.h"
 #include "engine/ui/UiSystem.h"
+#include "game/ads/MediationSdk.h"
 #include "game/autoplay/AutoplayBot.h"
+#include "game/autoplay/AutoplayLevels.h"
 #include "game/framework/Bootstrap.h"
 #include "game/framework/PlayerData.h"
 #include "game/scene/GameScene.h"
@@ -92,6 +94,44 @@ TEST(ShopShopper, BuysAndWearsTheCheapestSkinItCanAfford) {
         engine::SignalRegistry::Shared().RemoveAllListeners();
         std::filesystem::remove_all(folder);
     }
+}
+
+// Whole levels with a visit to the shop before each: a ball skin, then a pilot skin, both worn
+// and in the saved record, and the levels still played to their end.
+TEST(ShopShopper, ShopsBetweenWholeLevels) {
+    const std::filesystem::path folder = TempFolderForThisTest("shopper-levels");
+    std::filesystem::remove_all(folder);
+    engine::PrefsStore(folder).SetString("saveKey", R"({"Currencies":{"_money":1000}})");
+    engine::LogCapture log;
+    {
+        engine::EngineConfig config;
+        config.dataFolder = folder;
+        config.seed = 9;
+        engine::Engine e(config);
+        engine::Screen::SetSize(540, 960);
+        e.Module<engine::ui::UiSystem>().SetScreenSize(540, 960);
+        auto& input = e.Module<engine::InputModule>();
+        input.FeedUi(e.Module<engine::ui::UiEventSystem>());
+        auto& levels = e.InstallModule(
+            std::make_unique<Velkor::AutoplayLevels>(2, 120.0, Velkor::AutoplayLevels::Report{}));
+        e.InstallModule(std::make_unique<Orvane::MediationSdk>(Orvane::EAdsPolicy::Watch));
+        AutoplayBot::Settings settings = AutoplayBot::WholeLevels();
+        settings.shop = true;
+        input.SetSource(std::make_shared<AutoplayBot>(settings));
+        Velkor::RegisterGameScene(e.Scenes(), 0, GAME_ASSETS_DIR);
+        e.LoadSceneNow(0);
+        while (!levels.Finished()) e.Frame();
+        ASSERT_EQ(levels.Levels().size(), 2u);
+        for (const auto& level : levels.Levels()) EXPECT_NE(level.outcome, "unfinished");
+        for (const auto& line : log.Texts(engine::LogLevel::Error)) ADD_FAILURE() << line;
+    }
+    const std::string saved = engine::PrefsStore(folder).GetString("saveKey");
+    EXPECT_NE(saved.find(R"("Equipment":["ball_ruby","pilot_ace"])"), std::string::npos) << saved;
+    EXPECT_NE(saved.find(R"("Inventory":["ball_classic","pilot_rookie","ball_ruby","pilot_ace"])"),
+              std::string::npos)
+        << saved;
+    engine::SignalRegistry::Shared().RemoveAllListeners();
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace
