@@ -17,6 +17,9 @@ void ShopPanel::InitPanel(const std::vector<ShopItemData>& shopItemDatas,
     const int count = static_cast<int>(shopItemDatas.size());
     const int pages = std::max(1, (count + perPage - 1) / perPage);
     for (int page = 0; page < pages; ++page) FillPage(shopItemDatas, page, page * perPage);
+    // A single page has no dots to show: the row's backing goes too.
+    if (engine::Transform* dots = pageSwiper->PageIndexersParent.get())
+        dots->gameObject()->SetActive(pages > 1);
 }
 
 void ShopPanel::FillPage(const std::vector<ShopItemData>& datas, int page, int firstEntry) {
