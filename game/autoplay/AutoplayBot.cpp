@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/Screen.h"
 #include "game/assembly/PlaneComponent.h"
+#include "game/autoplay/AutoplayTutorials.h"
 
 namespace Velkor {
 
@@ -54,7 +55,7 @@ std::vector<engine::PointerEvent> AutoplayBot::Collect(std::uint64_t frame) {
 
 void AutoplayBot::Decide(std::uint64_t frame) {
     switch (step_) {
-        case Step::WaitForLevel: WaitForLevel(); break;
+        case Step::WaitForLevel: WaitForLevel(frame); break;
         case Step::Shop:
             if (shopper_.Visit(frame, script_)) step_ = Step::Draw;
             break;
@@ -87,8 +88,10 @@ float AutoplayBot::BallSize() const { return scene_.BallSize(settings_.fallbackB
 
 // ---- Drawing the hull ----
 
-void AutoplayBot::WaitForLevel() {
-    if (!scene_.Ready()) return;
+void AutoplayBot::WaitForLevel(std::uint64_t frame) {
+    if (!scene_.Ready() || AutoplayTutorials::WatchingDemonstration()) return;
+    // Between levels: claim what the daily missions have ready.
+    if (!missions_.Visit(frame, script_)) return;
     level_ = AutoplayScene::PlayerPlane();
     PlanStrokes();
     step_ = settings_.shop ? Step::Shop : Step::Draw;
@@ -202,6 +205,7 @@ void AutoplayBot::WaitForMenu(std::uint64_t frame) {
 }
 
 void AutoplayBot::DragDetail(std::uint64_t frame) {
+    if (detailsPlaced_ == 0 && AutoplayTutorials::WatchingAssemblyHint()) return;
     const auto slots = scene_.Slots();
     if (slots.empty()) {
         engine::Log::Info("Autoplay: every detail is placed");

@@ -9,6 +9,7 @@
 #include "engine/input/ScriptedInputSource.h"
 #include "game/autoplay/AutoplayScene.h"
 #include "game/autoplay/FlightPlanner.h"
+#include "game/autoplay/MissionClaimer.h"
 #include "game/autoplay/ShopShopper.h"
 #include "game/autoplay/StrokePlanner.h"
 
@@ -78,7 +79,7 @@ public:
 
 private:
     void Decide(std::uint64_t frame);
-    void WaitForLevel();
+    void WaitForLevel(std::uint64_t frame);
     void PlanStrokes();
     void Draw(std::uint64_t frame);
     void WaitForBalls(std::uint64_t frame);
@@ -108,6 +109,7 @@ private:
     float BallSize() const;
 
     Settings settings_;
+    MissionClaimer missions_;  // the visit to the mission screen, once per level
     AutoplayScene scene_;
     ShopShopper shopper_;
     engine::ScriptedInputSource script_;

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <memory>
-
 #include "engine/core/Event.h"
 
 namespace engine {
@@ -11,13 +9,13 @@ class Material;
 
 namespace Velkor {
 
-/// Notifications between the shop screen and the skin systems and previews of one scene load.
+/// Notifications between the shop screen and the skin previews of one scene load.
 class ShopCallBacks {
 public:
     engine::Event<engine::GameObject*> OnPreviewCharacterSkinChagnge;
-    engine::Event<std::shared_ptr<engine::Material>> OnPreviewBallSkinChagnge;
+    engine::Event<engine::Material*> OnPreviewBallSkinChagnge;
     engine::Event<engine::GameObject*> OnCharacterSkinChagnge;
-    engine::Event<std::shared_ptr<engine::Material>> OnBallSkinChagnge;
+    engine::Event<engine::Material*> OnBallSkinChagnge;
     engine::Event<> OnBuyNewSkin;
     engine::Event<int> OnChangeShopPanel;
 };

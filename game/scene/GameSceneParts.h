@@ -9,10 +9,13 @@
 #include "game/scene/FlightBuilder.h"
 #include "game/scene/KeysBuilder.h"
 #include "game/scene/MatchStartBuilder.h"
+#include "game/scene/MissionsBuilder.h"
 #include "game/scene/ResultBuilder.h"
 #include "game/scene/RewardsBuilder.h"
 #include "game/scene/ShootingBuilder.h"
 #include "game/scene/ShopBuilder.h"
+#include "game/scene/SkinsBuilder.h"
+#include "game/scene/TutorialsBuilder.h"
 
 namespace Velkor {
 
@@ -34,6 +37,9 @@ struct GameSceneParts {
     ResultSceneParts result;
     KeysSceneParts keys;
     ShopSceneParts shop;
+    TutorialsSceneParts tutorials;
+    SkinsSceneParts skins;
+    MissionsSceneParts missions;
 };
 
 }  // namespace Velkor

@@ -16,9 +16,12 @@
 #include "game/scene/AdsTable.h"
 #include "game/scene/BattleTables.h"
 #include "game/scene/LevelTitleSystem.h"
+#include "game/scene/MissionsTable.h"
 #include "game/scene/RewardsTable.h"
 #include "game/scene/SceneStartup.h"
 #include "game/scene/ShopTable.h"
+#include "game/scene/SkinsTable.h"
+#include "game/scene/TutorialsTable.h"
 
 namespace Velkor {
 
@@ -124,8 +127,12 @@ void GameStateTable::Build(const GameSceneParts& parts) {
     AddState(states, E::Shop, {E::Drawing});
     AddBattleSystems(level, parts);
     AdsTable::AddAdsSystems(*level.drawing);
+    SkinsTable::AddSkinSystems(*level.drawing, parts);
     ShopTable::AddShopSystems(*level.drawing, parts);
+    SkinsTable::AddEquippedSkins(*level.drawing, parts);
     RewardsTable::AddRewardSystems(*level.drawing, parts);
+    TutorialsTable::AddTutorialSystems(level, parts);
+    MissionsTable::AddMissionSystems(*level.drawing, parts);
 }
 
 }  // namespace Velkor

@@ -1,8 +1,5 @@
 #include "game/scene/ShopBuilder.h"
 
-#include <string>
-#include <variant>
-
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderTexture.h"
@@ -10,8 +7,6 @@
 #include "engine/ui/Canvas.h"
 #include "game/scene/GameSceneParts.h"
 #include "game/scene/MenuScreenLayout.h"
-#include "game/scene/SceneObjectModels.h"
-#include "game/scene/SkinPictures.h"
 
 namespace Velkor {
 
@@ -29,41 +24,6 @@ engine::Transform* CanvasOf(const GameSceneParts& parts) {
     engine::Transform* t = &parts.drawing.screen->transform();
     while (t && !t->gameObject()->GetComponent<engine::ui::Canvas>()) t = t->Parent();
     return t;
-}
-
-// A pilot model in the skin's colours: the suit on the body and arms, the helmet colour on the
-// helmet and the badge.
-GameObject* PilotIn(const PilotSkinModel& look, engine::Transform& templates) {
-    GameObject* model = SceneObjectModels::Pilot(templates);
-    for (auto* renderer : model->GetComponentsInChildren<engine::MeshRenderer>(true)) {
-        const std::string& part = renderer->gameObject()->Name();
-        const bool suit = part == "Body" || part == "Arm";
-        if (!suit && part != "Helmet" && part != "Badge") continue;
-        auto material = std::make_shared<engine::Material>(*renderer->sharedMaterial());
-        material->SetColor(suit ? look.suit : look.helmet);
-        renderer->SetSharedMaterial(std::move(material));
-    }
-    return model;
-}
-
-std::shared_ptr<SkinObjects> MakeSkins(const ShopCatalogue& catalogue,
-                                       const GameSceneParts& parts) {
-    auto skins = std::make_shared<SkinObjects>();
-    const auto* ball = parts.ballTemplate->GetComponent<engine::MeshRenderer>();
-    for (const auto& db : catalogue.shopItemDBs) {
-        for (const ShopItemData& item : db->GetElements()) {
-            if (const auto* look = std::get_if<BallSkinMaterial>(&item.ItemObject())) {
-                auto material = std::make_shared<engine::Material>(*ball->sharedMaterial());
-                material->SetColor(look->color);
-                material->SetFloat("_Glossiness", look->gloss);
-                material->materialName = item.ItemKey();
-                skins->AddMaterial(item.ItemKey(), std::move(material));
-            } else if (const auto* pilot = std::get_if<PilotSkinModel>(&item.ItemObject())) {
-                skins->AddModel(item.ItemKey(), PilotIn(*pilot, *parts.templates));
-            }
-        }
-    }
-    return skins;
 }
 
 engine::ParticleSystem* Puff(engine::Transform& stand, engine::Color color, int count) {
@@ -120,14 +80,13 @@ void BuildStand(const GameSceneParts& parts, ShopSceneParts& shop) {
 
 }  // namespace
 
-void ShopBuilder::Build(const RewardsData& data, GameSceneParts& parts) {
+void ShopBuilder::Build(GameSceneParts& parts) {
     ShopSceneParts& shop = parts.shop;
     engine::Transform* canvas = CanvasOf(parts);
     shop.menu = Screens::BuildMenuScreen(canvas);
     // There is no settings screen yet: a button that does nothing would only puzzle.
     shop.menu->OpenSettingsButton()->gameObject()->SetActive(false);
     shop.layout = Screens::BuildShopScreen(canvas, parts.templates);
-    shop.skins = MakeSkins(data.catalogue, parts);
     BuildStand(parts, shop);
 }
 

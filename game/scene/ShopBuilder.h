@@ -7,9 +7,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/framework/MenuUIScreen.h"
-#include "game/scene/RewardsData.h"
 #include "game/scene/ShopScreenLayout.h"
-#include "game/shop/SkinObjects.h"
 
 namespace Velkor {
 
@@ -29,17 +27,15 @@ struct ShopPreviewParts {
 /// What the shop's systems are given.
 struct ShopSceneParts {
     Screens::ShopScreenLayout layout;
-    MenuUIScreen* menu = nullptr;              // the shop button over the drawing screen
-    std::shared_ptr<const SkinObjects> skins;  // each skin's material or pilot model
+    MenuUIScreen* menu = nullptr;  // the shop button over the drawing screen
     ShopPreviewParts preview;
 };
 
-/// Builds the menu and shop screens, the skins' materials and pilot models from the catalogue,
-/// and the preview stand.
+/// Builds the menu and shop screens and the preview stand.
 class ShopBuilder {
 public:
-    /// Sets `parts.shop`; needs the screens, the ball template and the pilot model.
-    static void Build(const RewardsData& data, GameSceneParts& parts);
+    /// Sets `parts.shop`; needs the screens and the ball template.
+    static void Build(GameSceneParts& parts);
 };
 
 }  // namespace Velkor

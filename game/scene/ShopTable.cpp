@@ -14,8 +14,10 @@ using SceneStartup::AddSystem;
 
 constexpr int kTilePicturePixels = 170;  // drawn size of a tile's picture
 
-void AddPreview(GameStateSetuper& drawing, const ShopSceneParts& shop) {
+void AddPreview(GameStateSetuper& drawing, const GameSceneParts& parts) {
+    const ShopSceneParts& shop = parts.shop;
     auto* preview = AddSystem<ShopPreviewSystem>(drawing, "ShopPreviewSystem");
+    preview->looks = parts.skins.looks;
     preview->BallPreviewRenderersParent = shop.preview.balls;
     preview->CharacterPreviewParentsArr = {shop.preview.pilot};
     for (engine::GameObject* page : shop.preview.pages) preview->disableEnable.emplace_back(page);
@@ -30,7 +32,7 @@ void AddLoader(GameStateSetuper& drawing, const GameSceneParts& parts) {
     loader->ballSkinDB = data.catalogue.shopItemDBs.at(0);
     loader->characterSkinDB = data.catalogue.shopItemDBs.at(1);
     loader->dailyMissionsDB = data.dailyMissionsDB;
-    loader->skinObjects = shop.skins;
+    loader->looks = parts.skins.looks;
     loader->shopPanelPrefab = shop.layout.panelTemplate;
     loader->chooseBtnPrefab = shop.layout.tabTemplate;
     loader->confirmPanel = shop.layout.confirm;
@@ -44,9 +46,8 @@ void AddLoader(GameStateSetuper& drawing, const GameSceneParts& parts) {
 }  // namespace
 
 void AddShopSystems(GameStateSetuper& drawing, const GameSceneParts& parts) {
-    // The skin systems join here, first: they must listen before the loader announces the
-    // skins worn.
-    AddPreview(drawing, parts.shop);
+    // The preview listens before the loader shows the skins worn.
+    AddPreview(drawing, parts);
     AddLoader(drawing, parts);
     auto* switching = AddSystem<SwitchingShopSystem>(drawing, "SwitchingShopSystem");
     switching->_platformGO = parts.shop.preview.stand;

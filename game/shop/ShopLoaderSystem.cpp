@@ -98,13 +98,8 @@ void ShopLoaderSystem::LoadEquipment() {
 }
 
 void ShopLoaderSystem::OnEquipped(const std::string& slotKey, const std::string& itemKey) {
-    if (!itemsDataDict.contains(itemKey) || !skinObjects) return;
-    if (slotKey == ballSkinDB->DBKey()) {
-        if (auto material = skinObjects->MaterialOf(itemKey))
-            game->shopCallBacks.OnBallSkinChagnge.Invoke(material);
-    } else if (engine::GameObject* model = skinObjects->ModelOf(itemKey)) {
-        game->shopCallBacks.OnCharacterSkinChagnge.Invoke(model);
-    }
+    if (itemsDataDict.contains(itemKey) && looks)
+        looks->AnnounceEquipped(game->shopCallBacks, slotKey, itemKey);
 }
 
 void ShopLoaderSystem::CreateUI() {
@@ -179,11 +174,11 @@ void ShopLoaderSystem::TryEquip(const std::string& itemKey, const std::string& d
 }
 
 void ShopLoaderSystem::Preview(const std::string& itemKey, const std::string& dbKey) {
-    if (!skinObjects) return;
+    if (!looks) return;
     if (dbKey == ballSkinDB->DBKey()) {
-        if (auto material = skinObjects->MaterialOf(itemKey))
-            game->shopCallBacks.OnPreviewBallSkinChagnge.Invoke(material);
-    } else if (engine::GameObject* model = skinObjects->ModelOf(itemKey)) {
+        if (auto material = looks->BallMaterial(itemKey))
+            game->shopCallBacks.OnPreviewBallSkinChagnge.Invoke(material.get());
+    } else if (engine::GameObject* model = looks->PilotModel(itemKey)) {
         game->shopCallBacks.OnPreviewCharacterSkinChagnge.Invoke(model);
     }
 }

@@ -17,7 +17,7 @@
 #include "game/shop/EEquipmentStatus.h"
 #include "game/shop/ShopItemDB.h"
 #include "game/shop/ShopPanel.h"
-#include "game/shop/SkinObjects.h"
+#include "game/shop/SkinLooks.h"
 
 namespace Velkor {
 
@@ -57,7 +57,7 @@ public:
     std::shared_ptr<ShopItemDB> ballSkinDB;
     std::shared_ptr<ShopItemDB> characterSkinDB;
     std::shared_ptr<DailyMissionsDB> dailyMissionsDB;
-    std::shared_ptr<const SkinObjects> skinObjects;
+    std::shared_ptr<const SkinLooks> looks;  // each skin's material or pilot model
     engine::Ref<ShopPanel> shopPanelPrefab;  // one tab's page set, copied per catalogue
     engine::Ref<ChoosePanelBtn> chooseBtnPrefab;
     engine::Ref<ConfirmPanel> confirmPanel;         // none: the buy button buys at once

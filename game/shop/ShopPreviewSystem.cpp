@@ -13,16 +13,19 @@ void ShopPreviewSystem::OnInit() {
             ballPreviewRenderers.emplace_back(renderer);
     }
     ShopCallBacks& callbacks = game->shopCallBacks;
-    callbacks.OnPreviewBallSkinChagnge.Add([this](const auto& m) { ChangeBallView(m); }, this);
+    callbacks.OnPreviewBallSkinChagnge.Add([this](auto* material) { ChangeBallView(material); },
+                                           this);
     callbacks.OnPreviewCharacterSkinChagnge.Add([this](auto* model) { ChangeBodyView(model); },
                                                 this);
     callbacks.OnChangeShopPanel.Add([this](int ind) { ChangeView(ind); }, this);
     callbacks.OnBuyNewSkin.Add([this] { OnBuyNew(); }, this);
 }
 
-void ShopPreviewSystem::ChangeBallView(const std::shared_ptr<engine::Material>& material) {
+void ShopPreviewSystem::ChangeBallView(engine::Material* material) {
+    const std::shared_ptr<engine::Material> shared = looks ? looks->Share(material) : nullptr;
+    if (!shared) return;  // not a ball skin's material
     for (const auto& renderer : ballPreviewRenderers) {
-        if (renderer) renderer->SetSharedMaterial(material);
+        if (renderer) renderer->SetSharedMaterial(shared);
     }
     Play(changeSkinPS.get());
 }

@@ -12,6 +12,7 @@
 #include "game/framework/GameSystemWithScreen.h"
 #include "game/framework/IIniting.h"
 #include "game/framework/ShopUIScreen.h"
+#include "game/shop/SkinLooks.h"
 
 namespace Velkor {
 
@@ -27,11 +28,12 @@ public:
     std::vector<engine::Ref<engine::GameObject>> disableEnable;  // the stand of page i
     engine::Ref<engine::ParticleSystem> buyNewPS;
     engine::Ref<engine::ParticleSystem> changeSkinPS;
+    std::shared_ptr<const SkinLooks> looks;  // owns the ball skins' materials
 
 private:
     void OnBuyNew();
     void ChangeView(int ind);
-    void ChangeBallView(const std::shared_ptr<engine::Material>& material);
+    void ChangeBallView(engine::Material* material);
     void ChangeBodyView(engine::GameObject* model);
     static void Play(engine::ParticleSystem* effect);
 };

@@ -42,6 +42,9 @@ TEST_F(SceneListTest, EverySceneRunsAndOnlyTheGameUsesThePlayersFolder) {
         SCOPED_TRACE(name);
         const std::string before = ReadFile(playersFolder / "prefs.json");
         engine::LogCapture log;
+        // As the scenes before this one left it: the game itself saves (a first set of daily
+        // missions, for one).
+        const std::string before = ReadFile(playersFolder / "prefs.json");
         {
             engine::EngineConfig config;
             config.dataFolder = Velkor::SceneList::DataFolder(entry, std::nullopt,
