@@ -36,11 +36,10 @@ protected:
 // Every scene `--scene` offers starts headless from the real assets and runs long enough for
 // the pipeline demo to win a level and restart, without an error; the demos and galleries, given
 // no --save-dir, leave the player's real record as it was (the pipeline demo used to raise its
-// completed levels). The game itself saves as it starts (the shop hands out the default skins).
+// completed levels).
 TEST_F(SceneListTest, EverySceneRunsAndOnlyTheGameUsesThePlayersFolder) {
     for (const auto& [name, entry] : Velkor::SceneList::All()) {
         SCOPED_TRACE(name);
-        const std::string before = ReadFile(playersFolder / "prefs.json");
         engine::LogCapture log;
         // As the scenes before this one left it: the game itself saves (a first set of daily
         // missions, for one).
