@@ -51,6 +51,8 @@ const char* kUsage = R"(Usage: game [options]
   --autoplay          the bot plays in place of the mouse or finger, through the same pointer events
   --levels N          with --autoplay: play N levels in a row, then stop, printing one line per level
                       (headless: as fast as the machine allows; in a window: at real speed)
+  --shop              with --autoplay: before each level the bot buys and wears the cheapest skin
+                      it can afford, through the shop
   --export-waves FILE write the explosion's wave texture, as the scene's data sets it, as a PNG
                       and exit (a tool for artists; the game makes the texture itself)
   --save-machine FILE when start is pressed, write the drawn machine to FILE as an enemy machine
@@ -91,6 +93,7 @@ struct Options {
     std::string assets;
     std::string scene = Velkor::SceneList::kDefault;
     bool autoplay = false;
+    bool shop = false;        // the bot shops before each level
     int levels = 0;           // levels the bot plays before the run stops (0: no count)
     std::string exportWaves;  // a PNG file to write the wave texture into
     std::optional<Orvane::EAdsPolicy> ads;
@@ -143,6 +146,8 @@ std::optional<int> Parse(int argc, char** argv, Options& o) {
             o.app.window.fullscreen = true;
         } else if (arg == "--autoplay") {
             o.autoplay = true;
+        } else if (arg == "--shop") {
+            o.shop = true;
         } else if (arg == "--levels") {
             auto n = number(1, 1000000);
             if (!n) return 2;
@@ -227,6 +232,10 @@ std::optional<int> Parse(int argc, char** argv, Options& o) {
     }
     if (o.levels > 0 && !o.autoplay) {
         std::fprintf(stderr, "--levels needs --autoplay\n");
+        return 2;
+    }
+    if (o.shop && !o.autoplay) {
+        std::fprintf(stderr, "--shop needs --autoplay\n");
         return 2;
     }
     if (o.app.headless && o.app.frames < 0 && o.levels == 0) o.app.frames = 600;
@@ -411,9 +420,11 @@ int Run(int argc, char** argv) {
         }
         ~HapticsScope() { engine::Haptics::SetBackend(nullptr); }
     } haptics(!o.app.headless);
-    if (o.autoplay)
-        engine.Module<engine::InputModule>().SetSource(
-            std::make_shared<Velkor::AutoplayBot>(Velkor::AutoplayBot::WholeLevels()));
+    if (o.autoplay) {
+        Velkor::AutoplayBot::Settings bot = Velkor::AutoplayBot::WholeLevels();
+        bot.shop = o.shop;
+        engine.Module<engine::InputModule>().SetSource(std::make_shared<Velkor::AutoplayBot>(bot));
+    }
     if (o.levels > 0) levels.Watch(engine, o.levels);
     // Nobody can press an ad's close button in a run without a window.
     engine.InstallModule(std::make_unique<Orvane::MediationSdk>(AdsPolicy(o)));

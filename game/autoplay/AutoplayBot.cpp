@@ -47,6 +47,9 @@ std::vector<engine::PointerEvent> AutoplayBot::Collect(std::uint64_t frame) {
 void AutoplayBot::Decide(std::uint64_t frame) {
     switch (step_) {
         case Step::WaitForLevel: WaitForLevel(frame); break;
+        case Step::Shop:
+            if (shopper_.Visit(frame, script_)) step_ = Step::Draw;
+            break;
         case Step::Draw: Draw(frame); break;
         case Step::WaitForBalls: WaitForBalls(frame); break;
         case Step::CheckMarkers: CheckMarkers(); break;
@@ -86,7 +89,7 @@ void AutoplayBot::WaitForLevel(std::uint64_t frame) {
     if (!missions_.Visit(frame, script_)) return;
     level_ = AutoplayScene::PlayerPlane();
     PlanStrokes();
-    step_ = Step::Draw;
+    step_ = settings_.shop ? Step::Shop : Step::Draw;
 }
 
 void AutoplayBot::PlanStrokes() {

@@ -12,6 +12,7 @@
 #include "game/autoplay/FlightPlanner.h"
 #include "game/autoplay/MissionClaimer.h"
 #include "game/autoplay/RewardChoices.h"
+#include "game/autoplay/ShopShopper.h"
 #include "game/autoplay/StrokePlanner.h"
 
 namespace Velkor {
@@ -27,6 +28,7 @@ class AutoplayBot : public engine::InputSource {
 public:
     enum class Step {
         WaitForLevel,
+        Shop,  // a visit to the shop before the drawing
         Draw,
         WaitForBalls,
         CheckMarkers,
@@ -50,6 +52,7 @@ public:
         float fallbackBallSize = 0.5f;
         bool placeDetails = true;      // false: stop once the hull is done and the menu unlocked
         bool fight = false;            // true: then press start and fly until the outcome
+        bool shop = false;             // true: first buy and wear the cheapest skin it can afford
         int startTimeoutFrames = 600;  // frames to wait for the start button, then for the fight
         int resultPauseFrames = 20;    // frames between two presses on the result panels
         float fallbackGround = -8.0f;  // ground height while the scene names no ground point
@@ -112,6 +115,7 @@ private:
     Settings settings_;
     MissionClaimer missions_;  // the visit to the mission screen, once per level
     AutoplayScene scene_;
+    ShopShopper shopper_;
     engine::ScriptedInputSource script_;
     Step step_ = Step::WaitForLevel;
     bool gaveUp_ = false;

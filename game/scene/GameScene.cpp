@@ -21,6 +21,7 @@
 #include "game/scene/SceneStartup.h"
 #include "game/scene/ScreensBuilder.h"
 #include "game/scene/ShootingBuilder.h"
+#include "game/scene/ShopBuilder.h"
 #include "game/scene/SkinsBuilder.h"
 #include "game/scene/TutorialsBuilder.h"
 
@@ -67,6 +68,7 @@ void Build(const GameSceneData& data) {
     KeysBuilder::Build(data.keys, parts);
     TutorialsBuilder::Build(data.tutorials, parts);
     SkinsBuilder::Build(data.rewards.catalogue, parts);
+    ShopBuilder::Build(parts);  // after the skins: the preview stand wears them
     MissionsBuilder::Build(data.missions, parts);
     GameStateTable::Build(parts);
     SceneStartup::AddInstallersAndBootstrap(GameStateTable::StartUpOrder());

@@ -13,6 +13,7 @@
 #include "game/scene/ResultBuilder.h"
 #include "game/scene/RewardsBuilder.h"
 #include "game/scene/ShootingBuilder.h"
+#include "game/scene/ShopBuilder.h"
 #include "game/scene/SkinsBuilder.h"
 #include "game/scene/TutorialsBuilder.h"
 
@@ -35,6 +36,7 @@ struct GameSceneParts {
     RewardsSceneParts rewards;
     ResultSceneParts result;
     KeysSceneParts keys;
+    ShopSceneParts shop;
     TutorialsSceneParts tutorials;
     SkinsSceneParts skins;
     MissionsSceneParts missions;

@@ -4,15 +4,13 @@
 #include "game/rewards/InitPlayerRewardSystem.h"
 #include "game/rewards/RewardGetterSystem.h"
 #include "game/scene/SceneStartup.h"
-#include "game/shop/BindShopRecordsSystem.h"
 
 namespace Velkor::RewardsTable {
 
 void AddRewardSystems(GameStateSetuper& drawing, const GameSceneParts& parts) {
     using SceneStartup::AddSystem;
     const RewardsData& data = *parts.rewards.data;
-    // First: reward creation reads what the player owns.
-    AddSystem<BindShopRecordsSystem>(drawing, "BindShopRecordsSystem")->catalogue = &data.catalogue;
+    // After the shop's loader: reward creation reads what the player owns.
     auto* skin = AddSystem<InitPlayerRewardSystem>(drawing, "InitPlayerRewardSystem");
     skin->shopItemDBs = data.catalogue.shopItemDBs;
     skin->dailyMissionsDB = data.dailyMissionsDB;
