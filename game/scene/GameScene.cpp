@@ -15,12 +15,14 @@
 #include "game/scene/KeysBuilder.h"
 #include "game/scene/MachinesBuilder.h"
 #include "game/scene/MatchStartBuilder.h"
+#include "game/scene/MissionsBuilder.h"
 #include "game/scene/ResultBuilder.h"
 #include "game/scene/RewardsBuilder.h"
 #include "game/scene/SceneStartup.h"
 #include "game/scene/ScreensBuilder.h"
 #include "game/scene/ShootingBuilder.h"
 #include "game/scene/SkinsBuilder.h"
+#include "game/scene/TutorialsBuilder.h"
 
 namespace Velkor {
 
@@ -40,6 +42,8 @@ struct GameSceneData {
     RewardsData rewards;  // read at start-up so that a bad catalogue stops it
     ResultPanelsData resultPanels;
     KeysData keys;
+    TutorialsData tutorials;
+    MissionsData missions;
 };
 
 void Build(const GameSceneData& data) {
@@ -61,7 +65,9 @@ void Build(const GameSceneData& data) {
     RewardsBuilder::Build(data.rewards, parts);
     ResultBuilder::Build(data.resultPanels, parts);
     KeysBuilder::Build(data.keys, parts);
+    TutorialsBuilder::Build(data.tutorials, parts);
     SkinsBuilder::Build(data.rewards.catalogue, parts);
+    MissionsBuilder::Build(data.missions, parts);
     GameStateTable::Build(parts);
     SceneStartup::AddInstallersAndBootstrap(GameStateTable::StartUpOrder());
 }
@@ -76,7 +82,8 @@ void RegisterGameScene(engine::SceneManager& scenes, int buildIndex,
                       FlightData::Load(assetsFolder), MatchStartData::Load(assetsFolder),
                       ShootingData::Load(assetsFolder), BattleViewData::Load(assetsFolder),
                       AdsData::Load(assetsFolder), RewardsData::Load(assetsFolder),
-                      ResultPanelsData::Load(assetsFolder), KeysData::Load(assetsFolder)});
+                      ResultPanelsData::Load(assetsFolder), KeysData::Load(assetsFolder),
+                      TutorialsData::Load(assetsFolder), MissionsData::Load(assetsFolder)});
     scenes.Register(buildIndex, [data](engine::Scene&) { Build(*data); });
 }
 
