@@ -32,6 +32,8 @@ public:
     bool Save();
 
     const std::filesystem::path& FilePath() const { return file_; }
+    /// Every key and its text, in key order.
+    const std::map<std::string, std::string>& Values() const { return values_; }
     /// Where an unreadable file was moved, or a partly readable one copied, at load.
     const std::optional<std::filesystem::path>& SetAsidePath() const { return setAside_; }
 

@@ -18,6 +18,9 @@ struct AppOptions {
     std::function<void()> firstFrame;  // called once the first frame is drawn (or run headless)
     std::string screenshot;            // write the last frame as a PNG here (frames default to 30)
     bool stats = false;                // print frame figures every few seconds
+    // Frames of the simulated length in a window too, paced at real speed: a recorded run and
+    // its replay must see the same frames.
+    bool simulatedClock = false;
     WindowOptions window;
     // Width / height of the game's frame in the window, black bars around it (0: all the window).
     float frameAspect = 0.0f;
@@ -27,9 +30,9 @@ struct AppOptions {
 /// drives them; the screen's frame follows the window (bars around it when it has another shape
 /// than the frame), the UI and the pointers live in the frame, and the UI reads the input
 /// module's pointers.
-/// Frames run on the real clock in a window, on the simulated one when headless or taking a
-/// screenshot (so a screenshot is the same every time). The loop pauses while the
-/// window has lost focus and ends on close or Esc; losing focus and the end raise
+/// Frames run on the real clock in a window, on the simulated one when headless, taking a
+/// screenshot (so a screenshot is the same every time) or asked to (simulatedClock). The loop
+/// pauses while the window has lost focus and ends on close or Esc; losing focus and the end raise
 /// AppLifecycle's pause.
 class Application {
 public:

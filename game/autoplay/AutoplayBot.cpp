@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/Screen.h"
 #include "game/assembly/PlaneComponent.h"
+#include "game/autoplay/AutoplayTutorials.h"
 
 namespace Velkor {
 
@@ -85,7 +86,7 @@ float AutoplayBot::BallSize() const { return scene_.BallSize(settings_.fallbackB
 // ---- Drawing the hull ----
 
 void AutoplayBot::WaitForLevel(std::uint64_t frame) {
-    if (!scene_.Ready()) return;
+    if (!scene_.Ready() || AutoplayTutorials::WatchingDemonstration()) return;
     // Between levels: claim what the daily missions have ready.
     if (!missions_.Visit(frame, script_)) return;
     level_ = AutoplayScene::PlayerPlane();
@@ -201,6 +202,7 @@ void AutoplayBot::WaitForMenu(std::uint64_t frame) {
 }
 
 void AutoplayBot::DragDetail(std::uint64_t frame) {
+    if (detailsPlaced_ == 0 && AutoplayTutorials::WatchingAssemblyHint()) return;
     const auto slots = scene_.Slots();
     if (slots.empty()) {
         engine::Log::Info("Autoplay: every detail is placed");

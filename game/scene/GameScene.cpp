@@ -21,6 +21,8 @@
 #include "game/scene/SceneStartup.h"
 #include "game/scene/ScreensBuilder.h"
 #include "game/scene/ShootingBuilder.h"
+#include "game/scene/SkinsBuilder.h"
+#include "game/scene/TutorialsBuilder.h"
 
 namespace Velkor {
 
@@ -40,6 +42,7 @@ struct GameSceneData {
     RewardsData rewards;  // read at start-up so that a bad catalogue stops it
     ResultPanelsData resultPanels;
     KeysData keys;
+    TutorialsData tutorials;
     MissionsData missions;
 };
 
@@ -62,6 +65,8 @@ void Build(const GameSceneData& data) {
     RewardsBuilder::Build(data.rewards, parts);
     ResultBuilder::Build(data.resultPanels, parts);
     KeysBuilder::Build(data.keys, parts);
+    TutorialsBuilder::Build(data.tutorials, parts);
+    SkinsBuilder::Build(data.rewards.catalogue, parts);
     MissionsBuilder::Build(data.missions, parts);
     GameStateTable::Build(parts);
     SceneStartup::AddInstallersAndBootstrap(GameStateTable::StartUpOrder());
@@ -78,7 +83,7 @@ void RegisterGameScene(engine::SceneManager& scenes, int buildIndex,
                       ShootingData::Load(assetsFolder), BattleViewData::Load(assetsFolder),
                       AdsData::Load(assetsFolder), RewardsData::Load(assetsFolder),
                       ResultPanelsData::Load(assetsFolder), KeysData::Load(assetsFolder),
-                      MissionsData::Load(assetsFolder)});
+                      TutorialsData::Load(assetsFolder), MissionsData::Load(assetsFolder)});
     scenes.Register(buildIndex, [data](engine::Scene&) { Build(*data); });
 }
 

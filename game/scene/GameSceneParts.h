@@ -13,6 +13,8 @@
 #include "game/scene/ResultBuilder.h"
 #include "game/scene/RewardsBuilder.h"
 #include "game/scene/ShootingBuilder.h"
+#include "game/scene/TutorialsBuilder.h"
+#include "game/scene/SkinsBuilder.h"
 
 namespace Velkor {
 
@@ -33,6 +35,8 @@ struct GameSceneParts {
     RewardsSceneParts rewards;
     ResultSceneParts result;
     KeysSceneParts keys;
+    TutorialsSceneParts tutorials;
+    SkinsSceneParts skins;
     MissionsSceneParts missions;
 };
 

@@ -19,6 +19,8 @@
 #include "game/scene/MissionsTable.h"
 #include "game/scene/RewardsTable.h"
 #include "game/scene/SceneStartup.h"
+#include "game/scene/TutorialsTable.h"
+#include "game/scene/SkinsTable.h"
 
 namespace Velkor {
 
@@ -121,6 +123,8 @@ void GameStateTable::Build(const GameSceneParts& parts) {
     AddBattleSystems(level, parts);
     AdsTable::AddAdsSystems(*level.drawing);
     RewardsTable::AddRewardSystems(*level.drawing, parts);
+    TutorialsTable::AddTutorialSystems(level, parts);
+    SkinsTable::AddSkinSystems(*level.drawing, parts);
     MissionsTable::AddMissionSystems(*level.drawing, parts);
 }
 
