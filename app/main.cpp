@@ -66,6 +66,8 @@ const char* kUsage = R"(Usage: game [options]
   --replay FILE       play a recorded run again (headless or in a window), from its record
                       and options, with the player's data in memory; checks the state hash
                       (with --screenshot: at full speed, the last frame written as a PNG)
+  --start-time S      the game's calendar starts at S seconds since 1970 (UTC) and runs on the
+                      game's clock (daily missions renew by it); a recording keeps it
   --hash              print a hash of the state at the end (bodies, machines, player record)
   --equip KEY         own and wear the skin KEY (a ball or pilot skin of assets/shop/) from the
                       first level on, written into the player's record; may be repeated
@@ -202,6 +204,10 @@ std::optional<int> Parse(int argc, char** argv, Options& o) {
             const char* file = value("a file name");
             if (!file) return 2;
             (arg == "--record" ? o.replay.recordFile : o.replay.replayFile) = file;
+        } else if (arg == "--start-time") {
+            auto n = number(0, 253402300799LL);  // up to the end of the year 9999
+            if (!n) return 2;
+            o.engine.startTime = *n;
         } else if (arg == "--hash") {
             o.replay.printHash = true;
         } else if (arg == "--equip") {
@@ -242,7 +248,7 @@ std::optional<int> Parse(int argc, char** argv, Options& o) {
     if (o.replay.Replaying()) {
         // A replay takes these from its file; given again they could only disagree with it.
         for (const char* fixed : {"--record", "--seed", "--scene", "--ads", "--autoplay",
-                                  "--levels", "--frames", "--save-dir"}) {
+                                  "--levels", "--frames", "--save-dir", "--start-time"}) {
             if (o.given.count(fixed)) {
                 std::fprintf(stderr, "--replay takes no %s: the replay file fixes the run\n",
                              fixed);
@@ -253,17 +259,6 @@ std::optional<int> Parse(int argc, char** argv, Options& o) {
     return std::nullopt;
 }
 
-const char* AdsPolicyName(Orvane::EAdsPolicy policy) {
-    switch (policy) {
-        case Orvane::EAdsPolicy::Player: return "player";
-        case Orvane::EAdsPolicy::Watch: return "watch";
-        case Orvane::EAdsPolicy::Close: return "close";
-        case Orvane::EAdsPolicy::None: return "none";
-        case Orvane::EAdsPolicy::Mixed: return "mixed";
-    }
-    return "player";
-}
-
 Orvane::EAdsPolicy AdsPolicy(const Options& o) {
     return o.ads.value_or(o.app.headless ? Orvane::EAdsPolicy::Watch : Orvane::EAdsPolicy::Player);
 }
@@ -271,7 +266,7 @@ Orvane::EAdsPolicy AdsPolicy(const Options& o) {
 // The options a recording keeps: those that change what the run does.
 ReplaySession::Options RecordedOptions(const Options& o) {
     return {{"scene", o.scene},
-            {"ads", AdsPolicyName(AdsPolicy(o))},
+            {"ads", std::string(Orvane::AdsPolicyName(AdsPolicy(o)))},
             {"autoplay", o.autoplay ? "on" : "off"},
             {"levels", std::to_string(o.levels)}};
 }
