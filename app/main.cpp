@@ -38,7 +38,8 @@ const char* kUsage = R"(Usage: game [options]
                       pipeline-demo, effects, ads (the simulated ads; ads-video,
                       -interstitial, -banner start one),
                       ui-gallery (touring its pages),
-                      ui-gallery-drawing, -game, -result, -shop, -widgets (one page)
+                      ui-gallery-drawing, -game, -result, -shop, -widgets, -settings
+                      (one page)
   --assets DIR        folder of the game's data (default: $GAME_ASSETS, else the source tree's)
   --autoplay          the bot plays in place of the mouse or finger, through the same pointer events
   --levels N          with --autoplay: play N levels in a row, then stop, printing one line per level

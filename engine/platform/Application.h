@@ -27,9 +27,9 @@ struct AppOptions {
 /// than the frame), the UI and the pointers live in the frame, and the UI reads the input
 /// module's pointers.
 /// Frames run on the real clock in a window, on the simulated one when headless or taking a
-/// screenshot (so a screenshot is the same every time). The loop pauses while the
-/// window has lost focus and ends on close or Esc; losing focus and the end raise
-/// AppLifecycle's pause.
+/// screenshot (so a screenshot is the same every time). The loop and the sound pause while the
+/// window has lost focus and end on close or Esc; losing focus and the end raise
+/// AppLifecycle's pause. Sound plays in a window (not in a screenshot run) when there is a device.
 class Application {
 public:
     /// Null (reason logged) when a window was asked for and none could be made.
@@ -49,6 +49,9 @@ private:
     // the default screen).
     void UpdateScreenSize();
     bool WriteScreenshot();
+    // Losing focus pauses the game's clock and its sounds and raises AppLifecycle's pause;
+    // regaining it lets both go on.
+    void SetFocused(bool focused);
 
     AppOptions options_;
     // Declared before the engine: the GL context must outlive the render module.

@@ -19,6 +19,7 @@
 #include "game/scene/RewardsBuilder.h"
 #include "game/scene/SceneStartup.h"
 #include "game/scene/ScreensBuilder.h"
+#include "game/scene/SettingsBuilder.h"
 #include "game/scene/ShootingBuilder.h"
 
 namespace Velkor {
@@ -39,6 +40,7 @@ struct GameSceneData {
     RewardsData rewards;  // read at start-up so that a bad catalogue stops it
     ResultPanelsData resultPanels;
     KeysData keys;
+    SoundData sound;  // the sound effects are synthesised here, once
 };
 
 void Build(const GameSceneData& data) {
@@ -60,6 +62,7 @@ void Build(const GameSceneData& data) {
     RewardsBuilder::Build(data.rewards, parts);
     ResultBuilder::Build(data.resultPanels, parts);
     KeysBuilder::Build(data.keys, parts);
+    SettingsBuilder::Build(data.sound, parts);
     GameStateTable::Build(parts);
     SceneStartup::AddInstallersAndBootstrap(GameStateTable::StartUpOrder());
 }
@@ -74,7 +77,8 @@ void RegisterGameScene(engine::SceneManager& scenes, int buildIndex,
                       FlightData::Load(assetsFolder), MatchStartData::Load(assetsFolder),
                       ShootingData::Load(assetsFolder), BattleViewData::Load(assetsFolder),
                       AdsData::Load(assetsFolder), RewardsData::Load(assetsFolder),
-                      ResultPanelsData::Load(assetsFolder), KeysData::Load(assetsFolder)});
+                      ResultPanelsData::Load(assetsFolder), KeysData::Load(assetsFolder),
+                      SoundData::Load(assetsFolder)});
     scenes.Register(buildIndex, [data](engine::Scene&) { Build(*data); });
 }
 

@@ -11,6 +11,7 @@
 #include "game/scene/MatchStartBuilder.h"
 #include "game/scene/ResultBuilder.h"
 #include "game/scene/RewardsBuilder.h"
+#include "game/scene/SettingsBuilder.h"
 #include "game/scene/ShootingBuilder.h"
 
 namespace Velkor {
@@ -32,6 +33,7 @@ struct GameSceneParts {
     RewardsSceneParts rewards;
     ResultSceneParts result;
     KeysSceneParts keys;
+    SettingsSceneParts settings;
 };
 
 }  // namespace Velkor

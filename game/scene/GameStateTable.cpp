@@ -18,6 +18,7 @@
 #include "game/scene/LevelTitleSystem.h"
 #include "game/scene/RewardsTable.h"
 #include "game/scene/SceneStartup.h"
+#include "game/scene/SettingsTable.h"
 
 namespace Velkor {
 
@@ -120,6 +121,7 @@ void GameStateTable::Build(const GameSceneParts& parts) {
     AddBattleSystems(level, parts);
     AdsTable::AddAdsSystems(*level.drawing);
     RewardsTable::AddRewardSystems(*level.drawing, parts);
+    SettingsTable::AddSettingsSystems(*level.drawing, parts);
 }
 
 }  // namespace Velkor
