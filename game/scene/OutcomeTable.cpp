@@ -1,5 +1,6 @@
 #include "game/battle/CheckCharacterContactSystem.h"
 #include "game/battle/CheckDistanceSystem.h"
+#include "game/battle/StalemateSystem.h"
 #include "game/scene/BattleTables.h"
 #include "game/scene/SceneStartup.h"
 
@@ -17,6 +18,8 @@ void AddOutcomeSystems(const LevelStates& states, const GameSceneParts& parts) {
     distances->distanceBetweenPlayerAndGroundToSwitchGravity =
         data.distanceBetweenPlayerAndGroundToSwitchGravity;
     distances->groundPoint = parts.shooting.groundPoint;
+    AddSystem<StalemateSystem>(*states.game, "StalemateSystem")->stalemateSeconds =
+        data.stalemateSeconds;
 }
 
 }  // namespace Velkor::BattleTables

@@ -16,6 +16,7 @@ constexpr float kMostSpeed = 200.0f;
 constexpr int kMostDamage = 1000;
 constexpr float kMostBulletRadius = 2.0f;
 constexpr float kMostSeconds = 60.0f;
+constexpr float kMostStalemateSeconds = 600.0f;
 constexpr int kMostFragmentSets = 100;
 constexpr int kMostPieces = 32;
 constexpr float kMostPieceSize = 2.0f;
@@ -68,6 +69,7 @@ ShootingData::Outcome ReadOutcome(const AssetReader& reader) {
         reader, "distanceBetweenPlayerAndGroundToSwitchGravity", 0.0f, kMostDistance);
     o.groundLayer = AssetValues::Layer(reader, "groundLayer");
     o.resultDelay = AssetValues::Number(reader, "resultDelay", 0.0f, kMostSeconds);
+    o.stalemateSeconds = reader.Float("stalemateSeconds", 60.0f, 0.0f, kMostStalemateSeconds);
     reader.RejectUnknownFields();
     return o;
 }

@@ -45,7 +45,8 @@ struct ShootingData {
         float distanceBetweenCharactersToSwitchGravity = 4.0f;
         float distanceBetweenPlayerAndGroundToSwitchGravity = 4.0f;
         int groundLayer = 12;
-        float resultDelay = 3.0f;  // seconds from the outcome to the next level
+        float resultDelay = 3.0f;        // seconds from the outcome to the next level
+        float stalemateSeconds = 60.0f;  // without a ball lost, the fight is called; 0 = never
     };
 
     Bullets bullets;

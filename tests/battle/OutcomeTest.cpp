@@ -7,6 +7,7 @@
 #include "game/battle/CheckCharacterContactSystem.h"
 #include "game/battle/CheckDistanceSystem.h"
 #include "game/battle/GroundComponent.h"
+#include "game/battle/StalemateSystem.h"
 #include "tests/battle/BattleFixture.h"
 
 using Velkor::CheckCharacterContactSystem;
@@ -165,4 +166,39 @@ TEST_F(OutcomeTest, AnEnemysOwnBallsNeverHitItsPilot) {
     EXPECT_EQ(plane->characterComponent->planeIndex, 2);
     engine.RunFrames(5);
     EXPECT_TRUE(hits.empty());
+}
+
+// A fight where nobody has lost a ball for the stalemate time is called for the side that kept
+// the larger share of its balls (a tie for the player); any lost ball starts the wait again.
+TEST_F(OutcomeTest, AQuietFightIsCalledForTheSideWithMoreBallsLeft) {
+    struct Case {
+        int playerLost, enemyLost;
+        bool win;
+    } cases[] = {{1, 2, true}, {2, 1, false}, {1, 1, true}, {0, 0, true}};
+    for (const Case& c : cases) {
+        Enter(EGamestate::Game);
+        endings = 0;
+        level = std::make_shared<Velkor::GameData>();
+        PlaneComponent& player = Machine(0, {0, 0, 0});
+        PlaneComponent& enemy = Machine(1, {10, 0, 0});
+        std::vector<Velkor::BallComponent*> playerBalls, enemyBalls;
+        for (int b = 0; b < 4; ++b) {
+            playerBalls.push_back(Ball(player, {0, -1.0f - float(b), 0}));
+            enemyBalls.push_back(Ball(enemy, {10, -1.0f - float(b), 0}));
+        }
+        Outcome();
+        auto* stalemate = AddSystem<Velkor::StalemateSystem>("Stalemate");
+        stalemate->stalemateSeconds = 2.0f;
+        Drive(*stalemate);
+        engine.RunFrames(60);  // one second of fighting
+        for (int b = 0; b < c.playerLost; ++b)
+            engine::Destroy(playerBalls[size_t(b)]->gameObject());
+        for (int b = 0; b < c.enemyLost; ++b) engine::Destroy(enemyBalls[size_t(b)]->gameObject());
+        engine.RunFrames(90);  // a lost ball a second in waits two seconds more from there
+        EXPECT_EQ(endings, c.playerLost + c.enemyLost > 0 ? 0 : 1);
+        engine.RunFrames(60);
+        EXPECT_EQ(endings, 1);
+        EXPECT_EQ(level->win, c.win) << c.playerLost << " " << c.enemyLost;
+        hub->OnActivateCollisionWithCharacter.Clear();
+    }
 }

@@ -54,6 +54,8 @@ TEST(ShootingData, ABadFieldNamesItsFileAndField) {
          "fragments.peices"},
         {ShootingData::kOutcomeFile, R"("resultDelay": 3.0)", R"("resultDelay": -1)",
          "resultDelay"},
+        {ShootingData::kOutcomeFile, R"("stalemateSeconds": 60.0)", R"("stalemateSeconds": 1e9)",
+         "stalemateSeconds"},
         {ShootingData::kOutcomeFile, R"("groundLayer": 12)", R"("groundLayer": "ground")",
          "groundLayer"},
     };
