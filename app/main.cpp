@@ -11,6 +11,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Haptics.h"
+#include "engine/platform/ProgramFolder.h"
 #include "engine/platform/SdlHaptics.h"
 #include "game/ads/MediationSdk.h"
 #include "game/autoplay/AutoplayBot.h"
@@ -18,6 +19,7 @@
 #include "game/battle/StartGameSystem.h"
 #include "game/battle/WaveVFXComponent.h"
 #include "game/scene/BattleViewData.h"
+#include "game/scene/GameIcon.h"
 #include "game/scene/SceneList.h"
 
 namespace {
@@ -40,12 +42,14 @@ const char* kUsage = R"(Usage: game [options]
                       ui-gallery (touring its pages),
                       ui-gallery-drawing, -game, -result, -shop, -widgets, -settings
                       (one page)
-  --assets DIR        folder of the game's data (default: $GAME_ASSETS, else the source tree's)
+  --assets DIR        folder of the game's data (default: $GAME_ASSETS, else the installed copy
+                      beside the program, else the source tree's)
   --autoplay          the bot plays in place of the mouse or finger, through the same pointer events
   --levels N          with --autoplay: play N levels in a row, then stop, printing one line per level
                       (headless: as fast as the machine allows; in a window: at real speed)
   --export-waves FILE write the explosion's wave texture, as the scene's data sets it, as a PNG
                       and exit (a tool for artists; the game makes the texture itself)
+  --export-icon FILE  write the game's icon (256 x 256) as a PNG and exit (the install does)
   --save-machine FILE when start is pressed, write the drawn machine to FILE as an enemy machine
                       file (list it in assets/enemies/enemies.json to fight it)
   --ads POLICY        who answers the simulated ads: watch (always watched to the end), close
@@ -53,11 +57,16 @@ const char* kUsage = R"(Usage: game [options]
                       player in a window, watch with --headless by default
 )";
 
-// --assets, else the GAME_ASSETS environment variable, else the assets of the source tree the
-// program was built from.
+// --assets, else the GAME_ASSETS environment variable, else the copy installed beside the
+// program (`cmake --install`), else the assets of the source tree the program was built from.
 std::filesystem::path AssetsFolder(const std::string& option) {
     if (!option.empty()) return option;
     if (const char* env = std::getenv("GAME_ASSETS"); env && *env) return env;
+    if (const std::filesystem::path program = engine::ProgramFolder::Get(); !program.empty()) {
+        const std::filesystem::path installed = program / GAME_INSTALLED_ASSETS_DIR;
+        std::error_code error;
+        if (std::filesystem::is_directory(installed, error)) return installed.lexically_normal();
+    }
     return GAME_DEFAULT_ASSETS_DIR;
 }
 
@@ -77,6 +86,7 @@ struct Options {
     bool autoplay = false;
     int levels = 0;           // levels the bot plays before the run stops (0: no count)
     std::string exportWaves;  // a PNG file to write the wave texture into
+    std::string exportIcon;   // a PNG file to write the game's icon into
     std::optional<Orvane::EAdsPolicy> ads;
 };
 
@@ -152,6 +162,10 @@ std::optional<int> Parse(int argc, char** argv, Options& o) {
             const char* file = value("a file name");
             if (!file) return 2;
             o.exportWaves = file;
+        } else if (arg == "--export-icon") {
+            const char* file = value("a file name");
+            if (!file) return 2;
+            o.exportIcon = file;
         } else if (arg == "--ads") {
             const char* policy = value("watch, close, none or player");
             if (!policy) return 2;
@@ -224,6 +238,17 @@ int ExportWaves(const Options& o) {
     return 0;
 }
 
+// Writes the game's icon into `file`; the exit code.
+int ExportIcon(const std::string& file) {
+    constexpr int kSize = 256;
+    if (!Velkor::GameIcon::WritePNG(kSize, file)) {
+        std::fprintf(stderr, "could not write '%s'\n", file.c_str());
+        return 1;
+    }
+    std::printf("icon %dx%d written to %s\n", kSize, kSize, file.c_str());
+    return 0;
+}
+
 // The bot's levels in a row: one line each as it ends, and the run stops after the last.
 class LevelsRun {
 public:
@@ -259,6 +284,7 @@ int Run(int argc, char** argv) {
     Options o;
     if (auto code = Parse(argc, argv, o)) return *code;
     if (!o.exportWaves.empty()) return ExportWaves(o);
+    if (!o.exportIcon.empty()) return ExportIcon(o.exportIcon);
     LevelsRun levels;
     if (o.levels > 0) o.app.stopWhen = [&levels] { return levels.Finished(); };
     o.app.window.title = "Ball Machines";
