@@ -297,6 +297,7 @@ int Run(int argc, char** argv) {
         std::fprintf(stderr, "could not open a window; --headless runs without one\n");
         return 1;
     }
+    app->SetWindowIcon(*Velkor::GameIcon::Draw(64));
     engine::Engine& engine = app->GetEngine();
     // Vibration through SDL's haptic device when there is one (a phone, a rumble pad); the
     // backend goes before SDL does.

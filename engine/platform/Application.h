@@ -10,6 +10,7 @@
 namespace engine {
 
 class SdlInputSource;
+class Texture2D;
 
 struct AppOptions {
     bool headless = false;           // no video at all: simulated clock, no window, no rendering
@@ -41,6 +42,10 @@ public:
     Engine& GetEngine() { return *engine_; }
     /// Runs until the end; returns the process exit code.
     int Run();
+    /// The window's icon; nothing without a window.
+    void SetWindowIcon(const Texture2D& picture) {
+        if (window_) window_->SetIcon(picture);
+    }
 
 private:
     Application() = default;

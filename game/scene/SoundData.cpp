@@ -14,8 +14,8 @@ namespace Velkor {
 namespace {
 
 constexpr float kHighestPitch = 20000.0f;
-constexpr float kLongestTone = 5.0f;  // seconds; effects are short
-constexpr std::size_t kMostTones = 32;
+constexpr float kLongest = 3.0f;  // seconds from a sound's start to its last tone's end
+constexpr std::size_t kMostTones = 16;
 
 engine::Tone ReadTone(const AssetReader& reader) {
     using engine::Waveform;
@@ -26,10 +26,10 @@ engine::Tone ReadTone(const AssetReader& reader) {
                                                {"noise", Waveform::Noise}});
     tone.fromHz = AssetValues::Number(reader, "from", 1.0f, kHighestPitch);
     tone.toHz = reader.Float("to", tone.fromHz, 1.0f, kHighestPitch);
-    tone.at = reader.Float("at", 0.0f, 0.0f, kLongestTone);
-    tone.seconds = AssetValues::Number(reader, "seconds", 0.001f, kLongestTone);
+    tone.at = reader.Float("at", 0.0f, 0.0f, kLongest);
+    tone.seconds = AssetValues::Number(reader, "seconds", 0.001f, kLongest - tone.at);
     tone.volume = reader.Float("volume", 1.0f, 0.0f, 1.0f);
-    tone.attack = reader.Float("attack", 0.005f, 0.0001f, kLongestTone);
+    tone.attack = reader.Float("attack", 0.005f, 0.0001f, kLongest);
     return tone;
 }
 

@@ -24,6 +24,7 @@
 #include "game/scene/FlightData.h"
 #include "game/scene/KeysData.h"
 #include "game/scene/ShootingData.h"
+#include "game/scene/SoundData.h"
 #include "game/shop/ShopCatalogue.h"
 
 namespace fuzz {
@@ -132,6 +133,20 @@ void LoadKeys(std::string_view text) {
     ExpectOnlyAssetError({Velkor::KeysData::kFile}, [&] { return Velkor::KeysData::Parse(text); });
 }
 
+// Accepted sounds are clips within -1..1 that the mixer can play.
+void LoadSound(std::string_view text) {
+    ExpectOnlyAssetError({Velkor::SoundData::kFile}, [&] {
+        const Velkor::SoundData data = Velkor::SoundData::Parse(text);
+        for (std::size_t i = 0; i < Velkor::kSoundCount; ++i) {
+            const auto& clip = data.bank->Get(static_cast<Velkor::ESound>(i)).clip;
+            if (!clip) std::abort();
+            for (float s : clip->samples)
+                if (!(s >= -1.0f && s <= 1.0f)) std::abort();
+        }
+        return data;
+    });
+}
+
 void LoadWeapons(std::string_view text) {
     static const std::string outcome = Shipped(Velkor::ShootingData::kOutcomeFile);
     ExpectOnlyAssetError({Velkor::ShootingData::kWeaponsFile},
@@ -201,6 +216,7 @@ const AssetKind kKinds[] = {
     {"daily_missions", LoadDailyMissions},
     {"ads_settings", LoadAdsSettings},
     {"ads_constants", LoadAdsConstants},
+    {"sound", LoadSound},
 };
 
 }  // namespace
