@@ -1,16 +1,21 @@
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
+#include <vector>
 
+#include "app/ReplaySession.h"
 #include "engine/core/Api.h"
 #include "engine/input/InputModule.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Haptics.h"
+#include "engine/platform/ProcessMemory.h"
 #include "engine/platform/ProgramFolder.h"
 #include "engine/platform/SdlHaptics.h"
 #include "game/ads/MediationSdk.h"
@@ -21,6 +26,8 @@
 #include "game/scene/BattleViewData.h"
 #include "game/scene/GameIcon.h"
 #include "game/scene/SceneList.h"
+#include "game/shop/ApplyEquippedSkinsSystem.h"
+#include "game/shop/ShopCatalogue.h"
 
 namespace {
 
@@ -36,6 +43,7 @@ const char* kUsage = R"(Usage: game [options]
   --fullscreen        fill the screen
   --screenshot FILE   render --frames frames (30 by default) offscreen and write the last one as a PNG
   --stats             print frame time (median, worst), draw calls and triangles every few seconds
+  --startup-time      print the time from the start of the program to its first frame
   --scene NAME        scene to start: game (default); diagnostics: render-demo,
                       pipeline-demo, effects, ads (the simulated ads; ads-video,
                       -interstitial, -banner start one),
@@ -53,8 +61,17 @@ const char* kUsage = R"(Usage: game [options]
   --save-machine FILE when start is pressed, write the drawn machine to FILE as an enemy machine
                       file (list it in assets/enemies/enemies.json to fight it)
   --ads POLICY        who answers the simulated ads: watch (always watched to the end), close
-                      (always closed early), none (no ad ready), player (the ad's close button);
+                      (always closed early), none (no ad ready), mixed (each of these in turn,
+                      mostly watched), player (the ad's close button);
                       player in a window, watch with --headless by default
+  --record FILE       write the run's seed, options, starting record and every pointer event
+                      (the bot's too) to FILE, a small text file; runs on the simulated clock
+  --replay FILE       play a recorded run again (headless or in a window), from its record
+                      and options, with the player's data in memory; checks the state hash
+                      (with --screenshot: at full speed, the last frame written as a PNG)
+  --hash              print a hash of the state at the end (bodies, machines, player record)
+  --equip KEY         own and wear the skin KEY (a ball or pilot skin of assets/shop/) from the
+                      first level on, written into the player's record; may be repeated
 )";
 
 // --assets, else the GAME_ASSETS environment variable, else the copy installed beside the
@@ -88,7 +105,19 @@ struct Options {
     std::string exportWaves;  // a PNG file to write the wave texture into
     std::string exportIcon;   // a PNG file to write the game's icon into
     std::optional<Orvane::EAdsPolicy> ads;
+    bool startupTime = false;  // print the time to the first frame
+    ReplaySession replay;
+    std::set<std::string> given;     // every option on the command line
+    std::vector<std::string> equip;  // skins owned and worn from the start
 };
+
+// The program's start, as near as the program can see it: its static initialisation, after the
+// system loaded it and its libraries.
+const std::chrono::steady_clock::time_point kProgramStart = std::chrono::steady_clock::now();
+
+double SinceStart() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - kProgramStart).count();
+}
 
 // Simulated seconds a level may last before the run gives it up as unfinished.
 constexpr double kLevelTimeLimit = 600.0;
@@ -97,6 +126,7 @@ constexpr double kLevelTimeLimit = 600.0;
 std::optional<int> Parse(int argc, char** argv, Options& o) {
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
+        o.given.insert(arg);
         auto value = [&](const char* what) -> const char* {
             if (i + 1 >= argc) {
                 std::fprintf(stderr, "%s needs %s\n", arg.c_str(), what);
@@ -130,6 +160,8 @@ std::optional<int> Parse(int argc, char** argv, Options& o) {
             o.levels = static_cast<int>(*n);
         } else if (arg == "--stats") {
             o.app.stats = true;
+        } else if (arg == "--startup-time") {
+            o.startupTime = true;
         } else if (arg == "--frames") {
             auto n = number(1, 100000000);
             if (!n) return 2;
@@ -167,14 +199,25 @@ std::optional<int> Parse(int argc, char** argv, Options& o) {
             if (!file) return 2;
             o.exportIcon = file;
         } else if (arg == "--ads") {
-            const char* policy = value("watch, close, none or player");
+            const char* policy = value("watch, close, none, mixed or player");
             if (!policy) return 2;
             o.ads = Orvane::ParseAdsPolicy(policy);
             if (!o.ads) {
-                std::fprintf(stderr, "--ads: '%s' is not one of watch, close, none, player\n",
+                std::fprintf(stderr,
+                             "--ads: '%s' is not one of watch, close, none, mixed, player\n",
                              policy);
                 return 2;
             }
+        } else if (arg == "--record" || arg == "--replay") {
+            const char* file = value("a file name");
+            if (!file) return 2;
+            (arg == "--record" ? o.replay.recordFile : o.replay.replayFile) = file;
+        } else if (arg == "--hash") {
+            o.replay.printHash = true;
+        } else if (arg == "--equip") {
+            const char* key = value("a skin's key");
+            if (!key) return 2;
+            o.equip.emplace_back(key);
         } else if (arg == "--scene") {
             const char* name = value("a scene name");
             if (!name) return 2;
@@ -202,6 +245,63 @@ std::optional<int> Parse(int argc, char** argv, Options& o) {
         return 2;
     }
     if (o.app.headless && o.app.frames < 0 && o.levels == 0) o.app.frames = 600;
+    if (o.replay.Replaying()) {
+        // A replay takes these from its file; given again they could only disagree with it.
+        for (const char* fixed : {"--record", "--seed", "--scene", "--ads", "--autoplay",
+                                  "--levels", "--frames", "--save-dir"}) {
+            if (o.given.count(fixed)) {
+                std::fprintf(stderr, "--replay takes no %s: the replay file fixes the run\n",
+                             fixed);
+                return 2;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+const char* AdsPolicyName(Orvane::EAdsPolicy policy) {
+    switch (policy) {
+        case Orvane::EAdsPolicy::Player: return "player";
+        case Orvane::EAdsPolicy::Watch: return "watch";
+        case Orvane::EAdsPolicy::Close: return "close";
+        case Orvane::EAdsPolicy::None: return "none";
+    }
+    return "player";
+}
+
+Orvane::EAdsPolicy AdsPolicy(const Options& o) {
+    return o.ads.value_or(o.app.headless ? Orvane::EAdsPolicy::Watch : Orvane::EAdsPolicy::Player);
+}
+
+// The options a recording keeps: those that change what the run does.
+ReplaySession::Options RecordedOptions(const Options& o) {
+    return {{"scene", o.scene},
+            {"ads", AdsPolicyName(AdsPolicy(o))},
+            {"autoplay", o.autoplay ? "on" : "off"},
+            {"levels", std::to_string(o.levels)}};
+}
+
+// Takes a replay's options into the run. The bot is not run again: its finger is in the events.
+std::optional<int> ApplyRecorded(const ReplaySession::Options& recorded, Options& o) {
+    for (const auto& [name, value] : recorded) {
+        if (name == "scene") {
+            if (!Velkor::SceneList::Find(value)) {
+                std::fprintf(stderr, "the replay names the unknown scene '%s'\n", value.c_str());
+                return 2;
+            }
+            o.scene = value;
+        } else if (name == "ads") {
+            o.ads = Orvane::ParseAdsPolicy(value);
+            if (!o.ads) {
+                std::fprintf(stderr, "the replay names the unknown ads policy '%s'\n",
+                             value.c_str());
+                return 2;
+            }
+        } else if (name != "autoplay" && name != "levels") {
+            std::fprintf(stderr, "the replay has the unknown option '%s'\n", name.c_str());
+            return 2;
+        }
+    }
     return std::nullopt;
 }
 
@@ -255,7 +355,11 @@ public:
     void Watch(engine::Engine& engine, int levels) {
         levels_ = &engine.InstallModule(std::make_unique<Velkor::AutoplayLevels>(
             levels, kLevelTimeLimit, [](const Velkor::AutoplayLevels::Level& level) {
-                std::printf("%s\n", Velkor::AutoplayLevels::Line(level).c_str());
+                // The process's memory after each level, for long runs that watch for growth.
+                const double megabytes =
+                    static_cast<double>(engine::ProcessMemory::ResidentBytes()) / (1024.0 * 1024.0);
+                std::printf("%s  memory %.1f MB\n", Velkor::AutoplayLevels::Line(level).c_str(),
+                            megabytes);
                 std::fflush(stdout);
             }));
     }
@@ -280,6 +384,20 @@ private:
 
 }  // namespace
 
+// Each --equip key must name a skin of the catalogue; the level then starts wearing it.
+std::optional<int> EquipOnStart(const Options& o) {
+    if (o.equip.empty()) return std::nullopt;
+    const Velkor::ShopCatalogue catalogue = Velkor::ShopCatalogue::Load(AssetsFolder(o.assets));
+    for (const std::string& key : o.equip) {
+        if (!catalogue.FindItem(key)) {
+            std::fprintf(stderr, "--equip: no skin with key '%s'\n", key.c_str());
+            return 2;
+        }
+        Velkor::ApplyEquippedSkinsSystem::RequestEquipOnStart(key);
+    }
+    return std::nullopt;
+}
+
 int Run(int argc, char** argv) {
     Options o;
     if (auto code = Parse(argc, argv, o)) return *code;
@@ -287,10 +405,23 @@ int Run(int argc, char** argv) {
     if (!o.exportIcon.empty()) return ExportIcon(o.exportIcon);
     LevelsRun levels;
     if (o.levels > 0) o.app.stopWhen = [&levels] { return levels.Finished(); };
+    if (o.startupTime) {
+        o.app.firstFrame = [] {
+            std::printf("first frame after %.1f ms\n", SinceStart() * 1000.0);
+            std::fflush(stdout);
+        };
+    }
+    ReplaySession::Options recorded = RecordedOptions(o);
+    if (auto code = o.replay.Prepare(o.app, o.engine, recorded)) return *code;
+    if (o.replay.Replaying()) {
+        if (auto code = ApplyRecorded(recorded, o)) return *code;
+    }
     o.app.window.title = "Ball Machines";
     o.app.frameAspect = 9.0f / 16.0f;  // a portrait phone game, in any window
     const Velkor::SceneEntry& scene = *Velkor::SceneList::Find(o.scene);
-    if (auto code = CheckDataFolder(scene, o)) return *code;
+    if (!o.replay.Replaying()) {
+        if (auto code = CheckDataFolder(scene, o)) return *code;
+    }
 
     auto app = engine::Application::Create(o.app, o.engine);
     if (!app) {
@@ -312,8 +443,9 @@ int Run(int argc, char** argv) {
             std::make_shared<Velkor::AutoplayBot>(Velkor::AutoplayBot::WholeLevels()));
     if (o.levels > 0) levels.Watch(engine, o.levels);
     // Nobody can press an ad's close button in a run without a window.
-    engine.InstallModule(std::make_unique<Orvane::MediationSdk>(
-        o.ads.value_or(o.app.headless ? Orvane::EAdsPolicy::Watch : Orvane::EAdsPolicy::Player)));
+    engine.InstallModule(std::make_unique<Orvane::MediationSdk>(AdsPolicy(o)));
+    if (auto code = EquipOnStart(o)) return *code;
+    if (auto code = o.replay.Start(engine, recorded)) return *code;
     scene.registration(engine.Scenes(), 0, AssetsFolder(o.assets));
     engine.LoadSceneNow(0);
     const int code = app->Run();
@@ -321,8 +453,9 @@ int Run(int argc, char** argv) {
         std::printf("ran %llu frames headless\n",
                     static_cast<unsigned long long>(engine.GetClock().FrameCount()));
     }
+    const int replayCode = o.replay.Finish(engine);
     if (!levels.Summarise() && code == 0) return 1;
-    return code;
+    return code != 0 ? code : replayCode;
 }
 
 int main(int argc, char** argv) {

@@ -2,7 +2,9 @@
 // floor of the renderer (one full-screen quad) in the same run. The bot plays the level up to
 // the fight; its frames are timed once the guns have fired for a while. The quad is timed before
 // and after the battle, so a machine that slows down during the run slows both alike.
-//   ./build/release/bench/bench_battle_render [frames] [completedLevelCount]
+// A ball skin key as third argument dresses the player's hull in it (its pattern is drawn per
+// pixel).
+//   ./build/release/bench/bench_battle_render [frames] [completedLevelCount] [ballSkin]
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -64,9 +66,11 @@ Figures TimeQuad(engine::Engine& e, engine::Window& window, int frames) {
 
 // Loads the game scene and lets the bot play until the fight has gone on for a while; false if
 // the fight never started or was over already.
-bool PlayIntoTheFight(engine::Engine& e, int completedLevelCount) {
-    engine::Prefs::SetString(
-        "saveKey", "{\"completedLevelCount\":" + std::to_string(completedLevelCount) + "}");
+bool PlayIntoTheFight(engine::Engine& e, int completedLevelCount, const std::string& ballSkin) {
+    std::string record = "{\"completedLevelCount\":" + std::to_string(completedLevelCount);
+    if (!ballSkin.empty())
+        record += ",\"Inventory\":[\"" + ballSkin + "\"],\"Equipment\":[\"" + ballSkin + "\",\"\"]";
+    engine::Prefs::SetString("saveKey", record + "}");
     e.LoadSceneNow(kGameScene);
     auto bot = std::make_shared<Velkor::AutoplayBot>(Velkor::AutoplayBot::WholeLevels());
     e.Module<engine::InputModule>().SetSource(bot);
@@ -80,6 +84,7 @@ bool PlayIntoTheFight(engine::Engine& e, int completedLevelCount) {
 int main(int argc, char** argv) {
     const int frames = argc > 1 ? std::max(10, std::atoi(argv[1])) : 120;
     const int level = argc > 2 ? std::max(0, std::atoi(argv[2])) : 4;
+    const std::string ballSkin = argc > 3 ? argv[3] : "";
     int w = 0, h = 0;
     auto window = bench::OffscreenWindow(kWidth, kHeight, w, h);
     if (!window) return 1;
@@ -98,7 +103,7 @@ int main(int argc, char** argv) {
                 engine::Window::DriverName().c_str(),
                 reinterpret_cast<const char*>(glGetString(GL_RENDERER)), frames);
     const Figures quadBefore = TimeQuad(e, *window, frames);
-    if (!PlayIntoTheFight(e, level)) {
+    if (!PlayIntoTheFight(e, level, ballSkin)) {
         std::printf("the fight did not start, or was over before timing\n");
         return 1;
     }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
@@ -24,6 +25,9 @@ struct EngineConfig {
     double frameDelta = 1.0 / 60.0;  // simulated frame length
     std::uint64_t seed = 0;
     std::filesystem::path dataFolder;  // empty: preferences kept in memory only
+    // Calendar start in seconds since 1970 (UTC): the calendar then runs on the unscaled clock,
+    // as a recorded run and its replay need. Unset: the calendar is the system's.
+    std::optional<std::int64_t> startTime;
 };
 
 /// The running engine: one scene, its clocks, routines, queue, preferences, random source and

@@ -33,6 +33,8 @@ public:
     bool Save();
 
     const std::filesystem::path& FilePath() const { return file_; }
+    /// Every key and its text, in key order.
+    const std::map<std::string, std::string>& Values() const { return values_; }
     /// The temporary file this process writes `file` through before renaming it into place.
     static std::filesystem::path TemporaryPath(const std::filesystem::path& file);
     /// Where an unreadable file was moved, or a partly readable one copied, at load.

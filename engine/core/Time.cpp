@@ -1,5 +1,7 @@
 #include "engine/core/Time.h"
 
+#include <ctime>
+
 #include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
 
@@ -19,5 +21,13 @@ float Time::RealtimeSinceStartup() { return static_cast<float>(C().UnscaledTime(
 float Time::TimeScale() { return static_cast<float>(C().TimeScale()); }
 void Time::SetTimeScale(float scale) { C().SetTimeScale(scale); }
 std::uint64_t Time::FrameCount() { return C().FrameCount(); }
+
+std::chrono::system_clock::time_point Time::Now() {
+    const auto& start = Engine::Current().Config().startTime;
+    if (!start) return std::chrono::system_clock::now();
+    const auto since = std::chrono::duration<double>(C().UnscaledTime());
+    return std::chrono::system_clock::from_time_t(static_cast<std::time_t>(*start)) +
+           std::chrono::duration_cast<std::chrono::system_clock::duration>(since);
+}
 
 }  // namespace engine

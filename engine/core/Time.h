@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 
 namespace engine {
@@ -18,6 +19,9 @@ public:
     static float TimeScale();
     static void SetTimeScale(float scale);
     static std::uint64_t FrameCount();
+    /// The calendar: the system's, or the engine's start time plus the unscaled time since when
+    /// the engine was given one (recorded runs and replays).
+    static std::chrono::system_clock::time_point Now();
 };
 
 }  // namespace engine

@@ -35,6 +35,7 @@ public:
     /// Replaces the source; the module keeps it until replaced (null: no input).
     void SetSource(std::shared_ptr<InputSource> source) { source_ = std::move(source); }
     InputSource* Source() const { return source_.get(); }
+    const std::shared_ptr<InputSource>& SharedSource() const { return source_; }
 
     /// Valid until the next frame begins.
     const PointerState& Pointer() const { return pointer_; }

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <fstream>
+#include <thread>
 
 #include <SDL2/SDL.h>
 
@@ -114,7 +115,10 @@ bool Application::WriteScreenshot() {
 
 int Application::Run() {
     using Steady = std::chrono::steady_clock;
-    const bool simulated = !window_ || !options_.screenshot.empty();
+    const bool simulated = !window_ || !options_.screenshot.empty() || options_.simulatedClock;
+    const bool paced = window_ && options_.screenshot.empty() && options_.simulatedClock;
+    const auto frameLength = std::chrono::duration_cast<Steady::duration>(
+        std::chrono::duration<double>(engine_->Config().frameDelta));
     FrameStats stats;
     auto last = Steady::now();
     for (int frame = 0; options_.frames < 0 || frame < options_.frames;) {
@@ -135,6 +139,7 @@ int Application::Run() {
         const bool lastFrame = frame == options_.frames;
         if (lastFrame && !options_.screenshot.empty() && !WriteScreenshot()) return 1;
         if (window_) window_->Swap();
+        if (frame == 1 && options_.firstFrame) options_.firstFrame();
         if (options_.stats) {
             const auto* renderer = engine_->FindModule<RenderModule>();
             const RenderStats figures = renderer ? renderer->LastFrameStats() : RenderStats{};
@@ -142,6 +147,7 @@ int Application::Run() {
                       figures.drawCalls, figures.triangles);
         }
         if (options_.stopWhen && options_.stopWhen()) break;
+        if (paced) std::this_thread::sleep_until(start + frameLength);
     }
     if (options_.stats) stats.Flush();
     AppLifecycle::Pause();  // closing: the last chance to keep what changed

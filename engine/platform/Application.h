@@ -13,11 +13,15 @@ class SdlInputSource;
 class Texture2D;
 
 struct AppOptions {
-    bool headless = false;           // no video at all: simulated clock, no window, no rendering
-    int frames = -1;                 // stop after this many frames (-1: until the window closes)
-    std::function<bool()> stopWhen;  // asked after every frame: true ends the run
-    std::string screenshot;          // write the last frame as a PNG here (frames default to 30)
-    bool stats = false;              // print frame figures every few seconds
+    bool headless = false;             // no video at all: simulated clock, no window, no rendering
+    int frames = -1;                   // stop after this many frames (-1: until the window closes)
+    std::function<bool()> stopWhen;    // asked after every frame: true ends the run
+    std::function<void()> firstFrame;  // called once the first frame is drawn (or run headless)
+    std::string screenshot;            // write the last frame as a PNG here (frames default to 30)
+    bool stats = false;                // print frame figures every few seconds
+    // Frames of the simulated length in a window too, paced at real speed: a recorded run and
+    // its replay must see the same frames.
+    bool simulatedClock = false;
     WindowOptions window;
     // Width / height of the game's frame in the window, black bars around it (0: all the window).
     float frameAspect = 0.0f;
@@ -27,10 +31,11 @@ struct AppOptions {
 /// drives them; the screen's frame follows the window (bars around it when it has another shape
 /// than the frame), the UI and the pointers live in the frame, and the UI reads the input
 /// module's pointers.
-/// Frames run on the real clock in a window, on the simulated one when headless or taking a
-/// screenshot (so a screenshot is the same every time). The loop and the sound pause while the
-/// window has lost focus and end on close or Esc; losing focus and the end raise
-/// AppLifecycle's pause. Sound plays in a window (not in a screenshot run) when there is a device.
+/// Frames run on the real clock in a window, on the simulated one when headless, taking a
+/// screenshot (so a screenshot is the same every time) or asked to (simulatedClock). The loop
+/// and the sound pause while the window has lost focus and end on close or Esc; losing focus and
+/// the end raise AppLifecycle's pause. Sound plays in a window (not in a screenshot run) when
+/// there is a device.
 class Application {
 public:
     /// Null (reason logged) when a window was asked for and none could be made.

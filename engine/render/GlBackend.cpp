@@ -33,6 +33,9 @@ GlBackend::GlBackend() {
         p.cameraForward = u(p.id, "u_cameraForward");
         p.cameraUp = u(p.id, "u_cameraUp");
         p.ortho = u(p.id, "u_ortho");
+        p.pattern = u(p.id, "u_pattern");
+        p.patternColor = u(p.id, "u_patternColor");
+        p.gloss = u(p.id, "u_gloss");
         return p;
     };
     lit_ = meshProgram("#define LIT 1\n");
@@ -394,7 +397,7 @@ int GlBackend::DrawMesh(const Mesh& mesh, const Material& material, const glm::m
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, TextureFor(material.mainTexture().get()));
     glUniform1f(p.useTex, material.mainTexture() ? 1.0f : 0.0f);
-    glUniform4fv(p.color, 1, glm::value_ptr(material.color()));
+    ApplySurface(p, material);
     glUniform1f(p.outline, 0.0f);
     ApplyBlend(material.Blend());
     GL_CHECK(glDrawElementsInstanced(GL_TRIANGLES, g.indexCount, GL_UNSIGNED_INT, nullptr, count));
@@ -407,6 +410,7 @@ int GlBackend::DrawMesh(const Mesh& mesh, const Material& material, const glm::m
     const Color oc =
         material.HasProperty("_OutlineColor") ? material.GetColor("_OutlineColor") : colors::kBlack;
     glUniform4fv(unlit_.color, 1, glm::value_ptr(oc));
+    glUniform1f(unlit_.pattern, 0.0f);
     glCullFace(GL_FRONT);
     GL_CHECK(glDrawElementsInstanced(GL_TRIANGLES, g.indexCount, GL_UNSIGNED_INT, nullptr, count));
     glCullFace(GL_BACK);
@@ -414,11 +418,18 @@ int GlBackend::DrawMesh(const Mesh& mesh, const Material& material, const glm::m
     return 2;
 }
 
+void GlBackend::ApplySurface(const MeshProgram& program, const Material& material) {
+    glUniform4fv(program.color, 1, glm::value_ptr(material.color()));
+    glUniform1f(program.pattern, static_cast<float>(material.Pattern()));
+    glUniform4fv(program.patternColor, 1, glm::value_ptr(material.GetColor("_PatternColor")));
+    glUniform1f(program.gloss, material.Glossiness());
+}
+
 void GlBackend::DrawSpheres(const Material& material, const glm::vec4* spheres, int count) {
     if (count <= 0) return;
     const MeshProgram& p = material.Shader() == ShaderKind::Lit ? litBall_ : unlitBall_;
     glUseProgram(p.id);
-    glUniform4fv(p.color, 1, glm::value_ptr(material.color()));
+    ApplySurface(p, material);
     glUniform1f(p.useTex, 0.0f);
     ApplyBlend(BlendMode::Opaque);
     glDisable(GL_CULL_FACE);  // the quad's winding depends on how it was turned to the camera

@@ -105,6 +105,7 @@ private:
         GLint viewProj, color, tex, useTex, outline, viewport;
         GLint ambient, lightCount, lightPos, lightColor, fog, cameraPos;
         GLint cameraForward, cameraUp, ortho;
+        GLint pattern, patternColor, gloss;
     };
     struct SpriteProgram {
         GLuint id = 0;
@@ -118,6 +119,8 @@ private:
     GpuMesh& Upload(const Mesh& mesh);
     GpuTarget& TargetFor(const RenderTexture& target);
     void ApplyBlend(BlendMode mode);
+    /// Sets the surface uniforms of `material` (colour, pattern, gloss) on `program`, in use.
+    static void ApplySurface(const MeshProgram& program, const Material& material);
 
     MeshProgram lit_{};
     MeshProgram unlit_{};

@@ -26,4 +26,19 @@ float Material::OutlineWidth() const {
         {GetFloat("#OUTLINE# Outline Width"), GetFloat("_Outline"), GetFloat("_OutlineWidth")});
 }
 
+SurfacePattern Material::Pattern() const {
+    const int value = static_cast<int>(GetFloat("_Pattern"));
+    const bool known = value > 0 && value <= static_cast<int>(SurfacePattern::Swirl);
+    return known ? static_cast<SurfacePattern>(value) : SurfacePattern::None;
+}
+
+void Material::SetPattern(SurfacePattern pattern, const Color& color) {
+    SetFloat("_Pattern", static_cast<float>(pattern));
+    SetColor("_PatternColor", color);
+}
+
+float Material::Glossiness() const {
+    return HasProperty("_Glossiness") ? std::clamp(GetFloat("_Glossiness"), 0.0f, 1.0f) : 0.5f;
+}
+
 }  // namespace engine

@@ -16,6 +16,10 @@ enum class ShaderKind { Lit, Unlit, Particles };
 /// How a material's colour meets what is already drawn.
 enum class BlendMode { Opaque, Transparent, Additive };
 
+/// A second colour laid over the main one, worked out from the surface's world-space normal, so
+/// a ball shows it without texture coordinates (the camera looks along +z).
+enum class SurfacePattern { None, Stripes, Dots, Wedges, Band, Checker, Swirl };
+
 /// A shader with its named properties. The main colour lives under `MainColorProperty()`
 /// ("_BaseColor" unless the shader names another); any other colours and floats are kept by name
 /// (the outline reads "#OUTLINE# Outline Width", "_Outline" and "_OutlineWidth" and the colour
@@ -47,6 +51,14 @@ public:
 
     /// Outline width in pixels: the largest of the three outline properties (0: no outline).
     float OutlineWidth() const;
+
+    /// The pattern over the main colour ("_Pattern"; None until set) and its colour
+    /// ("_PatternColor").
+    SurfacePattern Pattern() const;
+    void SetPattern(SurfacePattern pattern, const Color& color);
+    /// Strength of the lit highlight, 0 (matte) to 1 ("_Glossiness"; 0.5 until set).
+    float Glossiness() const;
+    void SetGlossiness(float gloss) { SetFloat("_Glossiness", gloss); }
 
     std::string materialName;  // for logs and tools
 

@@ -94,7 +94,39 @@ uniform vec4 u_lightPos[4];   // w = 0: xyz is the direction light travels; w = 
 uniform vec4 u_lightColor[4]; // rgb times intensity; w = range of a point light
 uniform vec4 u_fog;           // rgb, density (0: none)
 uniform vec3 u_cameraPos;
+uniform float u_pattern;  // SurfacePattern: 0 none, 1 stripes, 2 dots, 3 wedges, 4 band, 5 checker,
+                          // 6 swirl
+uniform vec4 u_patternColor;
+uniform float u_gloss;  // highlight strength, 0 to 1
 layout(location = 0) out vec4 o_color;
+const float kPi = 3.14159265;
+// Soft 0/1 of v > 0 (a fixed blend: a ball is a few dozen pixels across, and screen slopes are
+// not defined after the ball's discard).
+float Edge(float v) { return smoothstep(-0.025, 0.025, v); }
+// Where the pattern colour covers the surface of unit world normal n. The camera looks along +z,
+// so the side facing it has n.z < 0.
+float PatternMask(vec3 n) {
+    float latitude = asin(clamp(n.y, -1.0, 1.0)) / kPi + 0.5;  // 0 bottom to 1 top
+    float around = atan(n.x, n.y) / (2.0 * kPi) + 0.5;       // turn about the view axis
+    if (u_pattern < 1.5) return Edge(0.25 - abs(fract(latitude * 3.5) - 0.5));
+    if (u_pattern < 2.5) {
+        // A dot facing the camera and six around it.
+        float best = dot(n, vec3(0.0, 0.0, -1.0));
+        for (int i = 0; i < 6; ++i) {
+            float a = float(i) * kPi / 3.0 + kPi / 6.0;
+            best = max(best, dot(n, normalize(vec3(cos(a) * 0.82, sin(a) * 0.82, -0.58))));
+        }
+        return Edge(best - 0.93);
+    }
+    if (u_pattern < 3.5) return Edge(0.25 - abs(fract(around * 3.0) - 0.5));
+    if (u_pattern < 4.5) return Edge(0.2 - abs(n.y + 0.05));
+    if (u_pattern < 5.5) {
+        float across = atan(n.x, -n.z) / kPi;
+        return Edge(0.25 - abs(fract(floor(across * 4.0) * 0.5 + floor(latitude * 4.0) * 0.5) -
+                               0.5));
+    }
+    return Edge(0.25 - abs(fract(around * 2.0 + length(n.xy) * 1.6) - 0.5));
+}
 void main() {
     vec4 base = u_color;
 #ifdef IMPOSTOR
@@ -114,13 +146,14 @@ void main() {
     vec3 normal = v_normal;
     if (u_useTex > 0.5) base *= texture(u_tex, v_uv);
 #endif
-    vec3 rgb = base.rgb;
-#ifdef LIT
 #ifdef IMPOSTOR
     vec3 n = normal;  // already of unit length
 #else
     vec3 n = normalize(normal);
 #endif
+    if (u_pattern > 0.5) base.rgb = mix(base.rgb, u_patternColor.rgb, PatternMask(n));
+    vec3 rgb = base.rgb;
+#ifdef LIT
     vec3 toEye = normalize(u_cameraPos - world);
     vec3 light = u_ambient;
     vec3 shine = vec3(0.0);
@@ -143,7 +176,7 @@ void main() {
         s *= s;
         s *= s;
         s *= s;
-        shine += u_lightColor[i].rgb * (s * 0.25 * fall * step(1e-4, diffuse));
+        shine += u_lightColor[i].rgb * (s * 0.5 * u_gloss * fall * step(1e-4, diffuse));
     }
     rgb = rgb * light + shine;
 #endif

@@ -6,6 +6,7 @@
 #include <map>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace engine::ui {
@@ -158,12 +159,13 @@ const char* IconName(SpriteFactory::Icon icon) {
 
 }  // namespace
 
-SpriteRef SpriteFactory::Draw(const char* name, int width, int height,
-                              const std::vector<std::pair<Shape, glm::vec4>>& layers,
-                              glm::vec4 border) {
-    UiAtlasSlot slot = UiAtlas::Shared().Allocate(width, height);
+namespace {
+
+// Rows [first, last) of a picture drawn by its layers into the atlas slot.
+void DrawRows(const UiAtlasSlot& slot, int width, int height, int first, int last,
+              const std::vector<std::pair<Shape, glm::vec4>>& layers) {
     UiImage& page = *slot.page;
-    for (int y = 0; y < height; ++y) {
+    for (int y = first; y < last; ++y) {
         for (int x = 0; x < width; ++x) {
             // Pixel centre in picture space (origin bottom-left); coverage from the distance.
             const glm::vec2 p(static_cast<float>(x) + 0.5f,
@@ -176,6 +178,36 @@ SpriteRef SpriteFactory::Draw(const char* name, int width, int height,
                 }
             }
         }
+    }
+}
+
+// Pictures from this many pixels up are drawn in bands on several threads: the game draws all
+// its pictures at start-up, and the big ones are most of the wait for the first frame.
+constexpr int kPixelsPerBand = 96 * 96;
+constexpr unsigned kMostBands = 8;
+
+}  // namespace
+
+SpriteRef SpriteFactory::Draw(const char* name, int width, int height,
+                              const std::vector<std::pair<Shape, glm::vec4>>& layers,
+                              glm::vec4 border) {
+    UiAtlasSlot slot = UiAtlas::Shared().Allocate(width, height);
+    UiImage& page = *slot.page;
+    const unsigned bands =
+        std::clamp(std::min(static_cast<unsigned>(width * height / kPixelsPerBand),
+                            std::thread::hardware_concurrency()),
+                   1u, kMostBands);
+    if (bands == 1) {
+        DrawRows(slot, width, height, 0, height, layers);
+    } else {
+        // Each band writes its own rows of the page; shapes are only read.
+        std::vector<std::jthread> workers;
+        const int rows = (height + static_cast<int>(bands) - 1) / static_cast<int>(bands);
+        for (int first = rows; first < height; first += rows)
+            workers.emplace_back([&, first] {
+                DrawRows(slot, width, height, first, std::min(first + rows, height), layers);
+            });
+        DrawRows(slot, width, height, 0, std::min(rows, height), layers);
     }
     page.MarkChanged();
     auto sprite = std::make_shared<Sprite>();

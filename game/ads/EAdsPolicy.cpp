@@ -7,6 +7,7 @@ std::optional<EAdsPolicy> ParseAdsPolicy(std::string_view text) {
     if (text == "watch") return EAdsPolicy::Watch;
     if (text == "close") return EAdsPolicy::Close;
     if (text == "none") return EAdsPolicy::None;
+    if (text == "mixed") return EAdsPolicy::Mixed;
     return std::nullopt;
 }
 

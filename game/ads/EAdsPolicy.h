@@ -12,9 +12,10 @@ enum class EAdsPolicy {
     Watch,   // every ad is watched to its end, then closed
     Close,   // every ad is closed early, before any reward
     None,    // no ad is ever ready
+    Mixed,   // each load draws watch, close or none in turn from a fixed sequence (long runs)
 };
 
-/// "player", "watch", "close" or "none"; anything else is none of them.
+/// "player", "watch", "close", "none" or "mixed"; anything else is none of them.
 std::optional<EAdsPolicy> ParseAdsPolicy(std::string_view text);
 
 }  // namespace Orvane

@@ -72,6 +72,17 @@ void MediationSdk::Show(Slot& slot, EFormat format, const std::string& adUnit) {
     const float length =
         format == EFormat::Rewarded ? timings_.rewardedSeconds : timings_.interstitialSeconds;
     shown_ = ShownAd{format, adUnit, 0.0f, length, false};
+    shownAnswer_ = slot.answer;
+}
+
+EAdsPolicy MediationSdk::NextAnswer() {
+    if (policy_ != EAdsPolicy::Mixed) return policy_;
+    // Mostly watched, sometimes closed early, now and then no fill: every path, in a sequence
+    // that is the same in every run.
+    static constexpr EAdsPolicy kSequence[] = {
+        EAdsPolicy::Watch, EAdsPolicy::Close, EAdsPolicy::Watch, EAdsPolicy::None,
+        EAdsPolicy::Watch, EAdsPolicy::Close, EAdsPolicy::Watch};
+    return kSequence[mixedDraws_++ % std::size(kSequence)];
 }
 
 void MediationSdk::ShowMediationDebugger() {
@@ -120,7 +131,8 @@ void MediationSdk::AdvanceLoad(Slot& slot, float seconds, const AdEvent& loaded,
     if (slot.loadLeft >= 0.0f) return;
     slot.loadLeft = -1.0f;
     const std::string adUnit = slot.adUnit;  // a handler may start the next load
-    if (policy_ == EAdsPolicy::None) {
+    slot.answer = NextAnswer();
+    if (slot.answer == EAdsPolicy::None) {
         failed.Invoke(adUnit, kNoFill);
         return;
     }
@@ -132,15 +144,15 @@ void MediationSdk::AdvanceShown(float seconds) {
     if (!shown_) return;
     shown_->elapsed += seconds;
     if (shown_->format == EFormat::Rewarded && !shown_->rewarded &&
-        shown_->elapsed >= shown_->length && policy_ != EAdsPolicy::Close) {
+        shown_->elapsed >= shown_->length && shownAnswer_ != EAdsPolicy::Close) {
         shown_->rewarded = true;
         const std::string adUnit = shown_->adUnit;
         OnRewardedAdReceivedRewardEvent.Invoke(adUnit, Info(adUnit));
         if (!shown_) return;  // a handler closed it
     }
     const bool closeEarly =
-        policy_ == EAdsPolicy::Close && shown_->elapsed >= timings_.closeEarlySeconds;
-    const bool closeAtEnd = policy_ == EAdsPolicy::Watch &&
+        shownAnswer_ == EAdsPolicy::Close && shown_->elapsed >= timings_.closeEarlySeconds;
+    const bool closeAtEnd = shownAnswer_ == EAdsPolicy::Watch &&
                             shown_->elapsed >= shown_->length + timings_.closeAfterEndSeconds;
     if (closeEarly || closeAtEnd) CloseAd();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -115,6 +116,7 @@ private:
         std::string adUnit;
         float loadLeft = -1.0f;  // below 0: no load in progress
         bool ready = false;
+        EAdsPolicy answer = EAdsPolicy::Watch;  // how the loaded ad is answered
     };
 
     AdInfo Info(const std::string& adUnit) const {
@@ -123,8 +125,12 @@ private:
     void AdvanceLoad(Slot& slot, float seconds, const AdEvent& loaded, const FailEvent& failed);
     void AdvanceShown(float seconds);
     void Show(Slot& slot, EFormat format, const std::string& adUnit);
+    /// The answer of the next loaded ad: the policy, or with Mixed the next of a fixed sequence.
+    EAdsPolicy NextAnswer();
 
     EAdsPolicy policy_;
+    EAdsPolicy shownAnswer_ = EAdsPolicy::Watch;  // the answer of the ad on screen
+    std::uint32_t mixedDraws_ = 0;
     SimulatedAdTimings timings_;
     std::string key_;
     bool consent_ = false;

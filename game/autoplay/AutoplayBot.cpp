@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/Screen.h"
 #include "game/assembly/PlaneComponent.h"
+#include "game/autoplay/AutoplayTutorials.h"
 
 namespace Velkor {
 
@@ -54,7 +55,7 @@ std::vector<engine::PointerEvent> AutoplayBot::Collect(std::uint64_t frame) {
 
 void AutoplayBot::Decide(std::uint64_t frame) {
     switch (step_) {
-        case Step::WaitForLevel: WaitForLevel(); break;
+        case Step::WaitForLevel: WaitForLevel(frame); break;
         case Step::Draw: Draw(frame); break;
         case Step::WaitForBalls: WaitForBalls(frame); break;
         case Step::CheckMarkers: CheckMarkers(); break;
@@ -84,8 +85,10 @@ float AutoplayBot::BallSize() const { return scene_.BallSize(settings_.fallbackB
 
 // ---- Drawing the hull ----
 
-void AutoplayBot::WaitForLevel() {
-    if (!scene_.Ready()) return;
+void AutoplayBot::WaitForLevel(std::uint64_t frame) {
+    if (!scene_.Ready() || AutoplayTutorials::WatchingDemonstration()) return;
+    // Between levels: claim what the daily missions have ready.
+    if (!missions_.Visit(frame, script_)) return;
     level_ = AutoplayScene::PlayerPlane();
     PlanStrokes();
     step_ = Step::Draw;
@@ -199,6 +202,7 @@ void AutoplayBot::WaitForMenu(std::uint64_t frame) {
 }
 
 void AutoplayBot::DragDetail(std::uint64_t frame) {
+    if (detailsPlaced_ == 0 && AutoplayTutorials::WatchingAssemblyHint()) return;
     const auto slots = scene_.Slots();
     if (slots.empty()) {
         engine::Log::Info("Autoplay: every detail is placed");

@@ -9,6 +9,7 @@
 #include "engine/input/ScriptedInputSource.h"
 #include "game/autoplay/AutoplayScene.h"
 #include "game/autoplay/FlightPlanner.h"
+#include "game/autoplay/MissionClaimer.h"
 #include "game/autoplay/StrokePlanner.h"
 
 namespace Velkor {
@@ -75,7 +76,7 @@ public:
 
 private:
     void Decide(std::uint64_t frame);
-    void WaitForLevel();
+    void WaitForLevel(std::uint64_t frame);
     void PlanStrokes();
     void Draw(std::uint64_t frame);
     void WaitForBalls(std::uint64_t frame);
@@ -105,6 +106,7 @@ private:
     float BallSize() const;
 
     Settings settings_;
+    MissionClaimer missions_;  // the visit to the mission screen, once per level
     AutoplayScene scene_;
     engine::ScriptedInputSource script_;
     Step step_ = Step::WaitForLevel;

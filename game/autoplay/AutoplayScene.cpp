@@ -203,15 +203,19 @@ std::optional<glm::vec2> AutoplayScene::FallingDistances() {
 std::optional<glm::vec2> AutoplayScene::StartButton() const {
     for (auto* screen : engine::FindObjectsOfType<DrawingUIScreen>()) {
         engine::ui::Button* button = screen->StartGameButton();
-        if (!button || !button->gameObject()->ActiveInHierarchy() || !button->Interactable())
-            continue;
-        auto* rect = button->GetComponent<engine::ui::RectTransform>();
-        if (!rect) continue;
-        glm::vec2 min, max;
-        rect->WorldBounds(min, max);
-        return (min + max) * 0.5f;
+        if (!button) continue;
+        if (auto point = PressPoint(*button)) return point;
     }
     return std::nullopt;
+}
+
+std::optional<glm::vec2> AutoplayScene::PressPoint(const engine::ui::Button& button) {
+    if (!button.gameObject()->ActiveInHierarchy() || !button.Interactable()) return std::nullopt;
+    auto* rect = button.GetComponent<engine::ui::RectTransform>();
+    if (!rect) return std::nullopt;
+    glm::vec2 min, max;
+    rect->WorldBounds(min, max);
+    return (min + max) * 0.5f;
 }
 
 std::vector<AutoplayScene::ResultButton> AutoplayScene::ResultButtons() {
@@ -219,12 +223,9 @@ std::vector<AutoplayScene::ResultButton> AutoplayScene::ResultButtons() {
     auto* result = engine::FindObjectOfType<ResultUIScreen>();
     if (!result || !MatchDecided()) return found;
     for (auto* button : engine::FindObjectsOfType<engine::ui::Button>()) {
-        if (!button->gameObject()->ActiveInHierarchy() || !button->Interactable()) continue;
-        auto* rect = button->GetComponent<engine::ui::RectTransform>();
-        if (!rect || !button->transform().IsChildOf(&result->transform())) continue;
-        glm::vec2 min, max;
-        rect->WorldBounds(min, max);
-        found.push_back({button, button->gameObject()->Name(), (min + max) * 0.5f});
+        if (!button->transform().IsChildOf(&result->transform())) continue;
+        if (auto point = PressPoint(*button))
+            found.push_back({button, button->gameObject()->Name(), *point});
     }
     return found;
 }

@@ -12,7 +12,10 @@
 
 namespace engine {
 class Camera;
+namespace ui {
+class Button;
 }
+}  // namespace engine
 
 namespace Velkor {
 
@@ -73,6 +76,8 @@ public:
 
     /// Centre of the start button while it is shown and can be pressed.
     std::optional<glm::vec2> StartButton() const;
+    /// Centre on screen of `button` while it is shown and pressable, else nothing.
+    static std::optional<glm::vec2> PressPoint(const engine::ui::Button& button);
     /// A button of the result screen's panels, shown and pressable, with its centre.
     struct ResultButton {
         const void* id = nullptr;  // tells buttons apart

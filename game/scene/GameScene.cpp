@@ -15,12 +15,15 @@
 #include "game/scene/KeysBuilder.h"
 #include "game/scene/MachinesBuilder.h"
 #include "game/scene/MatchStartBuilder.h"
+#include "game/scene/MissionsBuilder.h"
 #include "game/scene/ResultBuilder.h"
 #include "game/scene/RewardsBuilder.h"
 #include "game/scene/SceneStartup.h"
 #include "game/scene/ScreensBuilder.h"
 #include "game/scene/SettingsBuilder.h"
 #include "game/scene/ShootingBuilder.h"
+#include "game/scene/SkinsBuilder.h"
+#include "game/scene/TutorialsBuilder.h"
 
 namespace Velkor {
 
@@ -40,6 +43,8 @@ struct GameSceneData {
     RewardsData rewards;  // read at start-up so that a bad catalogue stops it
     ResultPanelsData resultPanels;
     KeysData keys;
+    TutorialsData tutorials;
+    MissionsData missions;
     SoundData sound;  // the sound effects are synthesised here, once
 };
 
@@ -62,6 +67,9 @@ void Build(const GameSceneData& data) {
     RewardsBuilder::Build(data.rewards, parts);
     ResultBuilder::Build(data.resultPanels, parts);
     KeysBuilder::Build(data.keys, parts);
+    TutorialsBuilder::Build(data.tutorials, parts);
+    SkinsBuilder::Build(data.rewards.catalogue, parts);
+    MissionsBuilder::Build(data.missions, parts);
     SettingsBuilder::Build(data.sound, parts);
     GameStateTable::Build(parts);
     SceneStartup::AddInstallersAndBootstrap(GameStateTable::StartUpOrder());
@@ -78,6 +86,7 @@ void RegisterGameScene(engine::SceneManager& scenes, int buildIndex,
                       ShootingData::Load(assetsFolder), BattleViewData::Load(assetsFolder),
                       AdsData::Load(assetsFolder), RewardsData::Load(assetsFolder),
                       ResultPanelsData::Load(assetsFolder), KeysData::Load(assetsFolder),
+                      TutorialsData::Load(assetsFolder), MissionsData::Load(assetsFolder),
                       SoundData::Load(assetsFolder)});
     scenes.Register(buildIndex, [data](engine::Scene&) { Build(*data); });
 }

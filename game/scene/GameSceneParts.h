@@ -9,10 +9,13 @@
 #include "game/scene/FlightBuilder.h"
 #include "game/scene/KeysBuilder.h"
 #include "game/scene/MatchStartBuilder.h"
+#include "game/scene/MissionsBuilder.h"
 #include "game/scene/ResultBuilder.h"
 #include "game/scene/RewardsBuilder.h"
 #include "game/scene/SettingsBuilder.h"
 #include "game/scene/ShootingBuilder.h"
+#include "game/scene/SkinsBuilder.h"
+#include "game/scene/TutorialsBuilder.h"
 
 namespace Velkor {
 
@@ -33,6 +36,9 @@ struct GameSceneParts {
     RewardsSceneParts rewards;
     ResultSceneParts result;
     KeysSceneParts keys;
+    TutorialsSceneParts tutorials;
+    SkinsSceneParts skins;
+    MissionsSceneParts missions;
     SettingsSceneParts settings;
 };
 

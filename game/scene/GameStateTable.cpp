@@ -16,9 +16,12 @@
 #include "game/scene/AdsTable.h"
 #include "game/scene/BattleTables.h"
 #include "game/scene/LevelTitleSystem.h"
+#include "game/scene/MissionsTable.h"
 #include "game/scene/RewardsTable.h"
 #include "game/scene/SceneStartup.h"
 #include "game/scene/SettingsTable.h"
+#include "game/scene/SkinsTable.h"
+#include "game/scene/TutorialsTable.h"
 
 namespace Velkor {
 
@@ -121,6 +124,9 @@ void GameStateTable::Build(const GameSceneParts& parts) {
     AddBattleSystems(level, parts);
     AdsTable::AddAdsSystems(*level.drawing);
     RewardsTable::AddRewardSystems(*level.drawing, parts);
+    TutorialsTable::AddTutorialSystems(level, parts);
+    SkinsTable::AddSkinSystems(*level.drawing, parts);
+    MissionsTable::AddMissionSystems(*level.drawing, parts);
     SettingsTable::AddSettingsSystems(*level.drawing, parts);
 }
 

@@ -34,11 +34,54 @@ void AddHitAnimator(engine::GameObject& model) {
     animator->AddTransition("Hit", "Idle").atClipEnd = true;
 }
 
+// What a helmet style adds on top of the helmet, in the trim colour.
+void HelmetOrnament(engine::Transform& root, const PilotSkinModel& look) {
+    using S = EHelmetStyle;
+    const engine::Color trim = look.trim;
+    switch (look.style) {
+        case S::Dome: break;
+        case S::Crest:
+            // A fin from the brow over the crown.
+            Part("Crest", root, engine::Mesh::CreateCapsule(), trim, {0, 0.74f, 0.04f},
+                 {0.13f, 0.2f, 0.5f}, {90.0f, 0, 0});
+            break;
+        case S::Antenna:
+            Part("Antenna", root, engine::Mesh::CreateCylinder(), trim, {0.12f, 0.8f, 0},
+                 {0.035f, 0.14f, 0.035f}, {0, 0, -12.0f});
+            Part("AntennaTip", root, engine::Mesh::CreateSphere(), trim, {0.15f, 0.96f, 0},
+                 vec3(0.12f));
+            break;
+        case S::Horns:
+            for (const float side : {-1.0f, 1.0f}) {
+                Part("Horn", root, engine::Mesh::CreateCapsule(), trim, {0.26f * side, 0.74f, 0},
+                     {0.09f, 0.12f, 0.09f}, {0, 0, -30.0f * side});
+            }
+            break;
+        case S::Crown:
+            Part("CrownBand", root, engine::Mesh::CreateCylinder(), trim, {0, 0.7f, 0.03f},
+                 {0.44f, 0.05f, 0.44f});
+            for (const float x : {-0.16f, 0.0f, 0.16f}) {
+                Part("CrownPoint", root, engine::Mesh::CreateSphere(), trim,
+                     {x, 0.8f + (x == 0.0f ? 0.04f : 0.0f), -0.08f}, vec3(0.1f));
+            }
+            break;
+    }
+}
+
 }  // namespace
 
-engine::GameObject* SceneObjectModels::Pilot(engine::Transform& parent, Side look) {
-    const engine::Color suit = look == Side::Player ? kSuit : kEnemieSuit;
-    const engine::Color helmet = look == Side::Player ? kHelmet : kEnemieHelmet;
+engine::GameObject* SceneObjectModels::Pilot(engine::Transform& parent, Side side) {
+    PilotSkinModel look;
+    look.suit = side == Side::Player ? kSuit : kEnemieSuit;
+    look.helmet = look.trim = side == Side::Player ? kHelmet : kEnemieHelmet;
+    look.visor = kVisor;
+    return Pilot(parent, look);
+}
+
+engine::GameObject* SceneObjectModels::Pilot(engine::Transform& parent,
+                                             const PilotSkinModel& look) {
+    const engine::Color suit = look.suit;
+    const engine::Color helmet = look.helmet;
     engine::GameObject* model = engine::GameObject::Create("PilotModel", &parent);
     engine::Transform& root = model->transform();
     root.SetLocalScale(vec3(1.25f));
@@ -58,9 +101,10 @@ engine::GameObject* SceneObjectModels::Pilot(engine::Transform& parent, Side loo
     auto* headCollider = head->gameObject()->AddComponent<engine::SphereCollider>();
     Part("Helmet", root, engine::Mesh::CreateSphere(), helmet, {0, 0.5f, 0.03f},
          {0.6f, 0.42f, 0.58f});
-    Part("Visor", root, engine::Mesh::CreateBox(), kVisor, {0, 0.38f, -0.25f},
+    Part("Visor", root, engine::Mesh::CreateBox(), look.visor, {0, 0.38f, -0.25f},
          {0.4f, 0.13f, 0.06f});
-    Part("Badge", root, engine::Mesh::CreateSphere(), helmet, {0, -0.24f, -0.26f}, vec3(0.14f));
+    Part("Badge", root, engine::Mesh::CreateSphere(), look.trim, {0, -0.24f, -0.26f}, vec3(0.14f));
+    HelmetOrnament(root, look);
     AddHitAnimator(*model);
     auto* storage = model->AddComponent<CollidersStorage>();
     storage->colliders = {bodyCollider, headCollider};

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "game/shop/ShopItemData.h"
 
 namespace Velkor {
 
@@ -15,6 +16,8 @@ public:
     /// another suit, so that a glance tells the sides apart.
     enum class Side { Player, Enemie };
     static engine::GameObject* Pilot(engine::Transform& parent, Side side = Side::Player);
+    /// The same pilot in the suit, helmet, visor and trim of a pilot skin.
+    static engine::GameObject* Pilot(engine::Transform& parent, const PilotSkinModel& look);
     /// A boot on a short leg under `parent`, the toe pointing to `toe` (-1 left, +1 right); the
     /// sole is the object's ground block. About 1 unit tall, centred on its object.
     static engine::GameObject* Foot(engine::Transform& parent, float toe);

@@ -4,7 +4,7 @@
 #include <variant>
 
 #include "engine/ui/SpriteFactory.h"
-#include "game/scene/ScreenIcons.h"
+#include "game/scene/SkinIcons.h"
 
 namespace Velkor::Screens {
 
@@ -20,9 +20,9 @@ SpriteRef ItemPicture(const ShopItemData& item, const std::string& which, int si
     if (which == "outline") return Outline(size);
     if (which != "icon" && which != "fill") return nullptr;
     if (const auto* material = std::get_if<BallSkinMaterial>(&item.ItemObject()))
-        return Icons::Ball(size, material->color);
+        return SkinIcons::Ball(size, *material);
     if (const auto* model = std::get_if<PilotSkinModel>(&item.ItemObject()))
-        return Icons::Pilot(size, model->helmet);
+        return SkinIcons::Pilot(size, *model);
     return nullptr;
 }
 

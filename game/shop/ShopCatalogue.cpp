@@ -39,6 +39,18 @@ void CheckUniqueKeys(const std::vector<std::shared_ptr<ShopItemDB>>& dbs,
     }
 }
 
+// The ball catalogue's items are worn by balls, the pilot catalogue's by the pilot: an item of
+// the other kind could never be shown, so it stops start-up.
+template <class Object>
+void CheckItemKinds(const ShopItemDB& db, const std::string& file, const char* field) {
+    const auto& items = db.GetElements();
+    for (size_t i = 0; i < items.size(); ++i) {
+        if (!std::holds_alternative<Object>(items[i].ItemObject()))
+            throw AssetError(file, "elements[" + std::to_string(i) + "]",
+                             std::string("needs a \"") + field + "\" in this catalogue");
+    }
+}
+
 }  // namespace
 
 std::vector<std::string> ShopCatalogue::SlotKeys() const {
@@ -68,6 +80,8 @@ ShopCatalogue ShopCatalogue::Parse(std::string_view ballSkins, std::string_view 
     catalogue.shopItemDBs.push_back(
         DatabaseLoader<ShopItemDB>::Parse(pilotSkins, kPilotSkinsFile).ValueOrThrow());
     CheckUniqueKeys(catalogue.shopItemDBs, {kBallSkinsFile, kPilotSkinsFile});
+    CheckItemKinds<BallSkinMaterial>(*catalogue.shopItemDBs[0], kBallSkinsFile, "material");
+    CheckItemKinds<PilotSkinModel>(*catalogue.shopItemDBs[1], kPilotSkinsFile, "model");
     return catalogue;
 }
 

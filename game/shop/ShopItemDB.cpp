@@ -17,16 +17,48 @@ EEquipmentStatus ReadStatus(const AssetReader& reader) {
                                           {"Locked", EEquipmentStatus::Locked}});
 }
 
+BallSkinMaterial ReadMaterial(const AssetReader& m) {
+    BallSkinMaterial material;
+    material.color = AssetValues::HexColor(m, "color");
+    material.gloss = AssetValues::Number(m, "gloss", 0.0f, 1.0f);
+    if (m.Has("pattern")) {
+        using P = EBallPattern;
+        material.pattern = m.Enum<P>("pattern", {{"Plain", P::Plain},
+                                                 {"Stripes", P::Stripes},
+                                                 {"Dots", P::Dots},
+                                                 {"Wedges", P::Wedges},
+                                                 {"Band", P::Band},
+                                                 {"Checker", P::Checker},
+                                                 {"Swirl", P::Swirl}});
+    }
+    // A pattern without its colour would be drawn in a colour nobody chose.
+    if (material.pattern != EBallPattern::Plain)
+        material.patternColor = AssetValues::HexColor(m, "patternColor");
+    return material;
+}
+
+PilotSkinModel ReadModel(const AssetReader& m) {
+    PilotSkinModel model;
+    model.helmet = AssetValues::HexColor(m, "helmet");
+    model.suit = AssetValues::HexColor(m, "suit");
+    model.visor = AssetValues::HexColor(m, "visor", model.visor);
+    model.trim = AssetValues::HexColor(m, "trim", model.helmet);
+    if (m.Has("helmetStyle")) {
+        using S = EHelmetStyle;
+        model.style = m.Enum<S>("helmetStyle", {{"Dome", S::Dome},
+                                                {"Crest", S::Crest},
+                                                {"Antenna", S::Antenna},
+                                                {"Horns", S::Horns},
+                                                {"Crown", S::Crown}});
+    }
+    return model;
+}
+
 ShopItemObject ReadObject(const AssetReader& reader) {
     const bool material = reader.Has("material"), model = reader.Has("model");
     if (material == model) reader.Fail("", "needs exactly one of \"material\" and \"model\"");
-    if (material) {
-        const AssetReader m = reader.Child("material");
-        return BallSkinMaterial{AssetValues::HexColor(m, "color"),
-                                AssetValues::Number(m, "gloss", 0.0f, 1.0f)};
-    }
-    const AssetReader m = reader.Child("model");
-    return PilotSkinModel{AssetValues::HexColor(m, "helmet"), AssetValues::HexColor(m, "suit")};
+    if (material) return ReadMaterial(reader.Child("material"));
+    return ReadModel(reader.Child("model"));
 }
 
 }  // namespace

@@ -10,16 +10,27 @@
 
 namespace Velkor {
 
+/// The second colour a ball skin lays over its main one.
+enum class EBallPattern { Plain, Stripes, Dots, Wedges, Band, Checker, Swirl };
+
 /// The material a ball skin puts on every ball of the hull.
 struct BallSkinMaterial {
     glm::vec4 color{1.0f};
     float gloss = 0.5f;  // 0 matte to 1 mirror-like highlight
+    EBallPattern pattern = EBallPattern::Plain;
+    glm::vec4 patternColor{1.0f};
 };
 
-/// The look of a pilot skin: the colours of its character model.
+/// What the pilot wears on the helmet.
+enum class EHelmetStyle { Dome, Crest, Antenna, Horns, Crown };
+
+/// The look of a pilot skin: the colours and the helmet of its character model.
 struct PilotSkinModel {
     glm::vec4 helmet{1.0f};
     glm::vec4 suit{1.0f};
+    glm::vec4 visor{0.10f, 0.12f, 0.18f, 1.0f};
+    glm::vec4 trim{1.0f};  // badge and helmet ornament
+    EHelmetStyle style = EHelmetStyle::Dome;
 };
 
 /// What an item applies; consumers take the alternative they expect (std::get_if) and treat

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "AdsFixture.h"
 
 using Orvane::EAdsPolicy;
@@ -30,6 +32,28 @@ TEST(RewardedVideo, AnswersExactlyOnceUnderEachPolicy) {
         EXPECT_EQ(answers.values, std::vector<bool>{c.answer});
         EXPECT_EQ(ads.sdk.AdOnScreen(), nullptr);
     }
+}
+
+// The mixed policy of long runs answers each request exactly once, and in a handful of requests
+// takes the watched, the closed and the unfilled path (a failed load, retried).
+TEST(RewardedVideo, TheMixedPolicyTakesEveryPathAndAnswersOnce) {
+    engine::LogCapture log;
+    AdsFixture ads(AdsFixture::Setup().Policy(EAdsPolicy::Mixed));
+    Answers answers;
+    int shown = 0, failedLoads = 0;
+    ads.sdk.OnRewardedAdLoadFailedEvent.Add(
+        [&](const std::string&, const std::string&) { ++failedLoads; });
+    for (int request = 0; request < 8; ++request) {
+        ads.RunSeconds(30.0f);  // loads, or fails and retries
+        ads.Ads().ShowRewardedVideo(answers.Callback());
+        shown += ads.sdk.AdOnScreen() != nullptr;
+        ads.RunSeconds(30.0f);
+        ASSERT_EQ(answers.values.size(), size_t(request + 1));
+    }
+    const auto watched = std::count(answers.values.begin(), answers.values.end(), true);
+    EXPECT_GT(watched, 0);
+    EXPECT_LT(watched, shown);  // some shown videos were closed early
+    EXPECT_GT(failedLoads, 0);
 }
 
 // The service repeating its notifications (a reward twice, the closing twice) still gives one

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/core/Api.h"
+#include "engine/path/BezierPath.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/ads/GameInfos.h"
 #include "game/ads/InternalAnalyticsManager.h"
@@ -23,8 +24,10 @@
 #include "game/scene/EnvironmentData.h"
 #include "game/scene/FlightData.h"
 #include "game/scene/KeysData.h"
+#include "game/scene/MissionsData.h"
 #include "game/scene/ShootingData.h"
 #include "game/scene/SoundData.h"
+#include "game/scene/TutorialsData.h"
 #include "game/shop/ShopCatalogue.h"
 
 namespace fuzz {
@@ -147,6 +150,25 @@ void LoadSound(std::string_view text) {
     });
 }
 
+// Curves that load must be walkable: the demonstration reads points along each of them.
+void LoadTutorials(std::string_view text) {
+    ExpectOnlyAssetError({Velkor::TutorialsData::kFile}, [&] {
+        const Velkor::TutorialsData data = Velkor::TutorialsData::Parse(text);
+        for (const Velkor::TutorialsData::Curve& curve : data.curves) {
+            std::vector<glm::vec3> points;
+            for (glm::vec2 p : curve) points.emplace_back(p, data.curvesZ);
+            const engine::BezierPath path = engine::BezierPath::FromControlPoints(points);
+            const float length = path.Length();
+            if (!std::isfinite(length) || path.Empty()) std::abort();
+            for (float f : {0.0f, 0.37f, 0.95f}) {
+                const glm::vec3 at = path.PointAtDistance(f * length);
+                if (!std::isfinite(at.x) || !std::isfinite(at.y)) std::abort();
+            }
+        }
+        return data;
+    });
+}
+
 void LoadWeapons(std::string_view text) {
     static const std::string outcome = Shipped(Velkor::ShootingData::kOutcomeFile);
     ExpectOnlyAssetError({Velkor::ShootingData::kWeaponsFile},
@@ -197,6 +219,11 @@ void LoadAdsConstants(std::string_view text) {
                          [&] { return Orvane::OrvaneCustomConstants::Parse(text); });
 }
 
+void LoadMissions(std::string_view text) {
+    ExpectOnlyAssetError({Velkor::MissionsData::kFile},
+                         [&] { return Velkor::MissionsData::Parse(text); });
+}
+
 const AssetKind kKinds[] = {
     {"effects", LoadEffect},
     {"hull", LoadHull},
@@ -209,6 +236,7 @@ const AssetKind kKinds[] = {
     {"flight", LoadFlight},
     {"battle_view", LoadBattleView},
     {"keys", LoadKeys},
+    {"tutorials", LoadTutorials},
     {"weapons", LoadWeapons},
     {"outcome", LoadOutcome},
     {"ball_skins", LoadBallSkins},
@@ -216,6 +244,7 @@ const AssetKind kKinds[] = {
     {"daily_missions", LoadDailyMissions},
     {"ads_settings", LoadAdsSettings},
     {"ads_constants", LoadAdsConstants},
+    {"missions", LoadMissions},
     {"sound", LoadSound},
 };
 

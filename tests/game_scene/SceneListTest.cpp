@@ -27,12 +27,10 @@ protected:
         fs::remove_all(playersFolder);
         engine::PrefsStore(playersFolder)
             .SetString("saveKey", R"({"completedLevelCount":4,"Currencies":{"_money":300}})");
-        savedRecord = ReadFile(playersFolder / "prefs.json");
     }
     void TearDown() override { fs::remove_all(playersFolder); }
 
     const fs::path playersFolder = TempFolderForThisTest("player");
-    std::string savedRecord;
 };
 
 // Every scene `--scene` offers starts headless from the real assets and runs long enough for
@@ -43,6 +41,9 @@ TEST_F(SceneListTest, EverySceneRunsAndOnlyTheGameUsesThePlayersFolder) {
     for (const auto& [name, entry] : Velkor::SceneList::All()) {
         SCOPED_TRACE(name);
         engine::LogCapture log;
+        // As the scenes before this one left it: the game itself saves (a first set of daily
+        // missions, for one).
+        const std::string before = ReadFile(playersFolder / "prefs.json");
         {
             engine::EngineConfig config;
             config.dataFolder = Velkor::SceneList::DataFolder(entry, std::nullopt,
@@ -55,7 +56,7 @@ TEST_F(SceneListTest, EverySceneRunsAndOnlyTheGameUsesThePlayersFolder) {
         }
         EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
         if (entry.diagnostic) {
-            EXPECT_EQ(ReadFile(playersFolder / "prefs.json"), savedRecord);
+            EXPECT_EQ(ReadFile(playersFolder / "prefs.json"), before);
         }
     }
 }

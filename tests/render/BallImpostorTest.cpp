@@ -181,3 +181,37 @@ TEST_F(BallImpostor, OtherBallsKeepTheirTriangles) {
         Remove(ball->gameObject());
     }
 }
+
+// A pattern lays its colour over part of the ball, the same part whether the ball is drawn as a
+// polygon or as triangles; a ball without one stays a single colour.
+TEST_F(BallImpostor, PatternsCoverPartOfTheBallAlike) {
+    using P = engine::SurfacePattern;
+    for (P pattern : {P::None, P::Stripes, P::Dots, P::Wedges, P::Band, P::Checker, P::Swirl}) {
+        SCOPED_TRACE(static_cast<int>(pattern));
+        engine::MeshRenderer* ball =
+            Ball({0, 0, -2}, 5.0f, {1, 0, 0, 1}, engine::ShaderKind::Unlit);
+        if (pattern != P::None) ball->sharedMaterial()->SetPattern(pattern, {0, 1, 0, 1});
+        auto quad = Draw();
+        ball->mesh = FineMeshBall();
+        auto mesh = Draw();
+        int covered = 0, red = 0, green = 0, different = 0;
+        for (int y = 0; y < 128; ++y) {
+            for (int x = 0; x < 128; ++x) {
+                const Color a = quad->GetPixel(x, y), b = mesh->GetPixel(x, y);
+                covered += a.b < 0.5f ? 1 : 0;  // not the blue background
+                red += a.r > 0.9f ? 1 : 0;
+                green += a.g > 0.9f ? 1 : 0;
+                different += glm::length(a - b) > 0.3f ? 1 : 0;
+            }
+        }
+        EXPECT_GT(covered, 4000);
+        if (pattern == P::None) {
+            EXPECT_EQ(green, 0);
+        } else {
+            EXPECT_GT(green, covered / 10) << green << " of " << covered;
+            EXPECT_GT(red, covered / 10) << red << " of " << covered;
+        }
+        EXPECT_LT(different, covered / 25) << different << " of " << covered;
+        Remove(ball->gameObject());
+    }
+}

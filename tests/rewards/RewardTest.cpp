@@ -31,11 +31,14 @@ constexpr const char* kCoinMissionOnly = R"({"elements":[{"key":"pop","DesiredCn
     "Ammount":100,"SpriteFill":"coins/fill","SpriteOutLine":"coins/outline","Icon":"coins/icon"}}]})";
 
 std::string Db(const std::string& dbKey, const std::vector<std::string>& keys) {
+    // Pilot skins wear a model, ball skins a material.
+    const std::string object = dbKey == "PilotSkins"
+                                   ? R"("model":{"helmet":"#FFFFFF","suit":"#000000"})"
+                                   : R"("material":{"color":"#FFFFFF","gloss":0})";
     std::string elements;
     for (const std::string& key : keys) {
-        elements +=
-            (elements.empty() ? "" : ",") + std::string(R"({"key":")") + key +
-            R"(","price":1,"defaultStatus":"NotBought","material":{"color":"#FFFFFF","gloss":0}})";
+        elements += (elements.empty() ? "" : ",") + std::string(R"({"key":")") + key +
+                    R"(","price":1,"defaultStatus":"NotBought",)" + object + "}";
     }
     return R"({"DisplayName":"T","dbKey":")" + dbKey + R"(","elements":[)" + elements + "]}";
 }

@@ -1,0 +1,12 @@
+#include "engine/input/ReplayInputSource.h"
+
+namespace engine {
+
+std::vector<PointerEvent> ReplayInputSource::Collect(std::uint64_t frame) {
+    std::vector<PointerEvent> out;
+    while (next_ < events_.size() && events_[next_].frame <= frame)
+        out.push_back(events_[next_++].event);
+    return out;
+}
+
+}  // namespace engine

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/framework/ActiveMission.h"
+#include "game/framework/DailyInfo.h"
+#include "game/framework/GameSystem.h"
+#include "game/framework/IIniting.h"
+#include "game/framework/MissionReward.h"
+#include "game/rewards/ActiveMissionsCreatorFactory.h"
+
+namespace Velkor {
+
+class DailyMissionsDB;
+class ShopItemDB;
+
+/// The player's daily missions: renewed once more than `hoursToUpdateMissions` whole hours have
+/// passed since the last renewal, otherwise rebuilt from the definitions with their progress.
+/// Missions count the events of this scene load's GameData; a claimed mission leaves the list.
+class DailyMissionsSystem : public GameSystem, public IIniting {
+public:
+    using TimePoint = std::chrono::system_clock::time_point;
+    using Clock = std::function<TimePoint()>;
+
+    /// Renews or rebuilds the missions (on each scene load's entry of its state).
+    void OnInit() override;
+
+    /// The active missions, in the order they are shown.
+    std::vector<ActiveMission>& CurrentMissions() { return player->DailyInfo.CurrentMissions; }
+    /// Pays the mission at `index` if it is done, takes it off the list, adds the coins of the
+    /// grant to the balance at once and saves; returns the reward paid, or nothing.
+    std::optional<MissionReward> ClaimMission(size_t index);
+    /// How many missions wait for their claim.
+    int ClaimableCount();
+    /// The moment from which the next scene load renews the set; nothing before the first set.
+    std::optional<TimePoint> NextRenewal() const;
+
+    /// A moment as the record keeps it: "2026-12-24T08:00:00Z" (UTC, to the second).
+    static std::string FormatUtc(TimePoint moment);
+    /// The moment of such a text; nothing for any other text.
+    static std::optional<TimePoint> ParseUtc(const std::string& text);
+
+    // Scene-set.
+    int concurrentActiveMissionsCnt = 3;
+    std::shared_ptr<DailyMissionsDB> dailyMissionsDB;
+    int hoursToUpdateMissions = 24;
+    std::vector<std::shared_ptr<ShopItemDB>> shopItemDBs;
+    Clock clock = [] { return std::chrono::system_clock::now(); };  // tests set their own
+
+private:
+    void PrepareTypeCounters();
+    bool ShouldRenew(TimePoint now);
+    void Renew(TimePoint now);
+    void Rebuild();
+    int AdditiveOf(const DailyMission& definition) const;
+    std::shared_ptr<DailyMissionsEvents> Events() const;
+
+    ActiveMissionsCreatorFactory activeMissionsCreatorFactory;
+    DailyInfo* dailyInfo = nullptr;
+};
+
+}  // namespace Velkor

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+namespace Velkor {
+
+/// The daily missions as designers tune them in "rewards/missions.json": how many make a new
+/// set, and the whole hours a set lasts (it is renewed once more than that many have passed).
+struct MissionsData {
+    static constexpr const char* kFile = "rewards/missions.json";
+
+    int concurrentActiveMissionsCnt = 3;
+    int hoursToUpdateMissions = 23;
+
+    /// Reads `assetsFolder`/kFile; a missing file or a bad field throws the AssetError naming it.
+    [[nodiscard]] static MissionsData Load(const std::filesystem::path& assetsFolder);
+    /// The same from the file's text.
+    [[nodiscard]] static MissionsData Parse(std::string_view text);
+};
+
+}  // namespace Velkor

@@ -1,0 +1,121 @@
+// A level the bot plays headless is recorded at the input layer and played again in a new
+// engine from the file alone: the replay ends in the very state of the recorded run, and the
+// state hash tells a run whose input differed by one pixel from it.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include <unistd.h>
+
+#include "engine/core/Api.h"
+#include "engine/input/InputModule.h"
+#include "engine/input/RecordingInputSource.h"
+#include "engine/input/ReplayFile.h"
+#include "engine/input/ReplayInputSource.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/UiEventSystem.h"
+#include "engine/ui/UiSystem.h"
+#include "game/ads/MediationSdk.h"
+#include "game/autoplay/AutoplayBot.h"
+#include "game/autoplay/AutoplayLevels.h"
+#include "game/scene/GameScene.h"
+#include "game/scene/StateHash.h"
+
+namespace {
+
+using Velkor::AutoplayBot;
+using Velkor::AutoplayLevels;
+
+constexpr std::uint64_t kSeed = 5;
+constexpr std::int64_t kStart = 1766563695;  // the calendar of both runs
+
+// The headless game scene as the program runs it, with its input from `source`.
+struct GameRun {
+    engine::Engine engine;
+    engine::LogCapture log;
+
+    explicit GameRun(const engine::InputRecording& from)
+        : engine([&] {
+              engine::EngineConfig config;
+              config.seed = from.seed;
+              config.startTime = from.startTime;
+              return config;
+          }()) {
+        engine::Screen::SetSize(from.screenWidth, from.screenHeight);
+        engine.Module<engine::ui::UiSystem>().SetScreenSize(from.screenWidth, from.screenHeight);
+        engine.Module<engine::InputModule>().FeedUi(engine.Module<engine::ui::UiEventSystem>());
+        engine.InstallModule(std::make_unique<Orvane::MediationSdk>(Orvane::EAdsPolicy::Watch));
+        for (const auto& [key, value] : from.preferences) engine.GetPrefs().SetString(key, value);
+    }
+    void Load(std::shared_ptr<engine::InputSource> source) {
+        engine.Module<engine::InputModule>().SetSource(std::move(source));
+        Velkor::RegisterGameScene(engine.Scenes(), 0, GAME_ASSETS_DIR);
+        engine.LoadSceneNow(0);
+    }
+    std::uint64_t Hash() { return Velkor::StateHash::Of(engine.GetScene()); }
+    std::uint64_t Replay(const engine::InputRecording& recording) {
+        Load(std::make_shared<engine::ReplayInputSource>(recording.events));
+        while (engine.GetClock().FrameCount() < recording.endFrame) engine.Frame();
+        return Hash();
+    }
+};
+
+class Replay : public testing::Test {
+protected:
+    void SetUp() override {
+        file_ = std::filesystem::temp_directory_path() /
+                ("replay_test_" + std::to_string(::getpid()) + ".txt");
+    }
+    void TearDown() override { std::filesystem::remove(file_); }
+
+    // Records one level of the bot, from the drawing to the outcome and the result panels'
+    // first seconds; the file's text.
+    engine::InputRecording RecordOneLevel() {
+        engine::InputRecording start;
+        start.version = "test";
+        start.seed = kSeed;
+        start.startTime = kStart;
+        // A player with progress: the record the level is chosen from comes with the file.
+        start.preferences = {{"saveKey", "{\"completedLevelCount\":2}"}};
+        GameRun run(start);
+        auto& levels = run.engine.InstallModule(
+            std::make_unique<AutoplayLevels>(1, 120.0, AutoplayLevels::Report{}));
+        std::string error;
+        auto recorder = engine::RecordingInputSource::Open(
+            file_, start, std::make_shared<AutoplayBot>(AutoplayBot::WholeLevels()), error);
+        EXPECT_TRUE(recorder) << error;
+        if (!recorder) return start;
+        run.Load(recorder);
+        while (!levels.Finished()) run.engine.Frame();
+        // On into the result panels, where the bot presses buttons.
+        run.engine.RunFrames(240);
+        EXPECT_NE(levels.Levels().front().outcome, "unfinished");
+        EXPECT_TRUE(recorder->Finish(run.engine.GetClock().FrameCount(), run.Hash()));
+        EXPECT_EQ(run.log.Count(engine::LogLevel::Error), 0);
+        engine::ReplayFile::Result read = engine::ReplayFile::Read(file_);
+        EXPECT_TRUE(read.recording) << read.error;
+        return read.recording.value_or(start);
+    }
+
+    std::filesystem::path file_;
+};
+
+TEST_F(Replay, ABotLevelPlaysAgainFromItsFileToTheSameStateHash) {
+    const engine::InputRecording recorded = RecordOneLevel();
+    ASSERT_TRUE(recorded.hash);
+    ASSERT_GT(recorded.events.size(), 100u);
+    EXPECT_EQ(recorded.preferences.at("saveKey"), "{\"completedLevelCount\":2}");
+
+    EXPECT_EQ(GameRun(recorded).Replay(recorded), *recorded.hash);
+
+    // The hash sees a difference: the same run with its first stroke one pixel higher.
+    engine::InputRecording nudged = recorded;
+    for (size_t i = 0; i < nudged.events.size() && i < 40; ++i)
+        nudged.events[i].event.position.y += 1.0f;
+    EXPECT_NE(GameRun(nudged).Replay(nudged), *recorded.hash);
+}
+
+}  // namespace
