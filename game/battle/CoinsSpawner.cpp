@@ -89,7 +89,7 @@ void CoinsSpawner::MoveCoinsToPos(float duration, glm::vec3 posW) {
         engine::Tween move = engine::Tween::Position(*coin, posW, randDurationMult() * duration)
                                  .SetEase(engine::Ease::OutBounce)
                                  .SetDelay(randDelayMult());
-        // The first coin to land rings for the whole burst.
+        // The burst rings once, when its first coin lands.
         if (first) {
             move.OnComplete([] {
                 if (EventManager* hub = EventManager::Instance()) hub->CoinsArrived();

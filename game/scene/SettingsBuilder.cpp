@@ -7,13 +7,13 @@
 namespace Velkor {
 
 void SettingsBuilder::Build(const SoundData& data, GameSceneParts& parts) {
-    engine::Transform& drawing = parts.drawing.screen->transform();
-    parts.settings.layout = Screens::BuildSettings(drawing.Parent());
+    DrawingUIScreen& drawing = *parts.drawing.screen;
+    parts.settings.layout = Screens::BuildSettings(drawing.transform().Parent());
+    // The menu screen's settings button when the scene has a menu screen, else a gear of its own.
     const auto menus = engine::FindObjectsOfType<MenuUIScreen>();
+    engine::ui::Button* menuButton = menus.empty() ? nullptr : menus.front()->OpenSettingsButton();
     parts.settings.openButton =
-        !menus.empty() && menus.front()->OpenSettingsButton()
-            ? menus.front()->OpenSettingsButton()
-            : Screens::BuildSettingsButton(&parts.drawing.screen->screen->transform());
+        menuButton ? menuButton : Screens::BuildSettingsButton(&drawing.screen->transform());
     parts.settings.sounds = data.bank;
 }
 
