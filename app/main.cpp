@@ -265,6 +265,7 @@ const char* AdsPolicyName(Orvane::EAdsPolicy policy) {
         case Orvane::EAdsPolicy::Watch: return "watch";
         case Orvane::EAdsPolicy::Close: return "close";
         case Orvane::EAdsPolicy::None: return "none";
+        case Orvane::EAdsPolicy::Mixed: return "mixed";
     }
     return "player";
 }
