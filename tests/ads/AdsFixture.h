@@ -40,7 +40,7 @@ public:
     };
 
     explicit AdsFixture(Setup setup)
-        : engine(engine::EngineConfig{1.0 / 60.0, 0, setup.dataFolder}),
+        : engine(engine::EngineConfig{1.0 / 60.0, 0, setup.dataFolder, std::nullopt}),
           sdk(engine.InstallModule(
               std::make_unique<Orvane::MediationSdk>(setup.policy, setup.timings))) {
         Orvane::OrvaneInternal::Reset();
