@@ -42,11 +42,12 @@ constexpr const char* kMissions = R"({"elements":[
 
 constexpr const char* kSkins =
     R"({"DisplayName":"T","dbKey":"%s","elements":[{"key":"%s","price":1,
-    "defaultStatus":"NotBought","material":{"color":"#FFFFFF","gloss":0}}]})";
+    "defaultStatus":"NotBought",%s}]})";
 
-std::string Db(const char* dbKey, const char* item) {
+// A one-item catalogue; `look` is the item's "material" or "model".
+std::string Db(const char* dbKey, const char* item, const char* look) {
     char text[512];
-    std::snprintf(text, sizeof text, kSkins, dbKey, item);
+    std::snprintf(text, sizeof text, kSkins, dbKey, item, look);
     return text;
 }
 
@@ -110,8 +111,9 @@ protected:
         return c;
     }()};
     engine::LogCapture log;
-    Velkor::ShopCatalogue catalogue =
-        Velkor::ShopCatalogue::Parse(Db("BallSkins", "b1"), Db("PilotSkins", "p1"));
+    Velkor::ShopCatalogue catalogue = Velkor::ShopCatalogue::Parse(
+        Db("BallSkins", "b1", R"("material":{"color":"#FFFFFF","gloss":0})"),
+        Db("PilotSkins", "p1", R"("model":{"helmet":"#FFFFFF","suit":"#FFFFFF"})"));
     std::shared_ptr<Velkor::DailyMissionsDB> db = Velkor::DailyMissionsDB::Parse(kMissions);
     std::shared_ptr<Velkor::PlayerData> player = std::make_shared<Velkor::PlayerData>();
     std::shared_ptr<Velkor::GameData> game = std::make_shared<Velkor::GameData>();
