@@ -2,14 +2,16 @@
 
 #include <cstdint>
 #include <deque>
-#include <map>
+#include <memory>
 #include <vector>
 
 #include "engine/core/Ref.h"
 #include "engine/input/ScriptedInputSource.h"
 #include "game/autoplay/AutoplayScene.h"
+#include "game/autoplay/ChestPanelPlayer.h"
 #include "game/autoplay/FlightPlanner.h"
 #include "game/autoplay/MissionClaimer.h"
+#include "game/autoplay/RewardChoices.h"
 #include "game/autoplay/ShopShopper.h"
 #include "game/autoplay/StrokePlanner.h"
 
@@ -94,6 +96,8 @@ private:
     void WaitForFight(std::uint64_t frame);
     void Fly(std::uint64_t frame);
     void PressResultButton(std::uint64_t frame);
+    /// A press and, two frames later, the release at `screen`.
+    void Tap(std::uint64_t frame, glm::vec2 screen);
     void GiveUp(const char* why);
     /// Back to the start for a level whose scene was loaded anew.
     void Restart();
@@ -119,7 +123,8 @@ private:
     std::uint64_t waitSince_ = 0;        // frame the start button or the fight was first awaited
     bool fingerDown_ = false;            // steering: pressed at the planner's press point
     std::optional<AutoplayScene::FightParts> fight_;
-    std::map<const void*, int> resultPresses_;  // per result button, how often it was pressed
+    ChestPanelPlayer chests_;
+    std::shared_ptr<RewardChoices> choices_;  // made at the first result; kept over the levels
 
     std::deque<StrokePlanner::Stroke> strokes_;  // planned, not yet drawn
     StrokePlanner::Stroke lastStroke_;

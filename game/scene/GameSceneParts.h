@@ -12,6 +12,7 @@
 #include "game/scene/MissionsBuilder.h"
 #include "game/scene/ResultBuilder.h"
 #include "game/scene/RewardsBuilder.h"
+#include "game/scene/SettingsBuilder.h"
 #include "game/scene/ShootingBuilder.h"
 #include "game/scene/ShopBuilder.h"
 #include "game/scene/SkinsBuilder.h"
@@ -40,6 +41,7 @@ struct GameSceneParts {
     TutorialsSceneParts tutorials;
     SkinsSceneParts skins;
     MissionsSceneParts missions;
+    SettingsSceneParts settings;
 };
 
 }  // namespace Velkor

@@ -20,6 +20,7 @@
 #include "game/scene/RewardsTable.h"
 #include "game/scene/SceneStartup.h"
 #include "game/scene/ShopTable.h"
+#include "game/scene/SettingsTable.h"
 #include "game/scene/SkinsTable.h"
 #include "game/scene/TutorialsTable.h"
 
@@ -133,6 +134,7 @@ void GameStateTable::Build(const GameSceneParts& parts) {
     RewardsTable::AddRewardSystems(*level.drawing, parts);
     TutorialsTable::AddTutorialSystems(level, parts);
     MissionsTable::AddMissionSystems(*level.drawing, parts);
+    SettingsTable::AddSettingsSystems(*level.drawing, parts);
 }
 
 }  // namespace Velkor

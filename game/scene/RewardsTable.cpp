@@ -1,5 +1,6 @@
 #include "game/scene/RewardsTable.h"
 
+#include "game/battle/MoneyCounterSystem.h"
 #include "game/rewards/InitPlayerRewardSystem.h"
 #include "game/rewards/RewardGetterSystem.h"
 #include "game/scene/SceneStartup.h"
@@ -16,6 +17,9 @@ void AddRewardSystems(GameStateSetuper& drawing, const GameSceneParts& parts) {
     auto* getter = AddSystem<RewardGetterSystem>(drawing, "RewardGetterSystem");
     getter->SetCoinPrefab(parts.rewards.coinTemplate);
     getter->SetMoneyHolder(parts.rewards.moneyHolder);
+    auto* balance = AddSystem<MoneyCounterSystem>(drawing, "MoneyCounterSystem");
+    balance->counterText = parts.rewards.balanceText;
+    balance->animator = parts.rewards.moneyCounterAnimator;
 }
 
 }  // namespace Velkor::RewardsTable

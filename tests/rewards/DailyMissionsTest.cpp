@@ -5,6 +5,7 @@
 #include <chrono>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -40,15 +41,13 @@ constexpr const char* kMissions = R"({"elements":[
   {"key":"skin","DesiredCnt":1,"eDailtyMissionType":"GetSkins","Description":"Skin",
    "missionReward":{"eRewardType":"Skin","Ammount":1}}]})";
 
-constexpr const char* kSkins =
-    R"({"DisplayName":"T","dbKey":"%s","elements":[{"key":"%s","price":1,
-    "defaultStatus":"NotBought",%s}]})";
-
-// A one-item catalogue; `look` is the item's "material" or "model".
-std::string Db(const char* dbKey, const char* item, const char* look) {
-    char text[512];
-    std::snprintf(text, sizeof text, kSkins, dbKey, item, look);
-    return text;
+// A catalogue of one item; pilot skins wear a model, ball skins a material.
+std::string Db(const std::string& dbKey, const std::string& item) {
+    const std::string look = dbKey == "PilotSkins"
+                                 ? R"("model":{"helmet":"#FFFFFF","suit":"#000000"})"
+                                 : R"("material":{"color":"#FFFFFF","gloss":0})";
+    return R"({"DisplayName":"T","dbKey":")" + dbKey + R"(","elements":[{"key":")" + item +
+           R"(","price":1,"defaultStatus":"NotBought",)" + look + "}]}";
 }
 
 const DailyMissionsSystem::TimePoint kRenewedAt =
@@ -111,9 +110,8 @@ protected:
         return c;
     }()};
     engine::LogCapture log;
-    Velkor::ShopCatalogue catalogue = Velkor::ShopCatalogue::Parse(
-        Db("BallSkins", "b1", R"("material":{"color":"#FFFFFF","gloss":0})"),
-        Db("PilotSkins", "p1", R"("model":{"helmet":"#FFFFFF","suit":"#FFFFFF"})"));
+    Velkor::ShopCatalogue catalogue =
+        Velkor::ShopCatalogue::Parse(Db("BallSkins", "b1"), Db("PilotSkins", "p1"));
     std::shared_ptr<Velkor::DailyMissionsDB> db = Velkor::DailyMissionsDB::Parse(kMissions);
     std::shared_ptr<Velkor::PlayerData> player = std::make_shared<Velkor::PlayerData>();
     std::shared_ptr<Velkor::GameData> game = std::make_shared<Velkor::GameData>();
