@@ -42,11 +42,15 @@ constexpr const char* kMissions = R"({"elements":[
 
 constexpr const char* kSkins =
     R"({"DisplayName":"T","dbKey":"%s","elements":[{"key":"%s","price":1,
-    "defaultStatus":"NotBought","material":{"color":"#FFFFFF","gloss":0}}]})";
+    "defaultStatus":"NotBought",%s}]})";
 
+// Pilot skins wear a model, ball skins a material.
 std::string Db(const char* dbKey, const char* item) {
+    const bool pilots = std::string(dbKey) == "PilotSkins";
+    const char* object = pilots ? R"("model":{"helmet":"#FFFFFF","suit":"#000000"})"
+                                : R"("material":{"color":"#FFFFFF","gloss":0})";
     char text[512];
-    std::snprintf(text, sizeof text, kSkins, dbKey, item);
+    std::snprintf(text, sizeof text, kSkins, dbKey, item, object);
     return text;
 }
 
