@@ -13,10 +13,10 @@ std::optional<int> ReplaySession::Prepare(engine::AppOptions& app, engine::Engin
                                           Options& options) {
     if (!Replaying()) {
         if (recordFile.empty()) return std::nullopt;
-        startTime_ = std::chrono::duration_cast<std::chrono::seconds>(
-                         std::chrono::system_clock::now().time_since_epoch())
-                         .count();
-        config.startTime = startTime_;
+        if (!config.startTime)
+            config.startTime = std::chrono::duration_cast<std::chrono::seconds>(
+                                   std::chrono::system_clock::now().time_since_epoch())
+                                   .count();
         app.simulatedClock = true;
         return std::nullopt;
     }
@@ -61,7 +61,7 @@ std::optional<int> ReplaySession::Start(engine::Engine& engine, const Options& o
     start.seed = engine.Config().seed;
     start.screenWidth = engine::Screen::Width();
     start.screenHeight = engine::Screen::Height();
-    start.startTime = startTime_;
+    start.startTime = engine.Config().startTime.value_or(0);
     start.options = options;
     start.preferences = engine.GetPrefs().Values();
     std::string error;

@@ -40,5 +40,4 @@ public:
 private:
     std::optional<engine::InputRecording> replay_;
     std::shared_ptr<engine::RecordingInputSource> recorder_;
-    std::int64_t startTime_ = 0;
 };

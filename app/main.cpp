@@ -16,6 +16,7 @@
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Haptics.h"
 #include "engine/platform/ProcessMemory.h"
+#include "engine/platform/ProgramFolder.h"
 #include "engine/platform/SdlHaptics.h"
 #include "game/ads/MediationSdk.h"
 #include "game/autoplay/AutoplayBot.h"
@@ -23,6 +24,7 @@
 #include "game/battle/StartGameSystem.h"
 #include "game/battle/WaveVFXComponent.h"
 #include "game/scene/BattleViewData.h"
+#include "game/scene/GameIcon.h"
 #include "game/scene/SceneList.h"
 #include "game/shop/ApplyEquippedSkinsSystem.h"
 #include "game/shop/ShopCatalogue.h"
@@ -46,13 +48,18 @@ const char* kUsage = R"(Usage: game [options]
                       pipeline-demo, effects, ads (the simulated ads; ads-video,
                       -interstitial, -banner start one),
                       ui-gallery (touring its pages),
-                      ui-gallery-drawing, -game, -result, -shop, -widgets (one page)
-  --assets DIR        folder of the game's data (default: $GAME_ASSETS, else the source tree's)
+                      ui-gallery-drawing, -game, -result, -shop, -widgets, -settings
+                      (one page)
+  --assets DIR        folder of the game's data (default: $GAME_ASSETS, else the installed copy
+                      beside the program, else the source tree's)
   --autoplay          the bot plays in place of the mouse or finger, through the same pointer events
   --levels N          with --autoplay: play N levels in a row, then stop, printing one line per level
                       (headless: as fast as the machine allows; in a window: at real speed)
+  --shop              with --autoplay: before each level the bot buys and wears the cheapest skin
+                      it can afford, through the shop
   --export-waves FILE write the explosion's wave texture, as the scene's data sets it, as a PNG
                       and exit (a tool for artists; the game makes the texture itself)
+  --export-icon FILE  write the game's icon (256 x 256) as a PNG and exit (the install does)
   --save-machine FILE when start is pressed, write the drawn machine to FILE as an enemy machine
                       file (list it in assets/enemies/enemies.json to fight it)
   --ads POLICY        who answers the simulated ads: watch (always watched to the end), close
@@ -64,16 +71,23 @@ const char* kUsage = R"(Usage: game [options]
   --replay FILE       play a recorded run again (headless or in a window), from its record
                       and options, with the player's data in memory; checks the state hash
                       (with --screenshot: at full speed, the last frame written as a PNG)
+  --start-time S      the game's calendar starts at S seconds since 1970 (UTC) and runs on the
+                      game's clock (daily missions renew by it); a recording keeps it
   --hash              print a hash of the state at the end (bodies, machines, player record)
   --equip KEY         own and wear the skin KEY (a ball or pilot skin of assets/shop/) from the
                       first level on, written into the player's record; may be repeated
 )";
 
-// --assets, else the GAME_ASSETS environment variable, else the assets of the source tree the
-// program was built from.
+// --assets, else the GAME_ASSETS environment variable, else the copy installed beside the
+// program (`cmake --install`), else the assets of the source tree the program was built from.
 std::filesystem::path AssetsFolder(const std::string& option) {
     if (!option.empty()) return option;
     if (const char* env = std::getenv("GAME_ASSETS"); env && *env) return env;
+    if (const std::filesystem::path program = engine::ProgramFolder::Get(); !program.empty()) {
+        const std::filesystem::path installed = program / GAME_INSTALLED_ASSETS_DIR;
+        std::error_code error;
+        if (std::filesystem::is_directory(installed, error)) return installed.lexically_normal();
+    }
     return GAME_DEFAULT_ASSETS_DIR;
 }
 
@@ -91,8 +105,10 @@ struct Options {
     std::string assets;
     std::string scene = Velkor::SceneList::kDefault;
     bool autoplay = false;
+    bool shop = false;        // the bot shops before each level
     int levels = 0;           // levels the bot plays before the run stops (0: no count)
     std::string exportWaves;  // a PNG file to write the wave texture into
+    std::string exportIcon;   // a PNG file to write the game's icon into
     std::optional<Orvane::EAdsPolicy> ads;
     bool startupTime = false;  // print the time to the first frame
     ReplaySession replay;
@@ -143,6 +159,8 @@ std::optional<int> Parse(int argc, char** argv, Options& o) {
             o.app.window.fullscreen = true;
         } else if (arg == "--autoplay") {
             o.autoplay = true;
+        } else if (arg == "--shop") {
+            o.shop = true;
         } else if (arg == "--levels") {
             auto n = number(1, 1000000);
             if (!n) return 2;
@@ -183,6 +201,10 @@ std::optional<int> Parse(int argc, char** argv, Options& o) {
             const char* file = value("a file name");
             if (!file) return 2;
             o.exportWaves = file;
+        } else if (arg == "--export-icon") {
+            const char* file = value("a file name");
+            if (!file) return 2;
+            o.exportIcon = file;
         } else if (arg == "--ads") {
             const char* policy = value("watch, close, none, mixed or player");
             if (!policy) return 2;
@@ -197,6 +219,10 @@ std::optional<int> Parse(int argc, char** argv, Options& o) {
             const char* file = value("a file name");
             if (!file) return 2;
             (arg == "--record" ? o.replay.recordFile : o.replay.replayFile) = file;
+        } else if (arg == "--start-time") {
+            auto n = number(0, 253402300799LL);  // up to the end of the year 9999
+            if (!n) return 2;
+            o.engine.startTime = *n;
         } else if (arg == "--hash") {
             o.replay.printHash = true;
         } else if (arg == "--equip") {
@@ -229,11 +255,15 @@ std::optional<int> Parse(int argc, char** argv, Options& o) {
         std::fprintf(stderr, "--levels needs --autoplay\n");
         return 2;
     }
+    if (o.shop && !o.autoplay) {
+        std::fprintf(stderr, "--shop needs --autoplay\n");
+        return 2;
+    }
     if (o.app.headless && o.app.frames < 0 && o.levels == 0) o.app.frames = 600;
     if (o.replay.Replaying()) {
         // A replay takes these from its file; given again they could only disagree with it.
         for (const char* fixed : {"--record", "--seed", "--scene", "--ads", "--autoplay",
-                                  "--levels", "--frames", "--save-dir"}) {
+                                  "--levels", "--frames", "--save-dir", "--start-time"}) {
             if (o.given.count(fixed)) {
                 std::fprintf(stderr, "--replay takes no %s: the replay file fixes the run\n",
                              fixed);
@@ -244,17 +274,6 @@ std::optional<int> Parse(int argc, char** argv, Options& o) {
     return std::nullopt;
 }
 
-const char* AdsPolicyName(Orvane::EAdsPolicy policy) {
-    switch (policy) {
-        case Orvane::EAdsPolicy::Player: return "player";
-        case Orvane::EAdsPolicy::Watch: return "watch";
-        case Orvane::EAdsPolicy::Close: return "close";
-        case Orvane::EAdsPolicy::None: return "none";
-        case Orvane::EAdsPolicy::Mixed: return "mixed";
-    }
-    return "player";
-}
-
 Orvane::EAdsPolicy AdsPolicy(const Options& o) {
     return o.ads.value_or(o.app.headless ? Orvane::EAdsPolicy::Watch : Orvane::EAdsPolicy::Player);
 }
@@ -262,7 +281,7 @@ Orvane::EAdsPolicy AdsPolicy(const Options& o) {
 // The options a recording keeps: those that change what the run does.
 ReplaySession::Options RecordedOptions(const Options& o) {
     return {{"scene", o.scene},
-            {"ads", AdsPolicyName(AdsPolicy(o))},
+            {"ads", std::string(Orvane::AdsPolicyName(AdsPolicy(o)))},
             {"autoplay", o.autoplay ? "on" : "off"},
             {"levels", std::to_string(o.levels)}};
 }
@@ -324,6 +343,17 @@ int ExportWaves(const Options& o) {
     return 0;
 }
 
+// Writes the game's icon into `file`; the exit code.
+int ExportIcon(const std::string& file) {
+    constexpr int kSize = 256;
+    if (!Velkor::GameIcon::WritePNG(kSize, file)) {
+        std::fprintf(stderr, "could not write '%s'\n", file.c_str());
+        return 1;
+    }
+    std::printf("icon %dx%d written to %s\n", kSize, kSize, file.c_str());
+    return 0;
+}
+
 // The bot's levels in a row: one line each as it ends, and the run stops after the last.
 class LevelsRun {
 public:
@@ -377,6 +407,7 @@ int Run(int argc, char** argv) {
     Options o;
     if (auto code = Parse(argc, argv, o)) return *code;
     if (!o.exportWaves.empty()) return ExportWaves(o);
+    if (!o.exportIcon.empty()) return ExportIcon(o.exportIcon);
     LevelsRun levels;
     if (o.levels > 0) o.app.stopWhen = [&levels] { return levels.Finished(); };
     if (o.startupTime) {
@@ -402,6 +433,7 @@ int Run(int argc, char** argv) {
         std::fprintf(stderr, "could not open a window; --headless runs without one\n");
         return 1;
     }
+    app->SetWindowIcon(*Velkor::GameIcon::Draw(64));
     engine::Engine& engine = app->GetEngine();
     // Vibration through SDL's haptic device when there is one (a phone, a rumble pad); the
     // backend goes before SDL does.
@@ -411,9 +443,11 @@ int Run(int argc, char** argv) {
         }
         ~HapticsScope() { engine::Haptics::SetBackend(nullptr); }
     } haptics(!o.app.headless);
-    if (o.autoplay)
-        engine.Module<engine::InputModule>().SetSource(
-            std::make_shared<Velkor::AutoplayBot>(Velkor::AutoplayBot::WholeLevels()));
+    if (o.autoplay) {
+        Velkor::AutoplayBot::Settings bot = Velkor::AutoplayBot::WholeLevels();
+        bot.shop = o.shop;
+        engine.Module<engine::InputModule>().SetSource(std::make_shared<Velkor::AutoplayBot>(bot));
+    }
     if (o.levels > 0) levels.Watch(engine, o.levels);
     // Nobody can press an ad's close button in a run without a window.
     engine.InstallModule(std::make_unique<Orvane::MediationSdk>(AdsPolicy(o)));

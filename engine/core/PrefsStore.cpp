@@ -34,8 +34,10 @@ std::string Timestamp() {
 }
 
 // Writes `text` to `path` through a temporary file in the same folder, so the rename is atomic.
+// The temporary file is this process's own: two copies of the game saving at the same moment
+// would otherwise write into one file and rename a mix of both records into place.
 bool WriteAtomically(const fs::path& path, const std::string& text, std::string& error) {
-    const fs::path tmp = path.string() + ".tmp";
+    const fs::path tmp = PrefsStore::TemporaryPath(path);
     const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) {
         error = std::strerror(errno);
@@ -125,6 +127,10 @@ bool PrefsStore::SetAside(const std::string& problem, Keep keep) {
                       problem, keep == Keep::Copy ? "a copy" : "it", aside.string(),
                       keep == Keep::Copy ? "went on with the other keys" : "started empty"));
     return true;
+}
+
+fs::path PrefsStore::TemporaryPath(const fs::path& file) {
+    return file.string() + "." + std::to_string(::getpid()) + ".tmp";
 }
 
 bool PrefsStore::HasKey(const std::string& key) const { return values_.count(key) > 0; }

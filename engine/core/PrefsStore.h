@@ -9,9 +9,10 @@ namespace engine {
 
 /// A key-to-text store kept in one file of the player's data folder. Every change is written at
 /// once and atomically (temporary file, flush, rename), so a crash leaves the old or the new file,
-/// never a torn one. An unreadable file is kept aside under a new name and reported; a file with
-/// some unreadable values keeps its readable keys (a copy of the whole file is kept aside); a
-/// folder that cannot be written is reported and the values stay in memory.
+/// never a torn one, and two processes saving at once leave one of their files whole. An unreadable
+/// file is kept aside under a new name and reported; a file with some unreadable values keeps its
+/// readable keys (a copy of the whole file is kept aside); a folder that cannot be written is
+/// reported and the values stay in memory.
 class PrefsStore {
 public:
     /// Reads `folder`/prefs.json; an empty folder path keeps everything in memory only.
@@ -34,6 +35,8 @@ public:
     const std::filesystem::path& FilePath() const { return file_; }
     /// Every key and its text, in key order.
     const std::map<std::string, std::string>& Values() const { return values_; }
+    /// The temporary file this process writes `file` through before renaming it into place.
+    static std::filesystem::path TemporaryPath(const std::filesystem::path& file);
     /// Where an unreadable file was moved, or a partly readable one copied, at load.
     const std::optional<std::filesystem::path>& SetAsidePath() const { return setAside_; }
 

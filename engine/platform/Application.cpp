@@ -6,6 +6,7 @@
 
 #include <SDL2/SDL.h>
 
+#include "engine/audio/AudioModule.h"
 #include "engine/core/Log.h"
 #include "engine/input/InputModule.h"
 #include "engine/input/SdlInputSource.h"
@@ -42,6 +43,8 @@ std::unique_ptr<Application> Application::Create(const AppOptions& options, Engi
         app->input_ = std::make_shared<SdlInputSource>();
         app->engine_->Module<InputModule>().SetSource(app->input_);
         app->engine_->InstallModule(std::make_unique<RenderModule>());
+        // Sound where a person plays; a screenshot run is silent.
+        if (options.screenshot.empty()) app->engine_->Module<AudioModule>().OpenDevice();
     }
     app->UpdateScreenSize();
     return app;
@@ -73,16 +76,19 @@ bool Application::PollEvents() {
         if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_ESCAPE) return false;
         if (e.type == SDL_APP_WILLENTERBACKGROUND) AppLifecycle::Pause();
         if (e.type == SDL_WINDOWEVENT) {
-            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST && focused_) {
-                focused_ = false;
-                AppLifecycle::Pause();
-            }
-            if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) focused_ = true;
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST && focused_) SetFocused(false);
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED && !focused_) SetFocused(true);
             if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateScreenSize();
         }
         input_->Push(e);
     }
     return true;
+}
+
+void Application::SetFocused(bool focused) {
+    focused_ = focused;
+    if (auto* audio = engine_->FindModule<AudioModule>()) audio->SetPaused(!focused);
+    if (!focused) AppLifecycle::Pause();
 }
 
 bool Application::WriteScreenshot() {

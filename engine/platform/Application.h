@@ -10,6 +10,7 @@
 namespace engine {
 
 class SdlInputSource;
+class Texture2D;
 
 struct AppOptions {
     bool headless = false;             // no video at all: simulated clock, no window, no rendering
@@ -32,8 +33,9 @@ struct AppOptions {
 /// module's pointers.
 /// Frames run on the real clock in a window, on the simulated one when headless, taking a
 /// screenshot (so a screenshot is the same every time) or asked to (simulatedClock). The loop
-/// pauses while the window has lost focus and ends on close or Esc; losing focus and the end raise
-/// AppLifecycle's pause.
+/// and the sound pause while the window has lost focus and end on close or Esc; losing focus and
+/// the end raise AppLifecycle's pause. Sound plays in a window (not in a screenshot run) when
+/// there is a device.
 class Application {
 public:
     /// Null (reason logged) when a window was asked for and none could be made.
@@ -45,6 +47,10 @@ public:
     Engine& GetEngine() { return *engine_; }
     /// Runs until the end; returns the process exit code.
     int Run();
+    /// The window's icon; nothing without a window.
+    void SetWindowIcon(const Texture2D& picture) {
+        if (window_) window_->SetIcon(picture);
+    }
 
 private:
     Application() = default;
@@ -53,6 +59,9 @@ private:
     // the default screen).
     void UpdateScreenSize();
     bool WriteScreenshot();
+    // Losing focus pauses the game's clock and its sounds and raises AppLifecycle's pause;
+    // regaining it lets both go on.
+    void SetFocused(bool focused);
 
     AppOptions options_;
     // Declared before the engine: the GL context must outlive the render module.

@@ -1,5 +1,6 @@
 #include "engine/platform/Window.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <type_traits>
@@ -14,6 +15,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/Gl.h"
+#include "engine/render/Texture2D.h"
 
 namespace engine {
 
@@ -123,6 +125,22 @@ void Window::Swap() {
     // the frame count (gigabytes over a few thousand frames); one per frame keeps it flat.
     GL_CHECK(glFlush());
     SDL_GL_SwapWindow(window_);
+}
+
+void Window::SetIcon(const Texture2D& picture) {
+    const int w = picture.Width(), h = picture.Height();
+    // SDL wants the top row first; the texture keeps the bottom one first.
+    std::vector<std::uint8_t> rows(picture.RawData().size());
+    const auto pitch = static_cast<std::size_t>(w) * 4;
+    for (int y = 0; y < h; ++y) {
+        std::copy_n(picture.RawData().begin() + static_cast<std::ptrdiff_t>(pitch) * (h - 1 - y),
+                    pitch, rows.begin() + static_cast<std::ptrdiff_t>(pitch) * y);
+    }
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+        rows.data(), w, h, 32, static_cast<int>(pitch), SDL_PIXELFORMAT_RGBA32);
+    if (!surface) return;
+    SDL_SetWindowIcon(window_, surface);
+    SDL_FreeSurface(surface);
 }
 
 std::string Window::DriverName() {

@@ -7,6 +7,8 @@ struct SDL_Window;
 
 namespace engine {
 
+class Texture2D;
+
 struct WindowOptions {
     std::string title = "Game";
     int width = 540;  // portrait phone shape
@@ -33,6 +35,8 @@ public:
     void DrawableSize(int& width, int& height) const;
     /// Shows the frame drawn since the last call; flushes GL first so frames never pile up.
     void Swap();
+    /// The picture the desktop shows for the window (title bar, task bar).
+    void SetIcon(const Texture2D& picture);
     /// The video driver in use ("x11", "wayland", "offscreen").
     static std::string DriverName();
 

@@ -55,8 +55,14 @@ void Button::OnPointerExit(PointerEventData&) {
     ApplyTint();
 }
 
+Event<Button&>& Button::OnAnyClick() {
+    static Event<Button&> event;
+    return event;
+}
+
 void Button::OnPointerClick(PointerEventData&) {
     if (!interactable_ || !IsActiveAndEnabled()) return;
+    OnAnyClick().Invoke(*this);
     onClick_.Invoke();
 }
 

@@ -24,6 +24,9 @@ public:
 
     /// Listeners called on a click (a copied button starts with none).
     ClickEvent& onClick() { return onClick_; }
+    /// Raised on a click of any button, before its own listeners (the tap sound listens here).
+    /// A listener that goes away first removes itself (RemoveOwner).
+    static Event<Button&>& OnAnyClick();
     bool Interactable() const { return interactable_; }
     void SetInteractable(bool on);
     /// The graphic tinted by state; defaults to the graphic of the button's object.

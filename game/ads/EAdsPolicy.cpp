@@ -11,4 +11,15 @@ std::optional<EAdsPolicy> ParseAdsPolicy(std::string_view text) {
     return std::nullopt;
 }
 
+std::string_view AdsPolicyName(EAdsPolicy policy) {
+    switch (policy) {
+        case EAdsPolicy::Player: return "player";
+        case EAdsPolicy::Watch: return "watch";
+        case EAdsPolicy::Close: return "close";
+        case EAdsPolicy::None: return "none";
+        case EAdsPolicy::Mixed: return "mixed";
+    }
+    return "player";
+}
+
 }  // namespace Orvane

@@ -17,5 +17,7 @@ enum class EAdsPolicy {
 
 /// "player", "watch", "close", "none" or "mixed"; anything else is none of them.
 std::optional<EAdsPolicy> ParseAdsPolicy(std::string_view text);
+/// The word ParseAdsPolicy reads back as `policy`.
+std::string_view AdsPolicyName(EAdsPolicy policy);
 
 }  // namespace Orvane

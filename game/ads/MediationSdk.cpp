@@ -73,6 +73,8 @@ void MediationSdk::Show(Slot& slot, EFormat format, const std::string& adUnit) {
         format == EFormat::Rewarded ? timings_.rewardedSeconds : timings_.interstitialSeconds;
     shown_ = ShownAd{format, adUnit, 0.0f, length, false};
     shownAnswer_ = slot.answer;
+    engine::Log::InfoF("[Simulated mediation] showing {0}: {1}",
+                       format == EFormat::Rewarded ? "rewarded video" : "interstitial", adUnit);
 }
 
 EAdsPolicy MediationSdk::NextAnswer() {
@@ -117,6 +119,7 @@ void MediationSdk::Advance(float seconds) {
     AdvanceLoad(banner_, seconds, OnBannerLoadedEvent, OnBannerLoadFailedEvent);
     if (bannerExpandPending_ && BannerVisible()) {
         bannerExpandPending_ = false;
+        engine::Log::InfoF("[Simulated mediation] banner on screen: {0}", banner_.adUnit);
         OnBannerExpandedEvent.Invoke(banner_.adUnit, Info(banner_.adUnit));
     }
     AdvanceLoad(interstitial_, seconds, OnInterstitialLoadedEvent, OnInterstitialLoadFailedEvent);
@@ -137,6 +140,7 @@ void MediationSdk::AdvanceLoad(Slot& slot, float seconds, const AdEvent& loaded,
         return;
     }
     slot.ready = true;
+    if (&slot == &banner_) engine::Log::InfoF("[Simulated mediation] banner filled: {0}", adUnit);
     loaded.Invoke(adUnit, Info(adUnit));
 }
 

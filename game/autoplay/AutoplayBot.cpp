@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/render/Screen.h"
 #include "game/assembly/PlaneComponent.h"
@@ -26,16 +27,6 @@ constexpr float kClosingLength = 0.5f;
 // In ball sizes: how far above or below the pilot's centre a gun's shots still hit the pilot.
 constexpr float kPilotShadow = 2.5f;
 
-// Which result buttons a player presses, first the ones that go on (retry, claim, continue,
-// next), then those that give a reward up; -1 for the rest.
-int ResultRank(const std::string& name) {
-    for (const char* goOn : {"Retry", "Claim", "Continue", "Next"})
-        if (name.starts_with(goOn)) return 0;
-    for (const char* giveUp : {"Refuse", "Skip"})
-        if (name.starts_with(giveUp)) return 1;
-    return -1;
-}
-
 bool Near(glm::vec3 a, glm::vec3 b) { return glm::distance(a, b) < 1e-3f; }
 
 float MinDistance(glm::vec3 p, const std::vector<glm::vec3>& others) {
@@ -56,6 +47,9 @@ std::vector<engine::PointerEvent> AutoplayBot::Collect(std::uint64_t frame) {
 void AutoplayBot::Decide(std::uint64_t frame) {
     switch (step_) {
         case Step::WaitForLevel: WaitForLevel(frame); break;
+        case Step::Shop:
+            if (shopper_.Visit(frame, script_)) step_ = Step::Draw;
+            break;
         case Step::Draw: Draw(frame); break;
         case Step::WaitForBalls: WaitForBalls(frame); break;
         case Step::CheckMarkers: CheckMarkers(); break;
@@ -76,9 +70,13 @@ void AutoplayBot::GiveUp(const char* why) {
     step_ = Step::Done;
 }
 
+// The reward choices go on drawing from one stream over the levels.
 void AutoplayBot::Restart() {
     const Settings settings = settings_;
+    std::shared_ptr<RewardChoices> choices = std::move(choices_);
     *this = AutoplayBot(settings);
+    if (choices) choices->NextLevel();
+    choices_ = std::move(choices);
 }
 
 float AutoplayBot::BallSize() const { return scene_.BallSize(settings_.fallbackBallSize); }
@@ -91,7 +89,7 @@ void AutoplayBot::WaitForLevel(std::uint64_t frame) {
     if (!missions_.Visit(frame, script_)) return;
     level_ = AutoplayScene::PlayerPlane();
     PlanStrokes();
-    step_ = Step::Draw;
+    step_ = settings_.shop ? Step::Shop : Step::Draw;
 }
 
 void AutoplayBot::PlanStrokes() {
@@ -332,25 +330,30 @@ void AutoplayBot::Fly(std::uint64_t frame) {
 
 // ---- The result panels ----
 
-// A tap on a shown button of the result panels, now and then: the one pressed least often, so
-// that a claim whose video was closed is followed by the refusal once it shows.
+// A tap on a shown button of the result panels, now and then, as the reward choices say; none
+// while an ad covers the screen.
 void AutoplayBot::PressResultButton(std::uint64_t frame) {
+    if (!choices_)
+        choices_ = std::make_shared<RewardChoices>(engine::Engine::Current().Config().seed);
+    const auto buttons = AutoplayScene::ResultButtons();
+    choices_->Observe(buttons, frame);
     if (waitSince_ == 0) waitSince_ = frame;
     if (frame < waitSince_ + static_cast<std::uint64_t>(settings_.resultPauseFrames)) return;
-    const AutoplayScene::ResultButton* best = nullptr;
-    const auto buttons = AutoplayScene::ResultButtons();
-    auto key = [this](const AutoplayScene::ResultButton& b) {
-        return std::pair(resultPresses_[b.id], ResultRank(b.name));
-    };
-    for (const AutoplayScene::ResultButton& button : buttons) {
-        if (ResultRank(button.name) < 0) continue;
-        if (!best || key(button) < key(*best)) best = &button;
+    if (AutoplayScene::AdShowing()) return;
+    if (const ChestPanelPlayer::Decision chests = chests_.Decide(); chests.panelUp) {
+        if (chests.press) Tap(frame, *chests.press);
+        return;
     }
-    if (!best) return;
-    ++resultPresses_[best->id];
-    script_.Press(frame, best->screen);
-    script_.Release(frame + 2, best->screen);
+    const auto button = choices_->Choose(buttons, frame, AutoplayScene::MultiplierArrow());
+    if (!button) return;
+    choices_->Pressed(*button);
+    Tap(frame, button->screen);
     waitSince_ = frame + 2;
+}
+
+void AutoplayBot::Tap(std::uint64_t frame, glm::vec2 screen) {
+    script_.Press(frame, screen);
+    script_.Release(frame + 2, screen);
 }
 
 }  // namespace Velkor

@@ -2,14 +2,17 @@
 
 #include <cstdint>
 #include <deque>
-#include <map>
+#include <memory>
 #include <vector>
 
 #include "engine/core/Ref.h"
 #include "engine/input/ScriptedInputSource.h"
 #include "game/autoplay/AutoplayScene.h"
+#include "game/autoplay/ChestPanelPlayer.h"
 #include "game/autoplay/FlightPlanner.h"
 #include "game/autoplay/MissionClaimer.h"
+#include "game/autoplay/RewardChoices.h"
+#include "game/autoplay/ShopShopper.h"
 #include "game/autoplay/StrokePlanner.h"
 
 namespace Velkor {
@@ -25,6 +28,7 @@ class AutoplayBot : public engine::InputSource {
 public:
     enum class Step {
         WaitForLevel,
+        Shop,  // a visit to the shop before the drawing
         Draw,
         WaitForBalls,
         CheckMarkers,
@@ -48,6 +52,7 @@ public:
         float fallbackBallSize = 0.5f;
         bool placeDetails = true;      // false: stop once the hull is done and the menu unlocked
         bool fight = false;            // true: then press start and fly until the outcome
+        bool shop = false;             // true: first buy and wear the cheapest skin it can afford
         int startTimeoutFrames = 600;  // frames to wait for the start button, then for the fight
         int resultPauseFrames = 20;    // frames between two presses on the result panels
         float fallbackGround = -8.0f;  // ground height while the scene names no ground point
@@ -91,6 +96,8 @@ private:
     void WaitForFight(std::uint64_t frame);
     void Fly(std::uint64_t frame);
     void PressResultButton(std::uint64_t frame);
+    /// A press and, two frames later, the release at `screen`.
+    void Tap(std::uint64_t frame, glm::vec2 screen);
     void GiveUp(const char* why);
     /// Back to the start for a level whose scene was loaded anew.
     void Restart();
@@ -108,6 +115,7 @@ private:
     Settings settings_;
     MissionClaimer missions_;  // the visit to the mission screen, once per level
     AutoplayScene scene_;
+    ShopShopper shopper_;
     engine::ScriptedInputSource script_;
     Step step_ = Step::WaitForLevel;
     bool gaveUp_ = false;
@@ -115,7 +123,8 @@ private:
     std::uint64_t waitSince_ = 0;        // frame the start button or the fight was first awaited
     bool fingerDown_ = false;            // steering: pressed at the planner's press point
     std::optional<AutoplayScene::FightParts> fight_;
-    std::map<const void*, int> resultPresses_;  // per result button, how often it was pressed
+    ChestPanelPlayer chests_;
+    std::shared_ptr<RewardChoices> choices_;  // made at the first result; kept over the levels
 
     std::deque<StrokePlanner::Stroke> strokes_;  // planned, not yet drawn
     StrokePlanner::Stroke lastStroke_;

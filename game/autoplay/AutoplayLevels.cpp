@@ -38,19 +38,25 @@ AutoplayLevels::AutoplayLevels(int levels, double maxSimulatedSeconds, Report re
 
 void AutoplayLevels::EndFrame() {
     if (finished_) return;
+    const double now = engine::Engine::Current().GetClock().FrameTime();
     if (!player_) {
-        if (PlaneComponent* player = AutoplayScene::PlayerPlane()) StartLevel(*player);
+        // The last level was left: its result panels are played out and saved.
+        if (leavingLast_) finished_ = true;
+        if (PlaneComponent* player = AutoplayScene::PlayerPlane(); player && !finished_)
+            StartLevel(*player);
         return;
     }
-    if (decided_) return;
-    const double now = engine::Engine::Current().GetClock().FrameTime();
+    if (decided_) {
+        if (leavingLast_ && now - decidedAt_ > maxSimulated_) finished_ = true;
+        return;
+    }
     if (fightStart_ < 0.0 && AutoplayScene::Fighting()) fightStart_ = now;
     if (AutoplayScene::MatchDecided()) {
         const GameData* game = CurrentRecord<GameData>();
         EndLevel(game && game->win ? "win" : "loss");
     } else if (now - startTime_ > maxSimulated_) {
         EndLevel("unfinished");
-        finished_ = true;
+        finished_ = true;  // a level that cannot end leaves nothing to wait for
     }
 }
 
@@ -70,6 +76,7 @@ void AutoplayLevels::StartLevel(PlaneComponent& player) {
 void AutoplayLevels::EndLevel(std::string outcome) {
     engine::Engine& engine = engine::Engine::Current();
     decided_ = true;
+    decidedAt_ = engine.GetClock().FrameTime();
     current_.enemy = MainEnemyName();
     current_.outcome = std::move(outcome);
     current_.frames = engine.GetClock().FrameCount() - startFrame_;
@@ -79,7 +86,7 @@ void AutoplayLevels::EndLevel(std::string outcome) {
         std::chrono::duration<double>(std::chrono::steady_clock::now() - startWall_).count();
     levels_.push_back(current_);
     if (report_) report_(current_);
-    if (static_cast<int>(levels_.size()) >= wanted_) finished_ = true;
+    if (static_cast<int>(levels_.size()) >= wanted_) leavingLast_ = true;
 }
 
 std::string AutoplayLevels::Line(const Level& level) {

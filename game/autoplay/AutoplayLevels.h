@@ -29,14 +29,16 @@ public:
     };
     using Report = std::function<void(const Level&)>;
 
-    /// Stops watching after `levels` levels; a level not decided within `maxSimulatedSeconds`
-    /// is reported unfinished and ends the run. `report` hears each level as it ends.
+    /// Stops watching once the last of `levels` levels is left (after its result panels, or its
+    /// retry); a level not decided within `maxSimulatedSeconds` is reported unfinished and ends
+    /// the run, as does a last result that is not left within that time. `report` hears each
+    /// level as it is decided.
     AutoplayLevels(int levels, double maxSimulatedSeconds, Report report);
 
     int Order() const override { return 900; }  // after the frame's logic, before drawing
     void EndFrame() override;
 
-    /// Every level asked for was played, or one ran out of time.
+    /// Every level asked for was played and left, or one ran out of time.
     bool Finished() const { return finished_; }
     const std::vector<Level>& Levels() const { return levels_; }
     /// One line of the run's log: level, enemy, outcome, frames, simulated seconds (and those
@@ -55,6 +57,8 @@ private:
 
     engine::Ref<PlaneComponent> player_;  // of the level being played; gone once it reloads
     bool decided_ = false;
+    bool leavingLast_ = false;  // the last level is decided; its result is being played out
+    double decidedAt_ = 0.0;
     Level current_;
     std::uint64_t startFrame_ = 0;
     double startTime_ = 0.0;

@@ -1,12 +1,14 @@
 #include "game/autoplay/AutoplayScene.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 
 #include "engine/core/Api.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/RectTransform.h"
+#include "game/ads/MediationSdk.h"
 #include "game/assembly/BallComponent.h"
 #include "game/assembly/CheckConnectionUIComponent.h"
 #include "game/assembly/GunItemComponent.h"
@@ -18,6 +20,7 @@
 #include "game/framework/Bootstrap.h"
 #include "game/framework/DrawingUIScreen.h"
 #include "game/framework/ResultUIScreen.h"
+#include "game/rewards/MultiplyerArrow.h"
 
 namespace Velkor {
 
@@ -232,6 +235,20 @@ std::vector<AutoplayScene::ResultButton> AutoplayScene::ResultButtons() {
 
 bool AutoplayScene::Fighting() {
     return Bootstrap::currentState && Bootstrap::currentState->Type() == EGamestate::Game;
+}
+
+std::optional<AutoplayScene::Multiplier> AutoplayScene::MultiplierArrow() {
+    auto* arrow = engine::FindObjectOfType<Velkor::MultiplyerArrow>();
+    if (!arrow || !arrow->arrowTransformForRot || !arrow->gameObject()->ActiveInHierarchy())
+        return std::nullopt;
+    float z = std::fmod(arrow->arrowTransformForRot->LocalEulerAngles().z, 360.0f);
+    if (z < 0.0f) z += 360.0f;
+    return Multiplier{z > 180.0f ? 360.0f - z : z, arrow->angles};
+}
+
+bool AutoplayScene::AdShowing() {
+    auto* ads = engine::Engine::Current().FindModule<Orvane::MediationSdk>();
+    return ads && ads->AdOnScreen();
 }
 
 bool AutoplayScene::MatchDecided() {

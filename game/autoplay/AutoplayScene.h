@@ -88,6 +88,15 @@ public:
     static std::vector<ResultButton> ResultButtons();
     /// The level's state is the fight (Game), or the match is decided (Result).
     static bool Fighting();
+    /// The multiplier's arrow while its panel shows: how far it is off its rest direction
+    /// (degrees, 0 to 180) and the upper bounds of its zones.
+    struct Multiplier {
+        float offRest = 0.0f;
+        std::vector<float> bounds;
+    };
+    static std::optional<Multiplier> MultiplierArrow();
+    /// Whether a full-screen ad covers the screen (nothing under it can be pressed).
+    static bool AdShowing();
     static bool MatchDecided();
     /// What a fight is made of, found once as it starts: the two machines, the bullet pool and
     /// the ground's height (empty while the scene names no ground point).

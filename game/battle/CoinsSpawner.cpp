@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/RandomSource.h"
 #include "engine/ui/Canvas.h"
+#include "game/framework/EventManager.h"
 
 namespace Velkor {
 
@@ -82,11 +83,19 @@ void CoinsSpawner::Expand(float duration, float maxRad, float minRad) {
 }
 
 void CoinsSpawner::MoveCoinsToPos(float duration, glm::vec3 posW) {
+    bool first = true;
     for (const auto& coin : coinsTransforms) {
         if (!coin) continue;
-        engine::Tween::Position(*coin, posW, randDurationMult() * duration)
-            .SetEase(engine::Ease::OutBounce)
-            .SetDelay(randDelayMult());
+        engine::Tween move = engine::Tween::Position(*coin, posW, randDurationMult() * duration)
+                                 .SetEase(engine::Ease::OutBounce)
+                                 .SetDelay(randDelayMult());
+        // The burst rings once, when its first coin lands.
+        if (first) {
+            move.OnComplete([] {
+                if (EventManager* hub = EventManager::Instance()) hub->CoinsArrived();
+            });
+        }
+        first = false;
     }
 }
 

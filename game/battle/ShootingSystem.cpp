@@ -100,6 +100,7 @@ void ShootingSystem::SpawnBullet(int gunIndex, PlaneComponent& machine, int plan
     gun.SpawnBullet(bullet->transform());
     SetGunItemWaitTime(gunIndex, machine);
     bullet->SetStartTrail();
+    if (EventManager* hub = EventManager::Instance()) hub->GunFired(planeIndex);
 }
 
 void ShootingSystem::DeactivateBullet() {

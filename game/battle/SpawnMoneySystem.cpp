@@ -1,7 +1,9 @@
 #include "game/battle/SpawnMoneySystem.h"
 
+#include "engine/core/Log.h"
 #include "game/battle/CharacterComponent.h"
 #include "game/battle/CoinsSpawner.h"
+#include "game/framework/Bootstrap.h"
 #include "game/framework/EventManager.h"
 #include "game/rewards/RewardCreator.h"
 
@@ -20,8 +22,10 @@ void SpawnMoneySystem::OnDispose() {
 }
 
 // Pilots of machines 0 and 1 are the player's and the main enemy's; the rest are small enemies.
+// Only the fight pays: once the outcome is decided a small enemy still falling pays nothing.
 void SpawnMoneySystem::CheckSpawnMoney(engine::Transform* spawnParent, EVFXType vfxType, bool) {
     if (vfxType != EVFXType::Explosion || !spawnParent) return;
+    if (!Fighting()) return;
     const auto* pilot = spawnParent->gameObject()->GetComponent<CharacterComponent>();
     if (!pilot || pilot->planeIndex <= 1) return;
     SpawnMoney(spawnParent);
@@ -39,7 +43,9 @@ void SpawnMoneySystem::SpawnMoney(engine::Transform*) {
                                                   *dailyMissionsDB, ERewardType::Currency, reward,
                                                   coinsToSpawn);
     MissionOverArgs args;
-    if (grant) grant(this, args);
+    if (!grant) return;
+    engine::Log::InfoF("Coins shown: pilot {0}", reward->Ammount);
+    grant(this, args);
 }
 
 engine::Routine SpawnMoneySystem::ShowMoney() {
@@ -53,8 +59,11 @@ engine::Routine SpawnMoneySystem::SwitchingOffMoneyCOunter() {
     Trigger("Return");
 }
 
+// After the fight the counter stays in: the result panels pay into it.
 void SpawnMoneySystem::Trigger(const char* name) {
-    if (animator) animator->SetTrigger(name);
+    if (animator && Fighting()) animator->SetTrigger(name);
 }
+
+bool SpawnMoneySystem::Fighting() { return Bootstrap::GetCurrentGamestate() == EGamestate::Game; }
 
 }  // namespace Velkor

@@ -41,6 +41,7 @@ private:
     engine::Routine ShowMoney();
     engine::Routine SwitchingOffMoneyCOunter();
     void Trigger(const char* name);
+    static bool Fighting();
 };
 
 }  // namespace Velkor

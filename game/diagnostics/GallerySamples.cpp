@@ -4,7 +4,9 @@
 #include <cmath>
 #include <string>
 #include <utility>
+#include <vector>
 
+#include "engine/core/Api.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/SpriteFactory.h"
@@ -135,11 +137,16 @@ void AddResultSamples(const ResultScreenLayout& result) {
 }
 
 void AddShopSamples(const ShopScreenLayout& shop) {
-    shop.screen->useBackground = true;
     engine::Transform* content = &shop.screen->screen->transform();
-    IconImage(content, kTop, kCentre, {0, -360}, 220, Icons::Ball(220, P::kGreen));
-    PageSwiper* swiper = shop.swiper;
-    RectTransform* tileTemplate = shop.tileTemplate;
+    IconImage(content, kTop, kCentre, {0, -320}, 220, Icons::Ball(220, P::kGreen));
+    shop.balance->SetText("1250");
+    for (const char* name : {"Balls", "Pilots"}) {
+        auto* tab = engine::Instantiate(*shop.tabTemplate->gameObject(),
+                                        &shop.screen->BtnsParent()->transform())
+                        ->GetComponent<ChoosePanelBtn>();
+        tab->SetName(name);
+        tab->SetStatus(std::string(name) == "Balls");
+    }
     const std::array<glm::vec4, 12> colors = {P::kGreen,
                                               P::kOrange,
                                               P::kBlue,
@@ -152,46 +159,24 @@ void AddShopSamples(const ShopScreenLayout& shop) {
                                               glm::vec4(0.6f, 0.9f, 0.3f, 1),
                                               glm::vec4(0.3f, 0.3f, 0.9f, 1),
                                               glm::vec4(0.9f, 0.9f, 0.9f, 1)};
-    const int kPerPage = 9;
-    for (int page = 0; page * kPerPage < static_cast<int>(colors.size()); ++page) {
-        engine::Transform* pageT = swiper->AddAPage();
-        const int count = std::min(kPerPage, static_cast<int>(colors.size()) - page * kPerPage);
-        swiper->SetChildren(*tileTemplate->gameObject(), count, page);
-        for (int i = 0; i < count; ++i) {
-            const int index = page * kPerPage + i;
-            auto* tile = pageT->GetChild(static_cast<size_t>(i))
-                             ->gameObject()
-                             ->GetComponent<RectTransform>();
-            tile->SetAnchoredPosition({-310.0f + 310.0f * static_cast<float>(i % 3),
-                                       290.0f - 295.0f * static_cast<float>(i / 3)});
-            const bool equipped = index == 0, owned = index == 3, locked = index >= 7 && index <= 8;
-            if (equipped) {
-                RectTransform* border = Fill("Selected", T(tile), -8);
-                AddImage(border, SpriteFactory::RoundedRect(46, 10), P::kOrange);
-            }
-            IconImage(T(tile), kTop, kTop, {0, -22}, 170,
-                      Icons::Ball(170, colors[static_cast<size_t>(index)]),
-                      locked ? glm::vec4(1, 1, 1, 0.3f) : P::kWhite);
-            if (locked) {
-                IconImage(T(tile), kCentre, kCentre, {0, 30}, 100,
-                          SpriteFactory::MakeIcon(SpriteFactory::Icon::Lock, 100), P::kInk);
-            } else if (equipped || owned) {
-                RectTransform* check = Place("Check", T(tile), kBottom, kBottom, {0, 14}, {70, 70});
-                AddImage(check, SpriteFactory::Circle(70), P::kGreen);
-                IconImage(T(check), kCentre, kCentre, {0, 0}, 56, Icons::Check(56));
-            } else {
-                RectTransform* price =
-                    Place("Price", T(tile), kBottom, kBottom, {0, 14}, {210, 62});
-                AddImage(price, SpriteFactory::RoundedRect(31), P::kPill);
-                IconImage(T(price), kLeft, kLeft, {6, 0}, 54,
-                          SpriteFactory::MakeIcon(SpriteFactory::Icon::Coin, 54));
-                RectTransform* label =
-                    Place("Amount", T(price), kRight, kRight, {-18, 0}, {140, 60});
-                AddText(label, std::to_string(250 * (1 + index % 4)), 40, P::kWhite,
-                        Anchor::MiddleCenter, true);
-            }
-        }
+    std::vector<ShopItemData> items(colors.size());
+    for (size_t i = 0; i < items.size(); ++i) {
+        items[i].key = std::to_string(i);
+        items[i].sprite = items[i].key;
+        items[i].price = 250 * (1 + static_cast<int>(i % 4));
     }
+    auto* panel =
+        engine::Instantiate(*shop.panelTemplate->gameObject(), shop.screen->PanelsParent())
+            ->GetComponent<ShopPanel>();
+    panel->findPicture = [colors](const std::string& name) {
+        return Icons::Ball(170, colors[std::stoul(name)]);
+    };
+    panel->InitPanel(items, "balls");
+    const auto& tiles = panel->GetUIItems();
+    tiles[0]->SetEquipped();
+    tiles[3]->SetNotEquipped();
+    tiles[7]->SetLocked();
+    tiles[8]->SetLocked();
 }
 
 }  // namespace Velkor::Gallery

@@ -22,6 +22,7 @@
 #include "game/scene/MenuScreenLayout.h"
 #include "game/scene/ResultScreenLayout.h"
 #include "game/scene/SceneStartup.h"
+#include "game/scene/SettingsScreenLayout.h"
 #include "game/scene/ShopScreenLayout.h"
 #include "game/scene/UiKit.h"
 
@@ -34,7 +35,20 @@ using E = EGamestate;
 // The pages' states in the order of the tour.
 constexpr std::array<E, 5> kTour = {E::Drawing, E::Game, E::Result, E::Shop, E::Pause};
 
-E StateOf(EGalleryPage page) { return kTour[static_cast<size_t>(page)]; }
+E StateOf(EGalleryPage page) {
+    return page == EGalleryPage::Settings ? E::Drawing : kTour[static_cast<size_t>(page)];
+}
+
+// The settings panel over every page, opened by the menu's settings button; open at once on
+// the settings page, where the sound switch is shown off so that both looks of a switch are seen.
+void AddSettings(engine::Transform* canvas, MenuUIScreen& menu, bool open) {
+    const Screens::SettingsLayout settings = Screens::BuildSettings(canvas);
+    engine::GameObject* panel = settings.panel;
+    menu.OpenSettingsButton()->onClick().AddListener([panel] { panel->SetActive(true); });
+    settings.closeButton->onClick().AddListener([panel] { panel->SetActive(false); });
+    settings.soundIcon->SetColor(glm::vec4(0.5f));
+    panel->SetActive(open);
+}
 
 // Every page may follow every other.
 GameStateSetuper& AddState(engine::Transform& states, E type) {
@@ -51,7 +65,6 @@ void AddTour(GameStateSetuper& state, E next) {
 void WireButtons(MenuUIScreen& menu, DrawingUIScreen& drawing, ShopUIScreen& shop,
                  ResultUIScreen& result) {
     menu.OpenShopButton()->onClick().AddListener([] { Bootstrap::ChangeGameState(E::Shop); });
-    menu.OpenSettingsButton()->onClick().AddListener([] { Bootstrap::ChangeGameState(E::Pause); });
     shop.CloseButton()->onClick().AddListener([] { Bootstrap::ChangeGameState(E::Drawing); });
     drawing.StartGameButton()->onClick().AddListener([] { Bootstrap::ChangeGameState(E::Game); });
     result.RetryBtn->onClick().AddListener([] { Bootstrap::ChangeGameState(E::Drawing); });
@@ -85,6 +98,8 @@ void Build(std::optional<EGalleryPage> hold) {
     MenuUIScreen* menu = Screens::BuildMenuScreen(canvas);
     engine::ui::RectTransform* hudRoot = Screens::Fill("Hud", canvas);
     const Screens::Hud hud = Screens::BuildHud(&hudRoot->transform());
+    // Over everything, the HUD included.
+    AddSettings(canvas, *menu, hold == EGalleryPage::Settings);
     WireButtons(*menu, *drawing, *shop, *result);
 
     engine::GameObject* states = engine::GameObject::Create("States");

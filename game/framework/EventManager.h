@@ -41,6 +41,8 @@ public:
     engine::Event<IAddingMenuItem*> OnItemRemoved;
     engine::Event<IAddingMenuItem*, glm::vec3> OnStopDraggingItemUI;
     engine::Event<IAddingMenuItem*, glm::vec3> OnDraggingItemUI;
+    engine::Event<int> OnGunFired;   // a gun of machine `planeNum` fired a bullet
+    engine::Event<> OnCoinsArrived;  // a burst of flying coins reached its counter
 
     void PreparingToResult() { Raise(OnPreparingToResult); }
     void AllDetailsAdded() { Raise(OnAllDetailsAdded); }
@@ -70,6 +72,8 @@ public:
     void DraggingItemUI(IAddingMenuItem* item, glm::vec3 pos) {
         Raise(OnDraggingItemUI, item, pos);
     }
+    void GunFired(int planeNum) { Raise(OnGunFired, planeNum); }
+    void CoinsArrived() { Raise(OnCoinsArrived); }
 
     // Shared values; the scene may override the tuning ones after creating the hub.
     float restartAttackTime = 0.3f;  // least time between two ramming hits of one ball

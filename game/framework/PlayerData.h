@@ -24,6 +24,7 @@ public:
     Velkor::DailyInfo DailyInfo;
     RewardInfo rewardInfo;       // banked rewards
     RewardInfo LevelRewardInfo;  // keys of the level in progress
+    bool useSound = true;        // sound effects on; stored last, so older records read as on
 };
 
 }  // namespace Velkor

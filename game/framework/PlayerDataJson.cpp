@@ -118,6 +118,7 @@ Json ToSavedJson(const PlayerData& data) {
     j["DailyInfo"] = ToJson(data.DailyInfo);
     j["rewardInfo"] = ToJson(data.rewardInfo);
     j["LevelRewardInfo"] = ToJson(data.LevelRewardInfo);
+    j["useSound"] = data.useSound;
     return j;
 }
 
@@ -144,6 +145,7 @@ void FromSavedJson(const Json& json, PlayerData& data, JsonFieldReader& reader) 
     reader.ReadObject(json, "rewardInfo", [&](const Json& r) { Read(r, data.rewardInfo, reader); });
     reader.ReadObject(json, "LevelRewardInfo",
                       [&](const Json& r) { Read(r, data.LevelRewardInfo, reader); });
+    reader.Read(json, "useSound", data.useSound);
 }
 
 }  // namespace Velkor

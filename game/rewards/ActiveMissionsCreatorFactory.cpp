@@ -57,6 +57,12 @@ std::optional<ActiveMission> ActiveMissionsCreatorFactory::CreateActiveMission(
     std::shared_ptr<MissionReward> granted;
     RewardCreator::Callback grant = RewardCreator::GetRewardCallback(
         reward, shopItemDBs, dailyMissionsDB, reward->eRewardType, granted, ammount);
+    if (grant && granted && granted->eRewardType == ERewardType::Currency) {
+        // Read when the mission is claimed, as the grant reads it.
+        completionChain->Add([granted](const void*, MissionOverArgs&) {
+            engine::Log::InfoF("Coins shown: mission {0}", granted->Ammount);
+        });
+    }
     if (grant) completionChain->Add(std::move(grant));
 
     const ActiveMission::Definition definition{dailyMission.key, dailyMission.Description,

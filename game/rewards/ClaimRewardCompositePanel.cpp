@@ -48,7 +48,10 @@ engine::Routine ClaimRewardCompositePanel::GetReward() {
                                                       shopItemDBs, *dailyMissionsDB,
                                                       ERewardType::Currency, reward, money);
         MissionOverArgs args;
-        if (grant) grant(this, args);
+        if (grant) {
+            engine::Log::InfoF("Coins shown: claim {0}", money);
+            grant(this, args);
+        }
     }
     co_await engine::WaitForSeconds(3.0f);
     // The paid coins reach the disk before the next panel: a process killed from here on keeps

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Time.h"
 #include "game/framework/ActiveMission.h"
 #include "game/framework/DailyInfo.h"
 #include "game/framework/GameSystem.h"
@@ -50,7 +51,8 @@ public:
     std::shared_ptr<DailyMissionsDB> dailyMissionsDB;
     int hoursToUpdateMissions = 24;
     std::vector<std::shared_ptr<ShopItemDB>> shopItemDBs;
-    Clock clock = [] { return std::chrono::system_clock::now(); };  // tests set their own
+    // The engine's calendar, which a recorded run and its replay share; tests set their own.
+    Clock clock = [] { return engine::Time::Now(); };
 
 private:
     void PrepareTypeCounters();

@@ -112,8 +112,10 @@ void MissionScreenSystem::ShowRow(MissionRowView& row, const ActiveMission& miss
         row.progressText->SetText(std::to_string(mission.currentCnt) + "/" +
                                   std::to_string(mission.DesiredCnt));
     const bool done = mission.IsDone() && !mission.Claimed();
-    SetShown(row.reward, !done);
+    if (row.progressBar)
+        SetShown(engine::Ref<engine::GameObject>(row.progressBar->gameObject()), !done);
     SetShown(row.claim, done);
+    if (row.back) row.back->SetColor(done ? view.doneColor : view.rowColor);
     if (const auto& reward = mission.Reward()) {
         if (row.rewardText) row.rewardText->SetText(RewardLabel(*reward));
         if (row.rewardPicture && view.rewardPictureOf)

@@ -20,15 +20,16 @@ namespace Velkor {
 /// One mission's row of the mission screen.
 struct MissionRowView {
     engine::Ref<engine::GameObject> root;
+    engine::Ref<engine::ui::Image> back;     // the row's card, tinted once the mission is done
     engine::Ref<engine::ui::Image> badge;    // the round backing of the picture, tinted per type
     engine::Ref<engine::ui::Image> picture;  // what the mission counts
     engine::Ref<engine::ui::Text> description;
     engine::Ref<engine::ui::Slider> progressBar;
     engine::Ref<engine::ui::Text> progressText;  // "12/30"
-    engine::Ref<engine::GameObject> reward;      // the reward's picture and amount, until done
+    engine::Ref<engine::GameObject> reward;      // the reward's picture and amount
     engine::Ref<engine::ui::Image> rewardPicture;
     engine::Ref<engine::ui::Text> rewardText;
-    engine::Ref<engine::GameObject> claim;        // the claim button, shown once it is done
+    engine::Ref<engine::GameObject> claim;        // the claim button, in the bar's place once done
     engine::Ref<engine::ui::Button> claimButton;  // on its face
 };
 
@@ -48,6 +49,8 @@ struct MissionScreenView {
     // Per mission type, in the order of its values: the picture and the colour of its backing.
     std::array<engine::ui::SpriteRef, 4> typePictures;
     std::array<glm::vec4, 4> typeColors{};
+    glm::vec4 rowColor{1.0f};   // a row's card while its mission is under way
+    glm::vec4 doneColor{1.0f};  // and once it is done
     // The picture a reward names (coins or a skin), at the row's size.
     std::function<engine::ui::SpriteRef(const std::string&)> rewardPictureOf;
 };

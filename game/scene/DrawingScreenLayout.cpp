@@ -55,10 +55,16 @@ RectTransform* BuildField(DrawingUIScreen& screen, engine::Transform* content) {
     return field;
 }
 
-// The detail menu: two rows of slots and the start button.
+// The detail menu: two rows of slots and the start button. The button shows once every detail
+// is placed, when the rows are empty, so it may stand where the second row is: above the ad
+// banner's strip along the bottom of the screen (BannerHeight in ads/OrvaneConstants.json).
+constexpr float kMenuBottom = 24.0f;
+constexpr float kBannerStrip = 150.0f;
+constexpr float kStartAboveBanner = 24.0f;
+
 std::array<engine::Transform*, 2> BuildMenu(DrawingUIScreen& screen, engine::Transform* content) {
     RectTransform* menu =
-        Panel("Menu", content, kBottom, kBottom, {0, 24}, {1040, 560}, P::kPanel, 56);
+        Panel("Menu", content, kBottom, kBottom, {0, kMenuBottom}, {1040, 560}, P::kPanel, 56);
     RectTransform* items = Fill("Items", T(menu));
     screen.SetItemsContainer(T(items));
     std::array<engine::Transform*, 2> rows{};
@@ -71,8 +77,9 @@ std::array<engine::Transform*, 2> BuildMenu(DrawingUIScreen& screen, engine::Tra
         group->childForceExpandWidth = false;
         rows[r] = T(row);
     }
-    screen.SetStartGameButton(ChunkyButton("Start", T(menu), kBottom, kBottom, {0, 40}, {560, 130},
-                                           P::kGreen, P::kGreenEdge, "FIGHT!", 64,
+    const float startY = kBannerStrip + kStartAboveBanner - kMenuBottom;
+    screen.SetStartGameButton(ChunkyButton("Start", T(menu), kBottom, kBottom, {0, startY},
+                                           {560, 130}, P::kGreen, P::kGreenEdge, "FIGHT!", 64,
                                            SpriteFactory::MakeIcon(SpriteFactory::Icon::Play, 90)));
     return rows;
 }

@@ -20,7 +20,9 @@
 #include "game/scene/RewardsBuilder.h"
 #include "game/scene/SceneStartup.h"
 #include "game/scene/ScreensBuilder.h"
+#include "game/scene/SettingsBuilder.h"
 #include "game/scene/ShootingBuilder.h"
+#include "game/scene/ShopBuilder.h"
 #include "game/scene/SkinsBuilder.h"
 #include "game/scene/TutorialsBuilder.h"
 
@@ -44,6 +46,7 @@ struct GameSceneData {
     KeysData keys;
     TutorialsData tutorials;
     MissionsData missions;
+    SoundData sound;  // the sound effects are synthesised here, once
 };
 
 void Build(const GameSceneData& data) {
@@ -67,7 +70,9 @@ void Build(const GameSceneData& data) {
     KeysBuilder::Build(data.keys, parts);
     TutorialsBuilder::Build(data.tutorials, parts);
     SkinsBuilder::Build(data.rewards.catalogue, parts);
+    ShopBuilder::Build(parts);  // after the skins: the preview stand wears them
     MissionsBuilder::Build(data.missions, parts);
+    SettingsBuilder::Build(data.sound, parts);
     GameStateTable::Build(parts);
     SceneStartup::AddInstallersAndBootstrap(GameStateTable::StartUpOrder());
 }
@@ -83,7 +88,8 @@ void RegisterGameScene(engine::SceneManager& scenes, int buildIndex,
                       ShootingData::Load(assetsFolder), BattleViewData::Load(assetsFolder),
                       AdsData::Load(assetsFolder), RewardsData::Load(assetsFolder),
                       ResultPanelsData::Load(assetsFolder), KeysData::Load(assetsFolder),
-                      TutorialsData::Load(assetsFolder), MissionsData::Load(assetsFolder)});
+                      TutorialsData::Load(assetsFolder), MissionsData::Load(assetsFolder),
+                      SoundData::Load(assetsFolder)});
     scenes.Register(buildIndex, [data](engine::Scene&) { Build(*data); });
 }
 

@@ -12,7 +12,9 @@
 #include "game/scene/MissionsBuilder.h"
 #include "game/scene/ResultBuilder.h"
 #include "game/scene/RewardsBuilder.h"
+#include "game/scene/SettingsBuilder.h"
 #include "game/scene/ShootingBuilder.h"
+#include "game/scene/ShopBuilder.h"
 #include "game/scene/SkinsBuilder.h"
 #include "game/scene/TutorialsBuilder.h"
 
@@ -35,9 +37,11 @@ struct GameSceneParts {
     RewardsSceneParts rewards;
     ResultSceneParts result;
     KeysSceneParts keys;
+    ShopSceneParts shop;
     TutorialsSceneParts tutorials;
     SkinsSceneParts skins;
     MissionsSceneParts missions;
+    SettingsSceneParts settings;
 };
 
 }  // namespace Velkor

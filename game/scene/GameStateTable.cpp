@@ -19,6 +19,8 @@
 #include "game/scene/MissionsTable.h"
 #include "game/scene/RewardsTable.h"
 #include "game/scene/SceneStartup.h"
+#include "game/scene/ShopTable.h"
+#include "game/scene/SettingsTable.h"
 #include "game/scene/SkinsTable.h"
 #include "game/scene/TutorialsTable.h"
 
@@ -82,10 +84,12 @@ void AddDetailSystems(GameStateSetuper& drawing, const GameSceneParts& parts) {
 }
 
 // Drawing: the player draws the hull, joins the pilot and the feet to it, then drags the details
-// onto it (details and drawing share this state). Its screen is the drawing screen. The start
-// button leads to Game; the menu's shop button will lead to Shop once that state is here.
+// onto it (details and drawing share this state). Its screen is the drawing screen, with the
+// menu over it. The start button leads to Game, the menu's shop button to Shop.
 GameStateSetuper& AddDrawingState(engine::Transform& states, const GameSceneParts& parts) {
-    GameStateSetuper& drawing = AddState(states, E::Drawing, {E::Game});
+    GameStateSetuper& drawing = AddState(states, E::Drawing, {E::Game, E::Shop});
+    drawing.useAdditionalScreens = true;
+    drawing.additionalScreens = {E::Menu};
 
     // The level's title reads the player record, which injection has set before any OnInit.
     AddSystem<LevelTitleSystem>(drawing, "LevelTitleSystem")->levelTitle = parts.drawing.levelTitle;
@@ -120,12 +124,17 @@ void GameStateTable::Build(const GameSceneParts& parts) {
     // Game: the fight. Result: the end of the level, which reloads the scene for the next one.
     level.game = &AddState(states, E::Game, {E::Result});
     level.result = &AddState(states, E::Result, {});
+    // Shop: the shop screen over the level being drawn; its close button goes back to Drawing.
+    AddState(states, E::Shop, {E::Drawing});
     AddBattleSystems(level, parts);
     AdsTable::AddAdsSystems(*level.drawing);
+    SkinsTable::AddSkinSystems(*level.drawing, parts);
+    ShopTable::AddShopSystems(*level.drawing, parts);
+    SkinsTable::AddEquippedSkins(*level.drawing, parts);
     RewardsTable::AddRewardSystems(*level.drawing, parts);
     TutorialsTable::AddTutorialSystems(level, parts);
-    SkinsTable::AddSkinSystems(*level.drawing, parts);
     MissionsTable::AddMissionSystems(*level.drawing, parts);
+    SettingsTable::AddSettingsSystems(*level.drawing, parts);
 }
 
 }  // namespace Velkor

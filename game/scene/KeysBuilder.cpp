@@ -1,7 +1,6 @@
 #include "game/scene/KeysBuilder.h"
 
 #include "engine/render/ParticleSystem.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/SpriteFactory.h"
 #include "game/rewards/KeyComponent.h"
 #include "game/scene/GameSceneParts.h"
@@ -60,26 +59,6 @@ GameObject* BuildKeyTemplate(const KeysData& data, engine::Transform& templates)
     return key;
 }
 
-// Moves the counter from out of sight to its place (or back) as the clip plays.
-engine::AnimationClip Slide(float fromX, float toX) {
-    engine::AnimationClip clip(kSlideSeconds);
-    clip.OnSample(
-        [fromX, toX](engine::Animator& animator, float t) {
-            auto* rt = animator.gameObject()->GetComponent<engine::ui::RectTransform>();
-            rt->SetAnchoredPosition({fromX + (toX - fromX) * t, kCounterTop});
-        },
-        engine::Ease::OutCubic);
-    return clip;
-}
-
-// The canvas the screens are built on.
-engine::Transform* CanvasOf(const GameSceneParts& parts) {
-    if (!parts.drawing.screen) return nullptr;
-    engine::Transform* t = &parts.drawing.screen->transform();
-    while (t && !t->gameObject()->GetComponent<engine::ui::Canvas>()) t = t->Parent();
-    return t;
-}
-
 void BuildCounter(const KeysData& data, engine::Transform* canvas, KeysSceneParts& keys) {
     if (!canvas) return;
     using namespace Screens;
@@ -101,14 +80,8 @@ void BuildCounter(const KeysData& data, engine::Transform* canvas, KeysScenePart
             Place("KeySlot", T(panel), kLeft, kLeft, {x, 0.0f}, {kSlotSize, kSlotSize});
         keys.slots.push_back(AddImage(slot, keys.noKey, P::kGold));
     }
-    auto* animator = keys.counter->AddComponent<engine::Animator>();
-    animator->AddState("Hidden");
-    animator->AddState("Shown", Slide(outX, kCounterInX));
-    animator->AddState("Returning", Slide(kCounterInX, outX));
-    animator->SetDefaultState("Hidden");
-    animator->AddTransition(engine::Animator::kAnyState, "Shown").triggers.push_back("Show");
-    animator->AddTransition(engine::Animator::kAnyState, "Returning").triggers.push_back("Return");
-    keys.counterAnimator = animator;
+    keys.counterAnimator =
+        AddSlideInOut(holder, {outX, kCounterTop}, {kCounterInX, kCounterTop}, kSlideSeconds);
 }
 
 }  // namespace
@@ -120,7 +93,7 @@ void KeysBuilder::Build(const KeysData& data, GameSceneParts& parts) {
     GameObject* point = GameObject::Create("KeySpawnPoint");
     point->transform().SetPosition(data.position);
     keys.spawnPoint = &point->transform();
-    BuildCounter(data, CanvasOf(parts), keys);
+    BuildCounter(data, Screens::CanvasOf(parts.drawing.screen), keys);
 }
 
 }  // namespace Velkor

@@ -43,7 +43,8 @@ void AddDrawingSystems(GameStateSetuper& drawing, const GameSceneParts& parts) {
     look->fogDensity = match.fogDensity;
     auto* card = AddSystem<ShowingEnemieSystem>(drawing, "ShowingEnemieSystem");
     card->playersNames = card->gameObject()->AddComponent<PlayersNames>();
-    AddSystem<StartGameSystem>(drawing, "StartGameSystem");
+    AddSystem<StartGameSystem>(drawing, "StartGameSystem")->moneyCounterAnimator =
+        parts.rewards.moneyCounterAnimator;
 }
 
 // Game, first of all: every later system of the fight reads the plane indices and the steering

@@ -32,7 +32,7 @@ MissionRowView BuildRow(engine::Transform* panel, int index) {
     MissionRowView row;
     const float y = -kRowsTop - static_cast<float>(index) * (kRowHeight + kRowGap);
     RectTransform* root = Place("Mission", panel, kTop, kTop, {0, y}, {900, kRowHeight});
-    AddImage(root, SpriteFactory::RoundedRect(40), P::kPanelTint);
+    row.back = AddImage(root, SpriteFactory::RoundedRect(40), P::kPanelTint);
     row.root = root->gameObject();
 
     RectTransform* badge = Place("Badge", T(root), kLeft, kLeft, {26, 0}, {186, 186});
@@ -65,8 +65,9 @@ MissionRowView BuildRow(engine::Transform* panel, int index) {
         AddText(amount, "", 42, P::kOrange, Anchor::MiddleCenter, true, P::kOrangeEdge);
     row.reward = reward->gameObject();
 
-    row.claimButton = ChunkyButton("Claim", T(root), kRight, kRight, {-24, 6}, {212, 130},
-                                   P::kGreen, P::kGreenEdge, "CLAIM", 46);
+    // In the progress bar's place once the mission is done, beside the reward it pays.
+    row.claimButton = ChunkyButton("Claim", T(root), kBottomLeft, kBottomLeft, {236, 34}, {420, 96},
+                                   P::kGreen, P::kGreenEdge, "CLAIM", 50, Icons::Check(80));
     row.claim = row.claimButton->gameObject();
     row.claim->SetActive(false);
     return row;
@@ -113,6 +114,8 @@ MissionScreenView BuildMissionScreen(engine::Transform* drawingContent, int rows
             MissionPictures::OfType(static_cast<EDailtyMissionType>(type), kPictureSize);
         view.typeColors[static_cast<size_t>(type)] = colors[type];
     }
+    view.rowColor = P::kPanelTint;
+    view.doneColor = {0.84f, 0.96f, 0.8f, 1.0f};
     overlay->gameObject()->SetActive(false);
     return view;
 }

@@ -4,6 +4,7 @@
 #include "game/rewards/CompositePanel.h"
 #include "game/rewards/IncreaseRewardCompositeUI.h"
 #include "game/rewards/SkinCompositePanel.h"
+#include "game/scene/ChestPanelLayout.h"
 #include "game/scene/GameSceneParts.h"
 #include "game/scene/ScreenIcons.h"
 #include "game/scene/SkinPictures.h"
@@ -27,14 +28,6 @@ RectTransform* ChainPanel(const char* name, engine::Transform* win, const char* 
     return panel;
 }
 
-engine::ui::Button* TextButton(const char* name, engine::Transform* parent, glm::vec2 position,
-                               const char* text) {
-    RectTransform* rect = Place(name, parent, kBottom, kBottom, position, {500, 90});
-    AddImage(rect, nullptr, glm::vec4(0.0f), true);  // takes the finger, draws nothing
-    Label(T(rect), text, 48, glm::vec4(1, 1, 1, 0.95f), true);
-    return rect->gameObject()->AddComponent<engine::ui::Button>();
-}
-
 // A zone's label, copied for every zone of the fan.
 engine::GameObject* ZoneLabelTemplate(engine::Transform* templates) {
     RectTransform* label = Place("ZoneLabel", templates, kCentre, kCentre, {0, 0}, {160, 80});
@@ -53,9 +46,10 @@ void AddMultiplierPanel(engine::Transform* win, const ResultPanelsData::Multipli
     RectTransform* amount = Place("Amount", T(reward), kLeft, kLeft, {140, 0}, {280, 110});
     multiplier->baseRewardAmmountText = AddText(amount, "", 80, P::kInk, Anchor::MiddleLeft, true);
 
-    // The fan: a disc behind the pivot at the card's lower middle, the zone labels on it.
-    RectTransform* fan = Place("Fan", card, kBottom, kCentre, {0, 60}, {700, 700});
-    AddImage(fan, SpriteFactory::Circle(700), glm::vec4(0.3f, 0.42f, 0.9f, 0.9f));
+    // The fan: a half disc over the pivot at the card's lower middle, the zone labels on it
+    // (the arrow swings through its upper half only, so the card holds the whole fan).
+    RectTransform* fan = Place("Fan", card, kBottom, kBottom, {0, 60}, {700, 350});
+    AddImage(fan, Icons::HalfDisc(700), glm::vec4(0.3f, 0.42f, 0.9f, 0.9f));
     RectTransform* hub = Place("Hub", card, kBottom, kCentre, {0, 60}, {80, 80});
     AddImage(hub, SpriteFactory::Circle(80), P::kInk);
     auto* arrow = hub->gameObject()->AddComponent<MultiplyerArrow>();
@@ -149,6 +143,7 @@ void ResultBuilder::Build(const ResultPanelsData& data, GameSceneParts& parts) {
     // The chain shows its panels in this order: the claim pays what the panels before it banked.
     AddMultiplierPanel(win, data.multiplier, parts.templates);
     AddSkinPanel(win, *parts.rewards.data, data.skinFillSeconds);
+    ChestPanelLayout::Add(win, data.chests, *parts.rewards.data);
     AddClaimPanel(win, *parts.rewards.data);
     win->gameObject()->AddComponent<CompositePanel>();
 }

@@ -52,7 +52,10 @@ ResultPanelsData FromDocument(const nlohmann::json& json) {
 }  // namespace
 
 ResultPanelsData ResultPanelsData::Load(const std::filesystem::path& assetsFolder) {
-    return FromDocument(AssetLoader::ReadJson(assetsFolder / kFile).ValueOrThrow());
+    ResultPanelsData data =
+        FromDocument(AssetLoader::ReadJson(assetsFolder / kFile).ValueOrThrow());
+    data.chests = ChestPanelData::Load(assetsFolder);
+    return data;
 }
 
 ResultPanelsData ResultPanelsData::Parse(std::string_view text) {

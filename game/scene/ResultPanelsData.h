@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "game/scene/ChestPanelData.h"
+
 namespace Velkor {
 
 /// What designers tune on the win panel's reward chain ("rewards/result_panels.json").
@@ -25,6 +27,7 @@ struct ResultPanelsData {
 
     float skinFillSeconds = 1.0f;
     Multiplier multiplier;
+    ChestPanelData chests;  // from its own file
 
     /// A bad file throws the AssetError naming the file and the field, which stops start-up.
     [[nodiscard]] static ResultPanelsData Load(const std::filesystem::path& assetsFolder);

@@ -15,6 +15,7 @@ void AddResultSystems(const LevelStates& states, const GameSceneParts& parts) {
     coins->dailyMissionsDB = parts.rewards.data->dailyMissionsDB;
     coins->coinPrefab = parts.rewards.coinTemplate;
     coins->moneyCounter = parts.rewards.moneyHolder;
+    coins->animator = parts.rewards.moneyCounterAnimator;
     // Hides both panels on entry, then shows the win or the lose panel.
     AddSystem<ShowResultSystem>(*states.result, "ShowResultSystem")->panelDelay =
         parts.shooting.data->outcome.resultDelay;

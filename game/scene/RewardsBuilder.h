@@ -1,7 +1,9 @@
 #pragma once
 
+#include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/Text.h"
 #include "game/scene/RewardsData.h"
 
 namespace Velkor {
@@ -13,10 +15,15 @@ struct GameSceneParts;
 struct RewardsSceneParts {
     const RewardsData* data = nullptr;           // read once per process, outlives every scene
     engine::GameObject* coinTemplate = nullptr;  // inactive; copied for each flying coin
-    engine::Transform* moneyHolder = nullptr;    // the balance on screen; none until a HUD is
+    // Where the coins land: a fixed point on the balance's coin once it is slid in (a burst
+    // made while the balance is out still flies to where it will be).
+    engine::Transform* moneyHolder = nullptr;
+    engine::Animator* moneyCounterAnimator = nullptr;  // the balance's "Show" and "Return"
+    engine::ui::Text* balanceText = nullptr;
 };
 
-/// Makes the coin template under the scene's templates and publishes the reward data.
+/// Makes the coin template under the scene's templates and the coin balance on the canvas, out
+/// of sight until shown, and publishes the reward data.
 class RewardsBuilder {
 public:
     static void Build(const RewardsData& data, GameSceneParts& parts);

@@ -1,23 +1,25 @@
 #include "game/scene/RewardsTable.h"
 
+#include "game/battle/MoneyCounterSystem.h"
 #include "game/rewards/InitPlayerRewardSystem.h"
 #include "game/rewards/RewardGetterSystem.h"
 #include "game/scene/SceneStartup.h"
-#include "game/shop/BindShopRecordsSystem.h"
 
 namespace Velkor::RewardsTable {
 
 void AddRewardSystems(GameStateSetuper& drawing, const GameSceneParts& parts) {
     using SceneStartup::AddSystem;
     const RewardsData& data = *parts.rewards.data;
-    // First: reward creation reads what the player owns.
-    AddSystem<BindShopRecordsSystem>(drawing, "BindShopRecordsSystem")->catalogue = &data.catalogue;
+    // After the shop's loader: reward creation reads what the player owns.
     auto* skin = AddSystem<InitPlayerRewardSystem>(drawing, "InitPlayerRewardSystem");
     skin->shopItemDBs = data.catalogue.shopItemDBs;
     skin->dailyMissionsDB = data.dailyMissionsDB;
     auto* getter = AddSystem<RewardGetterSystem>(drawing, "RewardGetterSystem");
     getter->SetCoinPrefab(parts.rewards.coinTemplate);
     getter->SetMoneyHolder(parts.rewards.moneyHolder);
+    auto* balance = AddSystem<MoneyCounterSystem>(drawing, "MoneyCounterSystem");
+    balance->counterText = parts.rewards.balanceText;
+    balance->animator = parts.rewards.moneyCounterAnimator;
 }
 
 }  // namespace Velkor::RewardsTable

@@ -57,6 +57,7 @@ const std::map<std::string, SceneEntry>& SceneList::All() {
         {"ui-gallery-result", GalleryPage(EGalleryPage::Result)},
         {"ui-gallery-shop", GalleryPage(EGalleryPage::Shop)},
         {"ui-gallery-widgets", GalleryPage(EGalleryPage::Widgets)},
+        {"ui-gallery-settings", GalleryPage(EGalleryPage::Settings)},
     };
     return scenes;
 }

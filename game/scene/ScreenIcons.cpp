@@ -242,6 +242,19 @@ SpriteRef BackPropeller(int size) {
     });
 }
 
+SpriteRef HalfDisc(int size) {
+    static std::map<int, SpriteRef> cache;
+    SpriteRef& sprite = cache[size];
+    const float r = static_cast<float>(size) * 0.5f;
+    if (!sprite)
+        sprite = SpriteFactory::Draw("halfdisc", size, size / 2,
+                                     {{[r](glm::vec2 p) {
+                                           return Circle(p, {r, 0.0f}, r);
+                                       },
+                                       kWhite}});
+    return sprite;
+}
+
 SpriteRef Ball(int size, glm::vec4 color) {
     return Cached(Key("ball", color), size, [color](float s) {
         const glm::vec2 c(s * 0.5f);
@@ -311,6 +324,48 @@ SpriteRef Chest(int size) {
                            return Box(p, {s * 0.5f, s * 0.52f}, {s * 0.08f, s * 0.1f}, s * 0.03f);
                        },
                        gold}};
+    });
+}
+
+SpriteRef Speaker(int size) {
+    return Cached("speaker", size, [](float s) {
+        const glm::vec2 c(s * 0.42f, s * 0.5f);
+        return Layers{{[=](glm::vec2 p) {
+                           const float box = Box(p, {s * 0.2f, s * 0.5f}, {s * 0.08f, s * 0.11f});
+                           const float cone = Polygon(p, {{s * 0.2f, s * 0.39f},
+                                                          {s * 0.44f, s * 0.18f},
+                                                          {s * 0.44f, s * 0.82f},
+                                                          {s * 0.2f, s * 0.61f}});
+                           // Two arcs opening to the right.
+                           const glm::vec2 d = p - c;
+                           const bool right = d.x > 0.0f && std::abs(d.y) < d.x * 1.3f;
+                           float waves = std::min(std::abs(glm::length(d) - s * 0.2f),
+                                                  std::abs(glm::length(d) - s * 0.36f)) -
+                                         s * 0.04f;
+                           if (!right) waves = std::max(waves, 1.0f);
+                           return Union(Union(box, cone), waves);
+                       },
+                       kWhite}};
+    });
+}
+
+SpriteRef Vibration(int size) {
+    return Cached("vibration", size, [](float s) {
+        const float w = s * 0.045f;
+        return Layers{
+            {[=](glm::vec2 p) {
+                 const float phone =
+                     std::abs(Box(p, {s * 0.5f, s * 0.5f}, {s * 0.16f, s * 0.3f}, s * 0.06f)) - w;
+                 const float button = Circle(p, {s * 0.5f, s * 0.28f}, w * 1.1f);
+                 float marks = 1e9f;
+                 for (const float x : {0.2f, 0.1f, 0.8f, 0.9f}) {
+                     const float h = (x < 0.15f || x > 0.85f) ? 0.1f : 0.16f;
+                     marks = Union(marks,
+                                   Segment(p, {s * x, s * (0.5f - h)}, {s * x, s * (0.5f + h)}, w));
+                 }
+                 return Union(Union(phone, button), marks);
+             },
+             kWhite}};
     });
 }
 

@@ -30,6 +30,12 @@ engine::ui::SpriteRef Ball(int size, glm::vec4 color);
 /// A round pilot's head with a helmet in `color`.
 engine::ui::SpriteRef Pilot(int size, glm::vec4 color);
 engine::ui::SpriteRef Chest(int size);
+/// The upper half of a disc `size` across (and half as tall), its flat edge along the bottom.
+engine::ui::SpriteRef HalfDisc(int size);
+/// A loudspeaker with two sound waves (the sound switch).
+engine::ui::SpriteRef Speaker(int size);
+/// A phone between two pairs of shake marks (the vibration switch).
+engine::ui::SpriteRef Vibration(int size);
 /// A soft vertical gradient from `bottom` to `top` (a screen's backdrop), made once per pair.
 engine::ui::SpriteRef Gradient(glm::vec4 bottom, glm::vec4 top);
 /// A picture filled pixel by pixel: the enemy machine on its stand, for the raw image that will

@@ -17,7 +17,10 @@ void AddSkinSystems(GameStateSetuper& drawing, const GameSceneParts& parts) {
     balls->looks = parts.skins.looks;
     balls->strokeLine = parts.assembly.line;
     AddSystem<SelectCharacterSkinSystem>(drawing, "SelectCharacterSkinSystem");
-    AddSystem<ApplyEquippedSkinsSystem>(drawing, "ApplyEquippedSkinsSystem")->looks =
+}
+
+void AddEquippedSkins(GameStateSetuper& drawing, const GameSceneParts& parts) {
+    SceneStartup::AddSystem<ApplyEquippedSkinsSystem>(drawing, "ApplyEquippedSkinsSystem")->looks =
         parts.skins.looks;
 }
 

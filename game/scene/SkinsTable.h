@@ -6,8 +6,11 @@
 // The systems that dress the player's side in the equipped skins.
 namespace Velkor::SkinsTable {
 
-/// In Drawing, after the equipment is bound to the player record and before the shop's loader:
-/// the ball and pilot skin listeners, then the announcement of the skins worn at the start.
+/// In Drawing, before the shop's loader (which announces the skins worn): the ball and pilot
+/// skin listeners.
 void AddSkinSystems(GameStateSetuper& drawing, const GameSceneParts& parts);
+/// In Drawing, after the shop's loader has bound the equipment to the player record: the skins
+/// asked for at start-up put on, and the skins worn announced once more.
+void AddEquippedSkins(GameStateSetuper& drawing, const GameSceneParts& parts);
 
 }  // namespace Velkor::SkinsTable

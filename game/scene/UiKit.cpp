@@ -1,9 +1,36 @@
 #include "game/scene/UiKit.h"
 
+#include <memory>
+
 #include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/SpriteFactory.h"
 
 namespace Velkor::Screens {
+
+namespace {
+
+// Moves the element to `to` as the clip plays, from where it stood when the clip (re)started,
+// so that a "Show" while shown keeps it in place and a "Return" mid-slide goes straight back.
+engine::AnimationClip SlideTo(glm::vec2 to, float seconds) {
+    struct Start {
+        float lastT = 2.0f;  // above any t: the first sample starts the slide
+        glm::vec2 from{0.0f};
+    };
+    auto start = std::make_shared<Start>();
+    engine::AnimationClip clip(seconds);
+    clip.OnSample(
+        [to, start](engine::Animator& animator, float t) {
+            auto* rt = animator.gameObject()->GetComponent<RectTransform>();
+            if (t < start->lastT) start->from = rt->AnchoredPosition();
+            start->lastT = t;
+            rt->SetAnchoredPosition(start->from + (to - start->from) * t);
+        },
+        engine::Ease::OutCubic);
+    return clip;
+}
+
+}  // namespace
 
 RectTransform* Place(const char* name, engine::Transform* parent, glm::vec2 anchor, glm::vec2 pivot,
                      glm::vec2 position, glm::vec2 size) {
@@ -188,6 +215,34 @@ Text* CoinCounter(engine::Transform* parent, glm::vec2 anchor, glm::vec2 pivot, 
     Label(T(plus), "+", 50, Palette::kWhite, true)->SetEffect(Text::Effect::None);
     if (pillOut) *pillOut = pill;
     return label;
+}
+
+engine::ui::Button* TextButton(const char* name, engine::Transform* parent, glm::vec2 position,
+                               const char* text) {
+    RectTransform* rect = Place(name, parent, kBottom, kBottom, position, {500, 90});
+    AddImage(rect, nullptr, glm::vec4(0.0f), true);  // takes the finger, draws nothing
+    Label(T(rect), text, 48, glm::vec4(1, 1, 1, 0.95f), true);
+    return rect->gameObject()->AddComponent<engine::ui::Button>();
+}
+
+engine::Transform* CanvasOf(const engine::Component* c) {
+    engine::Transform* t = c ? &c->transform() : nullptr;
+    while (t && !t->gameObject()->GetComponent<engine::ui::Canvas>()) t = t->Parent();
+    return t;
+}
+
+engine::Animator* AddSlideInOut(RectTransform* rt, glm::vec2 out, glm::vec2 in, float seconds) {
+    rt->SetAnchoredPosition(out);
+    auto* animator = rt->gameObject()->AddComponent<engine::Animator>();
+    animator->AddState("Hidden");
+    animator->AddState("Shown", SlideTo(in, seconds));
+    animator->AddState("Returning", SlideTo(out, seconds));
+    animator->SetDefaultState("Hidden");
+    animator->AddTransition(engine::Animator::kAnyState, "Shown").triggers.push_back("Show");
+    animator->AddTransition(engine::Animator::kAnyState, "Returning").triggers.push_back("Return");
+    // Added to an active object, it was switched on before it had a state.
+    animator->Play("Hidden");
+    return animator;
 }
 
 }  // namespace Velkor::Screens

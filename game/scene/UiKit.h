@@ -5,6 +5,8 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/anim/Animator.h"
+#include "engine/core/Component.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -103,10 +105,21 @@ engine::ui::RectTransform* IconImage(engine::Transform* parent, glm::vec2 anchor
 /// A speech bubble with a line of text (the tutorials' hint pictures); returns its image.
 engine::ui::Image* Bubble(engine::Transform* parent, glm::vec2 anchor, glm::vec2 position,
                           glm::vec2 size, const std::string& text, int fontSize);
+/// A plain line of text that takes the finger (a "No, thanks" under a panel's main button),
+/// anchored at the bottom of `parent`.
+engine::ui::Button* TextButton(const char* name, engine::Transform* parent, glm::vec2 position,
+                               const char* text);
 /// A pill with a coin, the amount and a plus; returns the amount's label.
 engine::ui::Text* CoinCounter(engine::Transform* parent, glm::vec2 anchor, glm::vec2 pivot,
                               glm::vec2 position, const std::string& amount,
                               engine::ui::RectTransform** pill = nullptr);
+
+/// The nearest canvas among the object of `c` and its ancestors; null when there is none.
+engine::Transform* CanvasOf(const engine::Component* c);
+/// An animator on `rt` that slides it between `out` (its place until shown) and `in` over
+/// `seconds`: trigger "Show" slides it in, "Return" out, each from wherever it is.
+engine::Animator* AddSlideInOut(engine::ui::RectTransform* rt, glm::vec2 out, glm::vec2 in,
+                                float seconds);
 
 /// A screen object of class `Screen` stretched over the canvas, for state `type`, with its content
 /// object switched off (the UI manager opens it); returns the screen and its content.

@@ -1,5 +1,7 @@
 #include "game/shop/ShopItemDB.h"
 
+#include <algorithm>
+
 #include "game/framework/AssetReader.h"
 #include "game/framework/AssetValues.h"
 
@@ -62,6 +64,12 @@ ShopItemObject ReadObject(const AssetReader& reader) {
 }
 
 }  // namespace
+
+bool ShopItemDB::Holds(const std::string& itemKey) const {
+    const auto& items = GetElements();
+    return std::any_of(items.begin(), items.end(),
+                       [&](const ShopItemData& item) { return item.ItemKey() == itemKey; });
+}
 
 void ShopItemDB::AddElement() {
     Database<ShopItemData>::AddElement();

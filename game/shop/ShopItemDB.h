@@ -14,6 +14,8 @@ class AssetReader;
 class ShopItemDB : public Database<ShopItemData> {
 public:
     const std::string& DBKey() const { return dbKey; }
+    /// Whether an entry of this catalogue has `itemKey`.
+    bool Holds(const std::string& itemKey) const;
 
     /// Appends an empty entry and offers it the catalogue key (an entry without object keeps
     /// its empty key).

@@ -10,18 +10,11 @@ namespace Velkor {
 
 namespace {
 
-bool InCatalogue(const ShopItemDB& db, const std::string& key) {
-    const auto& items = db.GetElements();
-    return std::any_of(items.begin(), items.end(),
-                       [&](const ShopItemData& item) { return item.ItemKey() == key; });
-}
-
 void ClearUnknownEquipment(const ShopCatalogue& catalogue, PlayerData& player) {
     const InventoryManager& inventory = InventoryManager::GetInstance();
     for (size_t slot = 0; slot < catalogue.shopItemDBs.size(); ++slot) {
         std::string& key = player.Equipment[slot];
-        if (key.empty() ||
-            (InCatalogue(*catalogue.shopItemDBs[slot], key) && inventory.HasItem(key)))
+        if (key.empty() || (catalogue.shopItemDBs[slot]->Holds(key) && inventory.HasItem(key)))
             continue;
         engine::Log::Warning("Saved equipment '" + key + "' of slot " +
                              catalogue.shopItemDBs[slot]->DBKey() +

@@ -40,7 +40,11 @@ public:
     };
 
     explicit AdsFixture(Setup setup)
-        : engine(engine::EngineConfig{1.0 / 60.0, 0, setup.dataFolder, std::nullopt}),
+        : engine([&] {
+              engine::EngineConfig config;
+              config.dataFolder = setup.dataFolder;
+              return config;
+          }()),
           sdk(engine.InstallModule(
               std::make_unique<Orvane::MediationSdk>(setup.policy, setup.timings))) {
         Orvane::OrvaneInternal::Reset();

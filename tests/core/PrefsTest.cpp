@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "engine/core/Api.h"
 
 namespace fs = std::filesystem;
@@ -38,7 +41,8 @@ TEST_F(PrefsFile, ValuesSurviveAReopenAndEachWriteLeavesNoTemporaryBehind) {
     EXPECT_EQ(reopened.GetInt("haptic"), 1);
     EXPECT_FLOAT_EQ(reopened.GetFloat("volume"), 0.25f);
     EXPECT_EQ(reopened.GetString("missing", "none"), "none");
-    EXPECT_FALSE(fs::exists(folder / "prefs.json.tmp"));
+    for (const auto& entry : fs::directory_iterator(folder))
+        EXPECT_EQ(entry.path().filename(), "prefs.json") << "left behind";
 }
 
 TEST_F(PrefsFile, AFailedWriteKeepsTheOldRecordAndIsReported) {
@@ -47,7 +51,7 @@ TEST_F(PrefsFile, AFailedWriteKeepsTheOldRecordAndIsReported) {
         ASSERT_TRUE(store.SetString("saveKey", "old"));
     }
     // A directory where the temporary file must go makes the write fail, even for root.
-    fs::create_directories(folder / "prefs.json.tmp");
+    fs::create_directories(PrefsStore::TemporaryPath(folder / "prefs.json"));
     {
         engine::LogCapture log;
         PrefsStore store(folder);
@@ -109,6 +113,35 @@ TEST_F(PrefsFile, AnUnreadableValueCostsOnlyItsOwnKey) {
         EXPECT_EQ(reopened.GetString("saveKey"), R"({"levelCount":4})");
         EXPECT_FALSE(reopened.SetAsidePath().has_value()) << "the readable keys were written back";
     }
+}
+
+// Regression: every process wrote through the same temporary file, so when two copies of the
+// game saved at the same moment one renamed the other's half-written file into place, and the
+// other's save then failed.
+TEST_F(PrefsFile, TwoProcessesSavingAtOnceLeaveOneOfTheirRecordsWhole) {
+    fs::create_directories(folder);
+    const std::string mine(300000, 'a'), theirs(200000, 'b');
+    const std::string wholeMine = R"({"saveKey":")" + mine + R"("})";
+    const std::string wholeTheirs = R"({"saveKey":")" + theirs + R"("})";
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    // Each saves again and again and reads the file after every save of its own.
+    int torn = 0;
+    {
+        engine::LogCapture quiet;
+        PrefsStore store(folder);
+        for (int i = 0; i < 30; ++i) {
+            torn += !store.SetString("saveKey", child == 0 ? theirs : mine);
+            const std::string text = ReadFile(folder / "prefs.json");
+            torn += text != wholeMine && text != wholeTheirs;
+        }
+    }
+    if (child == 0) ::_exit(torn == 0 ? 0 : 1);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_EQ(torn, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+        << "the other copy failed to save or read a torn record";
 }
 
 TEST(PrefsMemory, AStoreWithoutAFolderKeepsValuesInMemory) {

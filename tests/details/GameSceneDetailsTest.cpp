@@ -67,7 +67,9 @@ TEST_P(GameSceneDetails, TheMenuAndTheEnemyCarryTheLevelsSet) {
     EXPECT_EQ(plane->attackItemComponents.size(), set.count("Chainsaw"));
     for (const auto& gun : plane->gunItemComponents) EXPECT_LT(gun->ShotDirection().x, -0.99f);
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
-    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0);
+    // The shop's grid says each page it adds, as a warning of its own.
+    for (const auto& line : log.Texts(engine::LogLevel::Warning))
+        if (line != "Adding new page") ADD_FAILURE() << line;
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, GameSceneDetails, ::testing::Values(0, 11), [](const auto& param) {

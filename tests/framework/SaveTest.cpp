@@ -23,7 +23,7 @@ const std::string kNewRecord =
                 R"("UnlockedItems":[],"DailyInfo":{"LastDailyMissionsUpdateDateTimeString":"",)"
                 R"("firstDayForDailyRewardDateTimeString":"","finishedMissionsTypesCount":[],)"
                 R"("finishedMissionsTypesNames":[],"CurrentMissions":[]},"rewardInfo":)") +
-    kReward + R"(,"LevelRewardInfo":)" + kReward + "}";
+    kReward + R"(,"LevelRewardInfo":)" + kReward + R"(,"useSound":true})";
 
 class SaveTest : public testing::Test {
 protected:
@@ -48,6 +48,7 @@ TEST_F(SaveTest, ANewRecordIsStoredWithEveryKeyInDeclarationOrder) {
 TEST_F(SaveTest, ASavedRecordLoadsAndSavesAgainByteForByte) {
     PlayerData data;
     data.useHaptic = false;
+    data.useSound = false;
     data.currentLevelIndex = 2;
     data.completedLevelCount = 7;
     data.levelCount = 5;
@@ -76,6 +77,7 @@ TEST_F(SaveTest, ASavedRecordLoadsAndSavesAgainByteForByte) {
     const PlayerData loaded = LoadStored(first);
     EXPECT_EQ(Saved(loaded), first);
     EXPECT_FALSE(loaded.useHaptic);
+    EXPECT_FALSE(loaded.useSound);
     EXPECT_EQ(loaded.Currencies.money(), 1250);
     EXPECT_EQ(loaded.DailyInfo.CurrentMissions.at(0).currentCnt, 12);
 }
@@ -84,6 +86,7 @@ TEST_F(SaveTest, MissingKeysKeepNewValuesAndUnknownKeysAreIgnored) {
     const PlayerData data =
         LoadStored(R"({"completedLevelCount":3,"Currencies":{"_money":9},"Extra":[1,2]})");
     EXPECT_TRUE(data.useHaptic);
+    EXPECT_TRUE(data.useSound) << "a record from before the sound switch reads as on";
     EXPECT_EQ(data.completedLevelCount, 3);
     EXPECT_EQ(data.Currencies.money(), 9);
     EXPECT_TRUE(data.DailyInfo.CurrentMissions.empty());

@@ -19,6 +19,7 @@
 #include "game/rewards/DailyMissionsDB.h"
 #include "game/scene/AssemblyData.h"
 #include "game/scene/BattleViewData.h"
+#include "game/scene/ChestPanelData.h"
 #include "game/scene/DetailsData.h"
 #include "game/scene/DrawingSurfaceData.h"
 #include "game/scene/EnvironmentData.h"
@@ -26,6 +27,7 @@
 #include "game/scene/KeysData.h"
 #include "game/scene/MissionsData.h"
 #include "game/scene/ShootingData.h"
+#include "game/scene/SoundData.h"
 #include "game/scene/TutorialsData.h"
 #include "game/shop/ShopCatalogue.h"
 
@@ -135,6 +137,25 @@ void LoadKeys(std::string_view text) {
     ExpectOnlyAssetError({Velkor::KeysData::kFile}, [&] { return Velkor::KeysData::Parse(text); });
 }
 
+void LoadChests(std::string_view text) {
+    ExpectOnlyAssetError({Velkor::ChestPanelData::kFile},
+                         [&] { return Velkor::ChestPanelData::Parse(text); });
+}
+
+// Accepted sounds are clips within -1..1 that the mixer can play.
+void LoadSound(std::string_view text) {
+    ExpectOnlyAssetError({Velkor::SoundData::kFile}, [&] {
+        const Velkor::SoundData data = Velkor::SoundData::Parse(text);
+        for (std::size_t i = 0; i < Velkor::kSoundCount; ++i) {
+            const auto& clip = data.bank->Get(static_cast<Velkor::ESound>(i)).clip;
+            if (!clip) std::abort();
+            for (float s : clip->samples)
+                if (!(s >= -1.0f && s <= 1.0f)) std::abort();
+        }
+        return data;
+    });
+}
+
 // Curves that load must be walkable: the demonstration reads points along each of them.
 void LoadTutorials(std::string_view text) {
     ExpectOnlyAssetError({Velkor::TutorialsData::kFile}, [&] {
@@ -222,6 +243,7 @@ const AssetKind kKinds[] = {
     {"battle_view", LoadBattleView},
     {"keys", LoadKeys},
     {"tutorials", LoadTutorials},
+    {"chests", LoadChests},
     {"weapons", LoadWeapons},
     {"outcome", LoadOutcome},
     {"ball_skins", LoadBallSkins},
@@ -230,6 +252,7 @@ const AssetKind kKinds[] = {
     {"ads_settings", LoadAdsSettings},
     {"ads_constants", LoadAdsConstants},
     {"missions", LoadMissions},
+    {"sound", LoadSound},
 };
 
 }  // namespace

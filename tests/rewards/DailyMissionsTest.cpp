@@ -5,6 +5,7 @@
 #include <chrono>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -40,18 +41,13 @@ constexpr const char* kMissions = R"({"elements":[
   {"key":"skin","DesiredCnt":1,"eDailtyMissionType":"GetSkins","Description":"Skin",
    "missionReward":{"eRewardType":"Skin","Ammount":1}}]})";
 
-constexpr const char* kSkins =
-    R"({"DisplayName":"T","dbKey":"%s","elements":[{"key":"%s","price":1,
-    "defaultStatus":"NotBought",%s}]})";
-
-// Pilot skins wear a model, ball skins a material.
-std::string Db(const char* dbKey, const char* item) {
-    const bool pilots = std::string(dbKey) == "PilotSkins";
-    const char* object = pilots ? R"("model":{"helmet":"#FFFFFF","suit":"#000000"})"
-                                : R"("material":{"color":"#FFFFFF","gloss":0})";
-    char text[512];
-    std::snprintf(text, sizeof text, kSkins, dbKey, item, object);
-    return text;
+// A catalogue of one item; pilot skins wear a model, ball skins a material.
+std::string Db(const std::string& dbKey, const std::string& item) {
+    const std::string look = dbKey == "PilotSkins"
+                                 ? R"("model":{"helmet":"#FFFFFF","suit":"#000000"})"
+                                 : R"("material":{"color":"#FFFFFF","gloss":0})";
+    return R"({"DisplayName":"T","dbKey":")" + dbKey + R"(","elements":[{"key":")" + item +
+           R"(","price":1,"defaultStatus":"NotBought",)" + look + "}]}";
 }
 
 const DailyMissionsSystem::TimePoint kRenewedAt =

@@ -66,7 +66,7 @@ TEST(GameSceneMissions, TheBotClaimsAFinishedMissionThroughTheMissionScreen) {
     EXPECT_TRUE(screen->view.readyBadge->ActiveInHierarchy());
     EXPECT_EQ(screen->view.readyCount->GetText(), "1");
 
-    // What the screen shows of each mission: the done one offers its claim, the other its reward.
+    // What the screen shows of each mission: its reward, and the claim once it is done.
     screen->Open();
     e.Frame();
     const Velkor::MissionRowView& done = screen->view.rows[0];
@@ -74,7 +74,9 @@ TEST(GameSceneMissions, TheBotClaimsAFinishedMissionThroughTheMissionScreen) {
     EXPECT_EQ(done.description->GetText(), "Pop 30 balls");
     EXPECT_EQ(done.progressText->GetText(), "30/30");
     EXPECT_TRUE(done.claim->ActiveInHierarchy());
-    EXPECT_FALSE(done.reward->ActiveInHierarchy());
+    EXPECT_FALSE(done.progressBar->gameObject()->ActiveInHierarchy())
+        << "the claim takes its place";
+    EXPECT_EQ(done.rewardText->GetText(), "100");
     EXPECT_EQ(going.progressText->GetText(), "1/3");
     EXPECT_FLOAT_EQ(going.progressBar->Value(), 1.0f / 3.0f);
     EXPECT_FALSE(going.claim->ActiveInHierarchy());

@@ -19,22 +19,16 @@
 #include "game/framework/ResultUIScreen.h"
 #include "game/rewards/RewardSignals.h"
 #include "game/scene/GameScene.h"
+#include "tests/rewards/SceneRecords.h"
 
 namespace {
 
 using Velkor::Bootstrap;
 using Velkor::EGamestate;
 
-template <class T>
-std::shared_ptr<T> Record() {
-    for (auto it = Bootstrap::itemsToInject.rbegin(); it != Bootstrap::itemsToInject.rend(); ++it)
-        if (auto record = std::dynamic_pointer_cast<T>(*it)) return record;
-    return nullptr;
-}
-
 class ResultFlow : public ::testing::Test {
 protected:
-    ResultFlow() : e(Config()) {
+    ResultFlow() : e(SceneConfig()) {
         e.Module<engine::ui::UiSystem>().SetScreenSize(540, 960);
         sdk = &e.InstallModule(std::make_unique<Orvane::MediationSdk>(Orvane::EAdsPolicy::Watch));
         sdk->OnInterstitialDisplayedEvent.Add([this](auto&&...) { ++interstitials; });
@@ -44,11 +38,6 @@ protected:
     }
     ~ResultFlow() override { engine::SignalRegistry::Shared().RemoveAllListeners(); }
 
-    static engine::EngineConfig Config() {
-        engine::EngineConfig config;
-        config.frameDelta = 0.02;
-        return config;
-    }
     void RunSeconds(double seconds) { e.RunFrames(static_cast<int>(seconds / 0.02 + 0.5)); }
 
     /// Ends the match at once with the given outcome.

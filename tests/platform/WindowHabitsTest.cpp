@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include <SDL2/SDL.h>
+
+#include "engine/audio/AudioModule.h"
+#include "engine/platform/AppLifecycle.h"
+#include "engine/platform/Application.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/UiSystem.h"
+
+namespace {
+
+using engine::PixelRect;
+using engine::Screen;
+
+constexpr float kPortrait = 9.0f / 16.0f;
+
+// The portrait frame is the largest 9:16 rectangle centred in the window, in whole pixels: bars
+// at the sides of a wide window, above and below in a tall one, none when the shapes match.
+TEST(Letterbox, TheFrameIsTheLargestCentredRectangleOfItsShape) {
+    struct Case {
+        int width, height;
+        float aspect;
+        PixelRect frame;
+    };
+    const Case cases[] = {
+        {540, 960, kPortrait, {0, 0, 540, 960}},       // the phone's own shape
+        {1920, 1080, kPortrait, {656, 0, 608, 1080}},  // a landscape monitor: bars at the sides
+        {540, 1200, kPortrait, {0, 120, 540, 960}},    // taller than a phone: bars above, below
+        {541, 960, kPortrait, {0, 0, 540, 960}},       // a pixel too wide: a bar of one pixel
+        {1, 1, kPortrait, {0, 0, 1, 1}},               // nothing shrinks to no pixel
+        {800, 600, 0.0f, {0, 0, 800, 600}},            // no frame shape: the whole window
+    };
+    for (const Case& c : cases) {
+        const PixelRect frame = Screen::FitFrame(c.width, c.height, c.aspect);
+        SCOPED_TRACE(testing::Message() << c.width << "x" << c.height);
+        EXPECT_EQ(frame, c.frame) << frame.x << "," << frame.y << " " << frame.width << "x"
+                                  << frame.height;
+        EXPECT_LE(frame.width, c.width);
+        EXPECT_LE(frame.height, c.height);
+    }
+}
+
+// A window resized by the player keeps the game in a portrait frame: the screen, the UI and the
+// pointers follow the new frame, never stretched to the window.
+TEST(WindowHabits, AResizedWindowKeepsThePortraitFrame) {
+    engine::AppOptions options;
+    options.frames = 2;
+    options.window.hidden = true;
+    options.frameAspect = kPortrait;
+    auto app = engine::Application::Create(options, {});
+    ASSERT_NE(app, nullptr);
+    SDL_SetWindowSize(SDL_GL_GetCurrentWindow(), 1200, 900);
+    EXPECT_EQ(app->Run(), 0);
+    int width = 0, height = 0;
+    SDL_GL_GetDrawableSize(SDL_GL_GetCurrentWindow(), &width, &height);
+    ASSERT_EQ(width, 1200) << "the offscreen window did not take the new size";
+    const PixelRect frame = Screen::Frame();
+    EXPECT_EQ(frame, Screen::FitFrame(1200, 900, kPortrait));
+    EXPECT_NEAR(static_cast<float>(frame.width) / static_cast<float>(frame.height), kPortrait,
+                0.002f);
+    const auto& ui = app->GetEngine().Module<engine::ui::UiSystem>();
+    EXPECT_EQ(ui.ScreenWidth(), frame.width);
+    EXPECT_EQ(ui.ScreenHeight(), frame.height);
+    static engine::Application* kept = app.release();  // see AppLifecycleTest
+    (void)kept;
+    Screen::SetSize(540, 960);
+    Screen::SetFrameAspect(0.0f);
+}
+
+// Losing focus pauses the sound with the game, before the game's own pause (which saves);
+// regaining it plays on.
+TEST(WindowHabits, LosingFocusPausesTheSoundUntilFocusComesBack) {
+    engine::AppOptions options;
+    options.frames = 2;
+    options.window.hidden = true;
+    auto app = engine::Application::Create(options, {});
+    ASSERT_NE(app, nullptr);
+    auto* audio = app->GetEngine().FindModule<engine::AudioModule>();
+    ASSERT_NE(audio, nullptr) << "a window has sound";
+    bool pausedAtThePause = false;
+    engine::AppLifecycle::OnPause().Add(
+        [&] { pausedAtThePause = pausedAtThePause || audio->Paused(); }, &pausedAtThePause);
+    for (Uint8 what : {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_FOCUS_GAINED}) {
+        SDL_Event event{};
+        event.type = SDL_WINDOWEVENT;
+        event.window.event = what;
+        SDL_PushEvent(&event);
+    }
+    EXPECT_EQ(app->Run(), 0);
+    EXPECT_TRUE(pausedAtThePause);
+    EXPECT_FALSE(audio->Paused());
+    engine::AppLifecycle::OnPause().RemoveOwner(&pausedAtThePause);
+    static engine::Application* kept = app.release();
+    (void)kept;
+}
+
+}  // namespace
