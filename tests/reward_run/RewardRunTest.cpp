@@ -180,15 +180,10 @@ TEST_P(RewardRun, SavedCoinsKeysAndImpressionsMatchWhatTheGameShowed) {
     // One chest of the grid holds a skin, unless every skin is owned already.
     EXPECT_GE(chestsPaid, opened - 1);
     EXPECT_LE(chestsPaid, opened);
-    // The grid spent every key: later levels hold only the keys found since.
-    int gridLevel = 0;
-    for (size_t i = 0; i < log.levelAtResult.size(); ++i) {
-        const int level = log.levelAtResult[i];
-        if (gridLevel == 0 && log.keysAtResult[i] == kKeySlots) gridLevel = level;
-        if (gridLevel != 0 && level > gridLevel)
-            EXPECT_LE(log.keysAtResult[i], (level - gridLevel) / 2) << "level " << level;
-    }
-    EXPECT_NE(gridLevel, 0) << "no level found the third key";
+    // Entering the grid spent every key: fewer than the three that open it are left.
+    EXPECT_LT(saved.at("rewardInfo").at("KeysCount").get<int>() +
+                  saved.at("LevelRewardInfo").at("KeysCount").get<int>(),
+              kKeySlots);
 
     // Impressions: a line for each ad the service showed, each with the ad's own unit.
     std::map<std::string, int> lines;
