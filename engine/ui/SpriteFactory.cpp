@@ -1,4 +1,5 @@
 #include "engine/ui/SpriteFactory.h"
+#include "engine/ui/PictureWorkers.h"
 #include "engine/ui/SignedDistance.h"
 
 #include <algorithm>
@@ -6,7 +7,6 @@
 #include <map>
 #include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace engine::ui {
@@ -181,10 +181,10 @@ void DrawRows(const UiAtlasSlot& slot, int width, int height, int first, int las
     }
 }
 
-// Pictures from this many pixels up are drawn in bands on several threads: the game draws all
-// its pictures at start-up, and the big ones are most of the wait for the first frame.
+// Pictures from this many pixels up are drawn in bands, each a job of its own, so that one big
+// picture does not keep the others waiting.
 constexpr int kPixelsPerBand = 96 * 96;
-constexpr unsigned kMostBands = 8;
+constexpr int kMostBands = 8;
 
 }  // namespace
 
@@ -192,24 +192,18 @@ SpriteRef SpriteFactory::Draw(const char* name, int width, int height,
                               const std::vector<std::pair<Shape, glm::vec4>>& layers,
                               glm::vec4 border) {
     UiAtlasSlot slot = UiAtlas::Shared().Allocate(width, height);
-    UiImage& page = *slot.page;
-    const unsigned bands =
-        std::clamp(std::min(static_cast<unsigned>(width * height / kPixelsPerBand),
-                            std::thread::hardware_concurrency()),
-                   1u, kMostBands);
-    if (bands == 1) {
-        DrawRows(slot, width, height, 0, height, layers);
-    } else {
-        // Each band writes its own rows of the page; shapes are only read.
-        std::vector<std::jthread> workers;
-        const int rows = (height + static_cast<int>(bands) - 1) / static_cast<int>(bands);
-        for (int first = rows; first < height; first += rows)
-            workers.emplace_back([&, first] {
-                DrawRows(slot, width, height, first, std::min(first + rows, height), layers);
-            });
-        DrawRows(slot, width, height, 0, std::min(rows, height), layers);
+    // The game asks for all its pictures while its scene is built: the place is known at once and
+    // the pixels are drawn on the picture workers; whoever reads the page waits for them.
+    auto shared = std::make_shared<const std::vector<std::pair<Shape, glm::vec4>>>(layers);
+    const int bands = std::clamp(width * height / kPixelsPerBand, 1, kMostBands);
+    const int rows = (height + bands - 1) / bands;
+    for (int first = 0; first < height; first += rows) {
+        const int last = std::min(first + rows, height);
+        PictureWorkers::Submit([slot, width, height, first, last, shared] {
+            DrawRows(slot, width, height, first, last, *shared);
+        });
     }
-    page.MarkChanged();
+    slot.page->MarkChanged();
     auto sprite = std::make_shared<Sprite>();
     sprite->name = name;
     sprite->texture = slot.page;

@@ -26,6 +26,11 @@ UiImage::UiImage(int width, int height)
 }
 
 glm::vec4 UiImage::GetPixel(int x, int y) const {
+    PictureWorkers::WaitAll();
+    return Read(x, y);
+}
+
+glm::vec4 UiImage::Read(int x, int y) const {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return glm::vec4(0.0f);
     const size_t i =
         (static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)) * 4;
@@ -44,7 +49,7 @@ void UiImage::SetPixel(int x, int y, const glm::vec4& rgba) {
 
 void UiImage::BlendPixel(int x, int y, const glm::vec4& src) {
     if (src.a <= 0.0f) return;
-    const glm::vec4 dst = GetPixel(x, y);
+    const glm::vec4 dst = Read(x, y);  // a drawing job's own pixel: no waiting
     const float outA = src.a + dst.a * (1.0f - src.a);
     if (dst.a <= 0.0f) {
         SetPixel(x, y, src);

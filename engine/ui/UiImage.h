@@ -5,6 +5,8 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/ui/PictureWorkers.h"
+
 namespace engine::ui {
 
 /// What a UI quad samples. 0 is plain white (no texture); ids with kExternalTextureBit set are
@@ -35,19 +37,26 @@ public:
     /// Bumped by every MarkChanged(); starts at 1.
     std::uint64_t Version() const { return version_; }
 
-    /// width * height * 4 bytes, row 0 at the top.
-    const std::vector<std::uint8_t>& Pixels() const { return pixels_; }
-    /// Writable pixels; call MarkChanged() when done so that the renderer re-uploads them.
+    /// width * height * 4 bytes, row 0 at the top; waits for pictures still being drawn.
+    const std::vector<std::uint8_t>& Pixels() const {
+        PictureWorkers::WaitAll();
+        return pixels_;
+    }
+    /// Writable pixels; call MarkChanged() when done so that the renderer re-uploads them. Write
+    /// only your own atlas place: other places of the page may still be being drawn.
     std::vector<std::uint8_t>& MutablePixels() { return pixels_; }
     void MarkChanged() { ++version_; }
 
     /// Straight-alpha colour of one pixel (0..1 per channel); (x, y) from the top-left corner.
+    /// Waits for pictures still being drawn.
     glm::vec4 GetPixel(int x, int y) const;
     void SetPixel(int x, int y, const glm::vec4& rgba);
     /// Composites `rgba` over the pixel ("source over", straight alpha).
     void BlendPixel(int x, int y, const glm::vec4& rgba);
 
 private:
+    glm::vec4 Read(int x, int y) const;
+
     UiTextureId id_;
     int width_;
     int height_;

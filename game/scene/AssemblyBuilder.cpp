@@ -128,7 +128,7 @@ engine::GameObject* StandTemplate(const AssemblyData::SceneObject& data, const A
     return nullptr;
 }
 
-std::pair<engine::ui::SpriteRef, engine::ui::SpriteRef> MarkerSprites() {
+std::pair<engine::ui::SpriteRef, engine::ui::SpriteRef> DrawMarkerSprites() {
     namespace sdf = engine::ui::sdf;
     using engine::ui::SpriteFactory;
     const float s = static_cast<float>(kMarkerPixels);
@@ -154,6 +154,12 @@ std::pair<engine::ui::SpriteRef, engine::ui::SpriteRef> MarkerSprites() {
                              {[=](glm::vec2 p) { return sdf::Circle(p, c, s * 0.42f); }, green},
                              {tick, white}});
     return {base, connected};
+}
+
+// Every level's build asks for them: drawn once, so that a reload takes no more of the atlas.
+const std::pair<engine::ui::SpriteRef, engine::ui::SpriteRef>& MarkerSprites() {
+    static const auto sprites = DrawMarkerSprites();
+    return sprites;
 }
 
 engine::GameObject* MarkerTemplate(engine::Transform& templates) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <map>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -107,7 +108,9 @@ BubbleParts PartsOf(int width, int height) {
     return parts;
 }
 
-SpriteRef Bubble(int width, int height, glm::vec4 accent) {
+namespace {
+
+SpriteRef DrawBubble(int width, int height, glm::vec4 accent) {
     const float w = static_cast<float>(width), h = static_cast<float>(height);
     const BubbleParts parts = PartsOf(width, height);
     const float drop = h * 0.05f;  // the shadow lies this far below
@@ -129,6 +132,17 @@ SpriteRef Bubble(int width, int height, glm::vec4 accent) {
         {[=](glm::vec2 p) { return body(p) + rim; }, kWhite},
         {[=](glm::vec2 p) { return Circle(p, parts.badgeCentre, parts.badgeRadius); }, accent}};
     return SpriteFactory::Draw("hint-bubble", width, height, layers);
+}
+
+}  // namespace
+
+// Asked for at every level's build: drawn once per size and colour, so that a reload neither
+// draws it again nor takes more of the atlas.
+SpriteRef Bubble(int width, int height, glm::vec4 accent) {
+    static std::map<std::tuple<int, int, float, float, float, float>, SpriteRef> cache;
+    SpriteRef& slot = cache[{width, height, accent.r, accent.g, accent.b, accent.a}];
+    if (!slot) slot = DrawBubble(width, height, accent);
+    return slot;
 }
 
 }  // namespace Velkor::Screens::TutorialPictures

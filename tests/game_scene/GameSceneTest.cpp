@@ -13,6 +13,7 @@
 #include "engine/platform/AppLifecycle.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/UiAtlas.h"
 #include "engine/ui/UiEventSystem.h"
 #include "engine/ui/UiSystem.h"
 #include "game/assembly/PlaneComponent.h"
@@ -252,6 +253,22 @@ TEST_F(GameSceneTest, TheFightFliesBothSides) {
                                                                  tuning.enemie.timeOnCurve),
                 1e-5f);
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+}
+
+// Every level's pictures are drawn at the first build; building the level again (after each
+// fight) draws none of them again, so the shared atlas keeps its pages and its fill.
+TEST_F(GameSceneTest, AReloadDrawsNoPictureAgain) {
+    auto e = Start();
+    const engine::ui::UiAtlasSlot before = engine::ui::UiAtlas::Shared().Allocate(1, 1);
+    const size_t pages = engine::ui::UiAtlas::Shared().Pages().size();
+    e->LoadSceneNow(0);
+    e->RunFrames(3);
+    const engine::ui::UiAtlasSlot after = engine::ui::UiAtlas::Shared().Allocate(1, 1);
+    EXPECT_EQ(engine::ui::UiAtlas::Shared().Pages().size(), pages);
+    EXPECT_EQ(after.page, before.page);
+    // The next free place is the one right after the probe: nothing was packed in between.
+    EXPECT_EQ(after.rect.x, before.rect.x + 5);
+    EXPECT_EQ(after.rect.y, before.rect.y);
 }
 
 }  // namespace

@@ -1,0 +1,72 @@
+#include "engine/ui/PictureWorkers.h"
+
+#include <algorithm>
+
+namespace engine::ui {
+
+std::atomic<std::size_t> PictureWorkers::pending_{0};
+
+namespace {
+// Enough to keep a start-up's pictures moving without crowding a small machine.
+constexpr unsigned kMostThreads = 8;
+}  // namespace
+
+PictureWorkers& PictureWorkers::Shared() {
+    static PictureWorkers workers(
+        std::min(std::max(std::thread::hardware_concurrency(), 1u), kMostThreads));
+    return workers;
+}
+
+PictureWorkers::PictureWorkers(unsigned threads) {
+    for (unsigned i = 0; i < threads; ++i) threads_.emplace_back([this] { Work(); });
+}
+
+PictureWorkers::~PictureWorkers() {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        stopping_ = true;
+    }
+    wake_.notify_all();
+    for (std::thread& t : threads_) t.join();
+}
+
+void PictureWorkers::Submit(std::function<void()> job) {
+    PictureWorkers& self = Shared();
+    if (self.threads_.empty()) {
+        job();
+        return;
+    }
+    {
+        std::lock_guard<std::mutex> lock(self.mutex_);
+        self.jobs_.push_back(std::move(job));
+        ++self.unfinished_;
+        pending_.fetch_add(1, std::memory_order_release);
+    }
+    self.wake_.notify_one();
+}
+
+void PictureWorkers::WaitAll() {
+    if (pending_.load(std::memory_order_acquire) == 0) return;
+    PictureWorkers& self = Shared();
+    std::unique_lock<std::mutex> lock(self.mutex_);
+    self.done_.wait(lock, [&self] { return self.unfinished_ == 0; });
+}
+
+void PictureWorkers::Work() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    for (;;) {
+        wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
+        // Jobs left at exit are still run: a page is never left half drawn.
+        if (jobs_.empty()) return;
+        std::function<void()> job = std::move(jobs_.front());
+        jobs_.pop_front();
+        lock.unlock();
+        job();
+        lock.lock();
+        --unfinished_;
+        pending_.fetch_sub(1, std::memory_order_release);
+        if (unfinished_ == 0) done_.notify_all();
+    }
+}
+
+}  // namespace engine::ui
