@@ -19,8 +19,8 @@
 #include "game/scene/MissionsTable.h"
 #include "game/scene/RewardsTable.h"
 #include "game/scene/SceneStartup.h"
-#include "game/scene/ShopTable.h"
 #include "game/scene/SettingsTable.h"
+#include "game/scene/ShopTable.h"
 #include "game/scene/SkinsTable.h"
 #include "game/scene/TutorialsTable.h"
 

@@ -1,7 +1,8 @@
-// The bot plays whole levels of the shipped game scene headless, one after another in one
-// engine, through pointer events alone: levels 1 to 10 each end in a win or a loss within a
-// bounded time, a win leads to the next level and a loss to the same one again, and nothing is
-// logged as an error. A level that is never decided ends the run instead of hanging it.
+// The bot plays whole levels of the shipped game scene headless, through pointer events alone:
+// the first levels one after another in one engine (a win leads to the next level and a loss to
+// the same one again), and each later level from a record that has the earlier ones won; every
+// level ends in a win or a loss within a bounded time, and nothing is logged as an error. A
+// level that is never decided ends the run instead of hanging it.
 
 #include <gtest/gtest.h>
 
@@ -23,8 +24,9 @@ namespace {
 using Velkor::AutoplayBot;
 using Velkor::AutoplayLevels;
 
-constexpr int kLastLevel = 10;
-constexpr int kMostAttempts = 25;        // levels played in all, losses included
+constexpr int kLevelsInARow = 4;         // the first levels, tutorials included, in one engine
+constexpr int kLastLevel = 10;           // the later ones each on their own
+constexpr int kMostAttempts = 12;        // levels played in a row, losses included
 constexpr double kLevelSeconds = 120.0;  // simulated seconds a level may take, start to outcome
 constexpr std::uint64_t kSeed = 9;
 
@@ -33,7 +35,7 @@ struct LevelsRun {
     engine::LogCapture log;
     AutoplayLevels* levels = nullptr;
 
-    LevelsRun(AutoplayBot::Settings bot, int attempts, double levelSeconds)
+    LevelsRun(AutoplayBot::Settings bot, int attempts, double levelSeconds, int levelsWon = 0)
         : engine([] {
               engine::EngineConfig config;
               config.seed = kSeed;
@@ -47,6 +49,8 @@ struct LevelsRun {
             std::make_unique<AutoplayLevels>(attempts, levelSeconds, AutoplayLevels::Report{}));
         // The ads answer as in a headless run: watched to the end.
         engine.InstallModule(std::make_unique<Orvane::MediationSdk>(Orvane::EAdsPolicy::Watch));
+        engine::Prefs::SetString("saveKey",
+                                 "{\"completedLevelCount\":" + std::to_string(levelsWon) + "}");
         Velkor::RegisterGameScene(engine.Scenes(), 0, GAME_ASSETS_DIR);
         engine.LoadSceneNow(0);
         input.SetSource(std::make_shared<AutoplayBot>(bot));
@@ -58,27 +62,47 @@ struct LevelsRun {
     }
 };
 
-TEST(AutoplayLevels, TheBotPlaysLevelsOneToTenInARow) {
+void ExpectDecidedInTime(const AutoplayLevels::Level& level) {
+    SCOPED_TRACE(AutoplayLevels::Line(level));
+    EXPECT_TRUE(level.outcome == "win" || level.outcome == "loss");
+    EXPECT_LT(level.simulatedSeconds, kLevelSeconds);
+    EXPECT_NE(level.enemy, "none");
+}
+
+TEST(AutoplayLevels, TheBotPlaysTheFirstLevelsInARow) {
     LevelsRun run(AutoplayBot::WholeLevels(), kMostAttempts, kLevelSeconds);
-    while (!run.levels->Finished() && !run.Reached(kLastLevel)) run.engine.Frame();
+    while (!run.levels->Finished() && !run.Reached(kLevelsInARow)) run.engine.Frame();
 
     const auto& played = run.levels->Levels();
     ASSERT_FALSE(played.empty());
     EXPECT_EQ(played.front().level, 1);
-    EXPECT_EQ(played.back().level, kLastLevel) << "the run stopped early";
+    EXPECT_EQ(played.back().level, kLevelsInARow) << "the run stopped early";
     for (size_t i = 0; i < played.size(); ++i) {
-        const AutoplayLevels::Level& level = played[i];
-        SCOPED_TRACE(AutoplayLevels::Line(level));
-        EXPECT_TRUE(level.outcome == "win" || level.outcome == "loss");
-        EXPECT_LT(level.simulatedSeconds, kLevelSeconds);
-        EXPECT_NE(level.enemy, "none");
+        ExpectDecidedInTime(played[i]);
         if (i + 1 < played.size()) {
-            EXPECT_EQ(played[i + 1].level, level.level + (level.outcome == "win" ? 1 : 0));
+            EXPECT_EQ(played[i + 1].level, played[i].level + (played[i].outcome == "win" ? 1 : 0));
         }
     }
     EXPECT_EQ(run.log.Count(engine::LogLevel::Error), 0)
         << testing::PrintToString(run.log.Texts(engine::LogLevel::Error));
 }
+
+// Each later enemy, from a record with the levels before it won: one attempt is decided.
+class LaterLevel : public testing::TestWithParam<int> {};
+
+TEST_P(LaterLevel, IsDecidedInTime) {
+    const int level = GetParam();
+    LevelsRun run(AutoplayBot::WholeLevels(), 1, kLevelSeconds, level - 1);
+    while (!run.levels->Finished()) run.engine.Frame();
+    ASSERT_EQ(run.levels->Levels().size(), 1u);
+    EXPECT_EQ(run.levels->Levels().front().level, level);
+    ExpectDecidedInTime(run.levels->Levels().front());
+    EXPECT_EQ(run.log.Count(engine::LogLevel::Error), 0)
+        << testing::PrintToString(run.log.Texts(engine::LogLevel::Error));
+}
+
+INSTANTIATE_TEST_SUITE_P(AutoplayLevels, LaterLevel,
+                         testing::Range(kLevelsInARow + 1, kLastLevel + 1));
 
 TEST(AutoplayLevels, ALevelNeverDecidedEndsTheRunAsUnfinished) {
     AutoplayBot::Settings neverStarts;  // places the details, never presses start

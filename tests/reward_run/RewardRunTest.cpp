@@ -2,7 +2,8 @@
 // --levels 6 --ads ...`) with a data folder of its own, once with every video watched and once
 // with every video closed early. Afterwards the saved balance must equal the balance before plus
 // every amount the game showed as paid, keys must come on even levels only and never beyond the
-// slots, and the analytics file must hold one line for each ad the simulated service showed.
+// slots, the chests must open with the third key, and the analytics file must hold one line for
+// each ad the simulated service showed.
 
 #include <cstdio>
 #include <cstdlib>
@@ -27,6 +28,8 @@ constexpr int kLevels = 6;
 constexpr int kKeySlots = 3;        // assets/scene/keys.json
 constexpr int kStartBalance = 137;  // written into the record before the run
 constexpr int kLevelCoins = 100;    // a level's coins before any multiplier
+constexpr int kStartKeys = 2;       // banked before the run: the key of level 2 opens the chests
+constexpr int kChests = 9;          // assets/rewards/chests.json
 
 std::string ReadFile(const fs::path& file) {
     std::ifstream in(file);
@@ -131,6 +134,7 @@ TEST_P(RewardRun, SavedCoinsKeysAndImpressionsMatchWhatTheGameShowed) {
     ASSERT_EQ(RunGame("--frames 1", folder, output), 0) << output;
     json record = SavedRecord(folder);
     record["Currencies"]["_money"] = kStartBalance;
+    record["rewardInfo"]["KeysCount"] = kStartKeys;
     WriteRecord(folder, record);
 
     const int code =
@@ -157,7 +161,7 @@ TEST_P(RewardRun, SavedCoinsKeysAndImpressionsMatchWhatTheGameShowed) {
 
     // Keys: one more at most on an even level, none on an odd one, never beyond the slots.
     ASSERT_EQ(log.keysAtResult.size(), log.levelAtResult.size());
-    int before = 0;
+    int before = kStartKeys;
     for (size_t i = 0; i < log.keysAtResult.size(); ++i) {
         const int keys = log.keysAtResult[i];
         const int level = log.levelAtResult[i];
@@ -166,6 +170,20 @@ TEST_P(RewardRun, SavedCoinsKeysAndImpressionsMatchWhatTheGameShowed) {
         EXPECT_LE(keys - before, level % 2 == 0 ? 1 : 0);
         before = keys;
     }
+
+    // Chests: the third key opens the grid, whose keys are spent on entering it; three chests
+    // open, and every one once the extra keys' videos are watched.
+    EXPECT_NE(output.find("ON START KEYS: 2,  TO ADD: 1"), std::string::npos);
+    int chestsPaid = 0;
+    for (const auto& [source, amount] : log.coinsShown) chestsPaid += source == "chest";
+    const int opened = policy == "close" ? 3 : kChests;
+    // One chest of the grid holds a skin, unless every skin is owned already.
+    EXPECT_GE(chestsPaid, opened - 1);
+    EXPECT_LE(chestsPaid, opened);
+    // Entering the grid spent every key: fewer than the three that open it are left.
+    EXPECT_LT(saved.at("rewardInfo").at("KeysCount").get<int>() +
+                  saved.at("LevelRewardInfo").at("KeysCount").get<int>(),
+              kKeySlots);
 
     // Impressions: a line for each ad the service showed, each with the ad's own unit.
     std::map<std::string, int> lines;
