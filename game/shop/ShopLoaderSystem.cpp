@@ -11,6 +11,7 @@
 #include "game/framework/MissionOverArgs.h"
 #include "game/framework/PlayerData.h"
 #include "game/rewards/DailyMissionsDB.h"
+#include "game/rewards/MissionHooksSystem.h"
 #include "game/rewards/RewardCreator.h"
 #include "game/shop/EquipmentManager.h"
 #include "game/shop/InventoryManager.h"
@@ -251,6 +252,8 @@ void ShopLoaderSystem::OnBuyBtnPressed() {
     if (!TryBuy(lastChosenKey, price)) return;
     player->Currencies.SetMoney(Money() - price);
     InventoryManager::GetInstance().AddItem(lastChosenKey);
+    // Counted here, where the skin is paid for: equipping it or tapping buy again never is.
+    MissionHooksSystem::SkinBought(*game, this);
     game->shopCallBacks.OnBuyNewSkin.Invoke();
     TryEquip(lastChosenKey, lastChosenDB);
     // The coins fly from the balance to the tile bought.

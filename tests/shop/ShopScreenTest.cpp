@@ -2,6 +2,7 @@
 // saved equipment brought into line, buying with and without enough coins (the dialog asked
 // once, nothing paid twice), coins for a video, and the preview stand.
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -24,6 +25,7 @@
 #include "game/framework/MenuUIScreen.h"
 #include "game/framework/PlayerData.h"
 #include "game/framework/UIManager.h"
+#include "game/rewards/DailyMissionsSystem.h"
 #include "game/scene/GameScene.h"
 #include "game/shop/ConfirmPanel.h"
 #include "game/shop/ShopLoaderSystem.h"
@@ -186,6 +188,37 @@ TEST_F(ShopScene, BuyingWithExactlyThePriceAsksOncePaysOnceAndEquips) {
     Tap(Screen().CloseButton());
     EXPECT_EQ(Bootstrap::GetCurrentGamestate(), EGamestate::Drawing);
     EXPECT_TRUE(game->Drawing.CanDraw());
+}
+
+// A "get skins" mission counts each skin paid for, once: not the second tap on buy, not a refused
+// buy, not equipping an owned skin.
+TEST_F(ShopScene, ABoughtSkinAdvancesAGetSkinsMissionByOne) {
+    // Renewed just now, with two skin missions finished before: its target is 1 + 2.
+    const std::string renewed =
+        Velkor::DailyMissionsSystem::FormatUtc(std::chrono::system_clock::now());
+    Start(
+        R"({"Currencies":{"_money":150},"DailyInfo":{"LastDailyMissionsUpdateDateTimeString":")" +
+        renewed + R"(","finishedMissionsTypesCount":[0,0,2,0],)" +
+        R"("finishedMissionsTypesNames":["PlayMinuites","CompleteLevels","GetSkins","PopBalls"],)" +
+        R"("CurrentMissions":[{"missionKey":"get_skins","currentCnt":0,"DesiredCnt":3}]}})");
+    const auto& missions = player->DailyInfo.CurrentMissions;
+    ASSERT_EQ(missions.size(), 1u);
+    ASSERT_EQ(missions[0].DesiredCnt, 3);
+    OpenShop();
+    Tap(shop->TileOf("ball_ruby"));
+    Tap(Screen().BuyButton(), 1);
+    Tap(Screen().BuyButton(), 30);
+    Tap(shop->confirmPanel->agreeBtn.get(), 30);
+    shop->OnBuyBtnPressed();  // owned now: refused
+    ASSERT_EQ(player->Currencies.money(), 0);
+    EXPECT_EQ(missions[0].currentCnt, 1);
+
+    Tap(shop->TileOf("ball_classic"));  // equipped, not bought
+    TapTab(1);
+    Tap(shop->TileOf("pilot_ace"));  // too few coins
+    shop->OnBuyBtnPressed();
+    EXPECT_EQ(missions[0].currentCnt, 1);
+    EXPECT_EQ(player->Equipment, (Strings{"ball_classic", "pilot_rookie"}));
 }
 
 TEST_F(ShopScene, TooFewCoinsOffersTheVideoAndBuysNothing) {
