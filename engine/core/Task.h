@@ -25,7 +25,8 @@ struct MainThreadTurn {
     void await_resume() const noexcept {}
 };
 
-/// Resumes the task on the main thread once `ms` milliseconds of real time have passed.
+/// Resumes the task on the main thread once `ms` milliseconds of the engine's unscaled clock have
+/// passed (real time in a window, simulated time headless, recording or replaying).
 struct DelayMs {
     explicit DelayMs(int milliseconds) : ms(milliseconds) {}
     int ms;
