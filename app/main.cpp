@@ -65,7 +65,7 @@ const char* kUsage = R"(Usage: game [options]
   --ads POLICY        who answers the simulated ads: watch (always watched to the end), close
                       (always closed early), none (no ad ready), mixed (each of these in turn,
                       mostly watched), player (the ad's close button);
-                      player in a window, watch with --headless by default
+                      player in a window, watch with --headless or --autoplay by default
   --record FILE       write the run's seed, options, starting record and every pointer event
                       (the bot's too) to FILE, a small text file; runs on the simulated clock
   --replay FILE       play a recorded run again (headless or in a window), from its record
@@ -274,8 +274,11 @@ std::optional<int> Parse(int argc, char** argv, Options& o) {
     return std::nullopt;
 }
 
+// The player answers the ads in a window; headless, or with the bot as the finger (it never
+// presses an ad's close button), every ad is watched to its end.
 Orvane::EAdsPolicy AdsPolicy(const Options& o) {
-    return o.ads.value_or(o.app.headless ? Orvane::EAdsPolicy::Watch : Orvane::EAdsPolicy::Player);
+    const bool nobodyCloses = o.app.headless || o.autoplay;
+    return o.ads.value_or(nobodyCloses ? Orvane::EAdsPolicy::Watch : Orvane::EAdsPolicy::Player);
 }
 
 // The options a recording keeps: those that change what the run does.
