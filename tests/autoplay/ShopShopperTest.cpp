@@ -2,12 +2,14 @@
 // cheapest skin it can afford from the tab it owns fewer skins of (swiping to a later page when
 // that is where the skin is), buys nothing it cannot pay for, and leaves the shop closed.
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/Api.h"
 #include "engine/core/PrefsStore.h"
@@ -107,6 +109,7 @@ TEST(ShopShopper, ShopsBetweenWholeLevels) {
         engine::EngineConfig config;
         config.dataFolder = folder;
         config.seed = 9;
+        config.startTime = 1800000000;  // the same daily missions in every run
         engine::Engine e(config);
         engine::Screen::SetSize(540, 960);
         e.Module<engine::ui::UiSystem>().SetScreenSize(540, 960);
@@ -127,9 +130,12 @@ TEST(ShopShopper, ShopsBetweenWholeLevels) {
     }
     const std::string saved = engine::PrefsStore(folder).GetString("saveKey");
     EXPECT_NE(saved.find(R"("Equipment":["ball_ruby","pilot_ace"])"), std::string::npos) << saved;
-    EXPECT_NE(saved.find(R"("Inventory":["ball_classic","pilot_rookie","ball_ruby","pilot_ace"])"),
-              std::string::npos)
-        << saved;
+    // Both bought skins are owned; a reward panel may have added another skin beside them.
+    const nlohmann::json record = nlohmann::json::parse(saved);
+    const auto inventory = record.at("Inventory").get<std::vector<std::string>>();
+    for (const char* bought : {"ball_ruby", "pilot_ace"})
+        EXPECT_NE(std::find(inventory.begin(), inventory.end(), bought), inventory.end())
+            << bought << " in " << saved;
     engine::SignalRegistry::Shared().RemoveAllListeners();
     std::filesystem::remove_all(folder);
 }
