@@ -413,12 +413,13 @@ int Run(int argc, char** argv) {
     if (!o.exportIcon.empty()) return ExportIcon(o.exportIcon);
     LevelsRun levels;
     if (o.levels > 0) o.app.stopWhen = [&levels] { return levels.Finished(); };
-    if (o.startupTime) {
-        o.app.firstFrame = [] {
-            std::printf("first frame after %.1f ms\n", SinceStart() * 1000.0);
-            std::fflush(stdout);
-        };
-    }
+    // With --startup-time the way to the first frame is told in steps, to see where it goes.
+    const auto startupStep = [&o](const char* step) {
+        if (!o.startupTime) return;
+        std::printf("%s after %.1f ms\n", step, SinceStart() * 1000.0);
+        std::fflush(stdout);
+    };
+    if (o.startupTime) o.app.firstFrame = [startupStep] { startupStep("first frame"); };
     ReplaySession::Options recorded = RecordedOptions(o);
     if (auto code = o.replay.Prepare(o.app, o.engine, recorded)) return *code;
     if (o.replay.Replaying()) {
@@ -430,12 +431,33 @@ int Run(int argc, char** argv) {
     if (!o.replay.Replaying()) {
         if (auto code = CheckDataFolder(scene, o)) return *code;
     }
+    const std::filesystem::path assets = AssetsFolder(o.assets);
 
-    auto app = engine::Application::Create(o.app, o.engine);
+    // The scene is built while the window opens; what it needs of the window comes after.
+    std::optional<int> stopped;
+    const auto build = [&](engine::Engine& engine) {
+        if (o.autoplay) {
+            Velkor::AutoplayBot::Settings bot = Velkor::AutoplayBot::WholeLevels();
+            bot.shop = o.shop;
+            engine.Module<engine::InputModule>().SetSource(
+                std::make_shared<Velkor::AutoplayBot>(bot));
+        }
+        if (o.levels > 0) levels.Watch(engine, o.levels);
+        // Nobody can press an ad's close button in a run without a window.
+        engine.InstallModule(std::make_unique<Orvane::MediationSdk>(AdsPolicy(o)));
+        if ((stopped = EquipOnStart(o))) return;
+        if ((stopped = o.replay.Start(engine, recorded))) return;
+        scene.registration(engine.Scenes(), 0, assets);
+        engine.LoadSceneNow(0);
+        startupStep("scene built");
+    };
+    auto app = engine::Application::Create(o.app, o.engine, build);
     if (!app) {
         std::fprintf(stderr, "could not open a window; --headless runs without one\n");
         return 1;
     }
+    if (stopped) return *stopped;
+    if (!o.app.headless) startupStep("window open");
     app->SetWindowIcon(*Velkor::GameIcon::Draw(64));
     engine::Engine& engine = app->GetEngine();
     // Vibration through SDL's haptic device when there is one (a phone, a rumble pad); the
@@ -446,18 +468,6 @@ int Run(int argc, char** argv) {
         }
         ~HapticsScope() { engine::Haptics::SetBackend(nullptr); }
     } haptics(!o.app.headless);
-    if (o.autoplay) {
-        Velkor::AutoplayBot::Settings bot = Velkor::AutoplayBot::WholeLevels();
-        bot.shop = o.shop;
-        engine.Module<engine::InputModule>().SetSource(std::make_shared<Velkor::AutoplayBot>(bot));
-    }
-    if (o.levels > 0) levels.Watch(engine, o.levels);
-    // Nobody can press an ad's close button in a run without a window.
-    engine.InstallModule(std::make_unique<Orvane::MediationSdk>(AdsPolicy(o)));
-    if (auto code = EquipOnStart(o)) return *code;
-    if (auto code = o.replay.Start(engine, recorded)) return *code;
-    scene.registration(engine.Scenes(), 0, AssetsFolder(o.assets));
-    engine.LoadSceneNow(0);
     const int code = app->Run();
     if (o.app.headless) {
         std::printf("ran %llu frames headless\n",

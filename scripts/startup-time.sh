@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Time from the start of the game to its first frame, headless and in a window (SDL's offscreen
-# driver, so no display is needed), as the median of RUNS starts of the release build.
+# driver, so no display is needed), as the median of RUNS starts of the release build, with the
+# steps on the way: the scene built (beside the window opening, in a window), the window open.
 #
 #   scripts/startup-time.sh [RUNS=9]
 #
@@ -19,9 +20,20 @@ median() {  # label, then the game's arguments
     shift
     for _ in $(seq "$runs"); do
         "$game" "$@" --frames 1 --startup-time --save-dir "$data" 2>/dev/null |
-            sed -n 's/^first frame after \([0-9.]*\) ms$/\1/p'
-    done | sort -n | awk -v label="$label" -v runs="$runs" \
-        '{ t[NR] = $1 } END { printf "%-10s median %.1f ms, fastest %.1f ms, slowest %.1f ms (%d runs)\n", label, t[int((NR + 1) / 2)], t[1], t[NR], runs }'
+            sed -n 's/^\(.*\) after \([0-9.]*\) ms$/\1\t\2/p'
+    done | awk -F '\t' -v label="$label" -v runs="$runs" '
+        { if (!($1 in n)) order[++steps] = $1; t[$1, ++n[$1]] = $2 }
+        END {
+            for (s = 1; s <= steps; ++s) {
+                step = order[s]; k = n[step]
+                # a plain insertion sort: a handful of runs
+                for (i = 2; i <= k; ++i) for (j = i; j > 1 && t[step, j - 1] + 0 > t[step, j] + 0; --j) {
+                    x = t[step, j]; t[step, j] = t[step, j - 1]; t[step, j - 1] = x
+                }
+                printf "%-8s %-12s median %6.1f ms, fastest %6.1f ms, slowest %6.1f ms (%d runs)\n",
+                       label, step, t[step, int((k + 1) / 2)], t[step, 1], t[step, k], k
+            }
+        }'
 }
 
 median headless --headless

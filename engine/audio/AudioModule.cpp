@@ -44,9 +44,9 @@ bool AudioModule::OpenDevice() {
     // SDL converts to whatever the hardware takes, so the mixer always sees this format.
     device_ = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
     if (device_ == 0) {
+        // The subsystem stays up until the module goes: quitting it joins SDL's device
+        // watcher thread, which sleeps in steps of 100 ms, and that would hold up the start.
         WarnNoDevice(SDL_GetError());
-        if (ownsSubsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        ownsSubsystem_ = false;
         return false;
     }
     SDL_PauseAudioDevice(device_, mixer_.Paused() ? 1 : 0);

@@ -1,6 +1,7 @@
 #include "engine/platform/Application.h"
 
 #include <chrono>
+#include <exception>
 #include <fstream>
 #include <thread>
 
@@ -20,32 +21,50 @@
 
 namespace engine {
 
-std::unique_ptr<Application> Application::Create(const AppOptions& options, EngineConfig config) {
+std::unique_ptr<Application> Application::Create(const AppOptions& options, EngineConfig config,
+                                                 const std::function<void(Engine&)>& build) {
     std::unique_ptr<Application> app(new Application());
     app->options_ = options;
     if (!options.screenshot.empty() && app->options_.frames < 0) app->options_.frames = 30;
-    if (!options.headless) {
-        WindowOptions w = options.window;
-        if (!options.screenshot.empty()) {
-            w.hidden = true;  // a screenshot needs no window on screen
-            w.vsync = false;
-        }
-        app->window_ = Window::Create(w);
-        if (!app->window_) return nullptr;
-    }
     app->engine_ = std::make_unique<Engine>(std::move(config));
     Screen::SetFrameAspect(options.frameAspect);
     // The UI takes its pointers from the input module, in a window and headless alike (where a
     // scripted source may play a person's taps).
     InputModule& input = app->engine_->Module<InputModule>();
     input.FeedUi(app->engine_->Module<ui::UiEventSystem>());
-    if (app->window_) {
-        app->input_ = std::make_shared<SdlInputSource>();
-        app->engine_->Module<InputModule>().SetSource(app->input_);
-        app->engine_->InstallModule(std::make_unique<RenderModule>());
-        // Sound where a person plays; a screenshot run is silent.
-        if (options.screenshot.empty()) app->engine_->Module<AudioModule>().OpenDevice();
+    if (options.headless) {
+        app->UpdateScreenSize();
+        if (build) build(*app->engine_);
+        return app;
     }
+    WindowOptions w = options.window;
+    if (!options.screenshot.empty()) {
+        w.hidden = true;  // a screenshot needs no window on screen
+        w.vsync = false;
+    }
+    // The window's input goes in first, so that what `build` sets (the bot, a replay) wins.
+    app->input_ = std::make_shared<SdlInputSource>();
+    input.SetSource(app->input_);
+    Screen::SetSize(w.width, w.height);  // the window's drawable size follows once it is open
+    app->UpdateScreenSize();
+    std::exception_ptr failure;
+    std::thread builder;
+    if (build) {
+        builder = std::thread([&build, &app, &failure] {
+            try {
+                build(*app->engine_);
+            } catch (...) {
+                failure = std::current_exception();
+            }
+        });
+    }
+    app->window_ = Window::Create(w);
+    if (builder.joinable()) builder.join();
+    if (failure) std::rethrow_exception(failure);
+    if (!app->window_) return nullptr;
+    app->engine_->InstallModule(std::make_unique<RenderModule>());
+    // Sound where a person plays; a screenshot run is silent.
+    if (options.screenshot.empty()) app->engine_->Module<AudioModule>().OpenDevice();
     app->UpdateScreenSize();
     return app;
 }

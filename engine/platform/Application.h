@@ -39,7 +39,12 @@ struct AppOptions {
 class Application {
 public:
     /// Null (reason logged) when a window was asked for and none could be made.
-    static std::unique_ptr<Application> Create(const AppOptions& options, EngineConfig config);
+    /// `build` (may be empty) sets the engine up and builds the first scene: it needs no window,
+    /// so it runs on another thread while the window and its GL context open (most of a start
+    /// in a window), and headless on this one. It sees the screen at the window's asked size; the
+    /// renderer, the window's input and the sound come after it. What it throws is thrown here.
+    static std::unique_ptr<Application> Create(const AppOptions& options, EngineConfig config,
+                                               const std::function<void(Engine&)>& build = {});
     ~Application();
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;

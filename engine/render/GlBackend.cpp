@@ -55,6 +55,9 @@ GlBackend::GlBackend() {
     sky_.top = u(sky_.id, "u_top");
     sky_.horizon = u(sky_.id, "u_horizon");
     sky_.bottom = u(sky_.id, "u_bottom");
+    copy_ = gl::LinkProgram(shaders::kCopyVertex, shaders::kCopyFragment);
+    glUseProgram(copy_);
+    glUniform1i(u(copy_, "u_tex"), 0);
 
     GL_CHECK(glGenVertexArrays(1, &emptyVao_));
     GL_CHECK(glGenVertexArrays(1, &spriteVao_));
@@ -138,6 +141,7 @@ GlBackend::~GlBackend() {
     glDeleteProgram(unlitBall_.id);
     glDeleteProgram(sprite_.id);
     glDeleteProgram(sky_.id);
+    glDeleteProgram(copy_);
     glDeleteFramebuffers(1, &skyCopy_.fbo);
     glDeleteTextures(1, &skyCopy_.color);
 }
@@ -289,6 +293,10 @@ void GlBackend::CopySky(const glm::mat4& inverseViewProj, const glm::vec4& top,
         glBindTexture(GL_TEXTURE_2D, c.color);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, area.width, area.height, 0, GL_RGBA,
                      GL_UNSIGNED_BYTE, nullptr);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
         glBindFramebuffer(GL_FRAMEBUFFER, c.fbo);
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, c.color, 0);
         c.width = area.width;
@@ -308,12 +316,21 @@ void GlBackend::CopySky(const glm::mat4& inverseViewProj, const glm::vec4& top,
         c.horizon = horizon;
         c.bottom = bottom;
     }
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, c.fbo);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glDisable(GL_SCISSOR_TEST);
-    GL_CHECK(glBlitFramebuffer(0, 0, c.width, c.height, area.x, area.y, area.x + area.width,
-                               area.y + area.height, GL_COLOR_BUFFER_BIT, GL_NEAREST));
+    // Drawn as one opaque triangle, not blitted: a software renderer builds a shader for its
+    // first blit, which is most of the first frame's time.
     BindTarget(nullptr, area);
+    glUseProgram(copy_);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, c.color);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glBindVertexArray(emptyVao_);
+    GL_CHECK(glDrawArrays(GL_TRIANGLES, 0, 3));
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_CULL_FACE);
+    glDepthMask(GL_TRUE);
 }
 
 void GlBackend::ApplyBlend(BlendMode mode) {

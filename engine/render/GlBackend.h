@@ -128,6 +128,7 @@ private:
     MeshProgram unlitBall_{};
     SpriteProgram sprite_{};
     SkyProgram sky_{};
+    GLuint copy_ = 0;  // draws the kept sky: a blit costs a software renderer a shader build
     // The sky last drawn for the window, and what it was drawn for.
     struct SkyCopy {
         GLuint fbo = 0, color = 0;

@@ -258,6 +258,23 @@ void main() {
 }
 )";
 
+// A picture as large as the viewport, copied onto it texel for pixel.
+const char* const kCopyVertex = R"(
+out vec2 v_uv;
+void main() {
+    vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+    v_uv = p;
+    gl_Position = vec4(p * 2.0 - 1.0, 1.0, 1.0);
+}
+)";
+
+const char* const kCopyFragment = R"(
+in vec2 v_uv;
+uniform sampler2D u_tex;
+layout(location = 0) out vec4 o_color;
+void main() { o_color = texture(u_tex, v_uv); }
+)";
+
 // Pixel positions with the origin at the bottom-left corner; colour times texel, straight alpha.
 const char* const kUiVertex = R"(
 layout(location = 0) in vec2 a_position;

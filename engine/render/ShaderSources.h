@@ -16,6 +16,9 @@ extern const char* const kSpriteFragment;
 /// The sky gradient behind everything solid.
 extern const char* const kSkyVertex;
 extern const char* const kSkyFragment;
+/// One picture copied over the whole viewport (the kept sky).
+extern const char* const kCopyVertex;
+extern const char* const kCopyFragment;
 /// UI quads in screen pixels, colour times texel.
 extern const char* const kUiVertex;
 extern const char* const kUiFragment;

@@ -1,7 +1,6 @@
 #include "engine/ui/Font.h"
 
 #include <fstream>
-#include <iterator>
 
 #include <stb_truetype.h>
 
@@ -17,10 +16,15 @@ constexpr const char* kBoldPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans-B
 Font::~Font() = default;
 
 std::unique_ptr<Font> Font::Load(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in) return nullptr;
+    const std::streamsize size = in.tellg();
+    if (size <= 0) return nullptr;
     std::unique_ptr<Font> font(new Font());
-    font->data_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    // Read in one go: a face is most of a megabyte, and the first frame waits for it.
+    font->data_.resize(static_cast<size_t>(size));
+    in.seekg(0);
+    if (!in.read(reinterpret_cast<char*>(font->data_.data()), size)) return nullptr;
     font->info_ = std::make_unique<stbtt_fontinfo>();
     const int offset = stbtt_GetFontOffsetForIndex(font->data_.data(), 0);
     if (offset < 0 || !stbtt_InitFont(font->info_.get(), font->data_.data(), offset))

@@ -11,11 +11,33 @@ UiAtlas& UiAtlas::Shared() {
     return atlas;
 }
 
-void UiAtlas::OpenPage(int width, int height) {
-    pages_.push_back(std::make_shared<UiImage>(width, height));
-    shelfX_ = 0;
-    shelfY_ = 0;
-    shelfHeight_ = 0;
+UiAtlas::Shelf* UiAtlas::BestShelf(int w, int h) {
+    Shelf* best = nullptr;
+    for (Shelf& shelf : shelves_) {
+        if (shelf.height < h || shelf.x + w > pageSize_) continue;
+        if (!best || shelf.height < best->height) best = &shelf;
+    }
+    return best;
+}
+
+UiAtlas::Shelf& UiAtlas::OpenShelf(int h) {
+    auto room = std::find_if(rooms_.begin(), rooms_.end(),
+                             [&](const PageRoom& r) { return r.top + h <= pageSize_; });
+    if (room == rooms_.end()) {
+        auto page = std::make_shared<UiImage>(pageSize_, pageSize_);
+        pages_.push_back(page);
+        rooms_.push_back({page, 0});
+        room = rooms_.end() - 1;
+    }
+    shelves_.push_back({room->page, room->top, h, 0});
+    room->top += h;
+    return shelves_.back();
+}
+
+UiAtlasSlot UiAtlas::Place(Shelf& shelf, int width, int height) {
+    UiAtlasSlot slot{shelf.page, {shelf.x + padding_, shelf.y + padding_, width, height}};
+    shelf.x += width + 2 * padding_;
+    return slot;
 }
 
 UiAtlasSlot UiAtlas::Allocate(int width, int height) {
@@ -24,22 +46,19 @@ UiAtlasSlot UiAtlas::Allocate(int width, int height) {
     const int w = width + 2 * padding_;
     const int h = height + 2 * padding_;
     if (w > pageSize_ || h > pageSize_) {
-        // Oversized: a page of its own, kept out of the shelf packing of the current page.
+        // Oversized: a page of its own, outside the shelves.
         auto page = std::make_shared<UiImage>(width, height);
-        pages_.insert(pages_.empty() ? pages_.end() : pages_.end() - 1, page);
+        pages_.push_back(page);
         return {page, {0, 0, width, height}};
     }
-    if (pages_.empty()) OpenPage(pageSize_, pageSize_);
-    if (shelfX_ + w > pageSize_) {
-        shelfY_ += shelfHeight_;
-        shelfX_ = 0;
-        shelfHeight_ = 0;
-    }
-    if (shelfY_ + h > pageSize_) OpenPage(pageSize_, pageSize_);
-    UiAtlasSlot slot{pages_.back(), {shelfX_ + padding_, shelfY_ + padding_, width, height}};
-    shelfX_ += w;
-    shelfHeight_ = std::max(shelfHeight_, h);
-    return slot;
+    Shelf* best = BestShelf(w, h);
+    // A shelf far taller than the picture wastes the rows under it: open a closer one if there
+    // are rows left for it anywhere, and use the tall one only when there are none.
+    const bool wasteful = best && best->height > h + h / 2;
+    const bool rowsLeft = std::any_of(rooms_.begin(), rooms_.end(),
+                                      [&](const PageRoom& r) { return r.top + h <= pageSize_; });
+    if (!best || (wasteful && rowsLeft)) best = &OpenShelf(h);
+    return Place(*best, width, height);
 }
 
 }  // namespace engine::ui
