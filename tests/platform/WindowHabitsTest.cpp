@@ -1,8 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <stdexcept>
+#include <thread>
+
 #include <SDL2/SDL.h>
 
 #include "engine/audio/AudioModule.h"
+#include "engine/input/InputModule.h"
+#include "engine/input/ScriptedInputSource.h"
 #include "engine/platform/AppLifecycle.h"
 #include "engine/platform/Application.h"
 #include "engine/render/Screen.h"
@@ -93,6 +99,54 @@ TEST(WindowHabits, LosingFocusPausesTheSoundUntilFocusComesBack) {
     engine::AppLifecycle::OnPause().RemoveOwner(&pausedAtThePause);
     static engine::Application* kept = app.release();
     (void)kept;
+}
+
+}  // namespace
+
+namespace {
+
+// The scene is built while the window opens: on another thread, at the window's asked size, and
+// the input it sets (the bot, a replay) is the one the game then reads, not the window's.
+TEST(WindowHabits, TheSceneIsBuiltBesideTheOpeningWindow) {
+    engine::AppOptions options;
+    options.frames = 1;
+    options.window.hidden = true;
+    options.window.width = 450;
+    options.window.height = 800;
+    const std::thread::id caller = std::this_thread::get_id();
+    std::thread::id builder;
+    int width = 0, height = 0;
+    auto scripted = std::make_shared<engine::ScriptedInputSource>();
+    auto app = engine::Application::Create(options, {}, [&](engine::Engine& engine) {
+        builder = std::this_thread::get_id();
+        width = Screen::Width();
+        height = Screen::Height();
+        engine.Module<engine::InputModule>().SetSource(scripted);
+    });
+    ASSERT_NE(app, nullptr);
+    EXPECT_NE(builder, caller);
+    EXPECT_EQ(width, 450);
+    EXPECT_EQ(height, 800);
+    EXPECT_EQ(app->GetEngine().Module<engine::InputModule>().Source(), scripted.get());
+    EXPECT_EQ(app->Run(), 0);
+    static engine::Application* kept = app.release();
+    (void)kept;
+    Screen::SetSize(540, 960);
+}
+
+// A bad asset found while the scene is built stops the start with its message, as it does
+// headless, rather than ending the process from the other thread.
+TEST(WindowHabits, WhatTheBuildThrowsStopsTheStart) {
+    engine::AppOptions options;
+    options.window.hidden = true;
+    EXPECT_THROW(
+        {
+            auto app = engine::Application::Create(
+                options, {}, [](engine::Engine&) { throw std::runtime_error("bad asset"); });
+            static engine::Application* kept = app.release();
+            (void)kept;
+        },
+        std::runtime_error);
 }
 
 }  // namespace
