@@ -99,8 +99,25 @@ void ShopLoaderSystem::LoadEquipment() {
 }
 
 void ShopLoaderSystem::OnEquipped(const std::string& slotKey, const std::string& itemKey) {
+    MarkWorn(slotKey, itemKey);
     if (itemsDataDict.contains(itemKey) && looks)
         looks->AnnounceEquipped(game->shopCallBacks, slotKey, itemKey);
+}
+
+// Skins are also worn from outside the shop (a skin worn from the start, a reward) and without an
+// un-equip callback of ours: on every equip the slot's tiles are brought into line, the item's
+// tile marked worn and any other tile of the slot giving the mark up.
+void ShopLoaderSystem::MarkWorn(const std::string& slotKey, const std::string& itemKey) {
+    for (const auto& panel : shopPanels) {
+        if (!panel || panel->Key() != slotKey) continue;
+        for (const auto& tile : panel->GetUIItems()) {
+            if (!tile) continue;
+            if (tile->ItemKey() == itemKey)
+                SetItemStatus(itemKey, EEquipmentStatus::Equipped);
+            else if (tile->Status() == EEquipmentStatus::Equipped)
+                SetItemStatus(tile->ItemKey(), EEquipmentStatus::Bought);
+        }
+    }
 }
 
 void ShopLoaderSystem::CreateUI() {

@@ -72,6 +72,7 @@ private:
     void LoadInventory();
     void LoadEquipment();
     void OnEquipped(const std::string& slotKey, const std::string& itemKey);
+    void MarkWorn(const std::string& slotKey, const std::string& itemKey);
     void CreateUI();
     void CreateUI(const ShopItemDB& db);
     void SetBtnsInputs(ShopPanel& panel, ChoosePanelBtn& button, const std::string& dbKey);

@@ -27,6 +27,7 @@
 #include "game/framework/UIManager.h"
 #include "game/rewards/DailyMissionsSystem.h"
 #include "game/scene/GameScene.h"
+#include "game/shop/ApplyEquippedSkinsSystem.h"
 #include "game/shop/ConfirmPanel.h"
 #include "game/shop/ShopLoaderSystem.h"
 #include "game/shop/ShopPreviewSystem.h"
@@ -255,6 +256,25 @@ TEST_F(ShopScene, AVideoWatchedToTheEndGivesCoinsAndAClosedOneNothing) {
         EXPECT_EQ(player->Currencies.money(), c.coins);
         TearDown();
     }
+}
+
+// Skins worn from the start (as --equip asks) show on their tiles as worn, and give the mark up
+// when another skin of the slot is worn: the shop once built its tiles first and never heard of
+// the equip, so the worn skin still showed its price.
+TEST_F(ShopScene, SkinsWornFromTheStartAreMarkedWornOnTheirTiles) {
+    Velkor::ApplyEquippedSkinsSystem::RequestEquipOnStart("ball_ruby");
+    Velkor::ApplyEquippedSkinsSystem::RequestEquipOnStart("pilot_ace");
+    Start("{}");
+    ASSERT_EQ(player->Equipment, (Strings{"ball_ruby", "pilot_ace"}));
+    EXPECT_EQ(StatusOf("ball_ruby"), EEquipmentStatus::Equipped);
+    EXPECT_EQ(StatusOf("ball_classic"), EEquipmentStatus::Bought);
+    EXPECT_EQ(StatusOf("pilot_ace"), EEquipmentStatus::Equipped);
+    EXPECT_EQ(StatusOf("pilot_rookie"), EEquipmentStatus::Bought);
+    OpenShop();
+    Tap(shop->TileOf("ball_classic"));
+    EXPECT_EQ(player->Equipment[0], "ball_classic");
+    EXPECT_EQ(StatusOf("ball_classic"), EEquipmentStatus::Equipped);
+    EXPECT_EQ(StatusOf("ball_ruby"), EEquipmentStatus::Bought);
 }
 
 TEST_F(ShopScene, AnUnlockedItemIsForSale) {
