@@ -14,6 +14,7 @@ namespace engine::ui {
 namespace {
 
 using Shape = SpriteFactory::Shape;
+using Layers = SpriteFactory::Layers;
 constexpr float kPi = 3.14159265358979f;
 const glm::vec4 kWhite(1.0f);
 
@@ -50,7 +51,7 @@ SpriteRef Cached(const std::string& key, const std::function<SpriteRef()>& make)
     return made;
 }
 
-std::vector<std::pair<Shape, glm::vec4>> IconLayers(SpriteFactory::Icon icon, float s) {
+Layers IconLayers(SpriteFactory::Icon icon, float s) {
     const glm::vec2 c(s * 0.5f);
     switch (icon) {
         case SpriteFactory::Icon::Coin: {
@@ -163,7 +164,7 @@ namespace {
 
 // Rows [first, last) of a picture drawn by its layers into the atlas slot.
 void DrawRows(const UiAtlasSlot& slot, int width, int height, int first, int last,
-              const std::vector<std::pair<Shape, glm::vec4>>& layers) {
+              const Layers& layers) {
     UiImage& page = *slot.page;
     for (int y = first; y < last; ++y) {
         for (int x = 0; x < width; ++x) {
@@ -188,13 +189,12 @@ constexpr int kMostBands = 8;
 
 }  // namespace
 
-SpriteRef SpriteFactory::Draw(const char* name, int width, int height,
-                              const std::vector<std::pair<Shape, glm::vec4>>& layers,
+SpriteRef SpriteFactory::Draw(const char* name, int width, int height, const Layers& layers,
                               glm::vec4 border) {
     UiAtlasSlot slot = UiAtlas::Shared().Allocate(width, height);
     // The game asks for all its pictures while its scene is built: the place is known at once and
     // the pixels are drawn on the picture workers; whoever reads the page waits for them.
-    auto shared = std::make_shared<const std::vector<std::pair<Shape, glm::vec4>>>(layers);
+    auto shared = std::make_shared<const Layers>(layers);
     const int bands = std::clamp(width * height / kPixelsPerBand, 1, kMostBands);
     const int rows = (height + bands - 1) / bands;
     for (int first = 0; first < height; first += rows) {

@@ -16,6 +16,12 @@ namespace engine::ui {
 /// request is drawn once and shared afterwards.
 class SpriteFactory {
 public:
+    /// Signed distance (pixels, negative inside) of a shape at a point of a picture whose origin
+    /// is its bottom-left corner.
+    using Shape = std::function<float(glm::vec2)>;
+    /// The shapes of a picture with their colours, each drawn over the previous.
+    using Layers = std::vector<std::pair<Shape, glm::vec4>>;
+
     enum class Icon { Coin, Key, Lock, Cart, Play, Gear };
 
     /// A small white square: a plain box, or the fill of a slider.
@@ -31,12 +37,8 @@ public:
     /// A sprite covering a whole image (a picture filled pixel by pixel, a read-back snapshot).
     static SpriteRef FromImage(std::shared_ptr<UiImage> image, float pixelsPerUnit = 100.0f);
 
-    /// Signed distance (pixels, negative inside) of a shape at a point of a picture whose origin
-    /// is its bottom-left corner.
-    using Shape = std::function<float(glm::vec2)>;
     /// Draws shapes, each over the previous, into a new atlas sprite of width x height.
-    static SpriteRef Draw(const char* name, int width, int height,
-                          const std::vector<std::pair<Shape, glm::vec4>>& layers,
+    static SpriteRef Draw(const char* name, int width, int height, const Layers& layers,
                           glm::vec4 border = glm::vec4(0.0f));
 };
 

@@ -17,7 +17,7 @@ using engine::ui::SpriteRef;
 using engine::ui::sdf::Box;
 using engine::ui::sdf::Circle;
 using engine::ui::sdf::Segment;
-using Layers = std::vector<std::pair<SpriteFactory::Shape, glm::vec4>>;
+using Layers = SpriteFactory::Layers;
 
 const glm::vec4 kOutline(0.33f, 0.16f, 0.07f, 1.0f);
 const glm::vec4 kWood(0.78f, 0.45f, 0.2f, 1.0f);

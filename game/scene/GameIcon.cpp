@@ -7,22 +7,23 @@
 #include <vector>
 
 #include "engine/ui/SignedDistance.h"
+#include "engine/ui/SpriteFactory.h"
 
 namespace Velkor {
 
 namespace {
 
-using Shape = std::function<float(glm::vec2)>;  // signed distance in pixels, negative inside
+using engine::ui::SpriteFactory;
 using engine::ui::sdf::Box;
 using engine::ui::sdf::Circle;
 using engine::ui::sdf::Segment;
 
 // The layers from back to front, in a picture 1 unit square (y up).
-std::vector<std::pair<Shape, glm::vec4>> Layers(float s) {
+SpriteFactory::Layers IconLayers(float s) {
     const glm::vec4 sky(0.36f, 0.66f, 0.98f, 1.0f), orange(1.0f, 0.62f, 0.16f, 1.0f),
         edge(0.86f, 0.4f, 0.08f, 1.0f), skin(1.0f, 0.82f, 0.66f, 1.0f),
         helmet(0.95f, 0.33f, 0.33f, 1.0f), metal(0.2f, 0.24f, 0.34f, 1.0f), white(1.0f);
-    std::vector<std::pair<Shape, glm::vec4>> layers;
+    SpriteFactory::Layers layers;
     auto at = [s](float x, float y) { return glm::vec2(x * s, y * s); };
     layers.push_back(
         {[=](glm::vec2 p) { return Box(p, at(0.5f, 0.5f), at(0.46f, 0.46f), s * 0.2f); }, sky});
@@ -62,7 +63,7 @@ std::shared_ptr<engine::Texture2D> GameIcon::Draw(int size) {
     size = std::max(size, 1);
     auto texture = std::make_shared<engine::Texture2D>(size, size);
     const float s = static_cast<float>(size);
-    const auto layers = Layers(s);
+    const auto layers = IconLayers(s);
     for (int y = 0; y < size; ++y) {
         for (int x = 0; x < size; ++x) {
             const glm::vec2 p(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);

@@ -47,6 +47,7 @@ struct GameSceneData {
     TutorialsData tutorials;
     MissionsData missions;
     SoundData sound;  // the sound effects are synthesised here, once
+    ShopData shop;
 };
 
 void Build(const GameSceneData& data) {
@@ -70,7 +71,7 @@ void Build(const GameSceneData& data) {
     KeysBuilder::Build(data.keys, parts);
     TutorialsBuilder::Build(data.tutorials, parts);
     SkinsBuilder::Build(data.rewards.catalogue, parts);
-    ShopBuilder::Build(parts);  // after the skins: the preview stand wears them
+    ShopBuilder::Build(data.shop, parts);  // after the skins: the preview stand wears them
     MissionsBuilder::Build(data.missions, parts);
     SettingsBuilder::Build(data.sound, parts);
     GameStateTable::Build(parts);
@@ -89,7 +90,7 @@ void RegisterGameScene(engine::SceneManager& scenes, int buildIndex,
                       AdsData::Load(assetsFolder), RewardsData::Load(assetsFolder),
                       ResultPanelsData::Load(assetsFolder), KeysData::Load(assetsFolder),
                       TutorialsData::Load(assetsFolder), MissionsData::Load(assetsFolder),
-                      SoundData::Load(assetsFolder)});
+                      SoundData::Load(assetsFolder), ShopData::Load(assetsFolder)});
     scenes.Register(buildIndex, [data](engine::Scene&) { Build(*data); });
 }
 

@@ -20,7 +20,7 @@ using engine::ui::SpriteRef;
 using engine::ui::sdf::Box;
 using engine::ui::sdf::Circle;
 using engine::ui::sdf::Segment;
-using Layers = std::vector<std::pair<SpriteFactory::Shape, glm::vec4>>;
+using Layers = SpriteFactory::Layers;
 using V = glm::vec2;
 constexpr float kPi = 3.14159265358979f;
 

@@ -17,7 +17,7 @@ namespace {
 
 using engine::ui::SpriteFactory;
 using engine::ui::SpriteRef;
-using Layers = std::vector<std::pair<SpriteFactory::Shape, glm::vec4>>;
+using Layers = SpriteFactory::Layers;
 constexpr float kPi = 3.14159265358979f;
 const glm::vec4 kWhite(1.0f);
 

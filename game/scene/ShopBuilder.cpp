@@ -5,6 +5,7 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/UiTextures.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "game/scene/GameSceneParts.h"
 #include "game/scene/MenuScreenLayout.h"
 
@@ -16,8 +17,6 @@ using engine::GameObject;
 using glm::vec3;
 
 constexpr vec3 kStandPlace{400.0f, 0.0f, 0.0f};  // far off the level and its fight
-constexpr glm::ivec2 kPreviewPixels{400, 260};   // the preview picture's size on screen
-constexpr float kCameraDistance = 3.2f;
 constexpr int kPreviewBalls = 3;
 
 engine::Transform* CanvasOf(const GameSceneParts& parts) {
@@ -44,7 +43,25 @@ engine::ParticleSystem* Puff(engine::Transform& stand, engine::Color color, int 
     return puff;
 }
 
-void BuildStand(const GameSceneParts& parts, ShopSceneParts& shop) {
+// The stand's camera films into a picture of the size it takes on the shop screen.
+void AddCamera(const ShopData::PreviewCamera& data, engine::Transform& stand,
+               engine::ui::RawImage& picture) {
+    const glm::ivec2 pixels = data.pictureSize;
+    auto texture = std::make_shared<engine::RenderTexture>(pixels.x, pixels.y);
+    GameObject* lens = GameObject::Create("PreviewCamera", &stand);
+    lens->transform().SetLocalPosition(data.position);
+    auto* camera = lens->AddComponent<engine::Camera>();
+    camera->fieldOfView = data.fieldOfView;
+    camera->clearFlags = engine::CameraClear::SolidColor;
+    camera->backgroundColor = engine::colors::kClear;
+    camera->targetTexture = texture;
+    engine::UiTextures::Show(picture, *texture);
+    picture.SetColor(engine::colors::kWhite);
+    if (auto* rect = picture.gameObject()->GetComponent<engine::ui::RectTransform>())
+        rect->SetSizeDelta(glm::vec2(pixels));
+}
+
+void BuildStand(const ShopData& data, const GameSceneParts& parts, ShopSceneParts& shop) {
     ShopPreviewParts& preview = shop.preview;
     GameObject* stand = GameObject::Create("ShopPreview");
     stand->transform().SetPosition(kStandPlace);
@@ -64,30 +81,22 @@ void BuildStand(const GameSceneParts& parts, ShopSceneParts& shop) {
     preview.pages = {balls, pilot};
     preview.changeSkin = Puff(stand->transform(), engine::Color(1.0f, 0.9f, 0.4f, 1.0f), 16);
     preview.buyNew = Puff(stand->transform(), engine::Color(1.0f, 0.75f, 0.1f, 1.0f), 40);
-
-    auto texture = std::make_shared<engine::RenderTexture>(kPreviewPixels.x, kPreviewPixels.y);
-    GameObject* lens = GameObject::Create("PreviewCamera", &stand->transform());
-    lens->transform().SetLocalPosition({0.0f, 0.0f, -kCameraDistance});
-    auto* camera = lens->AddComponent<engine::Camera>();
-    camera->fieldOfView = 40.0f;
-    camera->clearFlags = engine::CameraClear::SolidColor;
-    camera->backgroundColor = engine::colors::kClear;
-    camera->targetTexture = texture;
-    engine::UiTextures::Show(*shop.layout.preview, *texture);
-    shop.layout.preview->SetColor(engine::colors::kWhite);
+    AddCamera(data.previewCamera, stand->transform(), *shop.layout.preview);
     stand->SetActive(false);
 }
 
 }  // namespace
 
-void ShopBuilder::Build(GameSceneParts& parts) {
+void ShopBuilder::Build(const ShopData& data, GameSceneParts& parts) {
     ShopSceneParts& shop = parts.shop;
     engine::Transform* canvas = CanvasOf(parts);
     shop.menu = Screens::BuildMenuScreen(canvas);
     // There is no settings screen yet: a button that does nothing would only puzzle.
     shop.menu->OpenSettingsButton()->gameObject()->SetActive(false);
     shop.layout = Screens::BuildShopScreen(canvas, parts.templates);
-    BuildStand(parts, shop);
+    shop.layout.panelTemplate->ItemsPerPage = data.itemsPerPage;
+    shop.videoCoins = data.videoCoins;
+    BuildStand(data, parts, shop);
 }
 
 }  // namespace Velkor

@@ -7,6 +7,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/framework/MenuUIScreen.h"
+#include "game/scene/ShopData.h"
 #include "game/scene/ShopScreenLayout.h"
 
 namespace Velkor {
@@ -29,13 +30,14 @@ struct ShopSceneParts {
     Screens::ShopScreenLayout layout;
     MenuUIScreen* menu = nullptr;  // the shop button over the drawing screen
     ShopPreviewParts preview;
+    int videoCoins = 0;  // what the coins-for-a-video button gives
 };
 
 /// Builds the menu and shop screens and the preview stand.
 class ShopBuilder {
 public:
-    /// Sets `parts.shop`; needs the screens and the ball template.
-    static void Build(GameSceneParts& parts);
+    /// Sets `parts.shop` as `data` tunes it; needs the screens and the ball template.
+    static void Build(const ShopData& data, GameSceneParts& parts);
 };
 
 }  // namespace Velkor

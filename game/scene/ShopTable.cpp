@@ -38,6 +38,7 @@ void AddLoader(GameStateSetuper& drawing, const GameSceneParts& parts) {
     loader->confirmPanel = shop.layout.confirm;
     loader->confirmQuestion = shop.layout.confirmQuestion;
     loader->balanceText = shop.layout.balance;
+    loader->videoCoins = shop.videoCoins;
     loader->findPicture = [&catalogue = data.catalogue](const std::string& name) {
         return Screens::SkinPictures::Find(name, catalogue, kTilePicturePixels);
     };

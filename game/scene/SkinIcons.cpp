@@ -19,7 +19,7 @@ using engine::ui::SpriteFactory;
 using engine::ui::SpriteRef;
 using engine::ui::sdf::Box;
 using engine::ui::sdf::Circle;
-using Layers = std::vector<std::pair<SpriteFactory::Shape, glm::vec4>>;
+using Layers = SpriteFactory::Layers;
 constexpr float kPi = 3.14159265358979f;
 
 glm::vec4 Shade(glm::vec4 c, float f) { return {glm::vec3(c) * f, c.a}; }

@@ -20,7 +20,7 @@ using engine::ui::SpriteRef;
 using engine::ui::sdf::Box;
 using engine::ui::sdf::Circle;
 using engine::ui::sdf::Segment;
-using Layers = std::vector<std::pair<SpriteFactory::Shape, glm::vec4>>;
+using Layers = SpriteFactory::Layers;
 
 const glm::vec4 kWhite(1.0f);
 const glm::vec4 kOutline(0.13f, 0.15f, 0.3f, 1.0f);

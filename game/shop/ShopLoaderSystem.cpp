@@ -24,6 +24,10 @@ void Show(engine::ui::Button* button, bool on) {
     if (button) button->gameObject()->SetActive(on);
 }
 
+engine::ui::Text* LabelOf(engine::ui::Button* button) {
+    return button ? button->gameObject()->GetComponentInChildren<engine::ui::Text>(true) : nullptr;
+}
+
 }  // namespace
 
 void ShopLoaderSystem::OnInit() {
@@ -36,6 +40,9 @@ void ShopLoaderSystem::OnInit() {
         buy->onClick().AddListener([this] { OnBuyTapped(); });
     if (engine::ui::Button* money = screen->MoneyButton())
         money->onClick().AddListener([this] { OnMoneyButtonPressed(); });
+    // The coin button names what a video gives.
+    if (engine::ui::Text* label = LabelOf(screen->MoneyButton()))
+        label->SetText("+" + std::to_string(videoCoins));
     player->Currencies.OnMoneyChange.Add([this](int money) { ShowBalance(money); }, this);
     ShowBalance(Money());
     LoadInventory();
@@ -99,8 +106,25 @@ void ShopLoaderSystem::LoadEquipment() {
 }
 
 void ShopLoaderSystem::OnEquipped(const std::string& slotKey, const std::string& itemKey) {
+    MarkWorn(slotKey, itemKey);
     if (itemsDataDict.contains(itemKey) && looks)
         looks->AnnounceEquipped(game->shopCallBacks, slotKey, itemKey);
+}
+
+// Skins are also worn from outside the shop (a skin worn from the start, a reward) and without an
+// un-equip callback of ours: on every equip the slot's tiles are brought into line, the item's
+// tile marked worn and any other tile of the slot giving the mark up.
+void ShopLoaderSystem::MarkWorn(const std::string& slotKey, const std::string& itemKey) {
+    for (const auto& panel : shopPanels) {
+        if (!panel || panel->Key() != slotKey) continue;
+        for (const auto& tile : panel->GetUIItems()) {
+            if (!tile) continue;
+            if (tile->ItemKey() == itemKey)
+                SetItemStatus(itemKey, EEquipmentStatus::Equipped);
+            else if (tile->Status() == EEquipmentStatus::Equipped)
+                SetItemStatus(tile->ItemKey(), EEquipmentStatus::Bought);
+        }
+    }
 }
 
 void ShopLoaderSystem::CreateUI() {
@@ -294,7 +318,7 @@ void ShopLoaderSystem::OnMoneyButtonPressed() {
         if (!self) return;
         self->videoPending = false;
         engine::ui::Button* button = self->screen ? self->screen->MoneyButton() : nullptr;
-        if (watched && button) self->AddMoneyreward(kVideoCoins, &button->transform());
+        if (watched && button) self->AddMoneyreward(self->videoCoins, &button->transform());
     });
 }
 
@@ -321,10 +345,7 @@ void ShopLoaderSystem::ShowBuyButtons(bool buy, bool money) {
     Show(screen->BuyButton(), buy);
     // The buy button names the price of the item it buys.
     const auto item = itemsDataDict.find(lastChosenKey);
-    engine::ui::Text* label =
-        screen->BuyButton()
-            ? screen->BuyButton()->gameObject()->GetComponentInChildren<engine::ui::Text>(true)
-            : nullptr;
+    engine::ui::Text* label = LabelOf(screen->BuyButton());
     if (buy && label && item != itemsDataDict.end())
         label->SetText("BUY " + std::to_string(item->second->Price()));
     Show(screen->MoneyButton(), money);

@@ -30,8 +30,6 @@ class DailyMissionsDB;
 /// coins-for-a-video button when not. Buying asks the confirmation dialog first.
 class ShopLoaderSystem : public GameSystemWithScreen<ShopUIScreen>, public IIniting {
 public:
-    static constexpr int kVideoCoins = 300;  // coins a watched video gives
-
     void OnInit() override;
     /// Shows `status` on the item's tile.
     void SetItemStatus(const std::string& itemKey, EEquipmentStatus status);
@@ -63,6 +61,7 @@ public:
     engine::Ref<ConfirmPanel> confirmPanel;         // none: the buy button buys at once
     engine::Ref<engine::ui::Text> confirmQuestion;  // the dialog's question, naming the price
     engine::Ref<engine::ui::Text> balanceText;      // the balance shown on the shop screen
+    int videoCoins = 300;                           // coins a watched video gives
     ShopPanel::PictureFinder findPicture;
 
 protected:
@@ -72,6 +71,7 @@ private:
     void LoadInventory();
     void LoadEquipment();
     void OnEquipped(const std::string& slotKey, const std::string& itemKey);
+    void MarkWorn(const std::string& slotKey, const std::string& itemKey);
     void CreateUI();
     void CreateUI(const ShopItemDB& db);
     void SetBtnsInputs(ShopPanel& panel, ChoosePanelBtn& button, const std::string& dbKey);

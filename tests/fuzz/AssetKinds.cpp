@@ -27,6 +27,7 @@
 #include "game/scene/KeysData.h"
 #include "game/scene/MissionsData.h"
 #include "game/scene/ShootingData.h"
+#include "game/scene/ShopData.h"
 #include "game/scene/SoundData.h"
 #include "game/scene/TutorialsData.h"
 #include "game/shop/ShopCatalogue.h"
@@ -202,6 +203,10 @@ void LoadPilotSkins(std::string_view text) {
                          [&] { return Velkor::ShopCatalogue::Parse(balls, text); });
 }
 
+void LoadShop(std::string_view text) {
+    ExpectOnlyAssetError({Velkor::ShopData::kFile}, [&] { return Velkor::ShopData::Parse(text); });
+}
+
 void LoadDailyMissions(std::string_view text) {
     ExpectOnlyAssetError({Velkor::DailyMissionsDB::kFile},
                          [&] { return Velkor::DailyMissionsDB::Parse(text); });
@@ -248,6 +253,7 @@ const AssetKind kKinds[] = {
     {"outcome", LoadOutcome},
     {"ball_skins", LoadBallSkins},
     {"pilot_skins", LoadPilotSkins},
+    {"shop", LoadShop},
     {"daily_missions", LoadDailyMissions},
     {"ads_settings", LoadAdsSettings},
     {"ads_constants", LoadAdsConstants},

@@ -20,6 +20,7 @@
 #include "engine/ui/UiSystem.h"
 #include "game/ads/MediationSdk.h"
 #include "game/assembly/PlaneComponent.h"
+#include "game/framework/AssetError.h"
 #include "game/framework/Bootstrap.h"
 #include "game/framework/GameData.h"
 #include "game/framework/MenuUIScreen.h"
@@ -27,6 +28,8 @@
 #include "game/framework/UIManager.h"
 #include "game/rewards/DailyMissionsSystem.h"
 #include "game/scene/GameScene.h"
+#include "game/scene/ShopData.h"
+#include "game/shop/ApplyEquippedSkinsSystem.h"
 #include "game/shop/ConfirmPanel.h"
 #include "game/shop/ShopLoaderSystem.h"
 #include "game/shop/ShopPreviewSystem.h"
@@ -257,6 +260,25 @@ TEST_F(ShopScene, AVideoWatchedToTheEndGivesCoinsAndAClosedOneNothing) {
     }
 }
 
+// Skins worn from the start (as --equip asks) show on their tiles as worn, and give the mark up
+// when another skin of the slot is worn: the shop once built its tiles first and never heard of
+// the equip, so the worn skin still showed its price.
+TEST_F(ShopScene, SkinsWornFromTheStartAreMarkedWornOnTheirTiles) {
+    Velkor::ApplyEquippedSkinsSystem::RequestEquipOnStart("ball_ruby");
+    Velkor::ApplyEquippedSkinsSystem::RequestEquipOnStart("pilot_ace");
+    Start("{}");
+    ASSERT_EQ(player->Equipment, (Strings{"ball_ruby", "pilot_ace"}));
+    EXPECT_EQ(StatusOf("ball_ruby"), EEquipmentStatus::Equipped);
+    EXPECT_EQ(StatusOf("ball_classic"), EEquipmentStatus::Bought);
+    EXPECT_EQ(StatusOf("pilot_ace"), EEquipmentStatus::Equipped);
+    EXPECT_EQ(StatusOf("pilot_rookie"), EEquipmentStatus::Bought);
+    OpenShop();
+    Tap(shop->TileOf("ball_classic"));
+    EXPECT_EQ(player->Equipment[0], "ball_classic");
+    EXPECT_EQ(StatusOf("ball_classic"), EEquipmentStatus::Equipped);
+    EXPECT_EQ(StatusOf("ball_ruby"), EEquipmentStatus::Bought);
+}
+
 TEST_F(ShopScene, AnUnlockedItemIsForSale) {
     Start(R"({"Currencies":{"_money":800},"UnlockedItems":["ball_gold"]})");
     EXPECT_EQ(StatusOf("ball_gold"), EEquipmentStatus::NotBought);
@@ -308,6 +330,39 @@ TEST_F(ShopScene, TheShopOverAHalfDrawnMachineKeepsItAsItWas) {
     EXPECT_EQ(plane.ballsComponents.size(), balls);
     for (const auto& ball : plane.ballsComponents)
         EXPECT_TRUE(ball && ball->gameObject()->ActiveInHierarchy());
+}
+
+// The shop's tuning stops start-up on a bad or missing field, naming the file and the field.
+TEST(ShopData, ABadFieldNamesTheFileAndTheField) {
+    const auto file = [](const std::string& top, const std::string& camera) {
+        return "{" + top + R"("previewCamera":{)" + camera + "}}";
+    };
+    const std::string top = R"("itemsPerPage":9,"videoCoins":300,)";
+    const std::string camera = R"("position":[0,0,-3],"fieldOfView":40,)"
+                               R"("pictureWidth":400,"pictureHeight":260)";
+    const struct {
+        std::string text;
+        const char* field;
+    } cases[] = {
+        {file(R"("itemsPerPage":10,"videoCoins":300,)", camera), "itemsPerPage"},
+        {file(R"("itemsPerPage":9,)", camera), "videoCoins"},
+        {file(top, R"("position":[0,-3],"fieldOfView":40,"pictureWidth":400,"pictureHeight":260)"),
+         "previewCamera.position"},
+        {file(top, R"("position":[0,0,-3],"fieldOfView":40,"pictureWidth":0,"pictureHeight":260)"),
+         "previewCamera.pictureWidth"},
+        {file(top, camera + R"(,"zoom":2)"), "previewCamera.zoom"},
+    };
+    for (const auto& c : cases) {
+        try {
+            (void)Velkor::ShopData::Parse(c.text);
+            ADD_FAILURE() << "accepted a bad " << c.field;
+        } catch (const Velkor::AssetError& error) {
+            EXPECT_EQ(error.File(), Velkor::ShopData::kFile);
+            EXPECT_EQ(error.Field(), c.field) << error.what();
+        }
+    }
+    EXPECT_EQ(Velkor::ShopData::Parse(file(top, camera)).previewCamera.pictureSize,
+              glm::ivec2(400, 260));
 }
 
 }  // namespace
