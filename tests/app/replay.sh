@@ -47,9 +47,11 @@ resized() {
     "$tmp/run.txt" >"$1"
 }
 resized "$tmp/bad_resize.txt" "0 960"
-expect_refused "resized to nothing" "$tmp/bad_resize.txt" "'resize' needs a width and a height"
-# The replay takes the size: the recorded taps land elsewhere and make another run.
-resized "$tmp/resized.txt" "600 1000"
+line="$(grep -n -m1 '^[0-9]' "$tmp/run.txt" | cut -d: -f1)"
+expect_refused "resized to nothing" "$tmp/bad_resize.txt" "line $line: 'resize' needs a width"
+# The replay takes the size, twice the recorded one: every tap lands in the lower-left quarter of
+# the frame and makes another run.
+resized "$tmp/resized.txt" "1080 1920"
 expect_refused "resized" "$tmp/resized.txt" "another state than the recorded run"
 
 out="$("$game" --headless --frames 1 --record "$tmp/no/such/folder/run.txt" 2>&1)"
