@@ -7,7 +7,19 @@
 #include "engine/input/ReplayFile.h"
 #include "engine/input/ReplayInputSource.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/UiSystem.h"
 #include "game/scene/StateHash.h"
+
+namespace {
+
+// The game's frame at the recorded size, to the pixel: the layout, and so where each recorded
+// tap lands, follow it. In a window the frame keeps that size centred, however the window is.
+void ReplayFrameSize(engine::Engine& engine, int width, int height) {
+    engine::Screen::FixFrame(width, height);
+    engine.Module<engine::ui::UiSystem>().SetScreenSize(width, height);
+}
+
+}  // namespace
 
 std::optional<int> ReplaySession::Prepare(engine::AppOptions& app, engine::EngineConfig& config,
                                           Options& options) {
@@ -52,7 +64,10 @@ std::optional<int> ReplaySession::Start(engine::Engine& engine, const Options& o
     if (replay_) {
         for (const auto& [key, value] : replay_->preferences)
             engine.GetPrefs().SetString(key, value);
-        input.SetSource(std::make_shared<engine::ReplayInputSource>(replay_->events));
+        ReplayFrameSize(engine, replay_->screenWidth, replay_->screenHeight);
+        input.SetSource(std::make_shared<engine::ReplayInputSource>(
+            replay_->events, replay_->resizes,
+            [&engine](int width, int height) { ReplayFrameSize(engine, width, height); }));
         return std::nullopt;
     }
     if (recordFile.empty()) return std::nullopt;
@@ -70,6 +85,10 @@ std::optional<int> ReplaySession::Start(engine::Engine& engine, const Options& o
         std::fprintf(stderr, "%s\n", error.c_str());
         return 2;
     }
+    // A resized window changes the layout: the replay must resize at the same frame.
+    recorder_->FollowFrameSize([] {
+        return glm::ivec2{engine::Screen::Width(), engine::Screen::Height()};
+    });
     input.SetSource(recorder_);
     return std::nullopt;
 }

@@ -14,7 +14,8 @@
 /// `--record`, `--replay` and `--hash` of one run. A recorded run and a replay both run on the
 /// simulated clock with a fixed calendar start, so that the same file gives the same game; a
 /// replay keeps the player's data in memory (it starts from the record stored in the file and
-/// never touches the real save) and checks at its end that it reached the recorded state.
+/// never touches the real save) and checks at its end that it reached the recorded state. A
+/// recording follows the window's resizes; a replay plays them at their frames.
 class ReplaySession {
 public:
     /// The program's options that change a run, by name (what `option` lines hold).

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <nlohmann/json.hpp>
@@ -68,6 +69,28 @@ bool WriteAtomically(const fs::path& path, const std::string& text, std::string&
     return true;
 }
 
+// The process id in `name` when it is the name of one of `file`'s temporary files
+// ("prefs.json.<pid>.tmp", the pid written as TemporaryPath writes it).
+std::optional<pid_t> TemporaryFileOwner(const std::string& name, const std::string& file) {
+    const std::string prefix = file + ".", suffix = ".tmp";
+    if (name.size() <= prefix.size() + suffix.size() || !name.starts_with(prefix) ||
+        !name.ends_with(suffix))
+        return std::nullopt;
+    const std::string digits =
+        name.substr(prefix.size(), name.size() - prefix.size() - suffix.size());
+    if (digits.front() == '0' || digits.size() > 9) return std::nullopt;
+    pid_t pid = 0;
+    for (const char c : digits) {
+        if (c < '0' || c > '9') return std::nullopt;
+        pid = pid * 10 + (c - '0');
+    }
+    return pid;
+}
+
+// A temporary file outlives its save only when the process writing it died mid-save. Ours is
+// from a former run that had our pid: this store writes nothing before it has loaded.
+bool OwnerIsGone(pid_t pid) { return pid == ::getpid() || (::kill(pid, 0) != 0 && errno == ESRCH); }
+
 }  // namespace
 
 PrefsStore::PrefsStore(fs::path folder) {
@@ -75,7 +98,26 @@ PrefsStore::PrefsStore(fs::path folder) {
     std::error_code ec;
     fs::create_directories(folder, ec);
     file_ = folder / "prefs.json";
+    RemoveStaleTemporaryFiles();
     Load();
+}
+
+void PrefsStore::RemoveStaleTemporaryFiles() {
+    std::error_code ec;
+    const std::string name = file_.filename().string();
+    for (fs::directory_iterator it(file_.parent_path(), ec), end; !ec && it != end;
+         it.increment(ec)) {
+        const auto owner = TemporaryFileOwner(it->path().filename().string(), name);
+        // Only plain files: a link or a folder under that name was not written by a save.
+        std::error_code statusError;
+        if (!owner || !it->is_regular_file(statusError) || it->is_symlink(statusError) ||
+            !OwnerIsGone(*owner))
+            continue;
+        std::error_code removeError;
+        if (fs::remove(it->path(), removeError))
+            Log::Info(
+                Format("Removed {0}, left by a save that never finished.", it->path().string()));
+    }
 }
 
 void PrefsStore::Load() {

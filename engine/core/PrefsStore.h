@@ -12,7 +12,8 @@ namespace engine {
 /// never a torn one, and two processes saving at once leave one of their files whole. An unreadable
 /// file is kept aside under a new name and reported; a file with some unreadable values keeps its
 /// readable keys (a copy of the whole file is kept aside); a folder that cannot be written is
-/// reported and the values stay in memory.
+/// reported and the values stay in memory. A temporary file left by a process killed mid-save
+/// is removed at the next load.
 class PrefsStore {
 public:
     /// Reads `folder`/prefs.json; an empty folder path keeps everything in memory only.
@@ -41,6 +42,9 @@ public:
     const std::optional<std::filesystem::path>& SetAsidePath() const { return setAside_; }
 
 private:
+    // Removes the temporary files of this store whose process is gone (killed mid-save); those
+    // of a running process, and every other file, stay.
+    void RemoveStaleTemporaryFiles();
     void Load();
     enum class Keep { Move, Copy };
     // Keeps the file under a new name, moved (nothing was readable) or copied (the readable keys

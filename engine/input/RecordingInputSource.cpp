@@ -11,6 +11,7 @@ std::shared_ptr<RecordingInputSource> RecordingInputSource::Open(const std::file
     std::shared_ptr<RecordingInputSource> source(new RecordingInputSource());
     source->file_ = file;
     source->inner_ = std::move(inner);
+    source->lastSize_ = {start.screenWidth, start.screenHeight};
     source->out_.open(file, std::ios::binary | std::ios::trunc);
     source->out_ << ReplayFile::Header(start);
     if (!source->Check()) {
@@ -28,11 +29,21 @@ bool RecordingInputSource::Check() {
 }
 
 std::vector<PointerEvent> RecordingInputSource::Collect(std::uint64_t frame) {
+    // The window's size changes between frames, so the frame about to run is the first to see it.
+    bool resized = false;
+    if (frameSize_) {
+        const glm::ivec2 size = frameSize_();
+        if (size != lastSize_) {
+            out_ << ReplayFile::ResizeLine({frame, size.x, size.y});
+            lastSize_ = size;
+            resized = true;
+        }
+    }
     std::vector<PointerEvent> events;
     if (inner_) events = inner_->Collect(frame);
     for (const PointerEvent& e : events) out_ << ReplayFile::EventLine({frame, e});
-    // One flush per frame that had events: a crash loses at most the frame it happened in.
-    if (!events.empty()) Check();
+    // One flush per frame that had something: a crash loses at most the frame it happened in.
+    if (resized || !events.empty()) Check();
     return events;
 }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -13,7 +14,8 @@
 namespace engine {
 
 /// Passes on the events of another source (the window, the bot) and writes each one, with its
-/// frame, to a replay file as it goes, so that what a run received survives even a crash.
+/// frame, to a replay file as it goes, so that what a run received survives even a crash. Given
+/// the size of the game's frame, it also writes each new size at the frame it first holds for.
 class RecordingInputSource : public InputSource {
 public:
     /// Writes the header of `start` (its events and end are not used) to `file` and records
@@ -22,6 +24,12 @@ public:
                                                       const InputRecording& start,
                                                       std::shared_ptr<InputSource> inner,
                                                       std::string& error);
+
+    /// The size of the game's frame, asked at the start of every frame; a size other than the
+    /// last one (at first the size `Open` was given) is recorded as a resize.
+    void FollowFrameSize(std::function<glm::ivec2()> frameSize) {
+        frameSize_ = std::move(frameSize);
+    }
 
     std::vector<PointerEvent> Collect(std::uint64_t frame) override;
     /// Writes the end line; false (and Error() set) when any write of the file failed.
@@ -36,6 +44,8 @@ private:
     std::filesystem::path file_;
     std::ofstream out_;
     std::shared_ptr<InputSource> inner_;
+    std::function<glm::ivec2()> frameSize_;
+    glm::ivec2 lastSize_{0};
     std::string error_;
 };
 

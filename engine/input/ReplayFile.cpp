@@ -6,6 +6,8 @@
 #include <fstream>
 #include <iterator>
 #include <sstream>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -26,6 +28,8 @@ constexpr std::uint64_t kMostFrames = 100000000;
 constexpr int kMostFinger = 1000000;
 constexpr float kMostCoordinate = 1.0e6f;
 constexpr long long kSmallestScreen = 64, kLargestScreen = 16384;
+// A window may be dragged smaller than any screen a run starts on.
+constexpr long long kSmallestResize = 1;
 
 std::string_view KindName(Kind kind) {
     for (const auto& [k, name] : kKinds)
@@ -198,7 +202,8 @@ private:
         if (key == "option") return Pair(w, r_.options, "option");
         if (key == "prefs") return Pair(w, r_.preferences, "prefs");
         if (key == "end") return End(w);
-        if (!w.quoted[0] && !key.empty() && key[0] >= '0' && key[0] <= '9') return Event(w);
+        if (!w.quoted[0] && !key.empty() && key[0] >= '0' && key[0] <= '9')
+            return w.words.size() >= 2 && w.words[1] == "resize" ? Resize(w) : Event(w);
         Fail("unknown line '" + key + "'");
     }
 
@@ -232,20 +237,30 @@ private:
         r_.seed = *seed;
     }
 
+    // The width and height in words[first] and words[first + 1], the last words of the line,
+    // each from `smallest` to the largest screen; fails naming `what`.
+    std::optional<std::pair<int, int>> Size(const Words& w, size_t first, long long smallest,
+                                            const char* what) {
+        std::optional<long long> width, height;
+        if (w.words.size() == first + 2) {
+            width = ParseWhole<long long>(w.words[first]);
+            height = ParseWhole<long long>(w.words[first + 1]);
+        }
+        auto fits = [&](std::optional<long long> v) {
+            return v && *v >= smallest && *v <= kLargestScreen;
+        };
+        if (fits(width) && fits(height))
+            return std::pair{static_cast<int>(*width), static_cast<int>(*height)};
+        Fail(std::string("'") + what + "' needs a width and a height from " +
+             std::to_string(smallest) + " to " + std::to_string(kLargestScreen) + " pixels");
+        return std::nullopt;
+    }
+
     void ScreenSize(const Words& w) {
         if (!Once(sawScreen_, "screen")) return;
-        std::optional<long long> width, height;
-        if (w.words.size() == 3) {
-            width = ParseWhole<long long>(w.words[1]);
-            height = ParseWhole<long long>(w.words[2]);
-        }
-        auto fits = [](std::optional<long long> v) {
-            return v && *v >= kSmallestScreen && *v <= kLargestScreen;
-        };
-        if (!fits(width) || !fits(height))
-            return Fail("'screen' needs a width and a height from 64 to 16384 pixels");
-        r_.screenWidth = static_cast<int>(*width);
-        r_.screenHeight = static_cast<int>(*height);
+        const auto size = Size(w, 1, kSmallestScreen, "screen");
+        if (!size) return;
+        std::tie(r_.screenWidth, r_.screenHeight) = *size;
     }
 
     void Start(const Words& w) {
@@ -262,15 +277,39 @@ private:
             Fail(std::string("'") + what + " " + w.words[1] + "' given twice");
     }
 
+    // The frame a line starts with: from 1, never before the previous line's.
+    std::optional<std::uint64_t> Frame(const std::string& word) {
+        const auto frame = ParseWhole<std::uint64_t>(word);
+        if (!frame || *frame < 1 || *frame > kMostFrames) {
+            Fail("the frame must be a whole number from 1");
+            return std::nullopt;
+        }
+        if (*frame < lastFrame_) {
+            Fail("the frames go back");
+            return std::nullopt;
+        }
+        return lastFrame_ = *frame;
+    }
+
+    void Resize(const Words& w) {
+        if (!sawHeader()) return Fail("a resize before the header is complete");
+        if (w.words.size() != 4) return Fail("a resize needs: frame resize width height");
+        const auto frame = Frame(w.words[0]);
+        if (!frame) return;
+        // The new size holds for the whole frame: it cannot come after that frame's input.
+        if (*frame == lastEventFrame_) return Fail("a resize goes before the events of its frame");
+        const auto size = Size(w, 2, kSmallestResize, "resize");
+        if (!size) return;
+        r_.resizes.push_back({*frame, size->first, size->second});
+    }
+
     void Event(const Words& w) {
         if (!sawHeader()) return Fail("an event before the header is complete");
         if (w.words.size() != 6) return Fail("an event needs: frame kind finger x y finger|mouse");
         RecordedEvent e;
-        const auto frame = ParseWhole<std::uint64_t>(w.words[0]);
-        if (!frame || *frame < 1 || *frame > kMostFrames)
-            return Fail("the frame must be a whole number from 1");
-        if (*frame < lastFrame_) return Fail("the frames go back");
-        e.frame = lastFrame_ = *frame;
+        const auto frame = Frame(w.words[0]);
+        if (!frame) return;
+        e.frame = lastEventFrame_ = *frame;
         bool known = false;
         for (const auto& [kind, name] : kKinds) {
             if (w.words[1] == name) {
@@ -298,7 +337,7 @@ private:
             w.words.size() >= 2 ? ParseWhole<std::uint64_t>(w.words[1]) : std::nullopt;
         if (!frames || *frames > kMostFrames || (w.words.size() != 2 && w.words.size() != 4))
             return Fail("'end' needs the frame count, then optionally 'hash' and 16 hex digits");
-        if (*frames < lastFrame_) return Fail("the end comes before the last event");
+        if (*frames < lastFrame_) return Fail("the end comes before the last event or resize");
         if (w.words.size() == 4) {
             const auto hash =
                 w.words[3].size() == 16 ? ParseWhole<std::uint64_t>(w.words[3], 16) : std::nullopt;
@@ -324,7 +363,8 @@ private:
     InputRecording r_;
     std::string error_;
     int lineNumber_ = 0;
-    std::uint64_t lastFrame_ = 0;
+    std::uint64_t lastFrame_ = 0;       // of the last event or resize
+    std::uint64_t lastEventFrame_ = 0;  // of the last event
     bool sawFormat_ = false, sawVersion_ = false, sawSeed_ = false, sawScreen_ = false,
          sawStart_ = false, ended_ = false;
 };
@@ -352,6 +392,11 @@ std::string ReplayFile::EventLine(const RecordedEvent& e) {
            Number(e.event.position.y) + (e.event.mouse ? " mouse\n" : " finger\n");
 }
 
+std::string ReplayFile::ResizeLine(const RecordedResize& r) {
+    return std::to_string(r.frame) + " resize " + std::to_string(r.width) + " " +
+           std::to_string(r.height) + "\n";
+}
+
 std::string ReplayFile::EndLine(std::uint64_t endFrame, std::optional<std::uint64_t> hash) {
     std::string line = "end " + std::to_string(endFrame);
     if (hash) line += " hash " + HashText(*hash);
@@ -360,7 +405,14 @@ std::string ReplayFile::EndLine(std::uint64_t endFrame, std::optional<std::uint6
 
 std::string ReplayFile::Write(const InputRecording& r) {
     std::string text = Header(r);
-    for (const RecordedEvent& e : r.events) text += EventLine(e);
+    // In frame order, a frame's resizes before its events.
+    auto resize = r.resizes.begin();
+    for (const RecordedEvent& e : r.events) {
+        for (; resize != r.resizes.end() && resize->frame <= e.frame; ++resize)
+            text += ResizeLine(*resize);
+        text += EventLine(e);
+    }
+    for (; resize != r.resizes.end(); ++resize) text += ResizeLine(*resize);
     return text + EndLine(r.endFrame, r.hash);
 }
 

@@ -22,6 +22,8 @@ namespace engine {
 ///     prefs "saveKey" "{...}"       the stored preferences at the start, each key once
 ///     12 down 0 270 480 finger      frame, down|move|up|cancel|hover|leave, finger id,
 ///     13 move 0 271.5 480 finger    x, y (pixels from the bottom-left), finger|mouse;
+///     40 resize 600 1000            frame, then the game's frame's new width and height (the
+///                                   window was resized), taken before that frame's events;
 ///     ...                           frames from 1, never going back
 ///     end 3600 hash 0123456789abcdef   frames the run lasted, the state hash at its end
 ///
@@ -33,6 +35,7 @@ public:
     /// The lines up to the first event.
     static std::string Header(const InputRecording& recording);
     static std::string EventLine(const RecordedEvent& event);
+    static std::string ResizeLine(const RecordedResize& resize);
     static std::string EndLine(std::uint64_t endFrame, std::optional<std::uint64_t> hash);
     /// The whole text.
     static std::string Write(const InputRecording& recording);

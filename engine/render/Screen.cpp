@@ -10,8 +10,17 @@ int g_windowWidth = 540;
 int g_windowHeight = 960;
 float g_aspect = 0.0f;
 PixelRect g_frame{0, 0, 540, 960};
+int g_fixedWidth = 0;  // 0: the frame follows the window
+int g_fixedHeight = 0;
 
-void UpdateFrame() { g_frame = Screen::FitFrame(g_windowWidth, g_windowHeight, g_aspect); }
+void UpdateFrame() {
+    if (g_fixedWidth > 0) {
+        g_frame = {(g_windowWidth - g_fixedWidth) / 2, (g_windowHeight - g_fixedHeight) / 2,
+                   g_fixedWidth, g_fixedHeight};
+        return;
+    }
+    g_frame = Screen::FitFrame(g_windowWidth, g_windowHeight, g_aspect);
+}
 }  // namespace
 
 int Screen::Width() { return g_frame.width; }
@@ -29,6 +38,13 @@ void Screen::SetSize(int width, int height) {
 
 void Screen::SetFrameAspect(float aspect) {
     g_aspect = aspect > 0.0f ? aspect : 0.0f;
+    UpdateFrame();
+}
+
+void Screen::FixFrame(int width, int height) {
+    const bool fixed = width > 0 && height > 0;
+    g_fixedWidth = fixed ? width : 0;
+    g_fixedHeight = fixed ? height : 0;
     UpdateFrame();
 }
 

@@ -34,6 +34,10 @@ public:
     /// The frame's width / height (9/16: a portrait phone); 0 or less fills the window.
     static void SetFrameAspect(float aspect);
     static float FrameAspect();
+    /// Keeps the frame at exactly width x height, centred in the window whatever its size or the
+    /// frame aspect (a replay plays in the frame it was recorded in); 0 lets it follow the window
+    /// again.
+    static void FixFrame(int width, int height);
     /// The largest rectangle of `aspect` (width / height) centred in a window of that size, in
     /// whole pixels; the whole window when `aspect` is 0 or less or the window has its shape.
     static PixelRect FitFrame(int windowWidth, int windowHeight, float aspect);

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A bot level recorded headless by the game and replayed headless ends in the recorded state
 # hash; a replay file cut short, from another version or edited into nonsense, and a recording
-# that cannot be written, each stop with a message and a non-zero exit, never a crash.
+# that cannot be written, each stop with a message and a non-zero exit, never a crash. A resize
+# put into the file is played: the same taps then make another run.
 set -u
 game="$1"
 tmp="$(mktemp -d)"
@@ -40,6 +41,18 @@ expect_refused "hand-edited" "$tmp/edited.txt" "unknown event kind 'fly'"
 sed 's/^end \([0-9]*\) hash .*/end \1 hash 0000000000000000/' "$tmp/run.txt" >"$tmp/other.txt"
 expect_refused "another outcome" "$tmp/other.txt" "another state than the recorded run"
 expect_refused "missing file" "$tmp/none.txt" "cannot be read"
+# resized FILE SIZE: the run with the window resized to SIZE before its first event.
+resized() {
+  awk -v size="$2" '!done && /^[0-9]/ { print $1 " resize " size; done = 1 } { print }' \
+    "$tmp/run.txt" >"$1"
+}
+resized "$tmp/bad_resize.txt" "0 960"
+line="$(grep -n -m1 '^[0-9]' "$tmp/run.txt" | cut -d: -f1)"
+expect_refused "resized to nothing" "$tmp/bad_resize.txt" "line $line: 'resize' needs a width"
+# The replay takes the size, twice the recorded one: every tap lands in the lower-left quarter of
+# the frame and makes another run.
+resized "$tmp/resized.txt" "1080 1920"
+expect_refused "resized" "$tmp/resized.txt" "another state than the recorded run"
 
 out="$("$game" --headless --frames 1 --record "$tmp/no/such/folder/run.txt" 2>&1)"
 code=$?

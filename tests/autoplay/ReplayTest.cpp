@@ -1,11 +1,13 @@
 // A level the bot plays headless is recorded at the input layer and played again in a new
-// engine from the file alone: the replay ends in the very state of the recorded run, and the
-// state hash tells a run whose input differed by one pixel from it.
+// engine from the file alone: the replay ends in the very state of the recorded run, a window
+// resized during it included, and the state hash tells a run whose input differed by one pixel
+// from it.
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <unistd.h>
@@ -56,8 +58,21 @@ struct GameRun {
         engine.LoadSceneNow(0);
     }
     std::uint64_t Hash() { return Velkor::StateHash::Of(engine.GetScene()); }
+    // What the window does when the player resizes it: the screen and the UI take the new size.
+    void ResizeWindow(int width, int height) {
+        engine::Screen::SetSize(width, height);
+        engine.Module<engine::ui::UiSystem>().SetScreenSize(width, height);
+    }
+    // As the program replays: the frame takes the recorded size exactly, and each new one.
+    void ReplayFrameSize(int width, int height) {
+        engine::Screen::FixFrame(width, height);
+        engine.Module<engine::ui::UiSystem>().SetScreenSize(width, height);
+    }
     std::uint64_t Replay(const engine::InputRecording& recording) {
-        Load(std::make_shared<engine::ReplayInputSource>(recording.events));
+        ReplayFrameSize(recording.screenWidth, recording.screenHeight);
+        Load(std::make_shared<engine::ReplayInputSource>(
+            recording.events, recording.resizes,
+            [this](int width, int height) { ReplayFrameSize(width, height); }));
         while (engine.GetClock().FrameCount() < recording.endFrame) engine.Frame();
         return Hash();
     }
@@ -69,11 +84,15 @@ protected:
         file_ = std::filesystem::temp_directory_path() /
                 ("replay_test_" + std::to_string(::getpid()) + ".txt");
     }
-    void TearDown() override { std::filesystem::remove(file_); }
+    void TearDown() override {
+        std::filesystem::remove(file_);
+        engine::Screen::FixFrame(0, 0);
+        engine::Screen::SetSize(540, 960);
+    }
 
     // Records one level of the bot, from the drawing to the outcome and the result panels'
-    // first seconds; the file's text.
-    engine::InputRecording RecordOneLevel() {
+    // first seconds, the window resized as `resize` says if given; the file's text.
+    engine::InputRecording RecordOneLevel(std::optional<engine::RecordedResize> resize = {}) {
         engine::InputRecording start;
         start.version = "test";
         start.seed = kSeed;
@@ -88,8 +107,16 @@ protected:
             file_, start, std::make_shared<AutoplayBot>(AutoplayBot::WholeLevels()), error);
         EXPECT_TRUE(recorder) << error;
         if (!recorder) return start;
+        recorder->FollowFrameSize([] {
+            return glm::ivec2{engine::Screen::Width(), engine::Screen::Height()};
+        });
         run.Load(recorder);
-        while (!levels.Finished()) run.engine.Frame();
+        while (!levels.Finished()) {
+            // Between frames, where the window's events are handled.
+            if (resize && run.engine.GetClock().FrameCount() + 1 == resize->frame)
+                run.ResizeWindow(resize->width, resize->height);
+            run.engine.Frame();
+        }
         // On into the result panels, where the bot presses buttons.
         run.engine.RunFrames(240);
         EXPECT_NE(levels.Levels().front().outcome, "unfinished");
@@ -116,6 +143,25 @@ TEST_F(Replay, ABotLevelPlaysAgainFromItsFileToTheSameStateHash) {
     for (size_t i = 0; i < nudged.events.size() && i < 40; ++i)
         nudged.events[i].event.position.y += 1.0f;
     EXPECT_NE(GameRun(nudged).Replay(nudged), *recorded.hash);
+}
+
+// The window is resized while the bot draws, to another shape: the drawing, the buttons and so
+// where each tap lands move with it. The replay resizes at the same frame and ends in the same
+// state; without the resize the same taps make another run.
+TEST_F(Replay, ARunWithAResizedWindowPlaysAgainToTheSameStateHash) {
+    const engine::RecordedResize resize{120, 600, 1000};
+    const engine::InputRecording recorded = RecordOneLevel(resize);
+    ASSERT_TRUE(recorded.hash);
+    ASSERT_EQ(recorded.resizes.size(), 1u);
+    EXPECT_EQ(recorded.resizes[0].frame, resize.frame);
+    EXPECT_EQ(recorded.resizes[0].width, resize.width);
+    EXPECT_EQ(recorded.resizes[0].height, resize.height);
+
+    EXPECT_EQ(GameRun(recorded).Replay(recorded), *recorded.hash);
+
+    engine::InputRecording unresized = recorded;
+    unresized.resizes.clear();
+    EXPECT_NE(GameRun(unresized).Replay(unresized), *recorded.hash);
 }
 
 }  // namespace

@@ -144,6 +144,47 @@ TEST_F(PrefsFile, TwoProcessesSavingAtOnceLeaveOneOfTheirRecordsWhole) {
         << "the other copy failed to save or read a torn record";
 }
 
+// The id of a process that has ended.
+pid_t DeadPid() {
+    const pid_t child = ::fork();
+    if (child == 0) ::_exit(0);
+    if (child > 0) ::waitpid(child, nullptr, 0);
+    return child;
+}
+
+// A copy of the game killed mid-save leaves its temporary file; the next start removes it when
+// no running process owns it, and touches nothing else.
+TEST_F(PrefsFile, TemporaryFilesOfGoneProcessesAreRemovedAtLoad) {
+    {
+        PrefsStore store(folder);
+        ASSERT_TRUE(store.SetString("saveKey", "{\"a\":1}"));
+    }
+    const pid_t dead = DeadPid(), alsoDead = DeadPid();
+    ASSERT_GT(dead, 0);
+    ASSERT_GT(alsoDead, 0);
+    auto temporary = [&](pid_t pid) {
+        return folder / ("prefs.json." + std::to_string(pid) + ".tmp");
+    };
+    // This process's own name is one a former run with the same pid left.
+    const fs::path gone[] = {temporary(dead), PrefsStore::TemporaryPath(folder / "prefs.json")};
+    const fs::path kept[] = {temporary(::getppid()), folder / "prefs.json.12x.tmp",
+                             folder / ("prefs.json." + std::to_string(dead) + ".tmp.bak"),
+                             folder / ("other.json." + std::to_string(dead) + ".tmp"),
+                             folder / ("prefs.json.0" + std::to_string(dead) + ".tmp")};
+    for (const fs::path& p : gone) std::ofstream(p) << "{\"saveKey\": \"half";
+    for (const fs::path& p : kept) std::ofstream(p) << "x";
+    // A folder under a gone process's name is nothing a save left.
+    fs::create_directories(temporary(alsoDead));
+
+    engine::LogCapture log;
+    PrefsStore store(folder);
+    EXPECT_EQ(store.GetString("saveKey"), "{\"a\":1}");
+    for (const fs::path& p : gone) EXPECT_FALSE(fs::exists(p)) << p;
+    for (const fs::path& p : kept) EXPECT_TRUE(fs::exists(p)) << p;
+    EXPECT_TRUE(fs::is_directory(temporary(alsoDead)));
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+}
+
 TEST(PrefsMemory, AStoreWithoutAFolderKeepsValuesInMemory) {
     engine::Engine engine;
     EXPECT_TRUE(engine::Prefs::SetString("k", "v"));

@@ -6,6 +6,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "engine/input/ReplayFile.h"
 #include "engine/input/ReplayInputSource.h"
@@ -32,6 +33,8 @@ InputRecording Sample() {
                 {41, {PointerEvent::Kind::Cancel, 3, {0.0f, 0.0f}, false}},
                 {41, {PointerEvent::Kind::Hover, 0, {5.0f, 6.0f}, true}},
                 {42, {PointerEvent::Kind::Leave, 0, {5.0f, 6.0f}, true}}};
+    // Resizes before a frame's events, between events, after the last one, and down to a pixel.
+    r.resizes = {{1, 600, 1000}, {41, 1, 16384}, {50, 720, 1280}};
     r.endFrame = 600;
     r.hash = 0x0123456789abcdefULL;
     return r;
@@ -60,6 +63,13 @@ TEST(ReplayFile, WhatIsWrittenReadsBackExactly) {
         EXPECT_EQ(std::memcmp(&a.position, &b.position, sizeof a.position), 0);
         EXPECT_EQ(b.mouse, a.mouse);
     }
+    ASSERT_EQ(back.resizes.size(), r.resizes.size());
+    for (size_t i = 0; i < r.resizes.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(back.resizes[i].frame, r.resizes[i].frame);
+        EXPECT_EQ(back.resizes[i].width, r.resizes[i].width);
+        EXPECT_EQ(back.resizes[i].height, r.resizes[i].height);
+    }
     EXPECT_EQ(back.endFrame, 600u);
     EXPECT_EQ(back.hash, r.hash);
     // Written again, it is the same text: nothing is lost or reordered on the way.
@@ -72,6 +82,7 @@ TEST(ReplayFile, ReadsAHandWrittenFileWithCommentsAndNoHash) {
         "  # a press\n5 down 0 10 20 finger\r\n7 up 0 10 20 finger\nend 9\n");
     ASSERT_TRUE(read.recording) << read.error;
     EXPECT_EQ(read.recording->events.size(), 2u);
+    EXPECT_TRUE(read.recording->resizes.empty());
     EXPECT_FALSE(read.recording->hash);
     EXPECT_EQ(read.recording->endFrame, 9u);
 }
@@ -116,6 +127,21 @@ TEST(ReplayFile, RefusesBrokenFilesNamingTheProblem) {
         {"zero byte", head + std::string("5 down 0 1 1 finger\0\nend 9\n", 27), "zero byte"},
         {"unknown line", head + "teleport 1 2\nend 1\n", "unknown line 'teleport'"},
         {"frames beyond any run", head + "end 999999999999\n", "'end'"},
+        {"resize to no width", head + "5 resize 0 960\nend 9\n", "line 6: 'resize' needs"},
+        {"resize to a negative height", head + "5 resize 540 -960\nend 9\n", "'resize' needs"},
+        {"resize beyond any screen", head + "5 resize 540 99999\nend 9\n", "'resize' needs"},
+        {"resize far beyond any number", head + "5 resize 99999999999999999999 9\nend 9\n",
+         "'resize' needs"},
+        {"resize by a fraction", head + "5 resize 540.5 960\nend 9\n", "'resize' needs"},
+        {"resize not a number", head + "5 resize 5x4 960\nend 9\n", "'resize' needs"},
+        {"resize missing a word", head + "5 resize 540\nend 9\n", "a resize needs"},
+        {"resize at frame 0", head + "0 resize 540 960\nend 9\n", "from 1"},
+        {"resize going back", head + "5 resize 540 960\n4 resize 540 960\nend 9\n",
+         "line 7: the frames go back"},
+        {"resize after its frame's events", head + "5 down 0 1 1 finger\n5 resize 540 960\nend 9\n",
+         "before the events of its frame"},
+        {"resize before the header", "replay 1\nversion \"v\"\n5 resize 540 960\n", "header"},
+        {"end before the last resize", head + "5 resize 540 960\nend 4\n", "before the last"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -136,6 +162,24 @@ TEST(ReplayFile, TheSourceGivesEachEventAtItsFrameInOrder) {
     EXPECT_EQ(source.Collect(40).size(), 1u);
     // A frame skipped by the caller does not lose its events: they come with the next one.
     EXPECT_EQ(source.Collect(42).size(), 3u);
+    EXPECT_TRUE(source.Finished());
+}
+
+TEST(ReplayFile, TheSourceResizesAtItsFrameBeforeTheEvents) {
+    const InputRecording r = Sample();
+    std::vector<std::string> seen;
+    engine::ReplayInputSource source(r.events, r.resizes, [&seen](int width, int height) {
+        seen.push_back("resize " + std::to_string(width) + "x" + std::to_string(height));
+    });
+    for (const std::uint64_t frame : {1u, 41u, 60u}) {
+        for (const PointerEvent& e : source.Collect(frame))
+            seen.push_back(std::to_string(frame) + (e.mouse ? " mouse" : " finger"));
+    }
+    // Frames 42 to 59 were skipped: frame 60 brings the resize of 50 and then the event of 42.
+    const std::vector<std::string> expected = {"resize 600x1000", "1 mouse",         "1 mouse",
+                                               "resize 1x16384",  "41 finger",       "41 finger",
+                                               "41 mouse",        "resize 720x1280", "60 mouse"};
+    EXPECT_EQ(seen, expected);
     EXPECT_TRUE(source.Finished());
 }
 

@@ -47,6 +47,21 @@ TEST(Letterbox, TheFrameIsTheLargestCentredRectangleOfItsShape) {
     }
 }
 
+// A replay's frame keeps the recorded size, centred, through the window's resizes; released, it
+// follows the window again.
+TEST(Letterbox, AFixedFrameKeepsItsSizeWhateverTheWindow) {
+    Screen::SetFrameAspect(kPortrait);
+    Screen::FixFrame(500, 800);
+    Screen::SetSize(1200, 900);
+    EXPECT_EQ(Screen::Frame(), (PixelRect{350, 50, 500, 800}));
+    Screen::SetSize(400, 600);  // smaller than the frame: it overhangs on every side
+    EXPECT_EQ(Screen::Frame(), (PixelRect{-50, -100, 500, 800}));
+    Screen::FixFrame(0, 0);
+    EXPECT_EQ(Screen::Frame(), Screen::FitFrame(400, 600, kPortrait));
+    Screen::SetSize(540, 960);
+    Screen::SetFrameAspect(0.0f);
+}
+
 // A window resized by the player keeps the game in a portrait frame: the screen, the UI and the
 // pointers follow the new frame, never stretched to the window.
 TEST(WindowHabits, AResizedWindowKeepsThePortraitFrame) {
