@@ -41,8 +41,12 @@ void ShopLoaderSystem::OnInit() {
     if (engine::ui::Button* money = screen->MoneyButton())
         money->onClick().AddListener([this] { OnMoneyButtonPressed(); });
     // The coin button names what a video gives.
-    if (engine::ui::Text* label = LabelOf(screen->MoneyButton()))
-        label->SetText("+" + std::to_string(videoCoins));
+    if (engine::ui::Text* label = LabelOf(screen->MoneyButton())) {
+        // Appended rather than "+" + number: GCC's optimiser warns of an overlap on the latter.
+        std::string coins = "+";
+        coins += std::to_string(videoCoins);
+        label->SetText(coins);
+    }
     player->Currencies.OnMoneyChange.Add([this](int money) { ShowBalance(money); }, this);
     ShowBalance(Money());
     LoadInventory();
