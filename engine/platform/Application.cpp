@@ -59,10 +59,13 @@ std::unique_ptr<Application> Application::Create(const AppOptions& options, Engi
         });
     }
     app->window_ = Window::Create(w);
+    // The renderer's shaders are built while the scene may still be; it joins the engine after.
+    std::unique_ptr<RenderModule> renderer;
+    if (app->window_) renderer = std::make_unique<RenderModule>();
     if (builder.joinable()) builder.join();
     if (failure) std::rethrow_exception(failure);
     if (!app->window_) return nullptr;
-    app->engine_->InstallModule(std::make_unique<RenderModule>());
+    app->engine_->InstallModule(std::move(renderer));
     // Sound where a person plays; a screenshot run is silent.
     if (options.screenshot.empty()) app->engine_->Module<AudioModule>().OpenDevice();
     app->UpdateScreenSize();
