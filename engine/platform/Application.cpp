@@ -16,6 +16,7 @@
 #include "engine/render/RenderModule.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Texture2D.h"
+#include "engine/ui/PictureWorkers.h"
 #include "engine/ui/UiEventSystem.h"
 #include "engine/ui/UiSystem.h"
 
@@ -47,6 +48,7 @@ std::unique_ptr<Application> Application::Create(const AppOptions& options, Engi
     input.SetSource(app->input_);
     Screen::SetSize(w.width, w.height);  // the window's drawable size follows once it is open
     app->UpdateScreenSize();
+    ui::PictureWorkers::Start();
     std::exception_ptr failure;
     std::thread builder;
     if (build) {

@@ -45,6 +45,8 @@ void PictureWorkers::Submit(std::function<void()> job) {
     self.wake_.notify_one();
 }
 
+void PictureWorkers::Start() { Shared(); }
+
 void PictureWorkers::WaitAll() {
     if (pending_.load(std::memory_order_acquire) == 0) return;
     PictureWorkers& self = Shared();

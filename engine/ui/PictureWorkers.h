@@ -21,6 +21,10 @@ public:
     static void Submit(std::function<void()> job);
     /// Returns once every job submitted so far has finished; cheap when nothing is pending.
     static void WaitAll();
+    /// Starts the threads now rather than at the first job: a thread cannot be started while
+    /// another thread loads a library (the GL driver, as a window opens), so a start-up that
+    /// opens a window starts them first.
+    static void Start();
 
     PictureWorkers(const PictureWorkers&) = delete;
     PictureWorkers& operator=(const PictureWorkers&) = delete;
