@@ -48,7 +48,7 @@ std::unique_ptr<Application> Application::Create(const AppOptions& options, Engi
     input.SetSource(app->input_);
     Screen::SetSize(w.width, w.height);  // the window's drawable size follows once it is open
     app->UpdateScreenSize();
-    ui::PictureWorkers::Start();
+    ui::PictureWorkers::Hold();
     std::exception_ptr failure;
     std::thread builder;
     if (build) {
@@ -61,6 +61,7 @@ std::unique_ptr<Application> Application::Create(const AppOptions& options, Engi
         });
     }
     app->window_ = Window::Create(w);
+    ui::PictureWorkers::Release();  // the driver is loaded: the build's pictures can be drawn
     // The renderer's shaders are built while the scene may still be; it joins the engine after.
     std::unique_ptr<RenderModule> renderer;
     if (app->window_) renderer = std::make_unique<RenderModule>();

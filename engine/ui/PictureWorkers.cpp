@@ -17,13 +17,33 @@ PictureWorkers& PictureWorkers::Shared() {
     return workers;
 }
 
-PictureWorkers::PictureWorkers(unsigned threads) {
-    for (unsigned i = 0; i < threads; ++i) threads_.emplace_back([this] { Work(); });
+PictureWorkers::PictureWorkers(unsigned threads) : threadCount_(threads) {}
+
+void PictureWorkers::StartThreads() {
+    if (!threads_.empty()) return;
+    for (unsigned i = 0; i < threadCount_; ++i) threads_.emplace_back([this] { Work(); });
+}
+
+void PictureWorkers::Hold() {
+    PictureWorkers& self = Shared();
+    std::lock_guard<std::mutex> lock(self.mutex_);
+    self.held_ = true;
+}
+
+void PictureWorkers::Release() {
+    PictureWorkers& self = Shared();
+    {
+        std::lock_guard<std::mutex> lock(self.mutex_);
+        self.held_ = false;
+        if (!self.jobs_.empty()) self.StartThreads();
+    }
+    self.wake_.notify_all();
 }
 
 PictureWorkers::~PictureWorkers() {
     {
         std::lock_guard<std::mutex> lock(mutex_);
+        if (!jobs_.empty()) StartThreads();  // held jobs are drawn too
         stopping_ = true;
     }
     wake_.notify_all();
@@ -32,7 +52,7 @@ PictureWorkers::~PictureWorkers() {
 
 void PictureWorkers::Submit(std::function<void()> job) {
     PictureWorkers& self = Shared();
-    if (self.threads_.empty()) {
+    if (self.threadCount_ == 0) {
         job();
         return;
     }
@@ -41,16 +61,20 @@ void PictureWorkers::Submit(std::function<void()> job) {
         self.jobs_.push_back(std::move(job));
         ++self.unfinished_;
         pending_.fetch_add(1, std::memory_order_release);
+        if (!self.held_) self.StartThreads();
     }
     self.wake_.notify_one();
 }
-
-void PictureWorkers::Start() { Shared(); }
 
 void PictureWorkers::WaitAll() {
     if (pending_.load(std::memory_order_acquire) == 0) return;
     PictureWorkers& self = Shared();
     std::unique_lock<std::mutex> lock(self.mutex_);
+    if (self.unfinished_ > 0) {
+        self.held_ = false;  // nobody would draw the pictures waited for
+        self.StartThreads();
+        self.wake_.notify_all();
+    }
     self.done_.wait(lock, [&self] { return self.unfinished_ == 0; });
 }
 

@@ -21,10 +21,12 @@ public:
     static void Submit(std::function<void()> job);
     /// Returns once every job submitted so far has finished; cheap when nothing is pending.
     static void WaitAll();
-    /// Starts the threads now rather than at the first job: a thread cannot be started while
-    /// another thread loads a library (the GL driver, as a window opens), so a start-up that
-    /// opens a window starts them first.
-    static void Start();
+    /// While held, jobs wait in the queue and no thread is started: a thread cannot start while
+    /// another thread loads a library (the GL driver, as a window opens), so a scene built beside
+    /// an opening window would wait for that. Release() starts the threads the jobs need. A
+    /// reader waiting for pixels releases the hold itself rather than wait for ever.
+    static void Hold();
+    static void Release();
 
     PictureWorkers(const PictureWorkers&) = delete;
     PictureWorkers& operator=(const PictureWorkers&) = delete;
@@ -34,6 +36,8 @@ private:
     explicit PictureWorkers(unsigned threads);
     static PictureWorkers& Shared();
     void Work();
+    /// Starts the threads once; the caller holds mutex_.
+    void StartThreads();
 
     std::mutex mutex_;
     std::condition_variable wake_;
@@ -41,6 +45,8 @@ private:
     std::deque<std::function<void()>> jobs_;
     std::size_t unfinished_ = 0;
     bool stopping_ = false;
+    bool held_ = false;
+    unsigned threadCount_ = 0;
     std::vector<std::thread> threads_;
     static std::atomic<std::size_t> pending_;
 };

@@ -49,3 +49,21 @@ TEST(PictureWorkers, EveryPictureIsCompleteOnceItsPageIsRead) {
                       4;
     EXPECT_EQ(px[at + 3], 255);
 }
+
+// Held, the pictures wait without a thread; released, or read, they are drawn. A reader never
+// waits for ever on a hold nobody releases.
+TEST(PictureWorkers, HeldPicturesAreDrawnOnceReleasedOrRead) {
+    const glm::vec4 red(1.0f, 0.0f, 0.0f, 1.0f);
+    const auto square = [&](glm::vec4 colour) {
+        return SpriteFactory::Draw("held", 64, 64, {{[](glm::vec2) { return -10.0f; }, colour}});
+    };
+    PictureWorkers::Hold();
+    const SpriteRef released = square(red);
+    PictureWorkers::Release();
+    EXPECT_NEAR(CentreOf(released).r, 1.0f, 1.0f / 255.0f);
+
+    PictureWorkers::Hold();
+    const SpriteRef read = square(glm::vec4(0.0f, 0.0f, 1.0f, 1.0f));
+    EXPECT_NEAR(CentreOf(read).b, 1.0f, 1.0f / 255.0f);
+    PictureWorkers::Release();
+}
