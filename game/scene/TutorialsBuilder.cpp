@@ -17,7 +17,7 @@ namespace Pictures = Screens::TutorialPictures;
 
 constexpr int kHandPixels = 256;
 constexpr float kHandSize = 190.0f;               // canvas units
-constexpr glm::vec2 kBubbleSize{920.0f, 180.0f};  // canvas units, tail included
+constexpr glm::vec2 kBubbleSize{880.0f, 160.0f};  // canvas units, tail included
 constexpr int kHintFontSize = 46;
 constexpr glm::vec2 kFlightHandAt{-80.0f, 520.0f};  // canvas units above the bottom's middle
 constexpr const char* kRestartName = "Restart";
