@@ -9,7 +9,11 @@
 
 namespace {
 
-std::string Quoted(const std::filesystem::path& path) { return "'" + path.string() + "'"; }
+// Appended piece by piece: GCC 12's optimiser warns falsely of an overlapping copy on "'" + text.
+std::string Quoted(const std::filesystem::path& path) {
+    std::string text = "'";
+    return text.append(path.string()).append("'");
+}
 
 // Opening for writing is the only sure test: permissions, read-only mounts, system folders.
 std::optional<std::string> TryOpen(const std::filesystem::path& path, int flags,
