@@ -367,10 +367,11 @@ std::optional<int> ApplyRecorded(const ReplaySession::Options& recorded, Options
 std::optional<int> CheckDataFolder(const Velkor::SceneEntry& scene, Options& o) {
     std::optional<std::filesystem::path> asked;
     if (o.saveDir) asked = *o.saveDir;
-    o.engine.dataFolder = o.autoplay && !asked ? std::filesystem::path()
-                                               : Velkor::SceneList::DataFolder(scene, asked, [] {
-                                                     return engine::DataFolder::Default();
-                                                 });
+    if (o.autoplay && !asked)
+        o.engine.dataFolder.clear();
+    else
+        o.engine.dataFolder = Velkor::SceneList::DataFolder(
+            scene, asked, [] { return engine::DataFolder::Default(); });
     // No folder to check: a diagnostic scene or the bot keeps its data in memory, or SDL offers
     // no per-user folder.
     if (!o.saveDir && o.engine.dataFolder.empty()) return std::nullopt;
@@ -460,10 +461,10 @@ std::optional<int> EquipOnStart(const Options& o) {
 int Run(int argc, char** argv) {
     Options o;
     if (auto code = Parse(argc, argv, o)) return *code;
-    if (auto code = CheckAssetsFolder(o)) return *code;
     if (auto code = CheckOutputFiles(o)) return *code;
-    if (!o.exportWaves.empty()) return ExportWaves(o);
     if (!o.exportIcon.empty()) return ExportIcon(o.exportIcon);
+    if (auto code = CheckAssetsFolder(o)) return *code;
+    if (!o.exportWaves.empty()) return ExportWaves(o);
     LevelsRun levels;
     if (o.levels > 0) o.app.stopWhen = [&levels] { return levels.Finished(); };
     // With --startup-time the way to the first frame is told in steps, to see where it goes.
