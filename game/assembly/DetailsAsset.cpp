@@ -142,7 +142,7 @@ void CheckHullIsWhole(const AssetReader& root, const EnemyMachineDefinition& ene
 
 EnemyMachineDefinition ReadEnemyMachine(const AssetReader& root) {
     EnemyMachineDefinition enemy;
-    enemy.name = root.String("name");
+    enemy.name = AssetValues::Name(root, "name");
     enemy.position = AssetValues::Vector2(root, "position", glm::vec2(0.0f), kMostEnemyDistance);
     enemy.balls = Points(root, "balls", kMostEnemyBalls);
     if (enemy.balls.empty()) root.Fail("balls", "needs at least one ball");

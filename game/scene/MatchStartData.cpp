@@ -1,7 +1,5 @@
 #include "game/scene/MatchStartData.h"
 
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "game/assembly/DetailsAsset.h"
@@ -17,12 +15,6 @@ constexpr float kMostDistance = 1000.0f;  // world units from the battle's centr
 constexpr size_t kMostMachines = 1000;
 constexpr int kMostSmallEnemies = 16;
 
-std::string Text(const std::filesystem::path& path, const std::string& file) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw AssetError(file, "", "cannot be read");
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 // The machine files named by list `name`, each read from the enemies' folder.
 std::vector<EnemyMachineDefinition> Machines(const AssetReader& reader, std::string_view name,
                                              const std::filesystem::path& assetsFolder) {
@@ -34,11 +26,14 @@ std::vector<EnemyMachineDefinition> Machines(const AssetReader& reader, std::str
     std::vector<EnemyMachineDefinition> machines;
     for (size_t i = 0; i < files.size(); ++i) {
         const std::string field = std::string(name) + "[" + std::to_string(i) + "]";
-        if (!files[i].is_string()) reader.Fail(field, "expected a machine file name");
+        if (!files[i].is_string() || files[i].get<std::string>().empty())
+            reader.Fail(field, "expected a machine file name");
         const std::string file =
             std::string(MatchStartData::kFolder) + "/" + files[i].get<std::string>();
-        machines.push_back(
-            DetailsAsset::ParseEnemy(Text(assetsFolder / file, file), file).ValueOrThrow());
+        // A file that cannot be read is this list's fault: the message names the entry.
+        AssetResult<std::string> text = AssetLoader::ReadText(assetsFolder / file, file);
+        if (!text) reader.Fail(field, "names \"" + file + "\", which " + text.Error().Problem());
+        machines.push_back(DetailsAsset::ParseEnemy(text.Value(), file).ValueOrThrow());
     }
     return machines;
 }
@@ -74,7 +69,7 @@ void ReadVariants(MatchStartData& data, const std::filesystem::path& assetsFolde
     data.loadingMaterialIndex = reader.Int("loadingMaterialIndex", 0, 0, looks - 1);
     const AssetReader ground = reader.Child("ground");
     data.groundCentre = AssetValues::Vector3(ground, "centre", kMostDistance);
-    data.groundSize = AssetValues::Vector3(ground, "size", kMostDistance);
+    data.groundSize = AssetValues::PositiveVector3(ground, "size", kMostDistance);
     reader.RejectUnknownFields();
 }
 
