@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -22,6 +23,7 @@ struct MatchStartData {
 
     enum class Decor { Clouds, Hills };
     struct Variant {
+        std::string name;  // what the level list calls it
         engine::Color skyTop{1.0f}, skyHorizon{1.0f}, skyBottom{1.0f};
         engine::Color fogColor{1.0f};
         float fogDensity = 0.0f;
