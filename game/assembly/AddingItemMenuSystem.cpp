@@ -18,7 +18,8 @@ void AddingItemMenuSystem::OnInit() {
     itemsPrefabs.clear();
     const LevelPlan& plan = game->Plan();
     if (!itemsPrefabsVariations.empty()) {
-        if (plan.detailSet < 0 || static_cast<size_t>(plan.detailSet) >= itemsPrefabsVariations.size())
+        if (plan.detailSet < 0 ||
+            static_cast<size_t>(plan.detailSet) >= itemsPrefabsVariations.size())
             throw ConfigurationError::MissingKey(
                 "itemsPrefabsVariations[" + std::to_string(plan.detailSet) + "]",
                 "AddingItemMenuSystem");

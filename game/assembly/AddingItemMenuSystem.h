@@ -9,8 +9,8 @@
 
 namespace Velkor {
 
-/// Takes the detail set the level's plan names, gives the first enemy the same details on its mounting points
-/// and fills the menu with hidden copies of them.
+/// Takes the detail set the level's plan names, gives the first enemy the same details on its
+/// mounting points and fills the menu with hidden copies of them.
 class AddingItemMenuSystem : public GameSystem, public IIniting {
 public:
     void OnInit() override;

@@ -16,8 +16,9 @@ namespace Velkor {
 class PlaneComponent;
 
 /// Creates the player's machine record and places the scene objects the level's plan names (the
-/// pilot, the feet, any propeller stand) on the drawing surface; tests their check zones for balls while drawing and welds the balls found
-/// there when the battle starts. Starts before every system that reads the machine record.
+/// pilot, the feet, any propeller stand) on the drawing surface; tests their check zones for balls
+/// while drawing and welds the balls found there when the battle starts. Starts before every system
+/// that reads the machine record.
 class CreateObjectsOnPlaneSystem : public GameSystem, public IIniting, public IDisposing {
 public:
     void OnInit() override;

@@ -20,7 +20,7 @@ public:
     void OnInit() override;
 
     // Scene-set.
-    engine::Ref<engine::GameObject> _keyPrefab;  // carries a KeyComponent
+    engine::Ref<engine::GameObject> _keyPrefab;       // carries a KeyComponent
     engine::Ref<engine::GameObject> showKeyAnimator;  // the key display; may be absent
     std::vector<engine::Ref<engine::ui::Image>> keysImages;
     engine::ui::SpriteRef hasKey;

@@ -85,15 +85,24 @@ void Build(const GameSceneData& data) {
 
 void RegisterGameScene(engine::SceneManager& scenes, int buildIndex,
                        const std::filesystem::path& assetsFolder) {
-    auto data = std::make_shared<GameSceneData>(
-        GameSceneData{DrawingSurfaceData::Load(assetsFolder), EnvironmentData::Load(assetsFolder),
-                      DetailsData::Load(assetsFolder), AssemblyData::Load(assetsFolder),
-                      FlightData::Load(assetsFolder), MatchStartData::Load(assetsFolder),
-                      ShootingData::Load(assetsFolder), BattleViewData::Load(assetsFolder),
-                      AdsData::Load(assetsFolder), RewardsData::Load(assetsFolder),
-                      ResultPanelsData::Load(assetsFolder), KeysData::Load(assetsFolder),
-                      TutorialsData::Load(assetsFolder), MissionsData::Load(assetsFolder),
-                      SoundData::Load(assetsFolder), ShopData::Load(assetsFolder), {}});
+    auto data =
+        std::make_shared<GameSceneData>(GameSceneData{DrawingSurfaceData::Load(assetsFolder),
+                                                      EnvironmentData::Load(assetsFolder),
+                                                      DetailsData::Load(assetsFolder),
+                                                      AssemblyData::Load(assetsFolder),
+                                                      FlightData::Load(assetsFolder),
+                                                      MatchStartData::Load(assetsFolder),
+                                                      ShootingData::Load(assetsFolder),
+                                                      BattleViewData::Load(assetsFolder),
+                                                      AdsData::Load(assetsFolder),
+                                                      RewardsData::Load(assetsFolder),
+                                                      ResultPanelsData::Load(assetsFolder),
+                                                      KeysData::Load(assetsFolder),
+                                                      TutorialsData::Load(assetsFolder),
+                                                      MissionsData::Load(assetsFolder),
+                                                      SoundData::Load(assetsFolder),
+                                                      ShopData::Load(assetsFolder),
+                                                      {}});
     data->levels = LevelsData::Load(
         assetsFolder, LevelsData::Catalogue::Of(data->matchStart, data->details, data->assembly,
                                                 data->keys, data->flight, data->shooting));

@@ -59,8 +59,8 @@ int IndexOf(const AssetReader& reader, std::string_view field, const std::string
     for (std::size_t i = 0; i < entries.size(); ++i) {
         if (!name.empty() && nameOf(entries[i]) == name) return static_cast<int>(i);
     }
-    reader.Fail(field, "\"" + name + "\" is not " + what + " (one of: " +
-                           Choices(entries, nameOf) + ")");
+    reader.Fail(field,
+                "\"" + name + "\" is not " + what + " (one of: " + Choices(entries, nameOf) + ")");
 }
 
 const std::string& Itself(const std::string& name) { return name; }
@@ -81,8 +81,8 @@ std::vector<int> SmallEnemies(const AssetReader& reader, const Catalogue& catalo
     for (std::size_t i = 0; i < list.size(); ++i) {
         const std::string field = "smallEnemies[" + std::to_string(i) + "]";
         if (!list[i].is_string()) reader.Fail(field, "expected a small enemy's name");
-        enemies.push_back(IndexOf(reader, field, list[i].get<std::string>(),
-                                  catalogue.smallEnemies, "a small enemy", Itself));
+        enemies.push_back(IndexOf(reader, field, list[i].get<std::string>(), catalogue.smallEnemies,
+                                  "a small enemy", Itself));
     }
     return enemies;
 }
@@ -165,7 +165,8 @@ LevelPlan::BallHitPoints ReadHitPoints(const AssetReader& reader, LevelPlan::Bal
 // The main enemy carries the level's guns and chainsaws on its own mounting points.
 void CheckMounting(const AssetReader& reader, const LevelPlan& plan, const Catalogue& catalogue) {
     const Catalogue::Machine& enemy = catalogue.enemies[static_cast<std::size_t>(plan.enemy)];
-    const Catalogue::DetailSet& set = catalogue.detailSets[static_cast<std::size_t>(plan.detailSet)];
+    const Catalogue::DetailSet& set =
+        catalogue.detailSets[static_cast<std::size_t>(plan.detailSet)];
     if (set.guns <= enemy.gunPoints && set.chainsaws <= enemy.chainsawPoints) return;
     reader.Fail("details", engine::Format("\"{0}\" has {1} guns and {2} chainsaws, but {3} has {4} "
                                           "gun points and {5} chainsaw points",
@@ -299,7 +300,8 @@ LevelPlan LevelsData::LaterLevel(int number) const {
     plan.detailSet = draw.Range(0, static_cast<int>(c.detailSets.size()));
     plan.look = c.looks.size() < 2 || completed % 4 < 2 ? 0 : 1;
     for (int index : laterSceneObjects)
-        plan.sceneObjects.push_back({index, c.sceneObjects[static_cast<std::size_t>(index)].position});
+        plan.sceneObjects.push_back(
+            {index, c.sceneObjects[static_cast<std::size_t>(index)].position});
     plan.key = {completed % 2 == 1, c.keyPosition};
     plan.opponentLabel =
         number <= 3 ? engine::Format("  {0}  ", number) : PlayersNames::ForLevel(number);
