@@ -13,7 +13,9 @@ targets=()
 for name in "${@:2}"; do targets+=("fuzz_${name}"); done
 if ((${#targets[@]} == 0)); then
   targets=(fuzz_record fuzz_prefs_file fuzz_mesh fuzz_replay)
-  for kind in $(sed -n 's/^set(FUZZ_ASSET_KINDS \(.*\))$/\1/p' tests/fuzz/CMakeLists.txt); do
+  # The list of kinds may run over several lines of the CMake file.
+  for kind in $(sed -n '/^set(FUZZ_ASSET_KINDS/,/)/p' tests/fuzz/CMakeLists.txt |
+    tr -d '()' | sed 's/^set//; s/FUZZ_ASSET_KINDS//'); do
     targets+=("fuzz_asset_${kind}")
   done
 fi
