@@ -95,7 +95,7 @@ GameStateSetuper& AddDrawingState(engine::Transform& states, const GameScenePart
 
     // The level's plan first: every system that sets the level up reads it.
     AddSystem<LevelPlanSystem>(drawing, "LevelPlanSystem")->levels = parts.levels;
-    // The level's title reads the player record, which injection has set before any OnInit.
+    // The level's title reads the plan's number.
     AddSystem<LevelTitleSystem>(drawing, "LevelTitleSystem")->levelTitle = parts.drawing.levelTitle;
 
     AddAssemblySystems(drawing, parts);

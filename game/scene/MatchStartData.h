@@ -41,7 +41,7 @@ struct MatchStartData {
     std::vector<EnemyMachineDefinition> smallEnemiesPrefabs;
     glm::vec2 spawnEnemiePoint{0.0f};
     std::vector<glm::vec2> smallEnemiesPoints;
-    int countOfSpawningEnemies = 3;
+    int countOfSpawningEnemies = 3;  // small enemies of a level past the written ones
 
     /// Reads the list and every machine it names; a bad one throws the AssetError naming the
     /// file and the field.
