@@ -8,6 +8,7 @@
 #include "game/scene/DrawingScreenLayout.h"
 #include "game/scene/FlightBuilder.h"
 #include "game/scene/KeysBuilder.h"
+#include "game/scene/LevelsData.h"
 #include "game/scene/MatchStartBuilder.h"
 #include "game/scene/MissionsBuilder.h"
 #include "game/scene/ResultBuilder.h"
@@ -22,6 +23,7 @@ namespace Velkor {
 
 /// What the area builders made that the state table hands to its systems.
 struct GameSceneParts {
+    const LevelsData* levels = nullptr;            // the campaign, read once per process
     engine::Camera* camera = nullptr;              // the main camera, framing the surface
     engine::GameObject* drawingSurface = nullptr;  // the flat object strokes are drawn on
     engine::Transform* templates = nullptr;        // inactive holder of what is copied at run time

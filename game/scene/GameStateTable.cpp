@@ -15,6 +15,7 @@
 #include "game/assembly/ShowUsedBallsSystem.h"
 #include "game/scene/AdsTable.h"
 #include "game/scene/BattleTables.h"
+#include "game/scene/LevelPlanSystem.h"
 #include "game/scene/LevelTitleSystem.h"
 #include "game/scene/MissionsTable.h"
 #include "game/scene/RewardsTable.h"
@@ -40,6 +41,7 @@ void AddAssemblySystems(GameStateSetuper& drawing, const GameSceneParts& parts) 
     // read that record.
     auto* objects = AddSystem<CreateObjectsOnPlaneSystem>(drawing, "CreateObjectsOnPlaneSystem");
     objects->spawningObjects = assembly.spawningObjects;
+    objects->surface = &parts.drawingSurface->transform();
     objects->SetCharacterModel(assembly.pilotModel);
     // Fills the pool of balls; the level's ball budget is its size.
     auto* pool = AddSystem<BallsPoolSystem>(drawing, "BallsPoolSystem");
@@ -91,7 +93,9 @@ GameStateSetuper& AddDrawingState(engine::Transform& states, const GameScenePart
     drawing.useAdditionalScreens = true;
     drawing.additionalScreens = {E::Menu};
 
-    // The level's title reads the player record, which injection has set before any OnInit.
+    // The level's plan first: every system that sets the level up reads it.
+    AddSystem<LevelPlanSystem>(drawing, "LevelPlanSystem")->levels = parts.levels;
+    // The level's title reads the plan's number.
     AddSystem<LevelTitleSystem>(drawing, "LevelTitleSystem")->levelTitle = parts.drawing.levelTitle;
 
     AddAssemblySystems(drawing, parts);

@@ -90,9 +90,6 @@ void KeysBuilder::Build(const KeysData& data, GameSceneParts& parts) {
     KeysSceneParts& keys = parts.keys;
     keys.data = &data;
     keys.keyTemplate = BuildKeyTemplate(data, *parts.templates);
-    GameObject* point = GameObject::Create("KeySpawnPoint");
-    point->transform().SetPosition(data.position);
-    keys.spawnPoint = &point->transform();
     BuildCounter(data, Screens::CanvasOf(parts.drawing.screen), keys);
 }
 

@@ -13,12 +13,11 @@ namespace Velkor {
 
 struct GameSceneParts;
 
-/// What the key systems of the scene are given: the key to copy, where it goes, and the key
-/// counter on screen with its filled and empty slot pictures.
+/// What the key systems of the scene are given: the key to copy (the level's plan says where it
+/// goes) and the key counter on screen with its filled and empty slot pictures.
 struct KeysSceneParts {
-    const KeysData* data = nullptr;             // read once per process, outlives every scene
-    engine::GameObject* keyTemplate = nullptr;  // inactive; copied on a level with a key
-    engine::Transform* spawnPoint = nullptr;
+    const KeysData* data = nullptr;               // read once per process, outlives every scene
+    engine::GameObject* keyTemplate = nullptr;    // inactive; copied on a level with a key
     engine::GameObject* counter = nullptr;        // the counter panel, out of sight until shown
     engine::Animator* counterAnimator = nullptr;  // triggers "Show" and "Return"
     std::vector<engine::ui::Image*> slots;

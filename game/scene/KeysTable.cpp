@@ -20,7 +20,6 @@ void AddKeysSystems(const LevelStates& states, const GameSceneParts& parts) {
     watcher->_deactiveKey = keys.noKey;
     auto* placer = AddSystem<SpawnRandomKeySystem>(*states.game, "SpawnRandomKeySystem");
     placer->_keyPrefab = keys.keyTemplate;
-    placer->pointToSpawn = keys.spawnPoint;
     placer->showKeyAnimator = keys.counter;
     placer->hasKey = keys.hasKey;
     placer->noKey = keys.noKey;

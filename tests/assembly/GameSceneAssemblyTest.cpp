@@ -40,10 +40,9 @@ TEST(AssemblyData, BadSceneObjectsStopStartUpNamingFileAndField) {
          "sceneObjects[0].zoneSizes"},
         {R"("checkPoints": [[0, -1]], "zoneSizes": [[0.3, -0.1]])", "sceneObjects[0].zoneSizes[0]"},
         {R"("checkPoints": [[0, -1]], "zoneSizes": [[0.3]])", "sceneObjects[0].zoneSizes[0]"},
-        {R"("checkPoints": [], "zoneSizes": [], "levels": [0])", "sceneObjects[0].levels[0]"},
-        // Out of range: a number that would wrap into the range, places far off the surface.
-        {R"("checkPoints": [], "zoneSizes": [], "levels": [4294967297])",
-         "sceneObjects[0].levels[0]"},
+        // The levels an object stands on are the level list's to say.
+        {R"("checkPoints": [], "zoneSizes": [], "levels": [6])", "sceneObjects[0].levels"},
+        // Out of range: places far off the surface.
         {R"("checkPoints": [[0, 1e30]], "zoneSizes": [[0.3, 0.3]])",
          "sceneObjects[0].checkPoints[0]"},
         {R"("checkPoints": [[0, -1]], "zoneSizes": [[1e39, 0.3]])", "sceneObjects[0].zoneSizes[0]"},
