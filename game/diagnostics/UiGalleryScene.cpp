@@ -98,6 +98,9 @@ void Build(std::optional<EGalleryPage> hold) {
     MenuUIScreen* menu = Screens::BuildMenuScreen(canvas);
     engine::ui::RectTransform* hudRoot = Screens::Fill("Hud", canvas);
     const Screens::Hud hud = Screens::BuildHud(&hudRoot->transform());
+    // The balance and the key counter slide in as the game slides them in for the fight.
+    hud.coinSlide->SetTrigger("Show");
+    hud.keySlide->SetTrigger("Show");
     // Over everything, the HUD included.
     AddSettings(canvas, *menu, hold == EGalleryPage::Settings);
     WireButtons(*menu, *drawing, *shop, *result);

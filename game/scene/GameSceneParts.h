@@ -7,6 +7,7 @@
 #include "game/scene/DetailsBuilder.h"
 #include "game/scene/DrawingScreenLayout.h"
 #include "game/scene/FlightBuilder.h"
+#include "game/scene/HudLayout.h"
 #include "game/scene/KeysBuilder.h"
 #include "game/scene/MatchStartBuilder.h"
 #include "game/scene/MissionsBuilder.h"
@@ -28,6 +29,7 @@ struct GameSceneParts {
     engine::Transform* machines = nullptr;         // holder of the machines of the level
     engine::GameObject* ballTemplate = nullptr;    // one ball of a hull
     Screens::DrawingScreenLayout drawing;
+    Screens::Hud hud;  // over the drawing and battle screens
     DetailsSceneParts details;
     AssemblySceneParts assembly;
     FlightSceneParts flight;
