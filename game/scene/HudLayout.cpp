@@ -16,7 +16,7 @@ constexpr glm::vec2 kBalanceSize{350.0f, 96.0f};
 constexpr glm::vec2 kBalanceIn{kEdge, -44.0f};
 constexpr glm::vec2 kBalanceCoin{44.0f,
                                  -kBalanceSize.y * 0.5f};  // the pill's coin, from its corner
-constexpr float kKeysTop = kBalanceIn.y - kBalanceSize.y - 24.0f;  // just below the balance
+constexpr glm::vec2 kKeysIn{kEdge, kBalanceIn.y - kBalanceSize.y - 24.0f};  // below the balance
 constexpr float kKeySlot = 96.0f;
 constexpr float kKeyGap = 16.0f;
 constexpr float kRestartSize = 116.0f;
@@ -36,7 +36,7 @@ void BuildBalance(engine::Transform* canvas, Hud& hud) {
 void BuildKeyCounter(engine::Transform* canvas, int slots, Hud& hud) {
     RectTransform* area = Fill("KeyCounter", canvas);
     const float width = static_cast<float>(slots) * (kKeySlot + kKeyGap) + kKeyGap;
-    const glm::vec2 out{-width - kOutOfSight, kKeysTop};
+    const glm::vec2 out{-width - kOutOfSight, kKeysIn.y};
     RectTransform* face =
         Panel("Keys", T(area), kTopLeft, kTopLeft, out, {width, kKeySlot + 2 * kKeyGap}, P::kPill);
     // A display only: a finger on it still draws or steers.
@@ -51,9 +51,15 @@ void BuildKeyCounter(engine::Transform* canvas, int slots, Hud& hud) {
             Place("KeySlot", T(face), kLeft, kLeft, {x, 0.0f}, glm::vec2(kKeySlot));
         hud.keySlots.push_back(AddImage(slot, hud.noKey, P::kGold));
     }
-    hud.keySlide = AddSlideInOut(slider, out, {kEdge, kKeysTop}, kSlideSeconds);
+    hud.keySlide = AddSlideInOut(slider, out, kKeysIn, kSlideSeconds);
     hud.keys = T(area);
     area->gameObject()->SetActive(false);
+}
+
+void PlaceAt(engine::Animator* slide, glm::vec2 at) {
+    if (!slide) return;
+    if (auto* rect = slide->gameObject()->GetComponent<RectTransform>())
+        rect->SetAnchoredPosition(at);
 }
 
 void BuildRestart(engine::Transform* canvas, Hud& hud) {
@@ -72,6 +78,11 @@ Hud BuildHud(engine::Transform* canvas, int keySlots) {
     BuildKeyCounter(canvas, keySlots, hud);
     BuildRestart(canvas, hud);
     return hud;
+}
+
+void PlaceSlidIn(const Hud& hud) {
+    PlaceAt(hud.coinSlide, kBalanceIn);
+    PlaceAt(hud.keySlide, kKeysIn);
 }
 
 }  // namespace Velkor::Screens

@@ -34,5 +34,8 @@ struct Hud {
 /// Builds the HUD on `canvas` (a full-screen holder above the screens) with `keySlots` slots in
 /// the key counter; the balance and the key counter start slid out.
 Hud BuildHud(engine::Transform* canvas, int keySlots = 3);
+/// Puts the balance and the key counter where they slide in to, for a still picture of the HUD;
+/// they stay there until a slide is triggered.
+void PlaceSlidIn(const Hud& hud);
 
 }  // namespace Velkor::Screens
