@@ -86,8 +86,9 @@ void AddDetailSystems(GameStateSetuper& drawing, const GameSceneParts& parts) {
 
 // The HUD: the balance shows the player's coins in every state of the level but the shop (which
 // has its own), the restart button is there while drawing and fighting, the key counter only
-// in the fight (it slides in when a key is found). The drawing state opens with the scene's own
-// state of each: the balance and the restart button on, the key counter off.
+// in the fight (where it slides in for a moment at the start and when a key is found). The
+// drawing state opens with the scene's own state of each: the balance and the restart button
+// on, the key counter off.
 void AddHudSystem(GameStateSetuper& drawing, const GameSceneParts& parts) {
     const Screens::Hud& hud = parts.hud;
     auto* elements = AddSystem<UIElementSystem>(drawing, "UIElementSystem");

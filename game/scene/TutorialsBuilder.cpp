@@ -1,8 +1,6 @@
 #include "game/scene/TutorialsBuilder.h"
 
-#include "engine/core/Api.h"
 #include "engine/core/GameObject.h"
-#include "game/framework/Bootstrap.h"
 #include "game/scene/GameSceneParts.h"
 #include "game/scene/ScreenIcons.h"
 #include "game/scene/TutorialPictures.h"
