@@ -29,7 +29,7 @@ struct GameSceneParts {
     engine::Transform* machines = nullptr;         // holder of the machines of the level
     engine::GameObject* ballTemplate = nullptr;    // one ball of a hull
     Screens::DrawingScreenLayout drawing;
-    Screens::Hud hud;  // over the drawing and battle screens
+    Screens::Hud hud;  // under the screens, whose corners leave it free
     DetailsSceneParts details;
     AssemblySceneParts assembly;
     FlightSceneParts flight;

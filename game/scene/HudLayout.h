@@ -9,12 +9,12 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 
-// The HUD over the screens: the coin balance and the key counter at the top left, each sliding
-// in from the left edge, and the restart button at the top right.
+// The HUD that stays from state to state: the coin balance and the key counter at the top left,
+// each sliding in from the left edge, and the restart button at the top right.
 namespace Velkor::Screens {
 
-/// The elements that stay over the screens. The element system switches `coinImage`, `restart`
-/// and `keys` on and off by state; the sliders only move them in and out.
+/// The elements that stay from screen to screen. The element system switches `coinImage`,
+/// `restart` and `keys` on and off by state; the sliders only move them in and out.
 struct Hud {
     engine::ui::Image* coinImage = nullptr;  // the balance's pill
     engine::ui::Text* coinText = nullptr;
@@ -31,7 +31,7 @@ struct Hud {
     engine::Transform* restartHolder = nullptr;  // the shop switches it off while it is open
 };
 
-/// Builds the HUD on `canvas` (a full-screen holder above the screens) with `keySlots` slots in
+/// Builds the HUD on `canvas` (a full-screen holder on the canvas) with `keySlots` slots in
 /// the key counter; the balance and the key counter start slid out.
 Hud BuildHud(engine::Transform* canvas, int keySlots = 3);
 /// Puts the balance and the key counter where they slide in to, for a still picture of the HUD;
