@@ -12,6 +12,7 @@
 #include "game/assembly/BallComponent.h"
 #include "game/assembly/CharacterSpawningObjectComponent.h"
 #include "game/assembly/CheckConnectionUIComponent.h"
+#include "game/assembly/FeetsComponent.h"
 #include "game/assembly/FootSpawningObjectComponent.h"
 #include "game/assembly/FreezeDrawingUIComponent.h"
 #include "game/assembly/StructureOfBall.h"
@@ -94,6 +95,7 @@ engine::GameObject* FootStand(const AssemblyData::SceneObject& data, engine::Tra
     sole->SetCenter(glm::vec3(0.12f * toe, -0.36f, 0) * SceneObjectModels::kFootScale);
     sole->SetIsTrigger(true);
     foot->touchGroundBlock = sole;
+    root->AddComponent<FeetsComponent>()->rb = root->GetComponent<engine::Rigidbody>();
     return root;
 }
 

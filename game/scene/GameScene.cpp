@@ -60,7 +60,7 @@ void Build(const GameSceneData& data) {
     EnvironmentBuilder::Build(data.environment);
     DrawingSurfaceBuilder::Build(data.drawingSurface, parts);
     MachinesBuilder::Build(parts);
-    ScreensBuilder::Build(parts);
+    ScreensBuilder::Build(data.keys, parts);
     // The hull's ball template first: the details are sized to it.
     AssemblyBuilder::Build(data.assembly, data.details, parts);
     DetailsBuilder::Build(data.details, parts);

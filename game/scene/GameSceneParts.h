@@ -7,6 +7,7 @@
 #include "game/scene/DetailsBuilder.h"
 #include "game/scene/DrawingScreenLayout.h"
 #include "game/scene/FlightBuilder.h"
+#include "game/scene/HudLayout.h"
 #include "game/scene/KeysBuilder.h"
 #include "game/scene/LevelsData.h"
 #include "game/scene/MatchStartBuilder.h"
@@ -30,6 +31,7 @@ struct GameSceneParts {
     engine::Transform* machines = nullptr;         // holder of the machines of the level
     engine::GameObject* ballTemplate = nullptr;    // one ball of a hull
     Screens::DrawingScreenLayout drawing;
+    Screens::Hud hud;  // under the screens, whose corners leave it free
     DetailsSceneParts details;
     AssemblySceneParts assembly;
     FlightSceneParts flight;

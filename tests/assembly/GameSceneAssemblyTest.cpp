@@ -9,7 +9,9 @@
 #include "engine/core/Log.h"
 #include "engine/input/InputModule.h"
 #include "engine/input/ScriptedInputSource.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
+#include "game/assembly/FeetsComponent.h"
 #include "game/assembly/PlaneComponent.h"
 #include "game/framework/AssetError.h"
 #include "game/framework/EventManager.h"
@@ -143,4 +145,29 @@ TEST(GameSceneAssembly, OneStrokeThroughEveryCheckPointConnectsThemAll) {
     EXPECT_LE(plane->ballsComponents.size(), 60u);
     EXPECT_EQ(connected, 1);
     EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+// The feet placed on the surface are marked as feet, each with its own body (not the template's
+// it was copied from) and active; the pilot is not.
+TEST(GameSceneAssembly, TheFeetOnTheSurfaceCarryTheirOwnBody) {
+    engine::EngineConfig config;
+    config.frameDelta = 0.02;
+    engine::Engine e(config);
+    Velkor::RegisterGameScene(e.Scenes(), 0, GAME_ASSETS_DIR);
+    e.LoadSceneNow(0);
+    e.RunFrames(3);
+    Velkor::PlaneComponent* plane = Velkor::EventManager::Instance()
+                                        ->playerPlaneTransform->gameObject()
+                                        ->GetComponent<Velkor::PlaneComponent>();
+    ASSERT_NE(plane, nullptr);
+    std::vector<std::string> feet;
+    for (const auto& placed : plane->spawningObjectComponents) {
+        engine::GameObject* object = placed->gameObject();
+        auto* marker = object->GetComponent<Velkor::FeetsComponent>();
+        if (!marker) continue;
+        feet.push_back(object->Name());
+        EXPECT_EQ(marker->rb.get(), object->GetComponent<engine::Rigidbody>()) << object->Name();
+        EXPECT_TRUE(marker->isActive);
+    }
+    EXPECT_EQ(feet, (std::vector<std::string>{"LeftFoot(Clone)", "RightFoot(Clone)"}));
 }
