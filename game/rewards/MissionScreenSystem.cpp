@@ -126,7 +126,7 @@ void MissionScreenSystem::ShowRow(MissionRowView& row, const ActiveMission& miss
 // The same number as the coin counter of the screen beneath, which takes in claimed coins when
 // they arrive; the player's balance itself where the scene has no counter.
 void MissionScreenSystem::ShowBalance() {
-    if (!counter) counter = Bootstrap::GetSystem<MoneyCounterSystem>();
+    if (!counter) counter = Bootstrap::TryGetSystem<MoneyCounterSystem>();
     const int shown = counter ? counter->Shown() : player->Currencies.money();
     if (view.balanceText) view.balanceText->SetText(std::to_string(shown));
 }

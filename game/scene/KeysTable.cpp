@@ -7,6 +7,7 @@ namespace Velkor::BattleTables {
 
 void AddKeysSystems(const LevelStates& states, const GameSceneParts& parts) {
     using SceneStartup::AddSystem;
+    using SceneStartup::After;
     const KeysSceneParts& keys = parts.keys;
     // The watcher first: the key is handed to it when placed. Its OnInit fills the counter; the
     // placing system only refreshes pictures and never raises the collected-key event, so the
@@ -18,7 +19,8 @@ void AddKeysSystems(const LevelStates& states, const GameSceneParts& parts) {
     watcher->_keyCounterAnimator = keys.counterAnimator;
     watcher->_activeKey = keys.hasKey;
     watcher->_deactiveKey = keys.noKey;
-    auto* placer = AddSystem<SpawnRandomKeySystem>(*states.game, "SpawnRandomKeySystem");
+    auto* placer = AddSystem<SpawnRandomKeySystem>(*states.game, "SpawnRandomKeySystem",
+                                                   After<ActivateKeySystem>{});
     placer->_keyPrefab = keys.keyTemplate;
     // No display of its own to show: the element system shows the counter in the fight.
     placer->hasKey = keys.hasKey;

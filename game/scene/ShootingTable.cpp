@@ -8,6 +8,7 @@
 namespace Velkor::BattleTables {
 
 using SceneStartup::AddSystem;
+using SceneStartup::After;
 
 void AddShootingSystems(const LevelStates& states, const GameSceneParts& parts) {
     GameStateSetuper& game = *states.game;
@@ -16,7 +17,7 @@ void AddShootingSystems(const LevelStates& states, const GameSceneParts& parts) 
     // The effect rings first: a hit from the first frame on plays its effect.
     AddSystem<VFXPoolSystem>(game, "VFXPoolSystem")->vFXDatas = data.effects;
     // Reads the guns of every machine: after the enemies are loaded and the details placed.
-    auto* guns = AddSystem<ShootingSystem>(game, "ShootingSystem");
+    auto* guns = AddSystem<ShootingSystem>(game, "ShootingSystem", After<VFXPoolSystem>{});
     guns->bulletPrefab = shooting.bulletTemplate;
     guns->spawnBulletCount = data.bullets.ringSize;
     guns->playerDamage = data.bullets.playerDamage;
@@ -24,7 +25,8 @@ void AddShootingSystems(const LevelStates& states, const GameSceneParts& parts) 
     guns->playersMat = shooting.playerBullets;
     guns->enemiesMat = shooting.enemyBullets;
     // Thrown wherever a ball breaks.
-    auto* fragments = AddSystem<BallBreakingSystem>(game, "BallBreakingSystem");
+    auto* fragments =
+        AddSystem<BallBreakingSystem>(game, "BallBreakingSystem", After<VFXPoolSystem>{});
     fragments->_breakingBallPrefab = shooting.fragmentsTemplate;
     fragments->_count = data.fragments.setsPerMachine;
     fragments->_playerMallMat = shooting.playerFragments;

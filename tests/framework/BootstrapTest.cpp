@@ -70,6 +70,40 @@ TEST_F(BootstrapTest, ASystemClassUnderTwoSetupObjectsStopsStartUp) {
     }
 }
 
+// The state table's order rules: a state whose systems break one does not start, and the message
+// names both systems and the state.
+TEST_F(BootstrapTest, AnOrderRuleTheStateBreaksStopsStartUpNamingBothSystems) {
+    struct Case {
+        bool swapped;       // the later system added first
+        bool earlierOff;    // the earlier system switched off
+        const char* error;  // empty: start-up goes on
+    };
+    const Case cases[] = {
+        {false, false, ""},
+        {true, false,
+         "kit::Probe<2> must run after kit::Probe<1>, which runs after it in state Game."},
+        {false, true,
+         "kit::Probe<2> must run after kit::Probe<1>, which is missing in state Game."},
+    };
+    for (const Case& c : cases) {
+        kit::LoadScene(e, [&] {
+            auto& game = AddSetuper(EGamestate::Game, {});
+            if (c.swapped) AddProbe<2>(game.transform(), "B");
+            AddProbe<1>(game.transform(), "A")->gameObject()->SetActive(!c.earlierOff);
+            if (!c.swapped) AddProbe<2>(game.transform(), "B");
+            game.orderRules.push_back({typeid(kit::Probe<2>), typeid(kit::Probe<1>)});
+            kit::AddStartUp({EGamestate::Game});
+        });
+        std::string error;
+        try {
+            e.Frame();
+        } catch (const Velkor::ConfigurationError& thrown) {
+            error = thrown.what();
+        }
+        EXPECT_EQ(error, c.error) << "swapped " << c.swapped << ", earlier off " << c.earlierOff;
+    }
+}
+
 TEST_F(BootstrapTest, UnknownSubstateOrFirstStateStopsStartUp) {
     kit::LoadScene(e, [] {
         auto& menu = AddSetuper(EGamestate::Menu, {});

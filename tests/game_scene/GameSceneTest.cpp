@@ -24,7 +24,10 @@
 #include "game/framework/Bootstrap.h"
 #include "game/framework/DrawingUIScreen.h"
 #include "game/framework/EventManager.h"
+#include "game/framework/GameStateSetuper.h"
+#include "game/framework/GameSystem.h"
 #include "game/framework/PlayerData.h"
+#include "game/framework/SystemOrderRule.h"
 #include "game/framework/UIManager.h"
 #include "game/scene/DrawingSurfaceData.h"
 #include "game/scene/FlightData.h"
@@ -63,16 +66,28 @@ protected:
     }
     std::string StoredRecord() const { return engine::PrefsStore(folder).GetString("saveKey"); }
     static std::shared_ptr<Velkor::PlayerData> Player() {
-        for (auto it = Bootstrap::itemsToInject.rbegin(); it != Bootstrap::itemsToInject.rend();
-             ++it) {
-            if (auto player = std::dynamic_pointer_cast<Velkor::PlayerData>(*it)) return player;
-        }
-        return nullptr;
+        return Bootstrap::CurrentRecord<Velkor::PlayerData>();
     }
 
     const fs::path folder = TempFolderForThisTest("player");
     engine::LogCapture log;
 };
+
+// The order rules written beside the state table's entries hold for the table as shipped.
+TEST_F(GameSceneTest, TheStateTableKeepsEveryOrderRuleItStates) {
+    auto e = Start();
+    size_t rules = 0;
+    for (const Velkor::GameStateSetuper* state :
+         engine::FindObjectsOfType<Velkor::GameStateSetuper>()) {
+        std::vector<engine::Component*> systems;
+        for (engine::Transform* child : state->transform().Children())
+            systems.push_back(child->gameObject()->GetComponent<Velkor::GameSystem>());
+        EXPECT_NO_THROW(Velkor::SystemOrderRule::Check(state->Type(), systems, state->OrderRules()))
+            << Velkor::ToString(state->Type());
+        rules += state->OrderRules().size();
+    }
+    EXPECT_GE(rules, 25u) << "the rules of the table's order are written as rules";
+}
 
 TEST_F(GameSceneTest, StartsInTheDrawingStateWithTheDrawingScreenOpen) {
     auto e = Start();

@@ -88,10 +88,7 @@ protected:
         e->RunFrames(4);
     }
     std::shared_ptr<Velkor::PlayerData> Player() const {
-        for (auto it = Bootstrap::itemsToInject.rbegin(); it != Bootstrap::itemsToInject.rend();
-             ++it)
-            if (auto player = std::dynamic_pointer_cast<Velkor::PlayerData>(*it)) return player;
-        return nullptr;
+        return Bootstrap::CurrentRecord<Velkor::PlayerData>();
     }
     bool CoinsShown() const {
         return elements->MoneyCountImage()->gameObject()->ActiveInHierarchy();

@@ -70,11 +70,7 @@ protected:
         return names;
     }
     static std::shared_ptr<Velkor::GameData> Level() {
-        for (auto it = Bootstrap::itemsToInject.rbegin(); it != Bootstrap::itemsToInject.rend();
-             ++it) {
-            if (auto level = std::dynamic_pointer_cast<Velkor::GameData>(*it)) return level;
-        }
-        return nullptr;
+        return Bootstrap::CurrentRecord<Velkor::GameData>();
     }
     std::string StoredRecord() const { return engine::PrefsStore(folder).GetString("saveKey"); }
 

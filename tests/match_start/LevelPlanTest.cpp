@@ -292,9 +292,7 @@ struct ShippedScene {
     }
 
     static const LevelPlan& Plan() {
-        for (const auto& item : Bootstrap::itemsToInject) {
-            if (auto game = std::dynamic_pointer_cast<GameData>(item)) return game->Plan();
-        }
+        if (auto game = Bootstrap::CurrentRecord<GameData>()) return game->Plan();
         static const LevelPlan none;
         return none;
     }

@@ -71,11 +71,7 @@ struct Level {
         return *Velkor::UIManager::GetUIScreen<Velkor::DrawingUIScreen>()->StartGameButton();
     }
     static Velkor::GameData& Game() {
-        for (auto it = Bootstrap::itemsToInject.rbegin(); it != Bootstrap::itemsToInject.rend();
-             ++it) {
-            const auto& item = *it;
-            if (auto game = std::dynamic_pointer_cast<Velkor::GameData>(item)) return *game;
-        }
+        if (auto game = Bootstrap::CurrentRecord<Velkor::GameData>()) return *game;
         throw std::runtime_error("no game data");
     }
 };

@@ -21,11 +21,7 @@
 namespace {
 
 std::shared_ptr<Velkor::PlayerData> Player() {
-    for (auto it = Velkor::Bootstrap::itemsToInject.rbegin();
-         it != Velkor::Bootstrap::itemsToInject.rend(); ++it) {
-        if (auto player = std::dynamic_pointer_cast<Velkor::PlayerData>(*it)) return player;
-    }
-    return nullptr;
+    return Velkor::Bootstrap::CurrentRecord<Velkor::PlayerData>();
 }
 
 TEST(GameSceneRewards, ADamagedRecordIsReadSoundlyAndAGrantCountsOnce) {

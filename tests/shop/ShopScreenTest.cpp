@@ -45,9 +45,7 @@ using Strings = std::vector<std::string>;
 
 template <class T>
 std::shared_ptr<T> Injected() {
-    for (auto it = Bootstrap::itemsToInject.rbegin(); it != Bootstrap::itemsToInject.rend(); ++it)
-        if (auto found = std::dynamic_pointer_cast<T>(*it)) return found;
-    return nullptr;
+    return Bootstrap::CurrentRecord<T>();
 }
 
 // The game scene started from a saved record, with a finger that taps what a player sees.

@@ -35,10 +35,7 @@ using Velkor::Bootstrap;
 
 template <class T>
 std::shared_ptr<T> Injected() {
-    for (auto it = Bootstrap::itemsToInject.rbegin(); it != Bootstrap::itemsToInject.rend(); ++it) {
-        if (auto item = std::dynamic_pointer_cast<T>(*it)) return item;
-    }
-    return nullptr;
+    return Bootstrap::CurrentRecord<T>();
 }
 
 const engine::Material* MaterialOf(engine::GameObject* ball) {

@@ -90,13 +90,7 @@ struct TutorialLevel {
         engine.RunFrames(3);
     }
 
-    static std::shared_ptr<GameData> Game() {
-        for (auto it = Bootstrap::itemsToInject.rbegin(); it != Bootstrap::itemsToInject.rend();
-             ++it) {
-            if (auto game = std::dynamic_pointer_cast<GameData>(*it)) return game;
-        }
-        return nullptr;
-    }
+    static std::shared_ptr<GameData> Game() { return Bootstrap::CurrentRecord<GameData>(); }
     static DrawingUIScreen& Screen() { return *UIManager::GetUIScreen<DrawingUIScreen>(); }
     static Image* Pointer() { return Screen().TutorialPointerImage(); }
     static Image* Hint() { return Screen().TutorialHelperTextImage(); }
