@@ -15,8 +15,8 @@ using FloatRange = JsonFieldReader::FloatRange;
 constexpr IntRange kCount = JsonFieldReader::kCount;
 constexpr IntRange kRewardType{static_cast<int>(ERewardType::Currency),
                                static_cast<int>(ERewardType::Skin)};
-// A bar is full at 1; a full bar is claimed or refused on the screen that filled it, so the
-// stored progress is below 1 plus one level's share, which is itself at most a bar.
+// A bar is full at 1 and a won level adds a quarter; a full bar is claimed or refused on the
+// screen that filled it, so no record the game writes holds 2 bars or more.
 constexpr FloatRange kSkinProgress{0.0f, 2.0f};
 
 // A float is written with the fewest digits that read back as the same float ("0.1", not
