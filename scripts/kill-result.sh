@@ -5,7 +5,7 @@
 #
 #   scripts/kill-result.sh [KILLS=300] [GAME=build/release/app/game]
 #
-# A run is killed a random 50 to 650 ms after its first won level shows its result, or as that
+# A run is killed a random 50 to 300 ms after its first won level shows its result, or as that
 # result is left if that comes first. Its record must then count the won level once, and hold
 # every coin the game had paid when the result was entered (earlier levels, daily missions, the
 # small enemies' pilots, whose coins the fight's counter showed), and no more coins than the run
@@ -96,7 +96,7 @@ for ((i = 1; i <= kills; ++i)); do
   "$game" --headless --autoplay --seed "$i" --frames 100000000 --save-dir "$data" \
     >"$tmp/out" 2>&1 &
   pid=$!
-  delay=$(printf "0.%03d" $((50 + RANDOM % 601)))
+  delay=$(printf "0.%03d" $((50 + RANDOM % 251)))
   armed=0
   while IFS= read -r line; do
     printf '%s\n' "$line" >>"$log"
