@@ -48,8 +48,7 @@ void AddCameraSystems(const LevelStates& states, const GameSceneParts& parts) {
     auto* framing =
         AddSystem<ChangeCameraPositionSystem>(*states.game, "ChangeCameraPositionSystem");
     framing->virtualCamera = view.bothShot;
-    framing->_closestPos = tuning.closestPos;
-    framing->_multiplyPosValue = tuning.multiplyPosValue;
+    framing->tuning = tuning.framing;
 }
 
 }  // namespace Velkor::BattleTables

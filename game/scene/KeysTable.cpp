@@ -14,8 +14,7 @@ void AddKeysSystems(const LevelStates& states, const GameSceneParts& parts) {
     // order of the two cannot count a key nobody touched.
     auto* watcher = AddSystem<ActivateKeySystem>(*states.game, "ActivateKeySystem");
     watcher->_playerBallLayer = parts.details.ballLayerMask;
-    watcher->_checkBallRadius = keys.data->checkBallRadius;
-    watcher->_timeForShowingCounter = keys.data->timeForShowingCounter;
+    watcher->tuning = keys.data->watcher;
     watcher->_keyCounterAnimator = keys.counterAnimator;
     watcher->_activeKey = keys.hasKey;
     watcher->_deactiveKey = keys.noKey;

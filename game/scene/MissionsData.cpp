@@ -15,9 +15,9 @@ constexpr int kMostHours = 24 * 365;
 MissionsData FromDocument(const nlohmann::json& json) {
     const AssetReader reader(json, MissionsData::kFile);
     MissionsData data;
-    data.concurrentActiveMissionsCnt =
+    data.missions.concurrentActiveMissionsCnt =
         AssetValues::Integer(reader, "concurrentActiveMissionsCnt", 1, kMostMissions);
-    data.hoursToUpdateMissions =
+    data.missions.hoursToUpdateMissions =
         AssetValues::Integer(reader, "hoursToUpdateMissions", 0, kMostHours);
     reader.RejectUnknownFields();
     return data;

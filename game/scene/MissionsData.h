@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <string_view>
 
+#include "game/rewards/DailyMissionsSystem.h"
+
 namespace Velkor {
 
 /// The daily missions as designers tune them in "rewards/missions.json": how many make a new
@@ -10,8 +12,7 @@ namespace Velkor {
 struct MissionsData {
     static constexpr const char* kFile = "rewards/missions.json";
 
-    int concurrentActiveMissionsCnt = 3;
-    int hoursToUpdateMissions = 23;
+    DailyMissionsSystem::Tuning missions;
 
     /// Reads `assetsFolder`/kFile; a missing file or a bad field throws the AssetError naming it.
     [[nodiscard]] static MissionsData Load(const std::filesystem::path& assetsFolder);

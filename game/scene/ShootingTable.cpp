@@ -19,8 +19,7 @@ void AddShootingSystems(const LevelStates& states, const GameSceneParts& parts) 
     // Reads the guns of every machine: after the enemies are loaded and the details placed.
     auto* guns = AddSystem<ShootingSystem>(game, "ShootingSystem", After<VFXPoolSystem>{});
     guns->bulletPrefab = shooting.bulletTemplate;
-    guns->spawnBulletCount = data.bullets.ringSize;
-    guns->playerDamage = data.bullets.playerDamage;
+    guns->tuning = data.bullets.guns;
     // The enemies' damage comes with the level's plan.
     guns->playersMat = shooting.playerBullets;
     guns->enemiesMat = shooting.enemyBullets;
@@ -28,12 +27,9 @@ void AddShootingSystems(const LevelStates& states, const GameSceneParts& parts) 
     auto* fragments =
         AddSystem<BallBreakingSystem>(game, "BallBreakingSystem", After<VFXPoolSystem>{});
     fragments->_breakingBallPrefab = shooting.fragmentsTemplate;
-    fragments->_count = data.fragments.setsPerMachine;
+    fragments->tuning = data.fragments.breaking;
     fragments->_playerMallMat = shooting.playerFragments;
     fragments->_enemieBallMat = shooting.enemyFragments;
-    fragments->_minExplosionValue = data.fragments.minExplosion;
-    fragments->_maxExplosionValue = data.fragments.maxExplosion;
-    fragments->_forceMode = data.fragments.forceMode;
     // Listens to the pilots' explosions before anything else can raise one.
     AddSystem<ExplosionSystem>(game, "ExplosionSystem");
 }
