@@ -23,6 +23,7 @@ public:
     /// Casts `component` to T once: kNotA, or the offset of its T part.
     using Probe = std::int32_t (*)(const Component& component);
 
+    /// A table that learns its entries with `probe`; made once per asked-for type, never freed.
     explicit TypeCastTable(Probe probe) : probe_(probe) {}
     TypeCastTable(const TypeCastTable&) = delete;
     TypeCastTable& operator=(const TypeCastTable&) = delete;
@@ -30,8 +31,7 @@ public:
     /// A new class id, dense from 1; 0 stays for a component that was never added to an object.
     static std::uint32_t NewClassId();
 
-    /// The offset from `component` (of class `classId`) to its T part, or kNotA; safe to call
-    /// from any thread.
+    /// The offset from `component` (of class `classId`) to its T part, or kNotA; thread-safe.
     std::int32_t Offset(const Component& component, std::uint32_t classId) {
         const Row* row = row_.load(std::memory_order_acquire);
         if (row && classId < row->size) {

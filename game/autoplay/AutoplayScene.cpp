@@ -1,7 +1,6 @@
 #include "game/autoplay/AutoplayScene.h"
 
 #include <algorithm>
-#include <cmath>
 #include <map>
 
 #include "engine/core/Api.h"
@@ -48,7 +47,14 @@ engine::ui::RectTransform* MenuOf(const ItemDragHandlerComponent& handler) {
 
 }  // namespace
 
-engine::Camera* AutoplayScene::MainCamera() { return engine::Camera::Main(); }
+// Held while it is still what Camera::Main looks for.
+engine::Camera* AutoplayScene::MainCamera() const {
+    const engine::Camera* held = camera_.get();
+    const bool still = held && held->Enabled() && held->gameObject()->ActiveInHierarchy() &&
+                       held->gameObject()->Tag() == "MainCamera";
+    if (!still) camera_ = engine::Camera::Main();
+    return camera_.get();
+}
 
 PlaneComponent* AutoplayScene::PlayerPlane() {
     for (auto* plane : engine::FindObjectsOfType<PlaneComponent>()) {
@@ -74,7 +80,15 @@ PlaneComponent* AutoplayScene::MainEnemyPlane() {
 }
 
 bool AutoplayScene::Ready() const {
-    return MainCamera() && HeldPlayerPlane() && !CheckPoints().empty();
+    const PlaneComponent* plane = HeldPlayerPlane();
+    if (!MainCamera() || !plane) return false;
+    // A check point is all it takes; their markers need not be read.
+    return std::any_of(plane->spawningObjectComponents.begin(),
+                       plane->spawningObjectComponents.end(), [](const auto& object) {
+                           return object && std::any_of(object->pointToCheckConnections.begin(),
+                                                        object->pointToCheckConnections.end(),
+                                                        [](const auto& p) { return bool(p); });
+                       });
 }
 
 std::vector<AutoplayScene::CheckPoint> AutoplayScene::CheckPoints() const {

@@ -28,9 +28,9 @@ class PlaneComponent;
 /// What the bot sees: on the drawing screen the check points with their markers, the balls of
 /// the player's hull, the detail menu's slots and the start button; in the fight the pilots, the
 /// player's guns and the ground; in world units and in screen pixels through the main camera.
-/// The player's machine and the drawing screen are found once and held by safe references (found
-/// again once gone); what they show is read afresh each time. It only reads; it never changes
-/// the scene nor calls a game system.
+/// The camera, the player's machine and the drawing screen are found once and held by safe
+/// references (found again once gone); what they show is read afresh each time. It only reads; it
+/// never changes the scene nor calls a game system.
 class AutoplayScene {
 public:
     struct CheckPoint {
@@ -120,13 +120,15 @@ public:
     static PlaneComponent* PlayerPlane();
 
 private:
-    static engine::Camera* MainCamera();
+    /// The main camera, held once found.
+    engine::Camera* MainCamera() const;
     static PlaneComponent* MainEnemyPlane();
     /// The player's machine, held once found.
     PlaneComponent* HeldPlayerPlane() const;
 
-    // Caches of what PlayerPlane and the drawing screen's search find; reading them changes
-    // nothing the bot sees.
+    // Caches of what the searches for the camera, the player's machine and the drawing screen
+    // find; holding them changes nothing the bot sees.
+    mutable engine::Ref<engine::Camera> camera_;
     mutable engine::Ref<PlaneComponent> player_;
     mutable engine::Ref<DrawingUIScreen> drawing_;
 };
