@@ -32,6 +32,7 @@
 #include "game/scene/DrawingSurfaceData.h"
 #include "game/scene/FlightData.h"
 #include "game/scene/GameScene.h"
+#include "tests/GameSceneHarness.h"
 #include "tests/game_scene/TempFolder.h"
 
 namespace {
@@ -54,11 +55,7 @@ protected:
         engine::EngineConfig config;
         config.dataFolder = folder;
         auto e = std::make_unique<engine::Engine>(config);
-        engine::Screen::SetSize(width, height);
-        e->Module<engine::ui::UiSystem>().SetScreenSize(width, height);
-        Velkor::RegisterGameScene(e->Scenes(), 0, GAME_ASSETS_DIR);
-        e->LoadSceneNow(0);
-        e->RunFrames(3);
+        BootGameScene(*e, {.width = width, .height = height});
         return e;
     }
     void StoreRecord(const std::string& json) {

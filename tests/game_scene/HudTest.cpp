@@ -21,6 +21,7 @@
 #include "game/framework/PlayerData.h"
 #include "game/framework/UIElementSystem.h"
 #include "game/scene/GameScene.h"
+#include "tests/GameSceneHarness.h"
 #include "tests/game_scene/TempFolder.h"
 
 namespace {
@@ -61,14 +62,7 @@ protected:
         config.dataFolder = folder;
         config.frameDelta = 0.02;
         e = std::make_unique<engine::Engine>(config);
-        engine::Screen::SetSize(540, 960);
-        e->Module<engine::ui::UiSystem>().SetScreenSize(540, 960);
-        auto& input = e->Module<engine::InputModule>();
-        input.FeedUi(e->Module<engine::ui::UiEventSystem>());
-        input.SetSource(finger);
-        Velkor::RegisterGameScene(e->Scenes(), 0, GAME_ASSETS_DIR);
-        e->LoadSceneNow(0);
-        e->RunFrames(3);
+        BootGameScene(*e, {.feedUi = true, .finger = finger});
         Find();
     }
     void Find() {

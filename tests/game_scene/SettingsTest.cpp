@@ -19,6 +19,7 @@
 #include "game/framework/SoundSystem.h"
 #include "game/scene/GameScene.h"
 #include "game/scene/SettingsSwitchLook.h"
+#include "tests/GameSceneHarness.h"
 #include "tests/game_scene/TempFolder.h"
 
 namespace {
@@ -37,14 +38,8 @@ protected:
         engine::EngineConfig config;
         config.dataFolder = folder;
         auto e = std::make_unique<engine::Engine>(config);
-        e->Module<engine::ui::UiSystem>().SetScreenSize(540, 960);
         e->Module<engine::AudioModule>();
-        engine::InputModule& input = e->Module<engine::InputModule>();
-        input.FeedUi(e->Module<engine::ui::UiEventSystem>());
-        input.SetSource(finger);
-        Velkor::RegisterGameScene(e->Scenes(), 0, GAME_ASSETS_DIR);
-        e->LoadSceneNow(0);
-        e->RunFrames(3);
+        BootGameScene(*e, {.feedUi = true, .finger = finger});
         return e;
     }
     // Presses and releases the middle of `target` as a finger would.

@@ -31,6 +31,7 @@
 #include "game/framework/EventManager.h"
 #include "game/framework/UIManager.h"
 #include "game/scene/GameScene.h"
+#include "tests/GameSceneHarness.h"
 
 namespace {
 
@@ -47,14 +48,8 @@ struct Level {
     std::shared_ptr<Velkor::AutoplayBot> bot = std::make_shared<Velkor::AutoplayBot>();
 
     explicit Level(int completedLevelCount) {
-        engine::Screen::SetSize(540, 960);
-        engine.Module<engine::ui::UiSystem>().SetScreenSize(540, 960);
-        engine.Module<engine::InputModule>().FeedUi(engine.Module<engine::ui::UiEventSystem>());
-        engine::Prefs::SetString(
-            "saveKey", "{\"completedLevelCount\":" + std::to_string(completedLevelCount) + "}");
-        Velkor::RegisterGameScene(engine.Scenes(), 0, GAME_ASSETS_DIR);
-        engine.LoadSceneNow(0);
-        engine.RunFrames(2);
+        engine::Prefs::SetString("saveKey", RecordAfterLevels(completedLevelCount));
+        BootGameScene(engine, {.feedUi = true, .frames = 2});
     }
     void Assemble() {
         engine.Module<engine::InputModule>().SetSource(bot);

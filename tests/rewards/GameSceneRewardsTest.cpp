@@ -16,6 +16,7 @@
 #include "game/rewards/RewardSignals.h"
 #include "game/scene/GameScene.h"
 #include "game/shop/EquipmentManager.h"
+#include "tests/GameSceneHarness.h"
 #include "tests/game_scene/TempFolder.h"
 
 namespace {
@@ -36,10 +37,7 @@ TEST(GameSceneRewards, ADamagedRecordIsReadSoundlyAndAGrantCountsOnce) {
         config.dataFolder = folder;
         config.frameDelta = 0.02;
         engine::Engine e(config);
-        e.Module<engine::ui::UiSystem>().SetScreenSize(540, 960);
-        Velkor::RegisterGameScene(e.Scenes(), 0, GAME_ASSETS_DIR);
-        e.LoadSceneNow(0);
-        e.RunFrames(3);
+        BootGameScene(e);
 
         const auto player = Player();
         ASSERT_TRUE(player);

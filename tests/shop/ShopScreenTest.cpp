@@ -33,6 +33,7 @@
 #include "game/shop/ConfirmPanel.h"
 #include "game/shop/ShopLoaderSystem.h"
 #include "game/shop/ShopPreviewSystem.h"
+#include "tests/GameSceneHarness.h"
 #include "tests/game_scene/TempFolder.h"
 
 namespace {
@@ -58,14 +59,8 @@ protected:
         config.dataFolder = folder;
         config.frameDelta = 0.02;
         e = std::make_unique<engine::Engine>(config);
-        e->Module<engine::ui::UiSystem>().SetScreenSize(540, 960);
         e->InstallModule(std::make_unique<Orvane::MediationSdk>(ads));
-        engine::InputModule& input = e->Module<engine::InputModule>();
-        input.FeedUi(e->Module<engine::ui::UiEventSystem>());
-        input.SetSource(finger);
-        Velkor::RegisterGameScene(e->Scenes(), 0, GAME_ASSETS_DIR);
-        e->LoadSceneNow(0);
-        e->RunFrames(3);
+        BootGameScene(*e, {.feedUi = true, .finger = finger});
         shop = Bootstrap::GetSystem<ShopLoaderSystem>();
         player = Injected<Velkor::PlayerData>();
         game = Injected<Velkor::GameData>();

@@ -27,6 +27,7 @@
 #include "game/shop/EquipmentManager.h"
 #include "game/shop/SelectBallSkinSystem.h"
 #include "game/shop/ShopCatalogue.h"
+#include "tests/GameSceneHarness.h"
 #include "tests/game_scene/TempFolder.h"
 
 namespace {
@@ -72,10 +73,7 @@ TEST(SkinApplication, EquippedSkinsDressThePlayersSideOnlyAndFollowALaterEquip) 
         config.dataFolder = folder;
         config.frameDelta = 0.02;
         engine::Engine e(config);
-        e.Module<engine::ui::UiSystem>().SetScreenSize(540, 960);
-        Velkor::RegisterGameScene(e.Scenes(), 0, GAME_ASSETS_DIR);
-        e.LoadSceneNow(0);
-        e.RunFrames(3);
+        BootGameScene(e);
 
         const auto player = Injected<Velkor::PlayerData>();
         const auto game = Injected<Velkor::GameData>();
