@@ -22,6 +22,22 @@ struct GameSceneBoot {
     bool feedUi = false;                          // pointer events reach the UI's widgets
     std::shared_ptr<engine::InputSource> finger;  // set once the scene is loaded; null: none
     int frames = 3;                               // the start steps and the first entry
+
+    GameSceneBoot& Screen(int w, int h) {
+        width = w;
+        height = h;
+        return *this;
+    }
+    /// Pointer events reach the UI, from `source` when one is given.
+    GameSceneBoot& Finger(std::shared_ptr<engine::InputSource> source = nullptr) {
+        feedUi = true;
+        finger = std::move(source);
+        return *this;
+    }
+    GameSceneBoot& Frames(int n) {
+        frames = n;
+        return *this;
+    }
 };
 
 /// Sets the screen and the UI to `width` x `height`.

@@ -93,7 +93,7 @@ protected:
         AutoplayBot::Settings settings;
         settings.placeDetails = false;
         auto bot = std::make_shared<AutoplayBot>(settings);
-        BootGameScene(engine, {.feedUi = true, .finger = bot, .frames = 0});
+        BootGameScene(engine, GameSceneBoot().Finger(bot).Frames(0));
         auto& input = engine.Module<engine::InputModule>();
         for (int i = 0; i < 1500 && !bot->Finished(); ++i) engine.Frame();
         input.SetSource(script);

@@ -55,7 +55,7 @@ protected:
         engine::EngineConfig config;
         config.dataFolder = folder;
         auto e = std::make_unique<engine::Engine>(config);
-        BootGameScene(*e, {.width = width, .height = height});
+        BootGameScene(*e, GameSceneBoot().Screen(width, height));
         return e;
     }
     void StoreRecord(const std::string& json) {

@@ -62,7 +62,7 @@ protected:
         config.dataFolder = folder;
         config.frameDelta = 0.02;
         e = std::make_unique<engine::Engine>(config);
-        BootGameScene(*e, {.feedUi = true, .finger = finger});
+        BootGameScene(*e, GameSceneBoot().Finger(finger));
         Find();
     }
     void Find() {

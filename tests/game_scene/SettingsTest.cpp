@@ -39,7 +39,7 @@ protected:
         config.dataFolder = folder;
         auto e = std::make_unique<engine::Engine>(config);
         e->Module<engine::AudioModule>();
-        BootGameScene(*e, {.feedUi = true, .finger = finger});
+        BootGameScene(*e, GameSceneBoot().Finger(finger));
         return e;
     }
     // Presses and releases the middle of `target` as a finger would.

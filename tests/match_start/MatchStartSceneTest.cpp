@@ -49,7 +49,7 @@ struct Level {
 
     explicit Level(int completedLevelCount) {
         engine::Prefs::SetString("saveKey", RecordAfterLevels(completedLevelCount));
-        BootGameScene(engine, {.feedUi = true, .frames = 2});
+        BootGameScene(engine, GameSceneBoot().Finger().Frames(2));
     }
     void Assemble() {
         engine.Module<engine::InputModule>().SetSource(bot);

@@ -35,7 +35,7 @@ using Velkor::EGamestate;
 class CoinsOnScreen : public ::testing::Test {
 protected:
     CoinsOnScreen() : e(SceneConfig()) {
-        BootGameScene(e, {.feedUi = true, .finger = finger});
+        BootGameScene(e, GameSceneBoot().Finger(finger));
         balance = engine::FindObjectOfType<Velkor::MoneyCounterSystem>();
         elements = engine::FindObjectOfType<Velkor::UIElementSystem>();
         player = Record<Velkor::PlayerData>();

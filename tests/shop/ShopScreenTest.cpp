@@ -60,7 +60,7 @@ protected:
         config.frameDelta = 0.02;
         e = std::make_unique<engine::Engine>(config);
         e->InstallModule(std::make_unique<Orvane::MediationSdk>(ads));
-        BootGameScene(*e, {.feedUi = true, .finger = finger});
+        BootGameScene(*e, GameSceneBoot().Finger(finger));
         shop = Bootstrap::GetSystem<ShopLoaderSystem>();
         player = Injected<Velkor::PlayerData>();
         game = Injected<Velkor::GameData>();

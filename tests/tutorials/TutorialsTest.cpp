@@ -55,9 +55,9 @@ struct TutorialLevel {
                            std::shared_ptr<engine::InputSource> source = nullptr) {
         engine::Prefs::SetString("saveKey", RecordAfterLevels(completedLevelCount));
         // The systems' updates start once the drawing state's first frame has passed.
-        BootGameScene(engine, {.feedUi = true,
-                               .finger = source ? std::move(source) : finger,
-                               .frames = kSettleFrames});
+        BootGameScene(
+            engine,
+            GameSceneBoot().Finger(source ? std::move(source) : finger).Frames(kSettleFrames));
     }
     static constexpr int kSettleFrames = 3;
     ~TutorialLevel() {
