@@ -92,22 +92,11 @@ void AddDetailSystems(GameStateSetuper& drawing, const GameSceneParts& parts) {
                             ->GetComponent<engine::ui::RectTransform>();
 }
 
-// The HUD: the balance shows the player's coins in every state of the level but the shop (which
-// has its own), the restart button is there while drawing and fighting, the key counter only
-// in the fight (where it slides in for a moment at the start and when a key is found). The
-// drawing state opens with the scene's own state of each: the balance and the restart button
-// on, the key counter off.
+// The HUD: the balance, the restart button and the key counter (which slides in for a moment
+// at the start of the fight and when a key is found). The drawing state opens with the scene's
+// own state of each: the balance and the restart button on, the key counter off.
 void AddHudSystem(GameStateSetuper& drawing, const GameSceneParts& parts) {
-    const Screens::Hud& hud = parts.hud;
-    auto* elements = AddSystem<UIElementSystem>(drawing, "UIElementSystem");
-    elements->SetMoneyCountImage(hud.coinImage);
-    elements->SetMoneyCountText(hud.coinText);
-    elements->SetRestartButton(hud.restart);
-    elements->SetRestartButtonParent(hud.restartHolder);
-    elements->SetKeyCounterParent(hud.keys);
-    elements->statesForMoney = {E::Drawing, E::Game, E::Result};
-    elements->statesForRestat = {E::Drawing, E::Game};
-    elements->statesForKeyCounter = {E::Game};
+    Screens::ConnectHud(*AddSystem<UIElementSystem>(drawing, "UIElementSystem"), parts.hud);
 }
 
 // Drawing: the player draws the hull, joins the pilot and the feet to it, then drags the details
