@@ -133,6 +133,8 @@ TEST_F(BootstrapTest, OnlyActiveDirectChildrenCarrySystems) {
     EXPECT_NE(Bootstrap::GetSystem<kit::Probe<1>>(), nullptr);
     EXPECT_THROW(Bootstrap::GetSystem<kit::Probe<2>>(), Velkor::ConfigurationError);
     EXPECT_THROW(Bootstrap::GetSystem<kit::Probe<4>>(), Velkor::ConfigurationError);
+    EXPECT_EQ(Bootstrap::TryGetSystem<kit::Probe<1>>(), Bootstrap::GetSystem<kit::Probe<1>>());
+    EXPECT_EQ(Bootstrap::TryGetSystem<kit::Probe<2>>(), nullptr) << "an optional one: no throw";
     EXPECT_THROW(Bootstrap::GetSystem<Velkor::GameSystem>(), Velkor::ConfigurationError)
         << "looked up by the exact class only";
 }
@@ -249,6 +251,9 @@ TEST_F(BootstrapTest, RestartHandsEverySystemTheNewRecordsLoadedFromTheLastSave)
     const auto& items = Bootstrap::itemsToInject;
     EXPECT_NE(std::find(items.begin(), items.end(), oldPlayer), items.end())
         << "the earlier load's objects stay in the list";
+    EXPECT_EQ(Bootstrap::CurrentRecord<Velkor::PlayerData>(), probe->Player())
+        << "the current record is the new load's";
+    EXPECT_EQ(Bootstrap::CurrentRecord<Velkor::GameData>(), probe->Game());
 }
 
 TEST_F(BootstrapTest, SaveGameWritesThePlayerRecord) {
