@@ -4,16 +4,21 @@
 //   and the detail menu up with its slots;
 // - the Game state with that hull armed, the main enemy and the small ones, the guns' bullets in
 //   flight; split between the physics step (with its contact handlers), the bot's planning and
-//   the rest;
-// - whole levels played by the bot, from the scene's load to the outcome, in simulated seconds
-//   per wall second.
+//   the rest, and set against one Box2D step of the same bodies in a world of their own, built
+//   the plain way (one body per welded group, no engine around it);
+// - whole levels 1 to 12 played by the bot, from the scene's load to the outcome, in simulated
+//   seconds per wall second.
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <box2d/box2d.h>
 
 #include "engine/core/Api.h"
 #include "engine/input/InputModule.h"
@@ -178,12 +183,85 @@ void KeepTheMatchGoing() {
         Velkor::Bootstrap::GetSystem<Velkor::CheckCharacterContactSystem>());
 }
 
+// The bodies of a running world copied into a Box2D world of their own, as a game written
+// straight on Box2D would hold them: the same bodies (one per welded group) with their poses,
+// velocities, masses and shapes. Which fixtures touch is asked of the running world's filter,
+// so both worlds see the same pairs.
+class PlainWorld : private b2ContactFilter {
+public:
+    explicit PlainWorld(b2World& from) : world_(from.GetGravity()), filter_(Filter(from)) {
+        world_.SetContactFilter(this);
+        for (b2Body* body = from.GetBodyList(); body; body = body->GetNext()) Copy(*body);
+        // Pairs and contacts found now, so that the timed step is one of many, not a first.
+        world_.Step(0.0f, 0, 0);
+    }
+    /// Seconds one physics step of the engine's settings takes here.
+    double TimeStep(const engine::PhysicsSettings& settings, float dt) {
+        const int n = std::max(settings.subSteps, 1);
+        const auto start = std::chrono::steady_clock::now();
+        for (int i = 0; i < n; ++i)
+            world_.Step(dt / static_cast<float>(n), settings.velocityIterations,
+                        settings.positionIterations);
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+
+private:
+    static b2ContactFilter* Filter(b2World& from) {
+        return from.GetContactManager().m_contactFilter;
+    }
+    void Copy(const b2Body& body) {
+        b2BodyDef def;
+        def.type = body.GetType();
+        def.position = body.GetPosition();
+        def.angle = body.GetAngle();
+        def.linearVelocity = body.GetLinearVelocity();
+        def.angularVelocity = body.GetAngularVelocity();
+        def.linearDamping = body.GetLinearDamping();
+        def.angularDamping = body.GetAngularDamping();
+        def.gravityScale = body.GetGravityScale();
+        def.awake = body.IsAwake();
+        def.fixedRotation = body.IsFixedRotation();
+        def.bullet = body.IsBullet();
+        def.enabled = body.IsEnabled();
+        b2Body* copy = world_.CreateBody(&def);
+        for (const b2Fixture* f = body.GetFixtureList(); f; f = f->GetNext()) {
+            b2FixtureDef fd;
+            fd.shape = f->GetShape();
+            fd.friction = f->GetFriction();
+            fd.restitution = f->GetRestitution();
+            fd.density = f->GetDensity();
+            fd.isSensor = f->IsSensor();
+            fd.filter = f->GetFilterData();
+            fd.userData.pointer = reinterpret_cast<uintptr_t>(f);  // the original
+            copy->CreateFixture(&fd);
+        }
+        if (def.type == b2_dynamicBody) {
+            b2MassData mass;
+            body.GetMassData(&mass);
+            copy->SetMassData(&mass);
+        }
+    }
+    bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
+        if (!filter_) return true;
+        return filter_->ShouldCollide(Original(a), Original(b));
+    }
+    static b2Fixture* Original(b2Fixture* f) {
+        return reinterpret_cast<b2Fixture*>(f->GetUserData().pointer);
+    }
+
+    b2World world_;
+    b2ContactFilter* filter_;
+};
+
+// One Game-state frame per iteration (its own time, by hand), and after each, untimed, the
+// world's bodies copied into a plain Box2D world whose one physics step is timed apart.
 void BM_GameStateFrame(benchmark::State& state) {
     engine::Engine engine;
     engine::LogCapture log;
     SetUpScreen(engine);
     StepClock physics;
-    physics.Install(engine, engine.Module<engine::PhysicsWorld>().Order());
+    auto& world = engine.Module<engine::PhysicsWorld>();
+    physics.Install(engine, world.Order());
     if (!DrawFullHull(engine, kArmedLevel)) {
         state.SkipWithError("the level did not reach a full hull with the menu up");
         return;
@@ -202,28 +280,43 @@ void BM_GameStateFrame(benchmark::State& state) {
     }
     state.counters["balls"] = static_cast<double>(ActiveBalls());
     state.counters["bullets"] = static_cast<double>(BulletsInFlight());
+    state.counters["groups"] = static_cast<double>(world.GroupCount());
+    state.counters["b2_bodies"] = static_cast<double>(world.B2World().GetBodyCount());
     physics.total = {};
     timed->total = {};
     std::int64_t frames = 0;
+    double frameSeconds = 0.0, plainSeconds = 0.0;
+    const float dt = static_cast<float>(engine.GetClock().FixedDeltaTime());
     for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
         engine.Frame();
+        const double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.SetIterationTime(seconds);
+        frameSeconds += seconds;
         ++frames;
+        PlainWorld plain(world.B2World());
+        plainSeconds += plain.TimeStep(world.Settings(), dt);
     }
     const double perFrame = 1e6 / static_cast<double>(frames);
     state.counters["physics_us"] = physics.Seconds() * perFrame;
     state.counters["bot_us"] = std::chrono::duration<double>(timed->total).count() * perFrame;
+    state.counters["plain_step_us"] = plainSeconds * perFrame;
+    state.counters["frame_per_plain_step"] = frameSeconds / plainSeconds;
     state.counters["balls_after"] = static_cast<double>(ActiveBalls());
     state.counters["bullets_after"] = static_cast<double>(BulletsInFlight());
     if (!Velkor::AutoplayScene::Fighting()) state.SkipWithError("the match ended while measured");
 }
 BENCHMARK(BM_GameStateFrame)
     ->Unit(benchmark::kMicrosecond)
+    ->UseManualTime()
     ->Iterations(300)
     ->Repetitions(9)
     ->ReportAggregatesOnly(true);
 
-// A whole level, as `--headless --autoplay --levels 1` plays it; the counter is simulated
-// seconds per wall second.
+// A whole level, as `--headless --autoplay --levels 1` plays it up to its outcome (the result
+// panels after it are not the level); the argument is the levels completed before it, so 0 is
+// level 1. The counter is simulated seconds per wall second.
 void BM_LevelPlayedHeadless(benchmark::State& state) {
     double simulated = 0.0, wall = 0.0;
     for (auto _ : state) {
@@ -238,18 +331,19 @@ void BM_LevelPlayedHeadless(benchmark::State& state) {
         engine.Module<engine::InputModule>().SetSource(
             std::make_shared<Velkor::AutoplayBot>(Velkor::AutoplayBot::WholeLevels()));
         const auto start = std::chrono::steady_clock::now();
-        while (!levels.Finished()) engine.Frame();
+        while (levels.Levels().empty() && !levels.Finished()) engine.Frame();
         wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        simulated += levels.Levels().front().simulatedSeconds;
-        if (levels.Levels().front().outcome == "unfinished") {
+        if (levels.Levels().empty() || levels.Levels().front().outcome == "unfinished") {
             state.SkipWithError("the level was not decided");
             return;
         }
+        simulated += levels.Levels().front().simulatedSeconds;
+        state.counters["won"] = levels.Levels().front().outcome == "win" ? 1.0 : 0.0;
     }
     state.counters["sim_s_per_wall_s"] = simulated / wall;
     state.counters["sim_s"] = simulated / static_cast<double>(state.iterations());
 }
-BENCHMARK(BM_LevelPlayedHeadless)->Arg(0)->Arg(4)->Arg(9)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LevelPlayedHeadless)->DenseRange(0, 11)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
