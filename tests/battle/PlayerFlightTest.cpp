@@ -146,7 +146,7 @@ TEST_F(PlayerFlightTest, SteeringTiltsAroundThePilotAndLevelsOutBeyondFourDegree
     plane.characterComponent->transform().SetPosition({2, 1, 0});
     auto* rotating = AddSystem<Velkor::RotatingPlayerPlaneSystem>("RotatingPlayerPlaneSystem");
     const auto tilt = [&] {
-        return PlaneTilt::Measured(plane.characterComponent->transform(), false);
+        return PlaneTilt::Measured(plane, false);
     };
     struct Case {
         float h;
