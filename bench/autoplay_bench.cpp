@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include <box2d/box2d.h>
@@ -183,15 +184,55 @@ void KeepTheMatchGoing() {
         Velkor::Bootstrap::GetSystem<Velkor::CheckCharacterContactSystem>());
 }
 
+// How far each Box2D body of the running world moved in the last physics step, read after the
+// step (an engine module ordered after the physics).
+class StepMotion : public engine::EngineModule {
+public:
+    struct Motion {
+        b2Vec2 center{0.0f, 0.0f};
+        float angle = 0.0f;
+        b2Vec2 velocity{0.0f, 0.0f};  // of the centre of mass over the last step
+        float spin = 0.0f;
+    };
+    StepMotion(b2World& world, int order) : world_(world), order_(order) {}
+    int Order() const override { return order_; }
+    void FixedStep(double dt) override {
+        const float h = static_cast<float>(dt);
+        std::unordered_map<const b2Body*, Motion> now;
+        for (const b2Body* b = world_.GetBodyList(); b; b = b->GetNext()) {
+            Motion m{b->GetWorldCenter(), b->GetAngle(), b->GetLinearVelocity(),
+                     b->GetAngularVelocity()};
+            if (auto it = motions_.find(b); it != motions_.end()) {
+                m.velocity = (1.0f / h) * (m.center - it->second.center);
+                m.spin = (m.angle - it->second.angle) / h;
+            }
+            now.emplace(b, m);
+        }
+        motions_.swap(now);
+    }
+    const Motion* Of(const b2Body& b) const {
+        auto it = motions_.find(&b);
+        return it == motions_.end() ? nullptr : &it->second;
+    }
+
+private:
+    b2World& world_;
+    int order_;
+    std::unordered_map<const b2Body*, Motion> motions_;
+};
+
 // The bodies of a running world copied into a Box2D world of their own, as a game written
 // straight on Box2D would hold them: the same bodies (one per welded group) with their poses,
-// velocities, masses and shapes. Which fixtures touch is asked of the running world's filter,
+// masses and shapes, each moving with the velocity it moved with in the last step (the way such
+// a game steers a kinematic hull). Which fixtures touch is asked of the running world's filter,
 // so both worlds see the same pairs.
 class PlainWorld : private b2ContactFilter {
 public:
-    explicit PlainWorld(b2World& from) : world_(from.GetGravity()), filter_(Filter(from)) {
+    PlainWorld(b2World& from, const StepMotion& motion)
+        : world_(from.GetGravity()), filter_(Filter(from)) {
         world_.SetContactFilter(this);
-        for (b2Body* body = from.GetBodyList(); body; body = body->GetNext()) Copy(*body);
+        for (b2Body* body = from.GetBodyList(); body; body = body->GetNext())
+            Copy(*body, motion.Of(*body));
         // Pairs and contacts found now, so that the timed step is one of many, not a first.
         world_.Step(0.0f, 0, 0);
     }
@@ -209,13 +250,14 @@ private:
     static b2ContactFilter* Filter(b2World& from) {
         return from.GetContactManager().m_contactFilter;
     }
-    void Copy(const b2Body& body) {
+    void Copy(const b2Body& body, const StepMotion::Motion* motion) {
         b2BodyDef def;
         def.type = body.GetType();
         def.position = body.GetPosition();
         def.angle = body.GetAngle();
-        def.linearVelocity = body.GetLinearVelocity();
-        def.angularVelocity = body.GetAngularVelocity();
+        const bool moves = motion && def.type != b2_staticBody;
+        def.linearVelocity = moves ? motion->velocity : body.GetLinearVelocity();
+        def.angularVelocity = moves ? motion->spin : body.GetAngularVelocity();
         def.linearDamping = body.GetLinearDamping();
         def.angularDamping = body.GetAngularDamping();
         def.gravityScale = body.GetGravityScale();
@@ -262,6 +304,8 @@ void BM_GameStateFrame(benchmark::State& state) {
     StepClock physics;
     auto& world = engine.Module<engine::PhysicsWorld>();
     physics.Install(engine, world.Order());
+    const auto& motion =
+        engine.InstallModule(std::make_unique<StepMotion>(world.B2World(), world.Order() + 2));
     if (!DrawFullHull(engine, kArmedLevel)) {
         state.SkipWithError("the level did not reach a full hull with the menu up");
         return;
@@ -295,7 +339,7 @@ void BM_GameStateFrame(benchmark::State& state) {
         state.SetIterationTime(seconds);
         frameSeconds += seconds;
         ++frames;
-        PlainWorld plain(world.B2World());
+        PlainWorld plain(world.B2World(), motion);
         plainSeconds += plain.TimeStep(world.Settings(), dt);
     }
     const double perFrame = 1e6 / static_cast<double>(frames);

@@ -801,7 +801,7 @@ void PhysicsWorld::FlushMovesIfIdle() {
 void PhysicsWorld::FixedStep(double dt) {
     TakeMoves();
     SyncBodies();
-    ShiftGroups();
+    ShiftGroups(static_cast<float>(dt));
     SyncColliders();
     ApplyMemberGravity();
     Simulate(static_cast<float>(dt));
@@ -892,23 +892,37 @@ void PhysicsWorld::SyncBodies() {
     for (Rigidbody* rb : written_) AfterBodySync(*rb);
 }
 
-// The moves and turns game code asked of whole groups: one pose write each, whatever the number
-// of members.
-void PhysicsWorld::ShiftGroups() {
+// The moves and turns game code asked of whole groups, one write each whatever the number of
+// members. A kinematic group travels there during the step, as Box2D moves any body (its shapes
+// are found where they go, and cross what lies between); a dynamic one is put there, keeping its
+// velocity.
+void PhysicsWorld::ShiftGroups(float dt) {
     for (WeldGroup* g : shifted_) {
         b2Body& body = *g->Body();
         const WeldGroup::Shift& shift = g->shift;
-        body.SetTransform(shift.Apply(body.GetPosition()), body.GetAngle() + shift.angle);
+        const b2Vec2 origin = shift.Apply(body.GetPosition());
+        const float angle = body.GetAngle() + shift.angle;
+        if (body.GetType() == b2_kinematicBody && dt > 0.0f) {
+            const b2Vec2 center = b2Mul(b2Transform(origin, b2Rot(angle)), body.GetLocalCenter());
+            const b2Vec2 travel = (1.0f / dt) * (center - body.GetWorldCenter());
+            const b2Vec2 queued = g->moveQueued ? body.GetLinearVelocity() : b2Vec2(0.0f, 0.0f);
+            body.SetLinearVelocity(queued + travel);
+            body.SetAngularVelocity(shift.angle / dt);
+            QueueMove(*g);
+        } else {
+            body.SetTransform(origin, angle);
+            ++unsteppedMoves_;
+        }
         body.SetAwake(true);
         g->driven = true;
         g->shifted = false;
         g->shift = WeldGroup::Shift{};
-        ++unsteppedMoves_;
         ++counts_.groupsShifted;
         if (frozenCount_ == 0) continue;
+        const b2Transform to(origin, b2Rot(angle));
         for (Rigidbody* m : g->Members()) {
             if (!(m->constraints_ & kFreezePosition)) continue;
-            const b2Vec2 at = b2Mul(body.GetTransform(), m->local_.p);
+            const b2Vec2 at = b2Mul(to, m->local_.p);
             m->frozenPosition_ = glm::vec2(at.x, at.y);
         }
     }
@@ -987,7 +1001,10 @@ void PhysicsWorld::Simulate(float dt) {
     }
     unsteppedMoves_ = 0;
     world_.ClearForces();
-    for (WeldGroup* g : moving_) g->Body()->SetLinearVelocity(b2Vec2(0.0f, 0.0f));
+    for (WeldGroup* g : moving_) {
+        g->Body()->SetLinearVelocity(b2Vec2(0.0f, 0.0f));
+        g->Body()->SetAngularVelocity(0.0f);
+    }
 }
 
 // Stable counting sort: hierarchy depths are few and small.

@@ -89,13 +89,14 @@ public:
     /// The Box2D world, for tools and benchmarks; never step it directly.
     b2World& B2World() { return world_; }
 
-    /// How game code moved bodies in one physics step: pose writes into Box2D bodies, and the
-    /// bodies whose moved transforms were read back into physics to make them.
+    /// How game code moved bodies in one physics step: writes of a Box2D body's pose or velocity
+    /// for it, and the bodies whose moved transforms were read back into physics to make them.
     struct StepCounts {
-        int groupsPlaced = 0;   // groups put where a member's moved transform says
-        int groupsShifted = 0;  // groups moved or turned by Rigidbody::MoveGroupBy / TurnGroupAround
-        int bodiesSynced = 0;   // bodies whose moved transform physics read back
-        int PoseWrites() const { return groupsPlaced + groupsShifted; }
+        int groupsPlaced = 0;  // groups put where a member's moved transform says
+        int groupsShifted =
+            0;                 // groups moved or turned by Rigidbody::MoveGroupBy / TurnGroupAround
+        int bodiesSynced = 0;  // bodies whose moved transform physics read back
+        int BodyWrites() const { return groupsPlaced + groupsShifted; }
     };
     /// The counts of the last physics step, with what game code did since the step before it
     /// (teleports between steps included); for tests and tools.
@@ -140,7 +141,7 @@ private:
     // The step, in order.
     void TakeMoves();
     void SyncBodies();
-    void ShiftGroups();
+    void ShiftGroups(float dt);
     void SyncColliders();
     void ApplyMemberGravity();
     void Simulate(float dt);

@@ -132,6 +132,7 @@ TEST_F(EnemyFlightTest, ChannelsMoveTheReachedPartsAtMaxSpeed) {
     moving->OnInit();
     const glm::vec3 before = upOnly.transform().Position();
     moving->OnUpdate();
+    engine.Frame();  // the physics step makes the move
     EXPECT_NEAR(upOnly.transform().Position().y - before.y, 3.0f * kDt, 1e-4f);
     EXPECT_NEAR(upOnly.transform().Position().x, before.x, 1e-5f);
 }
