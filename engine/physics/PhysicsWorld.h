@@ -92,10 +92,9 @@ public:
     /// How game code moved bodies in one physics step: writes of a Box2D body's pose or velocity
     /// for it, and the bodies whose moved transforms were read back into physics to make them.
     struct StepCounts {
-        int groupsPlaced = 0;  // groups put where a member's moved transform says
-        int groupsShifted =
-            0;                 // groups moved or turned by Rigidbody::MoveGroupBy / TurnGroupAround
-        int bodiesSynced = 0;  // bodies whose moved transform physics read back
+        int groupsPlaced = 0;   // groups put where a member's moved transform says
+        int groupsShifted = 0;  // groups moved or turned by MoveGroupBy / TurnGroupAround
+        int bodiesSynced = 0;   // bodies whose moved transform physics read back
         int BodyWrites() const { return groupsPlaced + groupsShifted; }
     };
     /// The counts of the last physics step, with what game code did since the step before it
