@@ -16,7 +16,6 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include <box2d/box2d.h>
@@ -124,6 +123,7 @@ struct StepClock {
                 clock.started = Clock::now();
             } else {
                 clock.total += Clock::now() - clock.started;
+                ++clock.steps;
             }
         }
         StepClock& clock;
@@ -137,6 +137,7 @@ struct StepClock {
 
     Clock::time_point started;
     Clock::duration total{};
+    std::int64_t steps = 0;
 };
 
 size_t ActiveBalls() {
@@ -184,41 +185,42 @@ void KeepTheMatchGoing() {
         Velkor::Bootstrap::GetSystem<Velkor::CheckCharacterContactSystem>());
 }
 
-// How far each Box2D body of the running world moved in the last physics step, read after the
-// step (an engine module ordered after the physics).
-class StepMotion : public engine::EngineModule {
+// How fast each Box2D body of the running world moved over the physics steps of the last frame
+// that had any, read between frames (outside the timed frame).
+class StepMotion {
 public:
     struct Motion {
-        b2Vec2 center{0.0f, 0.0f};
-        float angle = 0.0f;
-        b2Vec2 velocity{0.0f, 0.0f};  // of the centre of mass over the last step
-        float spin = 0.0f;
+        const b2Body* body;
+        b2Vec2 center;
+        float angle;
+        b2Vec2 velocity;  // of the centre of mass
+        float spin;
     };
-    StepMotion(b2World& world, int order) : world_(world), order_(order) {}
-    int Order() const override { return order_; }
-    void FixedStep(double dt) override {
-        const float h = static_cast<float>(dt);
-        std::unordered_map<const b2Body*, Motion> now;
-        for (const b2Body* b = world_.GetBodyList(); b; b = b->GetNext()) {
-            Motion m{b->GetWorldCenter(), b->GetAngle(), b->GetLinearVelocity(),
+    /// Reads the bodies after a frame that made `steps` steps of `dt` each.
+    void Read(const b2World& world, std::int64_t steps, float dt) {
+        if (steps == 0 && !motions_.empty()) return;
+        next_.clear();
+        const float span = static_cast<float>(steps) * dt;
+        for (const b2Body* b = world.GetBodyList(); b; b = b->GetNext()) {
+            Motion m{b, b->GetWorldCenter(), b->GetAngle(), b->GetLinearVelocity(),
                      b->GetAngularVelocity()};
-            if (auto it = motions_.find(b); it != motions_.end()) {
-                m.velocity = (1.0f / h) * (m.center - it->second.center);
-                m.spin = (m.angle - it->second.angle) / h;
+            if (const Motion* before = Of(*b); before && span > 0.0f) {
+                m.velocity = (1.0f / span) * (m.center - before->center);
+                m.spin = (m.angle - before->angle) / span;
             }
-            now.emplace(b, m);
+            next_.push_back(m);
         }
-        motions_.swap(now);
+        motions_.swap(next_);
     }
     const Motion* Of(const b2Body& b) const {
-        auto it = motions_.find(&b);
-        return it == motions_.end() ? nullptr : &it->second;
+        for (const Motion& m : motions_) {
+            if (m.body == &b) return &m;
+        }
+        return nullptr;
     }
 
 private:
-    b2World& world_;
-    int order_;
-    std::unordered_map<const b2Body*, Motion> motions_;
+    std::vector<Motion> motions_, next_;
 };
 
 // The bodies of a running world copied into a Box2D world of their own, as a game written
@@ -228,25 +230,31 @@ private:
 // so both worlds see the same pairs.
 class PlainWorld : private b2ContactFilter {
 public:
-    PlainWorld(b2World& from, const StepMotion& motion)
-        : world_(from.GetGravity()), filter_(Filter(from)) {
+    PlainWorld(b2World& from, const StepMotion& motion, const engine::PhysicsSettings& settings,
+               float dt)
+        : world_(from.GetGravity()), filter_(Filter(from)), settings_(settings), dt_(dt) {
         world_.SetContactFilter(this);
         for (b2Body* body = from.GetBodyList(); body; body = body->GetNext())
             Copy(*body, motion.Of(*body));
-        // Pairs and contacts found now, so that the timed step is one of many, not a first.
-        world_.Step(0.0f, 0, 0);
+        // A first step finds the pairs and contacts, so that the timed one is one of many.
+        Step();
     }
-    /// Seconds one physics step of the engine's settings takes here.
-    double TimeStep(const engine::PhysicsSettings& settings, float dt) {
-        const int n = std::max(settings.subSteps, 1);
+    /// Seconds one physics step of the engine's settings takes here, the mean of `steps` steps
+    /// in a row (one step's cost swings with the broad phase's work from step to step).
+    double TimeStep(int steps) {
         const auto start = std::chrono::steady_clock::now();
-        for (int i = 0; i < n; ++i)
-            world_.Step(dt / static_cast<float>(n), settings.velocityIterations,
-                        settings.positionIterations);
-        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        for (int i = 0; i < steps; ++i) Step();
+        const auto wall = std::chrono::steady_clock::now() - start;
+        return std::chrono::duration<double>(wall).count() / steps;
     }
 
 private:
+    void Step() {
+        const int n = std::max(settings_.subSteps, 1);
+        for (int i = 0; i < n; ++i)
+            world_.Step(dt_ / static_cast<float>(n), settings_.velocityIterations,
+                        settings_.positionIterations);
+    }
     static b2ContactFilter* Filter(b2World& from) {
         return from.GetContactManager().m_contactFilter;
     }
@@ -293,10 +301,15 @@ private:
 
     b2World world_;
     b2ContactFilter* filter_;
+    engine::PhysicsSettings settings_;
+    float dt_;
 };
 
+// Steps of the plain world timed after each frame.
+constexpr int kPlainSteps = 4;
+
 // One Game-state frame per iteration (its own time, by hand), and after each, untimed, the
-// world's bodies copied into a plain Box2D world whose one physics step is timed apart.
+// world's bodies copied into a plain Box2D world whose physics step is timed apart.
 void BM_GameStateFrame(benchmark::State& state) {
     engine::Engine engine;
     engine::LogCapture log;
@@ -304,8 +317,7 @@ void BM_GameStateFrame(benchmark::State& state) {
     StepClock physics;
     auto& world = engine.Module<engine::PhysicsWorld>();
     physics.Install(engine, world.Order());
-    const auto& motion =
-        engine.InstallModule(std::make_unique<StepMotion>(world.B2World(), world.Order() + 2));
+    StepMotion motion;
     if (!DrawFullHull(engine, kArmedLevel)) {
         state.SkipWithError("the level did not reach a full hull with the menu up");
         return;
@@ -331,7 +343,9 @@ void BM_GameStateFrame(benchmark::State& state) {
     std::int64_t frames = 0;
     double frameSeconds = 0.0, plainSeconds = 0.0;
     const float dt = static_cast<float>(engine.GetClock().FixedDeltaTime());
+    motion.Read(world.B2World(), 0, dt);
     for (auto _ : state) {
+        const std::int64_t stepsBefore = physics.steps;
         const auto start = std::chrono::steady_clock::now();
         engine.Frame();
         const double seconds =
@@ -339,8 +353,9 @@ void BM_GameStateFrame(benchmark::State& state) {
         state.SetIterationTime(seconds);
         frameSeconds += seconds;
         ++frames;
-        PlainWorld plain(world.B2World(), motion);
-        plainSeconds += plain.TimeStep(world.Settings(), dt);
+        motion.Read(world.B2World(), physics.steps - stepsBefore, dt);
+        PlainWorld plain(world.B2World(), motion, world.Settings(), dt);
+        plainSeconds += plain.TimeStep(kPlainSteps);
     }
     const double perFrame = 1e6 / static_cast<double>(frames);
     state.counters["physics_us"] = physics.Seconds() * perFrame;
