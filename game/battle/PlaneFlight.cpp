@@ -17,6 +17,10 @@ constexpr glm::vec3 kWorldForward{0.0f, 0.0f, 1.0f};
 // shared by its members) or a part without a body, on its own.
 class Groups {
 public:
+    Groups() { groups_.clear(); }
+    Groups(const Groups&) = delete;
+    Groups& operator=(const Groups&) = delete;
+
     struct Group {
         const void* key;
         engine::Rigidbody* rb;  // a member with a Box2D body, or null
@@ -40,7 +44,9 @@ public:
     const std::vector<Group>& All() const { return groups_; }
 
 private:
-    std::vector<Group> groups_;
+    // One list reused by every gathering (they never overlap), so that flight allocates nothing
+    // frame after frame.
+    static thread_local inline std::vector<Group> groups_;
 };
 
 glm::vec3 Offset(bool vertical, bool horizontal, float up, float right) {
@@ -48,9 +54,14 @@ glm::vec3 Offset(bool vertical, bool horizontal, float up, float right) {
            (horizontal ? kWorldRight * right : glm::vec3(0.0f));
 }
 
+// The pilot's body: the pilot is one of the machine's scene objects, which keep theirs.
 engine::Rigidbody* PilotBody(const PlaneComponent& plane) {
-    return plane.characterComponent ? plane.characterComponent->GetComponent<engine::Rigidbody>()
-                                    : nullptr;
+    const CharacterComponent* pilot = plane.characterComponent.get();
+    if (!pilot) return nullptr;
+    for (const auto& object : plane.spawningObjectComponents) {
+        if (object && object->gameObject() == pilot->gameObject()) return object->Rb();
+    }
+    return pilot->GetComponent<engine::Rigidbody>();
 }
 
 }  // namespace
