@@ -1027,8 +1027,9 @@ void PhysicsWorld::WriteBack() {
     for (const auto& g : groups_) {
         const bool driven = g->driven;
         g->driven = false;
-        // A group standing where its members were last written (asleep, or kinematic and left
-        // alone) has nothing to write.
+        if (!driven && !g->Body()->IsAwake()) continue;
+        // Awake but standing where its members were last written (kinematic and left alone, or
+        // at rest): nothing to write.
         const b2Transform& pose = g->Body()->GetTransform();
         if (!driven && g->written && SamePose(pose, g->writtenPose)) continue;
         g->writtenPose = pose;
