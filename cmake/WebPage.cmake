@@ -7,11 +7,13 @@ target_link_options(game PRIVATE
   -sUSE_WEBGL2=1 -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2 -sFULL_ES3=1
   -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sTOTAL_STACK=1MB -sENVIRONMENT=web
   -sEXPORTED_RUNTIME_METHODS=FS,IDBFS -lidbfs.js
+  "SHELL:--js-library ${PROJECT_SOURCE_DIR}/web/library.js"
   "SHELL:--pre-js ${PROJECT_SOURCE_DIR}/web/pre.js"
   "SHELL:--preload-file ${PROJECT_SOURCE_DIR}/assets@/assets"
   "SHELL:--preload-file ${web_font_dir}/DejaVuSans.ttf@${web_font_dir}/DejaVuSans.ttf"
   "SHELL:--preload-file ${web_font_dir}/DejaVuSans-Bold.ttf@${web_font_dir}/DejaVuSans-Bold.ttf")
-set_property(TARGET game APPEND PROPERTY LINK_DEPENDS ${PROJECT_SOURCE_DIR}/web/pre.js)
+set_property(TARGET game APPEND PROPERTY LINK_DEPENDS ${PROJECT_SOURCE_DIR}/web/pre.js
+  ${PROJECT_SOURCE_DIR}/web/library.js)
 file(GLOB_RECURSE web_assets CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/assets/*)
 set_property(TARGET game APPEND PROPERTY LINK_DEPENDS ${web_assets})
 # The page and its style come as they are.

@@ -48,7 +48,10 @@
   window.Module = {
     canvas: canvas,
     print: function (text) { console.log(text); },
-    printErr: function (text) { console.error(text); },
+    // The game's log: its warnings as the console's, everything else on stderr as errors.
+    printErr: function (text) {
+      if (/^warning: /.test(text)) console.warn(text); else console.error(text);
+    },
     setStatus: function (text) {
       var m = /\((\d+(?:\.\d+)?)\/(\d+(?:\.\d+)?)\)/.exec(text);
       if (m) fill.style.width = Math.round(100 * Number(m[1]) / Math.max(1, Number(m[2]))) + '%';

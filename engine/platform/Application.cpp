@@ -225,6 +225,7 @@ int Application::Run() {
 #if defined(__EMSCRIPTEN__)
 void Application::RunInBrowser(std::function<void(int)> ended) {
     ended_ = std::move(ended);
+    WebPage::Start();
     // The browser paces the frames (its animation frames): a simulated clock needs no sleep.
     emscripten_set_main_loop_arg(
         [](void* self) {

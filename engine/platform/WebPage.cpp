@@ -32,6 +32,10 @@ std::uint64_t FolderStamp() {
 std::uint64_t g_syncedStamp = 0;
 }  // namespace
 
+extern "C" void game_web_library();  // web/library.js
+
+void WebPage::Start() { game_web_library(); }
+
 void WebPage::KeepSaves() {
     const std::uint64_t stamp = FolderStamp();
     if (stamp == g_syncedStamp) return;
@@ -43,6 +47,7 @@ void WebPage::KeepSaves() {
 }
 #else
 void WebPage::KeepSaves() {}
+void WebPage::Start() {}
 #endif
 
 }  // namespace engine

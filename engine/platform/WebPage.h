@@ -14,6 +14,8 @@ public:
     /// Writes the data folder to the browser's storage when a file in it was replaced since the
     /// last call (every save replaces its file whole, so a save shows as a new file).
     static void KeepSaves();
+    /// Once, before the first frame: brings in the page's JavaScript that SDL needs.
+    static void Start();
 };
 
 }  // namespace engine
