@@ -28,6 +28,7 @@
 #include "game/autoplay/AutoplayLevels.h"
 #include "game/battle/StartGameSystem.h"
 #include "game/battle/WaveVFXComponent.h"
+#include "game/framework/Bootstrap.h"
 #include "game/scene/BattleViewData.h"
 #include "game/scene/GameIcon.h"
 #include "game/scene/SceneList.h"
@@ -522,6 +523,11 @@ int Run(int argc, char** argv) {
 }
 
 #if defined(__EMSCRIPTEN__)
+/// For the page and its tests: the game's current state (EGamestate's number).
+extern "C" EMSCRIPTEN_KEEPALIVE int game_current_state() {
+    return static_cast<int>(Velkor::Bootstrap::GetCurrentGamestate());
+}
+
 // In the browser the arguments are the page address's options.
 int main() {
     const PageOptions::Result page =

@@ -12,7 +12,7 @@ jobs="${JOBS:-4}"
 targets=()
 for name in "${@:2}"; do targets+=("fuzz_${name}"); done
 if ((${#targets[@]} == 0)); then
-  targets=(fuzz_record fuzz_prefs_file fuzz_mesh fuzz_replay)
+  targets=(fuzz_record fuzz_prefs_file fuzz_mesh fuzz_replay fuzz_page_options)
   for kind in $(sed -n 's/^set(FUZZ_ASSET_KINDS \(.*\))$/\1/p' tests/fuzz/CMakeLists.txt); do
     targets+=("fuzz_asset_${kind}")
   done
