@@ -54,7 +54,19 @@ std::optional<std::string> Decode(std::string_view text) {
     return out;
 }
 
-std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
+// Appended, not concatenated: GCC 12's optimiser takes "'" + text for an overlapping copy.
+std::string Quoted(std::string_view text) {
+    std::string out(1, '\'');
+    out.append(text);
+    out.push_back('\'');
+    return out;
+}
+
+std::string Option(std::string_view name) {
+    std::string out("--");
+    out.append(name);
+    return out;
+}
 
 }  // namespace
 
@@ -94,7 +106,7 @@ PageOptions::Result PageOptions::ToArguments(std::string_view query) {
             replay = true;
             continue;
         }
-        result.arguments.push_back("--" + *name);
+        result.arguments.push_back(Option(*name));
         if (value) result.arguments.push_back(*value);
     }
     if (replay) {
