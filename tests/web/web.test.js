@@ -78,6 +78,9 @@ test('the page loads without a console error and shows the drawing screen in its
 
 test('the bot plays two levels, and the record is kept across a reload', async () => {
   const page = await openPage(browser, site.url + '?autoplay&levels=2', { viewport: PHONE_LIGHT });
+  await waitForLine(page, /^WinPanel has been activated/, 300000);
+  await sleep(1500);
+  await page.screenshot({ path: path.join(SHOTS, 'web-result.png') });
   await waitForLine(page, /^played 2 levels: /, 600000);
   assert.ok(page.lines.some((l) => /^level 1 /.test(l)), 'the first level line');
   assert.ok(page.lines.some((l) => /^level 2 /.test(l)), 'the second level line');
@@ -135,7 +138,9 @@ test('a level played by touch enters the fight', async () => {
   await drag(point(0.5, 0.754), [cx + rx * 0.7, cy - ry * 0.7]);
   await sleep(1000);
   await page.screenshot({ path: path.join(SHOTS, 'web-details.png') });
-  await touch.tap(...point(0.5, 0.8));  // FIGHT!
+  await touch.touchStart(...point(0.5, 0.875));  // FIGHT!
+  await sleep(150);
+  await touch.touchEnd();
   await page.waitForFunction((state) => Module._game_current_state() === state,
     { timeout: 20000 }, GAME);
   await sleep(4000);
