@@ -442,6 +442,17 @@ std::optional<int> Start(int argc, char** argv, Session& s) {
     if (!o.exportIcon.empty()) return ExportIcon(o.exportIcon);
     LevelsRun& levels = s.levels;
     if (o.levels > 0) o.app.stopWhen = [&levels] { return levels.Finished(); };
+    if (o.app.stats) {
+        // The state beside the frame figures, so that a phase's (the fight's) can be told apart.
+        o.app.stopWhen = [stop = o.app.stopWhen, last = -1]() mutable {
+            const int state = static_cast<int>(Velkor::Bootstrap::GetCurrentGamestate());
+            if (state != last) {
+                std::printf("game state %d\n", state);
+                last = state;
+            }
+            return stop && stop();
+        };
+    }
     // With --startup-time the way to the first frame is told in steps, to see where it goes.
     const auto startupStep = [&o](const char* step) {
         if (!o.startupTime) return;

@@ -31,10 +31,22 @@ find_package(Threads REQUIRED)
 # Standard headers that emscripten's libc++ lacks.
 include_directories(SYSTEM ${PROJECT_SOURCE_DIR}/cmake/web)
 
-# The game catches what a damaged record or asset throws (emscripten's packaged libraries have
-# the JavaScript-based exceptions, not the wasm ones).
-add_compile_options(-fexceptions)
+# The game catches what a damaged record or asset throws. Emscripten's packaged libraries have
+# only the JavaScript-based exceptions, which put a call into JavaScript around every call that
+# may throw: only the files that catch are built with them (a throw elsewhere still reaches
+# their catch, it only skips the destructors on its way), the rest stays plain wasm.
 add_link_options(-fexceptions)
+function(game_web_catching_files)
+  foreach(file engine/platform/Application.cpp game/assembly/MeshSerializer.cpp
+      game/assembly/DetailsAsset.cpp game/framework/EffectLibrary.cpp
+      game/framework/SaveExtension.cpp game/framework/AssetLoader.cpp
+      game/autoplay/ShopShopper.cpp app/main.cpp)
+    string(REGEX MATCH "^[a-z]+" folder ${file})
+    set_source_files_properties(${PROJECT_SOURCE_DIR}/${file}
+      DIRECTORY ${PROJECT_SOURCE_DIR}/${folder} PROPERTIES COMPILE_OPTIONS -fexceptions)
+  endforeach()
+endfunction()
+cmake_language(DEFER DIRECTORY ${PROJECT_SOURCE_DIR} CALL game_web_catching_files)
 # A routine that resumes another (symmetric transfer) is a tail call; browsers have had wasm
 # tail calls since 2023.
 add_compile_options(-mtail-call)

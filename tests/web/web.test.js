@@ -101,6 +101,20 @@ test('the bot plays two levels, and the record is kept across a reload', async (
   const reloaded = await savedRecord(page);
   assert.equal(JSON.parse(reloaded.saveKey).completedLevelCount, played);
   assert.deepEqual(page.errors, []);
+  // A damaged record (what the game's reader throws on) starts the game anew, as on the desktop.
+  await page.evaluate(() => {
+    Module._game_page_hidden = null;  // the page's closing save would write a sound one
+    Module.FS.writeFile('/save/prefs.json', JSON.stringify({ saveKey: '{"completedLevelCount":' }));
+    Module.gameKeepSaves();
+  });
+  await sleep(1000);
+  page.lines.length = 0;
+  await page.goto(site.url, { waitUntil: 'load' });
+  await firstFrame(page);
+  await sleep(500);
+  assert.ok(page.lines.some((l) => /could not be read.*"saveKey\.unreadable"/.test(l)));
+  const fresh = await savedRecord(page);
+  assert.ok(fresh && 'saveKey.unreadable' in fresh, 'the damaged text kept aside');
   await page.close();
 });
 
