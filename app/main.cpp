@@ -1,4 +1,6 @@
+#include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -7,12 +9,17 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <system_error>
+#include <utility>
 #include <vector>
+
+#include <signal.h>
 
 #if defined(__EMSCRIPTEN__)
 #include <emscripten.h>
 #endif
 
+#include "app/OutputFile.h"
 #include "app/PageOptions.h"
 #include "app/ReplaySession.h"
 #include "engine/core/Api.h"
@@ -58,7 +65,9 @@ const char* kUsage = R"(Usage: game [options]
                       (one page)
   --assets DIR        folder of the game's data (default: $GAME_ASSETS, else the installed copy
                       beside the program, else the source tree's)
-  --autoplay          the bot plays in place of the mouse or finger, through the same pointer events
+  --autoplay          the bot plays in place of the mouse or finger, through the same pointer events;
+                      its record stays in memory (the player's save is untouched) unless
+                      --save-dir names a folder
   --levels N          with --autoplay: play N levels in a row, then stop, printing one line per level
                       (headless: as fast as the machine allows; in a window: at real speed)
   --shop              with --autoplay: before each level the bot buys and wears the cheapest skin
@@ -78,10 +87,12 @@ const char* kUsage = R"(Usage: game [options]
                       and options, with the player's data in memory; checks the state hash
                       (with --screenshot: at full speed, the last frame written as a PNG)
   --start-time S      the game's calendar starts at S seconds since 1970 (UTC) and runs on the
-                      game's clock (daily missions renew by it); a recording keeps it
+                      game's clock (daily missions renew by it); a recording keeps it;
+                      at most 9214646399 (the end of 2261)
   --hash              print a hash of the state at the end (bodies, machines, player record)
   --equip KEY         own and wear the skin KEY (a ball or pilot skin of assets/shop/) from the
                       first level on, written into the player's record; may be repeated
+Every other option that takes a value is given at most once.
 )";
 
 // --assets, else the GAME_ASSETS environment variable, else the copy installed beside the
@@ -97,10 +108,13 @@ std::filesystem::path AssetsFolder(const std::string& option) {
     return GAME_DEFAULT_ASSETS_DIR;
 }
 
+// A whole number in decimal; nothing for other text, or one beyond what a long long holds
+// (which strtoll would take as its largest value).
 std::optional<long long> ParseNumber(const char* text) {
     char* end = nullptr;
+    errno = 0;
     const long long v = std::strtoll(text, &end, 10);
-    if (!end || *end != '\0' || end == text) return std::nullopt;
+    if (!end || *end != '\0' || end == text || errno == ERANGE) return std::nullopt;
     return v;
 }
 
@@ -130,6 +144,26 @@ double SinceStart() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - kProgramStart).count();
 }
 
+// A headless run has no window to close: SIGTERM, SIGINT and SIGHUP end it after the frame in
+// progress, through the same ending as its last frame (so the player's record is saved). The
+// handler only notes the signal; a second one ends the process at once. A signal ignored when
+// the run starts (nohup) stays ignored.
+volatile std::sig_atomic_t stopSignal = 0;
+
+extern "C" void NoteStopSignal(int signal) { stopSignal = signal; }
+
+void StopOnSignals() {
+    struct sigaction action {};
+    action.sa_handler = NoteStopSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESETHAND | SA_RESTART;
+    for (int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        struct sigaction current {};
+        if (sigaction(signal, nullptr, &current) == 0 && current.sa_handler == SIG_IGN) continue;
+        sigaction(signal, &action, nullptr);
+    }
+}
+
 // Simulated seconds a level may last before the run gives it up as unfinished.
 constexpr double kLevelTimeLimit = 600.0;
 
@@ -137,8 +171,13 @@ constexpr double kLevelTimeLimit = 600.0;
 std::optional<int> Parse(int argc, char** argv, Options& o) {
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        o.given.insert(arg);
+        const bool again = !o.given.insert(arg).second;
         auto value = [&](const char* what) -> const char* {
+            // Of two values, one would be dropped without a word.
+            if (again && arg != "--equip") {
+                std::fprintf(stderr, "%s is given twice; give it once\n", arg.c_str());
+                return nullptr;
+            }
             if (i + 1 >= argc) {
                 std::fprintf(stderr, "%s needs %s\n", arg.c_str(), what);
                 return nullptr;
@@ -226,7 +265,7 @@ std::optional<int> Parse(int argc, char** argv, Options& o) {
             if (!file) return 2;
             (arg == "--record" ? o.replay.recordFile : o.replay.replayFile) = file;
         } else if (arg == "--start-time") {
-            auto n = number(0, 253402300799LL);  // up to the end of the year 9999
+            auto n = number(0, engine::Time::kLatestStartTime);
             if (!n) return 2;
             o.engine.startTime = *n;
         } else if (arg == "--hash") {
@@ -280,6 +319,37 @@ std::optional<int> Parse(int argc, char** argv, Options& o) {
     return std::nullopt;
 }
 
+// The game's data folder must be there before anything reads from it: a wrong --assets would
+// otherwise be told as the first file missing in it.
+std::optional<int> CheckAssetsFolder(const Options& o) {
+    const std::filesystem::path folder = AssetsFolder(o.assets);
+    std::error_code error;
+    if (std::filesystem::is_directory(folder, error)) return std::nullopt;
+    const char* problem =
+        std::filesystem::exists(folder, error) ? "is not a folder" : "does not exist";
+    std::fprintf(stderr, "%sthe game's data folder '%s' %s\n",
+                 o.assets.empty() ? "" : "--assets: ", folder.string().c_str(), problem);
+    return 2;
+}
+
+// The files a run writes on its way or at its end, checked before it starts: a screenshot into
+// a missing folder would otherwise be told only after every frame was drawn.
+std::optional<int> CheckOutputFiles(const Options& o) {
+    const std::pair<const char*, std::filesystem::path> outputs[] = {
+        {"--screenshot", o.app.screenshot},
+        {"--save-machine", Velkor::StartGameSystem::machineFile},
+    };
+    for (const auto& [option, file] : outputs) {
+        if (file.empty()) continue;
+        if (auto problem = OutputFile::Problem(file)) {
+            std::fprintf(stderr, "%s: '%s' cannot be written: %s\n", option, file.string().c_str(),
+                         problem->c_str());
+            return 2;
+        }
+    }
+    return std::nullopt;
+}
+
 // The player answers the ads in a window; headless, or with the bot as the finger (it never
 // presses an ad's close button), every ad is watched to its end.
 Orvane::EAdsPolicy AdsPolicy(const Options& o) {
@@ -320,14 +390,19 @@ std::optional<int> ApplyRecorded(const ReplaySession::Options& recorded, Options
 }
 
 // Picks the player's data folder and checks it before anything runs: a folder that cannot hold
-// the save would otherwise show only at the first save, with progress kept in memory only.
+// the save would otherwise show only at the first save, with progress kept in memory only. The
+// bot plays on a record of its own, in memory unless --save-dir names a folder: its levels are
+// not the player's progress.
 std::optional<int> CheckDataFolder(const Velkor::SceneEntry& scene, Options& o) {
     std::optional<std::filesystem::path> asked;
     if (o.saveDir) asked = *o.saveDir;
-    o.engine.dataFolder =
-        Velkor::SceneList::DataFolder(scene, asked, [] { return engine::DataFolder::Default(); });
-    // No folder to check: a diagnostic scene keeps its data in memory, or SDL offers no
-    // per-user folder.
+    if (o.autoplay && !asked)
+        o.engine.dataFolder.clear();
+    else
+        o.engine.dataFolder = Velkor::SceneList::DataFolder(
+            scene, asked, [] { return engine::DataFolder::Default(); });
+    // No folder to check: a diagnostic scene or the bot keeps its data in memory, or SDL offers
+    // no per-user folder.
     if (!o.saveDir && o.engine.dataFolder.empty()) return std::nullopt;
     if (auto problem = engine::DataFolder::Check(o.engine.dataFolder)) {
         std::fprintf(stderr, "the data folder '%s' cannot be used: %s\n",
@@ -438,10 +513,13 @@ struct Session {
 std::optional<int> Start(int argc, char** argv, Session& s) {
     Options& o = s.o;
     if (auto code = Parse(argc, argv, o)) return *code;
-    if (!o.exportWaves.empty()) return ExportWaves(o);
+    if (auto code = CheckOutputFiles(o)) return *code;
     if (!o.exportIcon.empty()) return ExportIcon(o.exportIcon);
+    if (auto code = CheckAssetsFolder(o)) return *code;
+    if (!o.exportWaves.empty()) return ExportWaves(o);
     LevelsRun& levels = s.levels;
-    if (o.levels > 0) o.app.stopWhen = [&levels] { return levels.Finished(); };
+    o.app.stopWhen = [&levels] { return stopSignal != 0 || levels.Finished(); };
+    if (o.app.headless) StopOnSignals();
     if (o.app.stats) {
         // The state beside the frame figures, so that a phase's (the fight's) can be told apart.
         o.app.stopWhen = [stop = o.app.stopWhen, last = -1]() mutable {
@@ -512,6 +590,12 @@ int End(Session& s, int code) {
                     static_cast<unsigned long long>(engine.GetClock().FrameCount()));
     }
     const int replayCode = s.o.replay.Finish(engine);
+    if (stopSignal != 0) {
+        // Ended as asked; the exit status says by which signal, as a shell expects.
+        std::fprintf(stderr, "stopped by signal %d\n", static_cast<int>(stopSignal));
+        s.levels.Summarise();
+        return 128 + static_cast<int>(stopSignal);
+    }
     if (!s.levels.Summarise() && code == 0) return 1;
     return code != 0 ? code : replayCode;
 }

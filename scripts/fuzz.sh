@@ -9,18 +9,16 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-600}"
 jobs="${JOBS:-4}"
-targets=()
-for name in "${@:2}"; do targets+=("fuzz_${name}"); done
-if ((${#targets[@]} == 0)); then
-  targets=(fuzz_record fuzz_prefs_file fuzz_mesh fuzz_replay fuzz_page_options)
-  for kind in $(sed -n 's/^set(FUZZ_ASSET_KINDS \(.*\))$/\1/p' tests/fuzz/CMakeLists.txt); do
-    targets+=("fuzz_asset_${kind}")
-  done
-fi
 
 cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DGAME_FUZZ=ON -DGAME_WERROR=OFF \
   -DGAME_BUILD_BENCH=OFF >/dev/null
+targets=()
+for name in "${@:2}"; do targets+=("fuzz_${name}"); done
+if ((${#targets[@]} == 0)); then
+  # Every target the build defines, as its configure step listed them.
+  mapfile -t targets <build/fuzz/tests/fuzz/targets.txt
+fi
 cmake --build build/fuzz -j"${jobs}" --target "${targets[@]}"
 
 run_one() {

@@ -4,8 +4,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 
 #include <fcntl.h>
 #include <signal.h>
@@ -14,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Engine.h"
+#include "engine/core/FileReader.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/core/PrefsFileReader.h"
@@ -123,14 +122,12 @@ void PrefsStore::RemoveStaleTemporaryFiles() {
 void PrefsStore::Load() {
     std::error_code ec;
     if (!fs::exists(file_, ec)) return;
-    std::ifstream in(file_, std::ios::binary);
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    if (!in.good() && !in.eof()) {
-        SetAside("could not be read", Keep::Move);
+    FileReader::Result read = FileReader::Read(file_, kMostBytes);
+    if (!read.text) {
+        SetAside(read.problem, Keep::Move);
         return;
     }
-    PrefsFileContents contents = PrefsFileReader::Read(buffer.str());
+    PrefsFileContents contents = PrefsFileReader::Read(*read.text);
     if (contents.unreadable) {
         SetAside(*contents.unreadable, Keep::Move);
         return;

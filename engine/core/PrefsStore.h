@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -16,6 +17,10 @@ namespace engine {
 /// is removed at the next load.
 class PrefsStore {
 public:
+    /// The largest file Load reads: far beyond any record, small enough to hold in memory. A
+    /// larger one is set aside like an unreadable one.
+    static constexpr std::size_t kMostBytes = 16u * 1024u * 1024u;
+
     /// Reads `folder`/prefs.json; an empty folder path keeps everything in memory only.
     explicit PrefsStore(std::filesystem::path folder = {});
 

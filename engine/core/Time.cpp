@@ -1,6 +1,7 @@
 #include "engine/core/Time.h"
 
-#include <ctime>
+#include <algorithm>
+#include <cassert>
 
 #include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
@@ -22,12 +23,23 @@ float Time::TimeScale() { return static_cast<float>(C().TimeScale()); }
 void Time::SetTimeScale(float scale) { C().SetTimeScale(scale); }
 std::uint64_t Time::FrameCount() { return C().FrameCount(); }
 
+static_assert(
+    std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::duration::max())
+            .count() > Time::kLatestStartTime,
+    "the system clock cannot hold the latest start time");
+
 std::chrono::system_clock::time_point Time::Now() {
+    using std::chrono::system_clock;
     const auto& start = Engine::Current().Config().startTime;
-    if (!start) return std::chrono::system_clock::now();
-    const auto since = std::chrono::duration<double>(C().UnscaledTime());
-    return std::chrono::system_clock::from_time_t(static_cast<std::time_t>(*start)) +
-           std::chrono::duration_cast<std::chrono::system_clock::duration>(since);
+    if (!start) return system_clock::now();
+    // Whoever set the start kept it within the clock: a larger one would wrap round.
+    assert(*start >= 0 && *start <= kLatestStartTime && "a start time the clock cannot hold");
+    const system_clock::time_point startPoint{
+        std::chrono::seconds(std::clamp<std::int64_t>(*start, 0, kLatestStartTime))};
+    const std::chrono::duration<double> since(C().UnscaledTime());
+    const std::chrono::duration<double> room = system_clock::time_point::max() - startPoint;
+    if (since >= room) return system_clock::time_point::max();
+    return startPoint + std::chrono::duration_cast<system_clock::duration>(since);
 }
 
 }  // namespace engine

@@ -3,14 +3,14 @@
 #include <array>
 #include <charconv>
 #include <cmath>
-#include <fstream>
-#include <iterator>
 #include <sstream>
 #include <tuple>
 #include <utility>
 #include <vector>
 
+#include "engine/core/FileReader.h"
 #include "engine/core/FloatText.h"
+#include "engine/core/Time.h"
 
 namespace engine {
 
@@ -262,6 +262,9 @@ private:
         if (!Once(sawStart_, "start")) return;
         const auto t = w.words.size() == 2 ? ParseWhole<std::int64_t>(w.words[1]) : std::nullopt;
         if (!t) return Fail("'start' needs seconds since 1970");
+        if (*t < 0 || *t > Time::kLatestStartTime)
+            return Fail("'start' must be from 0 to " + std::to_string(Time::kLatestStartTime) +
+                        " seconds since 1970 (the end of 2261)");
         r_.startTime = *t;
     }
 
@@ -414,10 +417,9 @@ std::string ReplayFile::Write(const InputRecording& r) {
 ReplayFile::Result ReplayFile::Parse(std::string_view text) { return Reader().Run(text); }
 
 ReplayFile::Result ReplayFile::Read(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return {std::nullopt, "the replay '" + file.string() + "' cannot be read"};
-    const std::string text((std::istreambuf_iterator<char>(in)), {});
-    Result result = Parse(text);
+    FileReader::Result read = FileReader::Read(file, kMostBytes);
+    if (!read.text) return {std::nullopt, "the replay '" + file.string() + "' " + read.problem};
+    Result result = Parse(*read.text);
     if (!result.recording) result.error = "the replay '" + file.string() + "', " + result.error;
     return result;
 }

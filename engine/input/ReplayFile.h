@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -31,6 +32,8 @@ namespace engine {
 class ReplayFile {
 public:
     static constexpr int kFormat = 1;
+    /// The longest file Read takes: over a day of steady dragging (some 2 KB a second).
+    static constexpr std::size_t kMostBytes = 256u * 1024u * 1024u;
 
     /// The lines up to the first event.
     static std::string Header(const InputRecording& recording);
@@ -46,7 +49,7 @@ public:
     };
     /// Reads `text`; never throws, whatever it holds.
     [[nodiscard]] static Result Parse(std::string_view text);
-    /// Reads the file; errors name it.
+    /// Reads the file (at most kMostBytes); errors name it.
     [[nodiscard]] static Result Read(const std::filesystem::path& file);
 
     /// The hash as the file writes it: 16 hex digits.

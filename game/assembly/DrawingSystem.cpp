@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
+#include "engine/ui/UiEventSystem.h"
 #include "game/assembly/BallsPoolSystem.h"
 #include "game/assembly/SurfaceProbe.h"
 #include "game/framework/Bootstrap.h"
@@ -34,14 +36,26 @@ BallsPoolSystem* DrawingSystem::Pool() {
 
 void DrawingSystem::OnUpdate() {
     if (isDrawingSusppended || !line) return;
+    if (engine::Input::GetMouseButtonDown(0)) pressedOnSurface = !PointerOnScreenWidget();
+    const bool released = engine::Input::GetMouseButtonUp(0);
     if (!canDraw) {
         // A stroke dragged onto a freezing element and let go there still ends, so that the
         // next stroke does not join it.
-        if (engine::Input::GetMouseButtonUp(0) && line->PositionCount() > 0) FinishStroke();
-        return;
+        if (released && line->PositionCount() > 0) FinishStroke();
+    } else {
+        // Only a press on the surface draws, and only where no widget of the screen lies over
+        // it: a press on the detail menu that misses a slot, then slides onto the surface, draws
+        // nothing.
+        if (engine::Input::GetMouseButton(0) && pressedOnSurface && !PointerOnScreenWidget())
+            Draw();
+        if (released) FinishStroke();
     }
-    if (engine::Input::GetMouseButton(0)) Draw();
-    if (engine::Input::GetMouseButtonUp(0)) FinishStroke();
+    if (released) pressedOnSurface = false;
+}
+
+bool DrawingSystem::PointerOnScreenWidget() const {
+    auto* events = engine::Engine::Current().FindModule<engine::ui::UiEventSystem>();
+    return events && events->Raycast(engine::Input::MousePosition()) != nullptr;
 }
 
 void DrawingSystem::Draw() {

@@ -55,10 +55,13 @@ private:
     engine::Routine SpawningBalls(std::vector<glm::vec3> ballPositions);
     void RestartLine();
     BallsPoolSystem* Pool();
+    /// Whether a widget that takes the pointer lies under the primary pointer.
+    bool PointerOnScreenWidget() const;
 
     bool isDrawingSusppended = false;
     int inkCount = 0;
     bool canDraw = true;
+    bool pressedOnSurface = false;  // the held pointer went down where no widget lies
 };
 
 }  // namespace Velkor

@@ -4,6 +4,7 @@
 
 #include "engine/core/Api.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/RectTransform.h"
 #include "game/assembly/IAddingMenuItem.h"
 #include "game/assembly/ItemDragHandlerComponent.h"
 #include "game/framework/EventManager.h"
@@ -34,7 +35,13 @@ void HUDSystem::Unsubscribe() {
 void HUDSystem::OnItemAdded(IAddingMenuItem* item) {
     engine::Transform* container = screen ? screen->ItemsContainer() : nullptr;
     if (!item || !slotPrefab || !container) return;
-    engine::GameObject* slot = engine::Instantiate(*slotPrefab, RowWithRoom(*container));
+    engine::Transform* gap = FirstGap(*container);
+    engine::GameObject* slot =
+        engine::Instantiate(*slotPrefab, gap ? gap->Parent() : RowWithRoom(*container));
+    if (gap) {
+        slot->transform().SetSiblingIndex(gap->GetSiblingIndex());
+        engine::DestroyImmediate(gap->gameObject());
+    }
     slot->SetActive(true);
     if (slot->transform().ChildCount() == 0) return;
     auto* handler =
@@ -62,9 +69,35 @@ void HUDSystem::OnItemRemoved(IAddingMenuItem* item) {
     if (it == itemDragHandlers.end()) return;
     // The slot goes at the end of the frame: the icon's own release handler may still be running.
     if (engine::Transform* slot =
-            (*it)->lastParent ? (*it)->lastParent.get() : (*it)->transform().Parent())
+            (*it)->lastParent ? (*it)->lastParent.get() : (*it)->transform().Parent()) {
+        LeaveGap(*slot);
         engine::Destroy(slot->gameObject());
+    }
     itemDragHandlers.erase(it);
+}
+
+// An empty rectangle of the slot's size takes its place in the row, so that the slots left
+// stay where the player saw them rather than closing up under the finger.
+void HUDSystem::LeaveGap(engine::Transform& slot) {
+    engine::Transform* row = slot.Parent();
+    auto* rect = slot.gameObject()->GetComponent<engine::ui::RectTransform>();
+    if (!row || !rect) return;
+    engine::ui::RectTransform* gap = engine::ui::CreateUiObject(kGapName, row);
+    gap->SetAnchors(rect->AnchorMin(), rect->AnchorMax());
+    gap->SetPivot(rect->Pivot());
+    gap->SetSizeDelta(rect->SizeDelta());
+    gap->SetAnchoredPosition(rect->AnchoredPosition());
+    gap->transform().SetSiblingIndex(slot.GetSiblingIndex());
+    slot.gameObject()->SetActive(false);  // out of the layout at once, gone at the frame's end
+}
+
+engine::Transform* HUDSystem::FirstGap(engine::Transform& container) const {
+    for (engine::Transform* row : container.Children()) {
+        for (engine::Transform* place : row->Children()) {
+            if (place->gameObject()->Name() == kGapName) return place;
+        }
+    }
+    return nullptr;
 }
 
 engine::Transform* HUDSystem::RowWithRoom(engine::Transform& container) const {

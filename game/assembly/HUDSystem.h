@@ -34,8 +34,13 @@ public:
     int slotsPerRow = 4;
 
 private:
+    static constexpr const char* kGapName = "EmptySlot";
+
     /// The first row of the menu with room for a slot (the container itself when it has none).
     engine::Transform* RowWithRoom(engine::Transform& container) const;
+    /// The place a placed detail's slot left in its row, first row first, or null.
+    engine::Transform* FirstGap(engine::Transform& container) const;
+    void LeaveGap(engine::Transform& slot);
     void Unsubscribe();
 };
 

@@ -29,6 +29,7 @@ glm::vec3 PilotPosition(const PlaneComponent* plane) {
 }  // namespace
 
 void MovingEnemieSystem::OnInit() {
+    if (game && game->levelPlan) TakeFlight(game->levelPlan->enemyFlight);
     for (int p = 1; p <= EnemieCount(); ++p) SwitchOnGravity(p);
     if (EventManager* hub = EventManager::Instance()) {
         hub->OnStartVerticalFly.Add([this](int p) { SwitchOffGravity(p); }, this);
@@ -48,6 +49,16 @@ void MovingEnemieSystem::OnDispose() {
     hub->OnStartVerticalFly.RemoveOwner(this);
     hub->OnEndVerticalFly.RemoveOwner(this);
     hub->OnPreparingToResult.RemoveOwner(this);
+}
+
+void MovingEnemieSystem::TakeFlight(const LevelPlan::EnemyFlight& flight) {
+    maxSpeed = flight.maxSpeed;
+    if (!flight.enemieChangeSpeedCurve.empty())
+        enemieChangeSpeedCurve = flight.enemieChangeSpeedCurve;
+    timeOnCurve = flight.timeOnCurve;
+    timeForAI = flight.timeForAI;
+    closeHorisontalDisntace = flight.closeHorisontalDisntace;
+    closeVerticalDisntace = flight.closeVerticalDisntace;
 }
 
 void MovingEnemieSystem::OnUpdate() {

@@ -1,17 +1,23 @@
 #include "game/framework/AssetLoader.h"
 
-#include <fstream>
-#include <iterator>
+#include <utility>
 #include <vector>
+
+#include "engine/core/FileReader.h"
 
 namespace Velkor {
 
+AssetResult<std::string> AssetLoader::ReadText(const std::filesystem::path& file,
+                                               const std::string& fileName) {
+    engine::FileReader::Result read = engine::FileReader::Read(file, kMostBytes);
+    if (!read.text) return AssetError(fileName, {}, read.problem);
+    return std::move(*read.text);
+}
+
 AssetResult<nlohmann::json> AssetLoader::ReadJson(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::string text;
-    if (in) text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (!in && !in.eof()) return AssetError(file.generic_string(), {}, "cannot be read");
-    return ParseJson(text, file.generic_string());
+    AssetResult<std::string> text = ReadText(file, file.generic_string());
+    if (!text) return text.Error();
+    return ParseJson(text.Value(), file.generic_string());
 }
 
 namespace {

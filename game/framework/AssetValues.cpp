@@ -1,5 +1,6 @@
 #include "game/framework/AssetValues.h"
 
+#include <algorithm>
 #include <cctype>
 #include <sstream>
 #include <string>
@@ -108,6 +109,30 @@ float Positive(const AssetReader& reader, std::string_view name, float fallback,
 float Positive(const AssetReader& reader, std::string_view name, float max) {
     Require(reader, name, "a number");
     return Positive(reader, name, 1.0f, max);
+}
+
+glm::vec2 PositiveVector2(const AssetReader& reader, std::string_view name, float limit) {
+    const glm::vec2 size = Vector2(reader, name, limit);
+    if (size.x <= 0.0f || size.y <= 0.0f) reader.Fail(name, "every side must be above 0");
+    return size;
+}
+
+glm::vec3 PositiveVector3(const AssetReader& reader, std::string_view name, float limit) {
+    const glm::vec3 size = Vector3(reader, name, limit);
+    if (size.x <= 0.0f || size.y <= 0.0f || size.z <= 0.0f)
+        reader.Fail(name, "every side must be above 0");
+    return size;
+}
+
+std::string Name(const AssetReader& reader, std::string_view name) {
+    std::string text = reader.String(name);
+    const bool blank = std::all_of(text.begin(), text.end(), [](char c) {
+        return std::isspace(static_cast<unsigned char>(c)) != 0;
+    });
+    if (blank) reader.Fail(name, "must not be empty");
+    if (text.size() > kMostNameBytes)
+        reader.Fail(name, "must be at most " + std::to_string(kMostNameBytes) + " bytes long");
+    return text;
 }
 
 int Layer(const AssetReader& reader, std::string_view name) {

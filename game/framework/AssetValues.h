@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -34,6 +35,14 @@ int Integer(const AssetReader& reader, std::string_view name, int min, int max);
 /// A number above 0 and at most `max`; `fallback` when missing, or required without one.
 float Positive(const AssetReader& reader, std::string_view name, float fallback, float max);
 float Positive(const AssetReader& reader, std::string_view name, float max);
+/// A required size: every side above 0 and at most `limit`.
+glm::vec2 PositiveVector2(const AssetReader& reader, std::string_view name, float limit);
+glm::vec3 PositiveVector3(const AssetReader& reader, std::string_view name, float limit);
+/// Longest name a designer gives a thing (a machine, a catalogue) in bytes of UTF-8.
+inline constexpr size_t kMostNameBytes = 64;
+/// A required name that people read or that tells entries apart: some text other than spaces,
+/// at most kMostNameBytes long.
+std::string Name(const AssetReader& reader, std::string_view name);
 /// A required physics or render layer, 0 to 31.
 int Layer(const AssetReader& reader, std::string_view name);
 /// A required list of at most `most` [x, y] pairs (possibly empty), components within

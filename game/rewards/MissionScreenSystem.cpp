@@ -1,11 +1,9 @@
 #include "game/rewards/MissionScreenSystem.h"
 
-#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <string>
 
-#include "engine/core/Time.h"
 #include "game/battle/CoinsSpawner.h"
 #include "game/framework/Bootstrap.h"
 #include "game/rewards/DailyMissionsDB.h"
@@ -44,6 +42,10 @@ void MissionScreenSystem::OnInit() {
 
 void MissionScreenSystem::OnUpdate() { Refresh(); }
 
+void MissionScreenSystem::LateUpdate() {
+    if (IsOpen()) ShowBalance();
+}
+
 bool MissionScreenSystem::IsOpen() const { return view.panel && view.panel->ActiveSelf(); }
 
 void MissionScreenSystem::Open() {
@@ -64,16 +66,12 @@ void MissionScreenSystem::Close() {
 
 void MissionScreenSystem::Claim(size_t row) {
     if (!IsOpen() || !missions) return;
-    const int before = player->Currencies.money();
     const auto paid = missions->ClaimMission(row);
     if (!paid) return;
     if (paid->eRewardType == ERewardType::Currency && view.balanceIcon && row < view.rows.size() &&
         view.rows[row].claimButton) {
         CoinsSpawner::EezySpawnCoins(game->CoinPrefab(), &view.rows[row].claimButton->transform(),
                                      view.balanceIcon->Position());
-        // The balance holds the coins already; the label waits for them to land.
-        countFrom = static_cast<float>(before);
-        claimedAt = engine::Time::RealtimeSinceStartup();
     }
     Refresh();
 }
@@ -124,16 +122,10 @@ void MissionScreenSystem::ShowRow(MissionRowView& row, const ActiveMission& miss
     }
 }
 
+// The player's balance, as the coin counter of the screen beneath shows it: the element system
+// writes every change there on the frame it happens.
 void MissionScreenSystem::ShowBalance() {
-    const float real = static_cast<float>(player->Currencies.money());
-    float shown = real;
-    if (claimedAt >= 0.0f) {
-        const float since = engine::Time::RealtimeSinceStartup() - claimedAt - kCoinsFlightSeconds;
-        const float t = std::clamp(since / kCountUpSeconds, 0.0f, 1.0f);
-        shown = countFrom + (real - countFrom) * t;
-        if (t >= 1.0f) claimedAt = -1.0f;
-    }
-    if (view.balanceText) view.balanceText->SetText(std::to_string(static_cast<int>(shown)));
+    if (view.balanceText) view.balanceText->SetText(std::to_string(player->Currencies.money()));
 }
 
 void MissionScreenSystem::ShowRenewal() {

@@ -17,14 +17,13 @@ class DailyMissionsSystem;
 /// button on each finished one whose coins fly to the balance. No drawing while it is open.
 class MissionScreenSystem : public GameSystem, public IIniting, public IUpdating {
 public:
-    /// Real seconds from a claim until its coins reach the balance, then to count them in.
-    static constexpr float kCoinsFlightSeconds = 2.0f;
-    static constexpr float kCountUpSeconds = 0.8f;
-
     /// Hooks the buttons up (after the missions' own system has built the set).
     void OnInit() override;
     /// Keeps the button's count and, while open, the rows and the balance up to date.
     void OnUpdate() override;
+    /// While open, the balance again: after the frame's timed routines, which is when the coin
+    /// counter beneath takes in arrived coins.
+    void LateUpdate() override;
 
     void Open();
     void Close();
@@ -42,9 +41,6 @@ private:
     void ShowRenewal();
 
     bool canDrawBefore = true;
-    // The balance as shown waits for the coins of a claim, then counts up from this to the real.
-    float countFrom = 0.0f;
-    float claimedAt = -1.0f;  // real time of the last claim, -1 for none
 };
 
 }  // namespace Velkor

@@ -43,7 +43,7 @@ void MultiplyerArrow::Awake() {
             SpawnLabel(-m, multiplyeers[i]);
         }
     }
-    if (textOfMultGO) textOfMultGO->SetActive(false);
+    HideMult();
     maxAngleAbs = angles.empty() ? 0.0f : *std::max_element(angles.begin(), angles.end());
     SetAngle(maxAngleAbs);
 }
@@ -67,6 +67,7 @@ void MultiplyerArrow::SetAngle(float degrees) {
 
 void MultiplyerArrow::Launch() {
     StopMoving();
+    HideMult();  // what it showed when it stopped no longer holds once it swings
     const float z = arrowTransformForRot ? AngleOf(*arrowTransformForRot) : 0.0f;
     moving_ = true;
     StartCoroutine(Swing(z > 180.0f));
@@ -112,6 +113,12 @@ float MultiplyerArrow::GetCurMult() const {
         }
     }
     return multiplyeers.empty() ? 1.0f : multiplyeers[0];
+}
+
+void MultiplyerArrow::HideMult() {
+    if (!textOfMultGO) return;
+    engine::Tween::KillAll(textOfMultGO.get());
+    textOfMultGO->SetActive(false);
 }
 
 void MultiplyerArrow::ShowMult(float punchScale, float timeToPunch, float timeToNormal) {

@@ -17,7 +17,8 @@ class MultiplyerArrow : public engine::Component {
 public:
     /// Makes the zone labels and puts the arrow at the end of its swing.
     void Awake() override;
-    /// Starts (or restarts) the swing from the end of the side the arrow is on.
+    /// Starts (or restarts) the swing from the end of the side the arrow is on; the result text
+    /// hides until the arrow stops and shows it again.
     void Launch();
     /// Stops the swing where it is.
     void StopMoving();
@@ -42,6 +43,7 @@ public:
 
 private:
     void SpawnLabel(float angle, float multiplier);
+    void HideMult();
     void SetAngle(float degrees);
     engine::Routine Swing(bool fromNegative);
 

@@ -40,8 +40,7 @@ engine::ui::Text* BuildBudget(DrawingUIScreen& screen, engine::Transform* conten
 }
 
 // The free middle area between the budget and the menu, over the drawing surface: the markers of
-// the check points and the drawing tutorial's pointer and hint (hidden until a tutorial shows
-// them).
+// the check points and the drawing tutorial's pointer (hidden until a tutorial shows it).
 RectTransform* BuildField(DrawingUIScreen& screen, engine::Transform* content) {
     RectTransform* field = Place("Field", content, kCentre, kCentre, {0, 12}, {1000, 776});
     RectTransform* markers = Fill("CheckConnection", T(field));
@@ -49,10 +48,16 @@ RectTransform* BuildField(DrawingUIScreen& screen, engine::Transform* content) {
     RectTransform* hand = IconImage(T(field), kCentre, kCentre, {330, -190}, 170, Icons::Hand(170));
     hand->gameObject()->SetActive(false);
     screen.SetTutorialPointerImage(hand->gameObject()->GetComponent<Image>());
-    Image* hint = Bubble(T(field), kTop, {0, -70}, {620, 110}, "Draw to the last foot!", 44);
+    return field;
+}
+
+// The tutorials' hint, over the level's title and above the budget and the opponent's card: the
+// whole drawing surface stays in sight, balls drawn at its top edge too. Hidden until a tutorial
+// shows it, when the title is the least needed thing on the screen.
+void BuildHint(DrawingUIScreen& screen, engine::Transform* content) {
+    Image* hint = Bubble(content, kTop, {0, -236}, {880, 160}, "Draw to the last foot!", 44);
     hint->transform().Parent()->gameObject()->SetActive(false);
     screen.SetTutorialHelperTextImage(hint);
-    return field;
 }
 
 // The detail menu: two rows of slots and the start button. The button shows once every detail
@@ -97,6 +102,7 @@ DrawingScreenLayout BuildDrawingScreen(engine::Transform* canvas) {
     BuildOpponentCard(*screen, content);
     layout.ballCaption = BuildBudget(*screen, content);
     layout.field = BuildField(*screen, content);
+    BuildHint(*screen, content);
     layout.menuRows = BuildMenu(*screen, content);
     return layout;
 }

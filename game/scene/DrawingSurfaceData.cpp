@@ -15,26 +15,21 @@ constexpr float kMostResolution = 16384.0f;  // pixels
 constexpr float kMostSurfaceSize = 100.0f;
 constexpr float kMostThickness = 10.0f;
 
-glm::vec2 PositiveSize(const AssetReader& reader, std::string_view name, float limit) {
-    const glm::vec2 size = AssetValues::Vector2(reader, name, limit);
-    if (size.x <= 0.0f || size.y <= 0.0f) reader.Fail(name, "both sides must be above 0");
-    return size;
-}
-
 DrawingSurfaceData::CameraFraming ReadCamera(const AssetReader& reader) {
     DrawingSurfaceData::CameraFraming camera;
     camera.position = AssetValues::Vector3(reader, "position", kMostDistance);
     camera.rotation = AssetValues::Vector3(reader, "rotation", kMostDegrees);
     camera.fieldOfView = AssetValues::Positive(reader, "fieldOfView", 180.0f);
     if (camera.fieldOfView >= 180.0f) reader.Fail("fieldOfView", "must be below 180");
-    camera.designResolution = PositiveSize(reader, "designResolution", kMostResolution);
+    camera.designResolution =
+        AssetValues::PositiveVector2(reader, "designResolution", kMostResolution);
     return camera;
 }
 
 DrawingSurfaceData::Surface ReadSurface(const AssetReader& reader) {
     DrawingSurfaceData::Surface surface;
     surface.centre = AssetValues::Vector3(reader, "centre", kMostDistance);
-    surface.size = PositiveSize(reader, "size", kMostSurfaceSize);
+    surface.size = AssetValues::PositiveVector2(reader, "size", kMostSurfaceSize);
     surface.thickness = AssetValues::Positive(reader, "thickness", kMostThickness);
     surface.color = AssetValues::HexColor(reader, "color");
     surface.layer = AssetValues::Layer(reader, "layer");

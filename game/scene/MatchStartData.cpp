@@ -1,7 +1,5 @@
 #include "game/scene/MatchStartData.h"
 
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "game/assembly/DetailsAsset.h"
@@ -17,12 +15,6 @@ constexpr float kMostDistance = 1000.0f;  // world units from the battle's centr
 constexpr size_t kMostMachines = 1000;
 constexpr int kMostSmallEnemies = 16;
 
-std::string Text(const std::filesystem::path& path, const std::string& file) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw AssetError(file, "", "cannot be read");
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 // The machine files named by list `name`, each read from the enemies' folder.
 std::vector<EnemyMachineDefinition> Machines(const AssetReader& reader, std::string_view name,
                                              const std::filesystem::path& assetsFolder) {
@@ -34,17 +26,21 @@ std::vector<EnemyMachineDefinition> Machines(const AssetReader& reader, std::str
     std::vector<EnemyMachineDefinition> machines;
     for (size_t i = 0; i < files.size(); ++i) {
         const std::string field = std::string(name) + "[" + std::to_string(i) + "]";
-        if (!files[i].is_string()) reader.Fail(field, "expected a machine file name");
+        if (!files[i].is_string() || files[i].get<std::string>().empty())
+            reader.Fail(field, "expected a machine file name");
         const std::string file =
             std::string(MatchStartData::kFolder) + "/" + files[i].get<std::string>();
-        machines.push_back(
-            DetailsAsset::ParseEnemy(Text(assetsFolder / file, file), file).ValueOrThrow());
+        // A file that cannot be read is this list's fault: the message names the entry.
+        AssetResult<std::string> text = AssetLoader::ReadText(assetsFolder / file, file);
+        if (!text) reader.Fail(field, "names \"" + file + "\", which " + text.Error().Problem());
+        machines.push_back(DetailsAsset::ParseEnemy(text.Value(), file).ValueOrThrow());
     }
     return machines;
 }
 
 MatchStartData::Variant ReadVariant(const AssetReader& reader) {
     MatchStartData::Variant v;
+    v.name = reader.String("name");
     const AssetReader sky = reader.Child("sky");
     v.skyTop = AssetValues::HexColor(sky, "top");
     v.skyHorizon = AssetValues::HexColor(sky, "horizon");
@@ -56,7 +52,6 @@ MatchStartData::Variant ReadVariant(const AssetReader& reader) {
         "decor",
         {{"clouds", MatchStartData::Decor::Clouds}, {"hills", MatchStartData::Decor::Hills}});
     v.decorColor = AssetValues::HexColor(reader, "decorColor");
-    reader.String("name", "");  // for the designer's eyes
     return v;
 }
 
@@ -65,8 +60,13 @@ void ReadVariants(MatchStartData& data, const std::filesystem::path& assetsFolde
         AssetLoader::ReadJson(assetsFolder / MatchStartData::kVariantsFile).ValueOrThrow();
     const AssetReader reader(json, MatchStartData::kVariantsFile);
     data.useLoadingHere = reader.Bool("useLoadingHere", data.useLoadingHere);
-    for (const AssetReader& variant : reader.Items("variants"))
+    for (const AssetReader& variant : reader.Items("variants")) {
         data.variants.push_back(ReadVariant(variant));
+        for (size_t i = 0; i + 1 < data.variants.size(); ++i) {
+            if (data.variants[i].name == data.variants.back().name)
+                variant.Fail("name", "\"" + data.variants.back().name + "\" is already a look");
+        }
+    }
     // Levels alternate between the first two looks unless one is fixed.
     const int looks = static_cast<int>(data.variants.size());
     if (!data.useLoadingHere && looks < 2) reader.Fail("variants", "needs two looks");
@@ -74,7 +74,7 @@ void ReadVariants(MatchStartData& data, const std::filesystem::path& assetsFolde
     data.loadingMaterialIndex = reader.Int("loadingMaterialIndex", 0, 0, looks - 1);
     const AssetReader ground = reader.Child("ground");
     data.groundCentre = AssetValues::Vector3(ground, "centre", kMostDistance);
-    data.groundSize = AssetValues::Vector3(ground, "size", kMostDistance);
+    data.groundSize = AssetValues::PositiveVector3(ground, "size", kMostDistance);
     reader.RejectUnknownFields();
 }
 

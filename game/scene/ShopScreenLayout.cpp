@@ -98,7 +98,8 @@ ShopPanel* PanelTemplate(engine::Transform* templates, PanelItem* tile) {
     return shopPanel;
 }
 
-// The question before a purchase, over the whole shop; the dim backdrop takes every press.
+// The question before a purchase, over the whole shop; the dim backdrop takes every press while
+// the box grows and shrinks over it.
 void ConfirmDialog(engine::Transform* content, ShopScreenLayout& layout) {
     RectTransform* dialog = Fill("Dialog", content);
     auto* confirm = dialog->gameObject()->AddComponent<ConfirmPanel>();
@@ -114,6 +115,7 @@ void ConfirmDialog(engine::Transform* content, ShopScreenLayout& layout) {
     confirm->declineBtn = ChunkyButton("No", T(box), kBottomRight, kBottomRight, {-50, 50},
                                        {300, 120}, P::kRed, P::kRedEdge, "NO", 56);
     confirm->turnMeOnOff = window->gameObject();
+    confirm->popUp = box->transform().Parent();  // the box with its shadow
     confirm->showTime = 0.2f;
     confirm->hideTime = 0.15f;
     window->gameObject()->SetActive(false);
@@ -135,10 +137,11 @@ ShopScreenLayout BuildShopScreen(engine::Transform* canvas, engine::Transform* t
                                        P::kRed, P::kRedEdge, Icons::Cross(90)));
     layout.balance = CoinCounter(content, kTopLeft, kTopLeft, {36, -50}, "0");
 
-    // The preview stand's picture on its platform.
-    RectTransform* platform = Place("Platform", content, kTop, kCentre, {0, -440}, {380, 70});
+    // The preview stand's picture on its platform, between the title and the tabs: a pilot's cap
+    // reaches the top of the picture, so the picture starts below the title.
+    RectTransform* platform = Place("Platform", content, kTop, kCentre, {0, -478}, {380, 70});
     AddImage(platform, SpriteFactory::Circle(256), glm::vec4(0.2f, 0.22f, 0.5f, 0.35f));
-    RectTransform* preview = Place("Preview", content, kTop, kCentre, {0, -320}, {400, 260});
+    RectTransform* preview = Place("Preview", content, kTop, kCentre, {0, -358}, {400, 260});
     layout.preview = preview->gameObject()->AddComponent<engine::ui::RawImage>();
     layout.preview->SetColor(glm::vec4(0.0f));  // until a stand's camera is shown
 

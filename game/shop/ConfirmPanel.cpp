@@ -16,16 +16,19 @@ void ConfirmPanel::Awake() {
 
 void ConfirmPanel::Show(std::function<void()> onAgree, std::function<void()> onDecline) {
     // A second Show while open starts over, so the buttons never carry two sets of callbacks.
-    engine::Tween::KillAll(&transform());
+    engine::Transform& grows = PopUp();
+    engine::Tween::KillAll(&grows);
     RemoveListeners();
-    transform().SetLocalScale(glm::vec3(0.0f));
+    grows.SetLocalScale(glm::vec3(0.0f));
     if (turnMeOnOff) turnMeOnOff->SetActive(true);
-    engine::Tween::Scale(transform(), 1.0f, showTime).OnComplete([this, onAgree, onDecline] {
-        engine::Tween::Scale(transform(), 1.0f, showTime).OnComplete([this, onAgree, onDecline] {
+    engine::Tween::Scale(grows, 1.0f, showTime).OnComplete([this, onAgree, onDecline] {
+        engine::Tween::Scale(PopUp(), 1.0f, showTime).OnComplete([this, onAgree, onDecline] {
             ArmButtons(onAgree, onDecline);
         });
     });
 }
+
+engine::Transform& ConfirmPanel::PopUp() { return popUp ? *popUp : transform(); }
 
 void ConfirmPanel::ArmButtons(std::function<void()> onAgree, std::function<void()> onDecline) {
     if (agreeBtn) {
@@ -44,7 +47,7 @@ void ConfirmPanel::ArmButtons(std::function<void()> onAgree, std::function<void(
 
 void ConfirmPanel::Close() {
     RemoveListeners();
-    engine::Tween::Scale(transform(), 0.0f, hideTime).OnComplete([this] {
+    engine::Tween::Scale(PopUp(), 0.0f, hideTime).OnComplete([this] {
         if (turnMeOnOff) turnMeOnOff->SetActive(false);
     });
 }

@@ -24,11 +24,16 @@ public:
     float showTime = 0.25f;
     float hideTime = 0.2f;
     engine::Ref<engine::GameObject> turnMeOnOff;
+    /// What grows as the dialog opens and shrinks as it closes (the dialog itself when unset).
+    /// A backdrop outside it takes every press from the first frame of the opening to the last
+    /// of the closing.
+    engine::Ref<engine::Transform> popUp;
 
     /// The single dialog; reads null once it is destroyed.
     static inline engine::Ref<ConfirmPanel> Instance;
 
 private:
+    engine::Transform& PopUp();
     void ArmButtons(std::function<void()> onAgree, std::function<void()> onDecline);
     void Close();
     void RemoveListeners();

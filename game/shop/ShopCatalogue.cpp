@@ -1,10 +1,9 @@
 #include "game/shop/ShopCatalogue.h"
 
-#include <fstream>
-#include <iterator>
 #include <map>
 
 #include "game/framework/AssetError.h"
+#include "game/framework/AssetLoader.h"
 #include "game/framework/DatabaseLoader.h"
 
 namespace Velkor {
@@ -12,9 +11,7 @@ namespace Velkor {
 namespace {
 
 std::string Text(const std::filesystem::path& path, const std::string& file) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw AssetError(file, "", "cannot be read");
-    return std::string(std::istreambuf_iterator<char>(in), {});
+    return AssetLoader::ReadText(path, file).ValueOrThrow();
 }
 
 // A key met twice names the later place, and the earlier one in the message.

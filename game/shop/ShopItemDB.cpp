@@ -77,7 +77,7 @@ void ShopItemDB::AddElement() {
 }
 
 void ReadAsset(const AssetReader& reader, ShopItemDB& db) {
-    db.DisplayName = reader.String("DisplayName");
+    db.DisplayName = AssetValues::Name(reader, "DisplayName");
     db.dbKey = reader.String("dbKey");
     if (db.dbKey.empty()) reader.Fail("dbKey", "must not be empty");
 }

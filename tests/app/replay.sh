@@ -40,7 +40,7 @@ sed '0,/ move /s/ move / fly /' "$tmp/run.txt" >"$tmp/edited.txt"
 expect_refused "hand-edited" "$tmp/edited.txt" "unknown event kind 'fly'"
 sed 's/^end \([0-9]*\) hash .*/end \1 hash 0000000000000000/' "$tmp/run.txt" >"$tmp/other.txt"
 expect_refused "another outcome" "$tmp/other.txt" "another state than the recorded run"
-expect_refused "missing file" "$tmp/none.txt" "cannot be read"
+expect_refused "missing file" "$tmp/none.txt" "does not exist"
 # resized FILE SIZE: the run with the window resized to SIZE before its first event.
 resized() {
   awk -v size="$2" '!done && /^[0-9]/ { print $1 " resize " size; done = 1 } { print }' \

@@ -172,6 +172,23 @@ TEST_F(EnemyFlightTest, EnemiesTiltFromTheirOwnBackwardFacingPilots) {
     EXPECT_NEAR(std::fabs(PlaneTilt::Measured(pilot, true)), std::fabs(tilt) - 2.0f * kDt, 1e-3f);
 }
 
+// A level's plan that changes the enemies' flight reaches both flight systems at the fight's start.
+TEST_F(EnemyFlightTest, TheLevelsPlanGivesTheEnemiesTheirFlight) {
+    Machine(1, {10, 0, 0});
+    Velkor::LevelPlan::EnemyFlight& flight = level->levelPlan.emplace().enemyFlight;
+    flight.timeOnCurve = 1.0f;
+    flight.enemieChangeSpeedCurve = {Steady(0.6f)};
+    flight.changeAngleSpeed = 30.0f;
+    moving->OnInit();
+    Frames(1, [this] { moving->OnUpdate(); });
+    EXPECT_FLOAT_EQ(Vertical(1), 0.6f);
+    Frames(60, [this] { moving->OnUpdate(); });
+    EXPECT_TRUE(moving->IsAI()) << "chasing after the plan's one second on the curves";
+    auto* rotating = AddSystem<Velkor::RotatingEnemiePlaneSystem>("RotatingEnemiePlaneSystem");
+    rotating->OnInit();
+    EXPECT_EQ(rotating->tilt.changeAngleSpeed, 30.0f);
+}
+
 TEST_F(EnemyFlightTest, MarkerHidesOverTheEnemyAndWaitsAtTheEdgeOtherwise) {
     // A camera at z = -10 looking along +z, 10 units high, on the 1000 x 1000 screen: a world
     // unit is 100 pixels, the origin the screen's middle.

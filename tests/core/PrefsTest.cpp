@@ -77,6 +77,29 @@ TEST_F(PrefsFile, ACorruptFileIsKeptAsideAndReportedNotOverwritten) {
     EXPECT_EQ(ReadFile(*store.SetAsidePath()), "{\"saveKey\": \"half a rec");
 }
 
+// Regression: a folder in the file's place, or a file of gigabytes, was read as far as the library
+// went; each is set aside like a corrupt file, and the next save writes a fresh record.
+TEST_F(PrefsFile, AFolderOrAnOversizedFileInItsPlaceIsKeptAside) {
+    for (const bool oversized : {false, true}) {
+        SCOPED_TRACE(oversized ? "oversized" : "a folder");
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        if (oversized) {
+            { std::ofstream(folder / "prefs.json") << "{}"; }
+            fs::resize_file(folder / "prefs.json", PrefsStore::kMostBytes + 1);  // sparse
+        } else {
+            fs::create_directories(folder / "prefs.json");
+        }
+        engine::LogCapture log;
+        PrefsStore store(folder);
+        ASSERT_TRUE(store.SetAsidePath().has_value());
+        EXPECT_TRUE(
+            log.Contains(engine::LogLevel::Error, oversized ? "larger than 16 MiB" : "folder"));
+        EXPECT_TRUE(store.SetString("saveKey", "fresh"));
+        EXPECT_EQ(PrefsStore(folder).GetString("saveKey"), "fresh");
+    }
+}
+
 // Regression: one value that was not text (not valid UTF-8, or a number too large for a double)
 // set the whole file aside, so a valid saved record beside it was lost and the player restarted
 // at level 0.

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include <vector>
 
 #include "engine/ui/Canvas.h"
@@ -11,6 +13,7 @@
 #include "game/assembly/HUDSystem.h"
 #include "game/assembly/ItemDragHandlerComponent.h"
 #include "game/assembly/TopPropellerItemComponent.h"
+#include "game/framework/ConfigurationError.h"
 #include "game/framework/DrawingUIScreen.h"
 #include "game/framework/UIManager.h"
 #include "game/scene/DetailModels.h"
@@ -125,14 +128,23 @@ protected:
 
 }  // namespace
 
-TEST(MenuVariation, FollowsTheLevelThenDrawsOneAtRandom) {
-    engine::Engine engine;
-    EXPECT_EQ(AddingItemMenuSystem::ChooseVariation(0, 3), 0);
-    EXPECT_EQ(AddingItemMenuSystem::ChooseVariation(2, 3), 2);
-    for (int i = 0; i < 50; ++i) {
-        const int v = AddingItemMenuSystem::ChooseVariation(3 + i, 3);
-        EXPECT_GE(v, 0);
-        EXPECT_LT(v, 3);
+TEST_F(Menu, TakesTheDetailSetThePlanNames) {
+    engine::GameObject* gun = Template(EDetailKind::Gun);
+    ItemsPrefabsVariation one, three;
+    one.itemsPrefabs.emplace_back(gun);
+    for (auto* prefab : {gun, Template(EDetailKind::TopPropeller), gun})
+        three.itemsPrefabs.emplace_back(prefab);
+    menu->itemsPrefabsVariations = {one, three};
+    level->levelPlan.emplace().detailSet = 1;
+    menu->OnInit();
+    EXPECT_EQ(menu->mItems.size(), 3u);
+    // A plan naming a set the scene does not have stops start-up, naming the set.
+    level->levelPlan->detailSet = 2;
+    try {
+        menu->OnInit();
+        ADD_FAILURE() << "a missing detail set went unnoticed";
+    } catch (const ConfigurationError& error) {
+        EXPECT_THAT(error.what(), ::testing::HasSubstr("itemsPrefabsVariations[2]"));
     }
 }
 
@@ -188,8 +200,52 @@ TEST_F(Menu, DetailsGoFromTheirSlotsOntoTheHull) {
     EXPECT_EQ(allAdded, 1);
     EXPECT_EQ(level->playerPlane->gunItemComponents.size(), 2u);
     EXPECT_EQ(level->playerPlane->topPropellerItemComponents.size(), 1u);
-    EXPECT_EQ(menuArea->transform().GetChild(0)->ChildCount(), 0) << "every slot is gone";
+    EXPECT_EQ(
+        menuArea->gameObject()->GetComponentsInChildren<ItemDragHandlerComponent>(true).size(), 0u)
+        << "every slot is gone";
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+}
+
+// Regression: each placed detail made the row close up and re-centre, so the slots jumped under
+// the finger, and with five details the fifth was left alone in a second row.
+TEST_F(Menu, SlotsLeftStayWhereTheyWereAfterAPlacement) {
+    hud->slotsPerRow = 4;
+    engine::ui::RectTransform* second = engine::ui::CreateUiObject("Row", &menuArea->transform());
+    second->SetAnchors({0, 1}, {1, 1});
+    second->SetPivot({0.5f, 1});
+    second->SetAnchoredPosition({0, -186});
+    second->SetSizeDelta({0, 170});
+    second->gameObject()->AddComponent<engine::ui::HorizontalLayoutGroup>()->spacing = 14;
+    std::vector<engine::GameObject*> five;
+    for (int i = 0; i < 5; ++i)
+        five.push_back(Template(i % 2 == 0 ? EDetailKind::Gun : EDetailKind::TopPropeller));
+    StartLevel(five);
+    hub->AllDetailConnected();
+    ASSERT_EQ(hud->itemDragHandlers.size(), 5u);
+    std::vector<glm::vec2> before;
+    for (size_t i = 0; i < 5; ++i) before.push_back(SlotPosition(i));
+    EXPECT_GT(before[3].y - before[4].y, 50.0f) << "the fifth starts the second row";
+
+    const glm::vec2 ball = ScreenOf(hull[1]->transform().Position());
+    for (const size_t placed : {1u, 0u, 0u}) {  // the second first, then the first, the third
+        std::vector<glm::vec2> kept;
+        for (size_t i = 0; i < hud->itemDragHandlers.size(); ++i) {
+            if (i != placed) kept.push_back(SlotPosition(i));
+        }
+        Drag(SlotPosition(placed), ball);
+        engine.RunFrames(1);
+        ASSERT_EQ(hud->itemDragHandlers.size(), kept.size());
+        for (size_t i = 0; i < kept.size(); ++i) {
+            EXPECT_NEAR(glm::distance(SlotPosition(i), kept[i]), 0.0f, 0.01f) << placed << " " << i;
+        }
+    }
+    // Two slots are left, where they were from the start: the fourth of the first row and the
+    // one of the second.
+    EXPECT_NEAR(glm::distance(SlotPosition(0), before[3]), 0.0f, 0.01f);
+    EXPECT_NEAR(glm::distance(SlotPosition(1), before[4]), 0.0f, 0.01f);
+    // A press on the place of a placed detail takes nothing.
+    Drag(before[1], ball);
+    EXPECT_EQ(menu->mItems.size(), 2u);
 }
 
 // A second finger cannot take another slot while one is dragged, nor steal the drag.

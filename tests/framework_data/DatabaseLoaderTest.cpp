@@ -142,7 +142,7 @@ TEST_F(AssetFile, LoadsFromDiskAndNamesAMissingFile) {
     const auto missing = Loader::Load(folder_ / "nothing.json");
     ASSERT_FALSE(missing);
     EXPECT_EQ(missing.Error().File(), (folder_ / "nothing.json").generic_string());
-    EXPECT_EQ(missing.Error().Problem(), "cannot be read");
+    EXPECT_EQ(missing.Error().Problem(), "does not exist");
 
     std::ofstream(folder_ / "empty.json").flush();
     const auto empty = Loader::Load(folder_ / "empty.json");

@@ -20,6 +20,7 @@
 #include "game/autoplay/AutoplayBot.h"
 #include "game/battle/MovingEnemieSystem.h"
 #include "game/framework/AssetError.h"
+#include "game/framework/AssetLoader.h"
 #include "game/framework/Bootstrap.h"
 #include "game/framework/DrawingUIScreen.h"
 #include "game/framework/EventManager.h"
@@ -182,6 +183,27 @@ TEST(GameSceneData, ABadFileStopsStartUpNamingTheFileAndTheField) {
         {"scene/battle_view.json", R"("textureName": "ExplosionWave")",
          R"("textureName": "../Wave")", "wave.textureName"},
         {"scene/battle_view.json", R"("pixels": 128)", R"("pixels": 1e9)", "emoji.pixels"},
+        // Values no design means: the camera in front of the battle, a ground turned inside out,
+        // nameless machines and catalogues, a machine file that is a folder or no file at all.
+        {"scene/battle_view.json", R"("playerAspectFactor": -12.0)", R"("playerAspectFactor": 12)",
+         "cameras.playerAspectFactor"},
+        {"scene/battle_view.json", R"("playerAspectFactor": -12.0)", R"("playerAspectFactor": 0)",
+         "cameras.playerAspectFactor"},
+        {"scene/environment_variants.json", R"("size": [1000.0, 30.0, 100.0])",
+         R"("size": [1000.0, -30.0, 100.0])", "ground.size"},
+        {"scene/environment_variants.json", R"("size": [1000.0, 30.0, 100.0])",
+         R"("size": [0, 30.0, 100.0])", "ground.size"},
+        {"enemies/level02_dart.json", R"("name": "Dart")", R"("name": "")", "name"},
+        {"enemies/level02_dart.json", R"("name": "Dart")", R"("name": "  ")", "name"},
+        {"enemies/level02_dart.json", R"("name": "Dart")",
+         R"("name": "Dart Dart Dart Dart Dart Dart Dart Dart Dart Dart Dart Dart Dart!")", "name"},
+        {"shop/ball_skins.json", R"("DisplayName": "Balls")", R"("DisplayName": "")",
+         "DisplayName"},
+        {"shop/pilot_skins.json", R"("DisplayName": "Pilots")", R"("DisplayName": " ")",
+         "DisplayName"},
+        {"enemies/enemies.json", R"("enemy.json")", R"("")", "enemiePrefabs[0]"},
+        {"enemies/enemies.json", R"("enemy.json")", R"("../enemies")", "enemiePrefabs[0]"},
+        {"enemies/enemies.json", R"("enemy.json")", R"("missing.json")", "enemiePrefabs[0]"},
     };
     const fs::path assets = TempFolderForThisTest("assets");
     for (const Case& c : cases) {
@@ -204,6 +226,35 @@ TEST(GameSceneData, ABadFileStopsStartUpNamingTheFileAndTheField) {
         } catch (const Velkor::AssetError& error) {
             EXPECT_EQ(error.File(), c.file);
             EXPECT_EQ(error.Field(), c.field);
+        }
+    }
+    fs::remove_all(assets);
+}
+
+// Regression: an asset file that was a folder stopped start-up with the library's
+// "basic_filebuf::underflow error reading the file", and one of endless bytes was read whole.
+TEST(GameSceneData, AnAssetFileThatIsAFolderOrTooLargeIsNamedWithTheReason) {
+    const fs::path assets = TempFolderForThisTest("assets");
+    const fs::path file = assets / "scene" / "drawing_surface.json";
+    for (const bool folder : {true, false}) {
+        SCOPED_TRACE(folder ? "a folder" : "too large");
+        fs::remove_all(assets);
+        fs::create_directories(assets);
+        fs::copy(GAME_ASSETS_DIR, assets, fs::copy_options::recursive);
+        if (folder) {
+            fs::remove(file);
+            fs::create_directories(file);
+        } else {
+            fs::resize_file(file, Velkor::AssetLoader::kMostBytes + 1);  // sparse
+        }
+        engine::Engine e;
+        try {
+            Velkor::RegisterGameScene(e.Scenes(), 0, assets);
+            ADD_FAILURE() << "no error";
+        } catch (const Velkor::AssetError& error) {
+            EXPECT_EQ(error.File(), file.generic_string());
+            EXPECT_EQ(error.Problem(),
+                      folder ? "is a folder" : "is larger than 4 MiB, the most it may hold");
         }
     }
     fs::remove_all(assets);

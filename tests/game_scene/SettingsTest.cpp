@@ -18,6 +18,7 @@
 #include "game/framework/SettingsPanelSystem.h"
 #include "game/framework/SoundSystem.h"
 #include "game/scene/GameScene.h"
+#include "game/scene/SettingsSwitchLook.h"
 #include "tests/game_scene/TempFolder.h"
 
 namespace {
@@ -47,6 +48,12 @@ protected:
         return e;
     }
     // Presses and releases the middle of `target` as a finger would.
+    /// The switch shows its off look: the grey button with the bar across its icon.
+    static bool LooksOff(const engine::Component* button) {
+        const auto* look = button->GetComponent<Velkor::Screens::SettingsSwitchLook>();
+        return look && look->ShowsOff() && look->slash->ActiveSelf() &&
+               look->face->Color() == look->offFace;
+    }
     void Tap(engine::Engine& e, const engine::Component* target) {
         ASSERT_NE(target, nullptr);
         glm::vec2 min, max;
@@ -93,9 +100,12 @@ TEST_F(SettingsTest, TheSoundSwitchIsSavedAndTheNextLaunchReadsIt) {
         EXPECT_FALSE(Level()->Drawing.CanDraw());
         auto* sound = Velkor::SoundSystem::Instance();
         ASSERT_NE(sound, nullptr);
+        EXPECT_FALSE(LooksOff(sound->_soundButton.get()));
         Tap(*e, sound->_soundButton.get());
         EXPECT_THAT(StoredRecord(), HasSubstr(R"("useSound":false)"));
         EXPECT_EQ(sound->_soundImage->Color(), glm::vec4(0.5f));
+        // Regression: off was only a fainter icon on the same bright button.
+        EXPECT_TRUE(LooksOff(sound->_soundButton.get()));
         EXPECT_EQ(Playing(*e), "") << "switched off, the game is silent";
         Tap(*e, Velkor::HapticSystem::Instance()->_hapticButton.get());
         EXPECT_THAT(StoredRecord(), HasSubstr(R"("useHaptic":false)"));
@@ -106,6 +116,8 @@ TEST_F(SettingsTest, TheSoundSwitchIsSavedAndTheNextLaunchReadsIt) {
     auto e = Launch();
     EXPECT_EQ(Velkor::SoundSystem::Instance()->_soundImage->Color(), glm::vec4(0.5f));
     EXPECT_EQ(Velkor::HapticSystem::Instance()->_hapticImage->Color(), glm::vec4(0.5f));
+    Tap(*e, Bootstrap::GetSystem<Velkor::SettingsPanelSystem>()->_openButton.get());
+    EXPECT_TRUE(LooksOff(Velkor::HapticSystem::Instance()->_hapticButton.get()));
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
 }
 

@@ -193,6 +193,47 @@ TEST_F(ShopScene, BuyingWithExactlyThePriceAsksOncePaysOnceAndEquips) {
     EXPECT_TRUE(game->Drawing.CanDraw());
 }
 
+// Regression: the dim backdrop grew and shrank with the dialog, so a quick second tap on YES
+// went through the closing dialog onto the tile under it; the backdrop covers the whole screen
+// from the dialog's first frame to its last.
+TEST_F(ShopScene, TheDialogTakesEveryTapWhileItOpensAndCloses) {
+    Start(R"({"Currencies":{"_money":1000}})");
+    OpenShop();
+    Tap(shop->TileOf("ball_ruby"));
+    Velkor::ConfirmPanel& dialog = *shop->confirmPanel;
+    glm::vec2 low, high;
+    auto centreOf = [&](const engine::Component* c) {
+        c->GetComponent<engine::ui::RectTransform>()->WorldBounds(low, high);
+        return 0.5f * (low + high);
+    };
+    auto& events = e->Module<engine::ui::UiEventSystem>();
+    auto* backdrop = dialog.turnMeOnOff.get();
+    auto tapAt = [&](glm::vec2 at, int framesAfter) {
+        const auto now = e->GetClock().FrameCount();
+        finger->Press(now + 1, at).Release(now + 2, at);
+        e->RunFrames(2 + framesAfter);
+    };
+    // The corners of the screen are the backdrop's from the first frame of the opening.
+    Tap(Screen().BuyButton(), 0);
+    ASSERT_TRUE(backdrop->ActiveSelf());
+    for (const glm::vec2 corner : {glm::vec2(4, 4), glm::vec2(536, 956)})
+        EXPECT_EQ(events.Raycast(corner), backdrop) << corner.x;
+    e->RunFrames(30);
+    const glm::vec2 yes = centreOf(dialog.agreeBtn.get());
+    tapAt(yes, 0);
+    EXPECT_EQ(player->Equipment[0], "ball_ruby");
+    ASSERT_TRUE(backdrop->ActiveSelf()) << "closing";
+    for (int frame = 0; backdrop->ActiveSelf() && frame < 30; ++frame) {
+        tapAt(yes, 0);  // taps as fast as the finger goes, until the dialog is gone
+        EXPECT_EQ(shop->LastChosenKey(), "ball_ruby") << "a tap went through at frame " << frame;
+    }
+    EXPECT_FALSE(backdrop->ActiveSelf());
+    // Once it is gone, the same place is a tile's again.
+    tapAt(yes, 3);
+    EXPECT_NE(shop->LastChosenKey(), "ball_ruby");
+    EXPECT_EQ(player->Currencies.money(), 1000 - 150) << "bought once";
+}
+
 // A "get skins" mission counts each skin paid for, once: not the second tap on buy, not a refused
 // buy, not equipping an owned skin.
 TEST_F(ShopScene, ABoughtSkinAdvancesAGetSkinsMissionByOne) {
