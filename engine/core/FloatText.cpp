@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -75,7 +76,20 @@ std::optional<float> FloatText::PortableReadFloat(std::string_view text) {
     return value;
 }
 
+bool FloatText::PortableOutOfDoubleRange(std::string_view number) {
+    const std::string copy(number);
+    errno = 0;
+    std::strtod(copy.c_str(), nullptr);
+    return errno == ERANGE;
+}
+
 #if defined(__cpp_lib_to_chars)
+bool FloatText::OutOfDoubleRange(std::string_view number) {
+    double value = 0.0;
+    const auto result = std::from_chars(number.data(), number.data() + number.size(), value);
+    return result.ec == std::errc::result_out_of_range;
+}
+
 std::string FloatText::Shortest(float value) { return ToChars(value); }
 std::string FloatText::Shortest(double value) { return ToChars(value); }
 
@@ -87,6 +101,10 @@ std::optional<float> FloatText::ReadFloat(std::string_view text) {
     return value;
 }
 #else
+bool FloatText::OutOfDoubleRange(std::string_view number) {
+    return PortableOutOfDoubleRange(number);
+}
+
 std::string FloatText::Shortest(float value) { return PortableShortest(value); }
 std::string FloatText::Shortest(double value) { return PortableShortest(value); }
 std::optional<float> FloatText::ReadFloat(std::string_view text) { return PortableReadFloat(text); }

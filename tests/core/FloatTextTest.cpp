@@ -58,4 +58,13 @@ TEST(FloatText, BothReadersTakeTheSameWords) {
     }
 }
 
+TEST(FloatText, BothTellANumberBeyondADoubleAlike) {
+    for (const char* number : {"1e999", "-1e999", "1e-999", "1e308", "0", "12.5"}) {
+        EXPECT_EQ(FloatText::OutOfDoubleRange(number), FloatText::PortableOutOfDoubleRange(number))
+            << number;
+    }
+    EXPECT_TRUE(FloatText::OutOfDoubleRange("1e999"));
+    EXPECT_FALSE(FloatText::OutOfDoubleRange("1e308"));
+}
+
 }  // namespace

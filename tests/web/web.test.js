@@ -118,46 +118,72 @@ test('the bot plays two levels, and the record is kept across a reload', async (
   await page.close();
 });
 
+// At least `ms` and at least `frames` of the page's frames (the game's): a slow machine draws
+// fewer frames in the same time, and the game's animations run on both.
+async function settle(page, ms, frames) {
+  await Promise.all([sleep(ms), page.evaluate((n) => new Promise((resolve) => {
+    let seen = 0;
+    const tick = () => (++seen >= n ? resolve() : requestAnimationFrame(tick));
+    requestAnimationFrame(tick);
+  }), frames)]);
+}
+
+// Until the pixel at page point `at` looks like `test` (a button shown), or `timeoutMs` passes.
+async function waitForPixel(page, at, test, timeoutMs) {
+  const start = Date.now();
+  const scale = PHONE.deviceScaleFactor;
+  while (Date.now() - start < timeoutMs) {
+    const clip = { x: Math.round(at[0]), y: Math.round(at[1]), width: 1, height: 1 };
+    const pixel = decode(await page.screenshot({ clip })).at(Math.floor(scale / 2), Math.floor(scale / 2));
+    if (test(pixel)) return pixel;
+    await settle(page, 200, 5);
+  }
+  throw new Error(`no such pixel at ${at} after ${timeoutMs} ms`);
+}
+
 test('a level played by touch enters the fight', async () => {
   // A page of its own origin's fresh storage: the first level, as a new player sees it.
   const context = await browser.createBrowserContext();
   const page = await openPage(context, site.url);
   await firstFrame(page);
-  await sleep(1500);
+  await settle(page, 1500, 60);
   const touch = page.touchscreen;
   const point = (fx, fy) => framePoint(PHONE, fx, fy);
+  const glide = async (from, to, steps) => {
+    for (let i = 1; i <= steps; ++i) {
+      await touch.touchMove(from[0] + ((to[0] - from[0]) * i) / steps,
+        from[1] + ((to[1] - from[1]) * i) / steps);
+      await settle(page, 0, 1);
+    }
+  };
   // A stroke from the left foot over the pilot to the right foot (level 1's places).
   const [cx, cy] = point(0.5, 0.6275);
   const [rx, ry] = [(point(0.74, 0)[0] - point(0.26, 0)[0]) / 2, point(0, 0.114)[1] - point(0, 0)[1]];
-  await touch.touchStart(cx - rx, cy);
-  for (let i = 1; i <= 40; ++i) {
-    const a = Math.PI * (1 - i / 40);
-    await touch.touchMove(cx + rx * Math.cos(a), cy - ry * Math.sin(a));
-    await sleep(20);
-  }
+  const arc = (t) => [cx + rx * Math.cos(Math.PI * (1 - t)), cy - ry * Math.sin(Math.PI * (1 - t))];
+  await touch.touchStart(...arc(0));
+  for (let i = 1; i <= 40; ++i) await glide(arc((i - 1) / 40), arc(i / 40), 1);
   await touch.touchEnd();
-  await sleep(3000);  // the details menu opens
-  const drag = async ([x0, y0], [x1, y1]) => {
-    await touch.touchStart(x0, y0);
-    for (let i = 1; i <= 15; ++i) {
-      await touch.touchMove(x0 + ((x1 - x0) * i) / 15, y0 + ((y1 - y0) * i) / 15);
-      await sleep(20);
-    }
-    await sleep(200);
+  await settle(page, 3000, 120);  // the details menu opens
+  const drag = async (from, to) => {
+    await touch.touchStart(...from);
+    await settle(page, 0, 2);
+    await glide(from, to, 15);
+    await settle(page, 200, 10);
     await touch.touchEnd();
-    await sleep(800);
+    await settle(page, 800, 40);
   };
   // Two details in the menu; once the first is placed, the second moves to the middle.
   await drag(point(0.423, 0.754), [cx - rx * 0.7, cy - ry * 0.7]);
   await drag(point(0.5, 0.754), [cx + rx * 0.7, cy - ry * 0.7]);
-  await sleep(1000);
+  const fight = point(0.5, 0.875);
+  await waitForPixel(page, fight, ([r, g, b]) => g > 150 && r < 150 && b < 150, 30000);
   await page.screenshot({ path: path.join(SHOTS, 'web-details.png') });
-  await touch.touchStart(...point(0.5, 0.875));  // FIGHT!
-  await sleep(150);
+  await touch.touchStart(...fight);  // FIGHT!
+  await settle(page, 150, 3);
   await touch.touchEnd();
   await page.waitForFunction((state) => Module._game_current_state() === state,
-    { timeout: 20000 }, GAME);
-  await sleep(4000);
+    { timeout: 30000 }, GAME);
+  await settle(page, 4000, 120);
   await page.screenshot({ path: path.join(SHOTS, 'web-fight.png') });
   assert.equal(await gameState(page), GAME);
   assert.deepEqual(page.errors, []);
