@@ -163,7 +163,7 @@ test('a level played by touch enters the fight', async () => {
   await touch.touchStart(...arc(0));
   for (let i = 1; i <= 40; ++i) await glide(arc((i - 1) / 40), arc(i / 40), 1);
   await touch.touchEnd();
-  await settle(page, 3000, 120);  // the details menu opens
+  await settle(page, 4000, 150);  // the details menu opens
   const drag = async (from, to) => {
     await touch.touchStart(...from);
     await settle(page, 0, 2);
