@@ -11,13 +11,13 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/TrailRenderer.h"
-#include "game/assembly/BallComponent.h"
 #include "game/assembly/GunItemComponent.h"
-#include "game/assembly/PlaneComponent.h"
 #include "game/battle/BulletComponent.h"
 #include "game/battle/ShootingSystem.h"
 #include "game/framework/EventManager.h"
 #include "game/framework/GameData.h"
+#include "game/machine/BallComponent.h"
+#include "game/machine/PlaneComponent.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 
 #include "engine/core/Time.h"
 #include "engine/physics/FixedJoint.h"
-#include "game/assembly/BallComponent.h"
-#include "game/assembly/PlaneComponent.h"
-#include "game/assembly/StructureOfBall.h"
 #include "game/framework/EventManager.h"
+#include "game/machine/BallComponent.h"
+#include "game/machine/PlaneComponent.h"
+#include "game/machine/StructureOfBall.h"
 
 namespace Velkor {
 

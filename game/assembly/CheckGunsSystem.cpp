@@ -5,9 +5,9 @@
 #include "game/assembly/AttackItemComponent.h"
 #include "game/assembly/BackPropellerItemComponent.h"
 #include "game/assembly/GunItemComponent.h"
-#include "game/assembly/PlaneComponent.h"
 #include "game/assembly/TopPropellerItemComponent.h"
 #include "game/framework/EventManager.h"
+#include "game/machine/PlaneComponent.h"
 
 namespace Velkor {
 

@@ -5,15 +5,15 @@
 #include "engine/core/Api.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "game/assembly/BackPropellerItemComponent.h"
-#include "game/assembly/BallComponent.h"
 #include "game/assembly/CharacterSpawningObjectComponent.h"
 #include "game/assembly/CollidersStorage.h"
 #include "game/assembly/GunItemComponent.h"
-#include "game/assembly/PlaneComponent.h"
 #include "game/assembly/TopPropellerItemComponent.h"
 #include "game/framework/Bootstrap.h"
 #include "game/framework/ConfigurationError.h"
 #include "game/framework/EventManager.h"
+#include "game/machine/BallComponent.h"
+#include "game/machine/PlaneComponent.h"
 
 namespace Velkor {
 

@@ -2,10 +2,10 @@
 
 #include "engine/core/Api.h"
 #include "game/assembly/BackPropellerItemComponent.h"
-#include "game/assembly/BallComponent.h"
-#include "game/assembly/PlaneComponent.h"
 #include "game/assembly/SpawningPointsComponent.h"
 #include "game/assembly/TopPropellerItemComponent.h"
+#include "game/machine/BallComponent.h"
+#include "game/machine/PlaneComponent.h"
 
 namespace Velkor {
 

@@ -3,8 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/RandomSource.h"
 #include "engine/physics/Rigidbody.h"
-#include "game/assembly/PlaneComponent.h"
 #include "game/framework/EventManager.h"
+#include "game/machine/PlaneComponent.h"
 
 namespace Velkor {
 

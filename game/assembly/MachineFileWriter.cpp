@@ -10,8 +10,8 @@
 #include "game/assembly/AttackItemComponent.h"
 #include "game/assembly/BackPropellerItemComponent.h"
 #include "game/assembly/GunItemComponent.h"
-#include "game/assembly/PlaneComponent.h"
 #include "game/assembly/TopPropellerItemComponent.h"
+#include "game/machine/PlaneComponent.h"
 
 namespace Velkor {
 

@@ -3,7 +3,7 @@
 #include "engine/core/Api.h"
 #include "game/assembly/AttackItemComponent.h"
 #include "game/assembly/GunItemComponent.h"
-#include "game/assembly/PlaneComponent.h"
+#include "game/machine/PlaneComponent.h"
 
 namespace Velkor {
 

@@ -7,8 +7,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/render/Screen.h"
-#include "game/assembly/PlaneComponent.h"
 #include "game/autoplay/AutoplayTutorials.h"
+#include "game/machine/PlaneComponent.h"
 
 namespace Velkor {
 

@@ -2,7 +2,7 @@
 
 #include <glm/glm.hpp>
 
-#include "game/assembly/PlaneComponent.h"
+#include "game/machine/PlaneComponent.h"
 
 namespace Velkor {
 

@@ -1,9 +1,9 @@
 #include "game/battle/PrepareMovingSystem.h"
 
 #include "game/assembly/BackPropellerItemComponent.h"
-#include "game/assembly/PlaneComponent.h"
 #include "game/assembly/TopPropellerItemComponent.h"
 #include "game/framework/EventManager.h"
+#include "game/machine/PlaneComponent.h"
 
 namespace Velkor {
 

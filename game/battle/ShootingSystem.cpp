@@ -4,10 +4,10 @@
 #include "engine/core/RandomSource.h"
 #include "engine/core/Time.h"
 #include "game/assembly/GunItemComponent.h"
-#include "game/assembly/PlaneComponent.h"
 #include "game/battle/BulletComponent.h"
 #include "game/battle/BulletPoolSystem.h"
 #include "game/framework/EventManager.h"
+#include "game/machine/PlaneComponent.h"
 
 namespace Velkor {
 

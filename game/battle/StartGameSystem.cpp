@@ -5,9 +5,9 @@
 #include "game/assembly/CreateObjectsOnPlaneSystem.h"
 #include "game/assembly/DrawingSystem.h"
 #include "game/assembly/MachineFileWriter.h"
-#include "game/assembly/PlaneComponent.h"
 #include "game/framework/Bootstrap.h"
 #include "game/framework/EventManager.h"
+#include "game/machine/PlaneComponent.h"
 
 namespace Velkor {
 

@@ -3,8 +3,8 @@
 #include "engine/render/MeshRenderer.h"
 #include "game/assembly/BackPropellerItemComponent.h"
 #include "game/assembly/EnemyMachineBuilder.h"
-#include "game/assembly/PlaneComponent.h"
 #include "game/assembly/TopPropellerItemComponent.h"
+#include "game/machine/PlaneComponent.h"
 #include "game/scene/GameSceneParts.h"
 #include "game/scene/SolidObjects.h"
 

@@ -9,10 +9,10 @@
 #include "game/assembly/DetailPointer.h"
 #include "game/assembly/GunItemComponent.h"
 #include "game/assembly/TopPropellerItemComponent.h"
-#include "game/battle/CharacterComponent.h"
-#include "game/battle/HitBoxComponent.h"
 #include "game/framework/Bootstrap.h"
 #include "game/framework/GameState.h"
+#include "game/machine/CharacterComponent.h"
+#include "game/machine/HitBoxComponent.h"
 #include "game/scene/DetailModels.h"
 #include "tests/details/DetailsFixture.h"
 

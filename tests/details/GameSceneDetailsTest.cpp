@@ -16,11 +16,11 @@
 #include "game/assembly/HUDSystem.h"
 #include "game/assembly/IAddingMenuItem.h"
 #include "game/assembly/ItemDragHandlerComponent.h"
-#include "game/assembly/PlaneComponent.h"
 #include "game/autoplay/AutoplayBot.h"
 #include "game/autoplay/AutoplayScene.h"
 #include "game/framework/Bootstrap.h"
 #include "game/framework/EventManager.h"
+#include "game/machine/PlaneComponent.h"
 #include "game/scene/GameScene.h"
 
 using namespace Velkor;

@@ -22,7 +22,6 @@
 #include "game/assembly/DetailsAsset.h"
 #include "game/assembly/GunItemComponent.h"
 #include "game/assembly/MachineFileWriter.h"
-#include "game/assembly/PlaneComponent.h"
 #include "game/assembly/TopPropellerItemComponent.h"
 #include "game/autoplay/AutoplayBot.h"
 #include "game/battle/StartGameSystem.h"
@@ -30,6 +29,7 @@
 #include "game/framework/DrawingUIScreen.h"
 #include "game/framework/EventManager.h"
 #include "game/framework/UIManager.h"
+#include "game/machine/PlaneComponent.h"
 #include "game/scene/GameScene.h"
 
 namespace {

@@ -16,11 +16,11 @@
 #include "engine/ui/UiEventSystem.h"
 #include "engine/ui/UiSystem.h"
 #include "game/autoplay/AutoplayBot.h"
-#include "game/battle/MoneyCounterSystem.h"
 #include "game/framework/Bootstrap.h"
 #include "game/framework/GameData.h"
 #include "game/rewards/DailyMissionsSystem.h"
 #include "game/rewards/MissionScreenSystem.h"
+#include "game/rewards/MoneyCounterSystem.h"
 #include "game/scene/GameScene.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "game/shop/ShopCatalogue.h"
+#include "game/catalogue/ShopCatalogue.h"
 
 #include <map>
 

@@ -1,4 +1,4 @@
-#include "game/shop/EquipmentManager.h"
+#include "game/catalogue/EquipmentManager.h"
 
 #include <cassert>
 

@@ -1,4 +1,4 @@
-#include "game/shop/InventoryManager.h"
+#include "game/catalogue/InventoryManager.h"
 
 #include "engine/core/Log.h"
 

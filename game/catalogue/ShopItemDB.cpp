@@ -1,4 +1,4 @@
-#include "game/shop/ShopItemDB.h"
+#include "game/catalogue/ShopItemDB.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "game/battle/CoinsSpawner.h"
+#include "game/rewards/CoinsSpawner.h"
 
 #include <algorithm>
 

@@ -6,9 +6,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
-#include "game/assembly/BallComponent.h"
-#include "game/assembly/SpawningObjectComponent.h"
-#include "game/battle/CharacterComponent.h"
+#include "game/machine/BallComponent.h"
+#include "game/machine/CharacterComponent.h"
+#include "game/machine/SpawningObjectComponent.h"
 
 namespace Velkor {
 

@@ -11,7 +11,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Color.h"
 #include "engine/render/MeshRenderer.h"
-#include "game/assembly/StructureOfBall.h"
+#include "game/machine/StructureOfBall.h"
 
 namespace Velkor {
 

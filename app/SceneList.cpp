@@ -1,4 +1,4 @@
-#include "game/scene/SceneList.h"
+#include "app/SceneList.h"
 
 #include "engine/core/SceneManager.h"
 #include "game/diagnostics/AdsShowcaseScene.h"

@@ -1,4 +1,4 @@
-#include "game/battle/CharacterComponent.h"
+#include "game/machine/CharacterComponent.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Color.h"

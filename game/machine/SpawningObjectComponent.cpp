@@ -1,11 +1,11 @@
-#include "game/assembly/SpawningObjectComponent.h"
+#include "game/machine/SpawningObjectComponent.h"
 
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Physics.h"
-#include "game/assembly/BallComponent.h"
-#include "game/assembly/StructureOfBall.h"
+#include "game/machine/BallComponent.h"
+#include "game/machine/StructureOfBall.h"
 
 namespace Velkor {
 

@@ -1,4 +1,4 @@
-#include "game/assembly/PlaneComponent.h"
+#include "game/machine/PlaneComponent.h"
 
 #include <algorithm>
 

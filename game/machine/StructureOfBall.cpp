@@ -1,11 +1,11 @@
-#include "game/assembly/StructureOfBall.h"
+#include "game/machine/StructureOfBall.h"
 
 #include <algorithm>
 #include <limits>
 
 #include "engine/core/Api.h"
 #include "engine/core/GameObject.h"
-#include "game/assembly/SpawningObjectComponent.h"
+#include "game/machine/SpawningObjectComponent.h"
 
 namespace Velkor {
 

@@ -1,10 +1,10 @@
-#include "game/shop/ShopRecords.h"
+#include "game/catalogue/ShopRecords.h"
 
 #include <algorithm>
 
 #include "engine/core/Log.h"
-#include "game/shop/EquipmentManager.h"
-#include "game/shop/InventoryManager.h"
+#include "game/catalogue/EquipmentManager.h"
+#include "game/catalogue/InventoryManager.h"
 
 namespace Velkor {
 

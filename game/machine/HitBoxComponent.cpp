@@ -1,10 +1,10 @@
-#include "game/battle/HitBoxComponent.h"
+#include "game/machine/HitBoxComponent.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
-#include "game/assembly/BallComponent.h"
+#include "game/machine/BallComponent.h"
 
 namespace Velkor {
 

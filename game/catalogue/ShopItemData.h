@@ -6,7 +6,7 @@
 
 #include <glm/glm.hpp>
 
-#include "game/shop/EEquipmentStatus.h"
+#include "game/catalogue/EEquipmentStatus.h"
 
 namespace Velkor {
 

@@ -1,4 +1,4 @@
-#include "game/battle/MoneyCounterSystem.h"
+#include "game/rewards/MoneyCounterSystem.h"
 
 #include "game/framework/Bootstrap.h"
 

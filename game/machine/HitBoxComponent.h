@@ -2,7 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "game/battle/CharacterComponent.h"
+#include "game/machine/CharacterComponent.h"
 
 namespace Velkor {
 

@@ -1,4 +1,4 @@
-#include "game/assembly/BallComponent.h"
+#include "game/machine/BallComponent.h"
 
 #include <algorithm>
 
@@ -7,9 +7,9 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Collision.h"
 #include "engine/render/ParticleSystem.h"
-#include "game/assembly/PlaneComponent.h"
 #include "game/framework/EventManager.h"
 #include "game/framework/HapticSystem.h"
+#include "game/machine/PlaneComponent.h"
 
 namespace Velkor {
 

@@ -2,8 +2,8 @@
 
 #include <memory>
 
+#include "game/catalogue/ShopCatalogue.h"
 #include "game/framework/PlayerData.h"
-#include "game/shop/ShopCatalogue.h"
 
 namespace Velkor {
 

@@ -1,4 +1,4 @@
-#include "game/shop/ShopItemData.h"
+#include "game/catalogue/ShopItemData.h"
 
 namespace Velkor {
 

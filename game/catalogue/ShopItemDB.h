@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "game/catalogue/ShopItemData.h"
 #include "game/framework/Database.h"
-#include "game/shop/ShopItemData.h"
 
 namespace Velkor {
 

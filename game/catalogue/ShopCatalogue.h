@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/shop/ShopItemDB.h"
+#include "game/catalogue/ShopItemDB.h"
 
 namespace Velkor {
 
