@@ -90,7 +90,7 @@ void ShootingSystem::SpawnBullet(int gunIndex, PlaneComponent& machine, int plan
     const bool playerSide = planeIndex == 0;
     bullet->planeIndex = planeIndex;
     bullet->OverridetDamage(playerSide ? playerDamage : enemyDamage);
-    const auto& material = playerSide ? playersMat : enemiesMat;
+    const auto& material = playerSide ? PlayersBulletMaterial() : enemiesMat;
     if (material) {
         if (bullet->meshRenderer) bullet->meshRenderer->SetSharedMaterial(material);
         // The trail streams in the shot's colour and fades out.
@@ -102,6 +102,10 @@ void ShootingSystem::SpawnBullet(int gunIndex, PlaneComponent& machine, int plan
     SetGunItemWaitTime(gunIndex, machine);
     bullet->SetStartTrail();
     if (EventManager* hub = EventManager::Instance()) hub->GunFired(planeIndex);
+}
+
+const std::shared_ptr<engine::Material>& ShootingSystem::PlayersBulletMaterial() const {
+    return game && game->ballSkinMaterial ? game->ballSkinMaterial : playersMat;
 }
 
 void ShootingSystem::DeactivateBullet() {
