@@ -19,8 +19,7 @@ void AttackItemComponent::Update() {
 }
 
 void AttackItemComponent::Register(engine::GameObject& hitObject) {
-    if (PlaneComponent* plane = PlaneOfParent(hitObject))
-        plane->Add(engine::Ref<AttackItemComponent>(this));
+    if (PlaneComponent* plane = PlaneOfParent(hitObject)) plane->Add(this);
 }
 
 }  // namespace Velkor

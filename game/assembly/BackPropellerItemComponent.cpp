@@ -44,8 +44,7 @@ void BackPropellerItemComponent::FixedUpdate() {
 }
 
 void BackPropellerItemComponent::Register(engine::GameObject& hitObject) {
-    if (PlaneComponent* plane = PlaneOfParent(hitObject))
-        plane->Add(engine::Ref<BackPropellerItemComponent>(this));
+    if (PlaneComponent* plane = PlaneOfParent(hitObject)) plane->Add(this);
 }
 
 }  // namespace Velkor

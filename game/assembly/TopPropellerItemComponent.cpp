@@ -42,8 +42,7 @@ void TopPropellerItemComponent::FixedUpdate() {
 }
 
 void TopPropellerItemComponent::Register(engine::GameObject& hitObject) {
-    if (PlaneComponent* plane = PlaneOfParent(hitObject))
-        plane->Add(engine::Ref<TopPropellerItemComponent>(this));
+    if (PlaneComponent* plane = PlaneOfParent(hitObject)) plane->Add(this);
 }
 
 }  // namespace Velkor

@@ -2,41 +2,25 @@
 
 #include <algorithm>
 
-#include "game/assembly/AttackItemComponent.h"
-#include "game/assembly/GunItemComponent.h"
-#include "game/assembly/TopPropellerItemComponent.h"
-
 namespace Velkor {
 
-namespace {
-
-engine::GameObject* ObjectOf(const engine::RefBase& detail) {
-    auto* component = dynamic_cast<engine::Component*>(detail.Target());
-    return component ? component->gameObject() : nullptr;
+void PlaneComponent::Add(DetailComponent* detail) {
+    if (!detail) return;
+    KindOf(detail->Kind()).details.emplace_back(detail);
+    detail->SetPlaneIndex(planeIndex);
 }
 
-}  // namespace
-
-void PlaneComponent::Add(engine::Ref<GunItemComponent> gun) { gunItemComponents.push_back(gun); }
-
-void PlaneComponent::Add(engine::Ref<AttackItemComponent> chainsaw) {
-    attackItemComponents.push_back(chainsaw);
-    if (chainsaw) chainsaw->planeIndex = planeIndex;
+void PlaneComponent::Replace(DetailComponent* detail) {
+    if (!detail) return;
+    ForgetDetails(detail->Kind());
+    Add(detail);
 }
+
+void PlaneComponent::ForgetDetails(std::string_view kind) { KindOf(kind).details.clear(); }
 
 void PlaneComponent::RemoveItem(engine::Transform* child) {
     if (!child) return;
-    if (auto* propeller = child->gameObject()->GetComponent<TopPropellerItemComponent>())
-        propeller->isActive = false;
-    if (auto* gun = child->gameObject()->GetComponent<GunItemComponent>()) gun->isActive = false;
-}
-
-void PlaneComponent::Add(engine::Ref<TopPropellerItemComponent> propeller) {
-    topPropellerItemComponents.push_back(propeller);
-}
-
-void PlaneComponent::Add(engine::Ref<BackPropellerItemComponent> propeller) {
-    backPropellerItemComponents.push_back(propeller);
+    if (auto* detail = child->gameObject()->GetComponent<DetailComponent>()) detail->Deactivate();
 }
 
 void PlaneComponent::RemoveBall(BallComponent* ball) {
@@ -44,12 +28,17 @@ void PlaneComponent::RemoveBall(BallComponent* ball) {
     if (ball) ball->SwitchOnGravity();
 }
 
-engine::GameObject* PlaneComponent::FirstTopPropellerObject() const {
-    return topPropellerItemComponents.empty() ? nullptr : ObjectOf(topPropellerItemComponents[0]);
+const std::vector<engine::Ref<DetailComponent>>* PlaneComponent::Find(std::string_view kind) const {
+    const auto it = std::find_if(details_.begin(), details_.end(),
+                                 [kind](const Kind& k) { return k.name == kind; });
+    return it == details_.end() ? nullptr : &it->details;
 }
 
-engine::GameObject* PlaneComponent::FirstBackPropellerObject() const {
-    return backPropellerItemComponents.empty() ? nullptr : ObjectOf(backPropellerItemComponents[0]);
+PlaneComponent::Kind& PlaneComponent::KindOf(std::string_view kind) {
+    const auto it = std::find_if(details_.begin(), details_.end(),
+                                 [kind](const Kind& k) { return k.name == kind; });
+    if (it != details_.end()) return *it;
+    return details_.emplace_back(Kind{std::string(kind), {}});
 }
 
 }  // namespace Velkor

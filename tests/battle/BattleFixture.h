@@ -51,7 +51,7 @@ protected:
         go->transform().SetPosition(position);
         auto* gun = go->AddComponent<Velkor::GunItemComponent>();
         gun->direction = direction;
-        plane.gunItemComponents.emplace_back(gun);
+        plane.Add(gun);
         return gun;
     }
 

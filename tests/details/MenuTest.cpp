@@ -16,6 +16,7 @@
 #include "game/framework/ConfigurationError.h"
 #include "game/framework/DrawingUIScreen.h"
 #include "game/framework/UIManager.h"
+#include "game/scene/DetailKindsTable.h"
 #include "game/scene/DetailModels.h"
 #include "game/scene/DetailsBuilder.h"
 #include "tests/details/DetailsFixture.h"
@@ -70,10 +71,10 @@ protected:
         engine.RunFrames(1);  // start steps, colliders in the world
     }
 
-    engine::GameObject* Template(EDetailKind kind) {
+    engine::GameObject* Template(std::string_view kind) {
         DetailDefinition d;
-        d.kind = kind;
-        d.name = kind == EDetailKind::Gun ? "Gun" : "Rotor";
+        d.kind = DetailKindsTable::Standard().Find(kind);
+        d.name = kind == GunItemComponent::kKind ? "Gun" : "Rotor";
         auto* prefab = DetailModels::Build(d, nullptr, kBallSize, &holder->transform());
         prefab->GetComponent<AddingMenuItemComponent>()->dropMask = 1 << kBallLayer;
         return prefab;
@@ -129,10 +130,10 @@ protected:
 }  // namespace
 
 TEST_F(Menu, TakesTheDetailSetThePlanNames) {
-    engine::GameObject* gun = Template(EDetailKind::Gun);
+    engine::GameObject* gun = Template(GunItemComponent::kKind);
     ItemsPrefabsVariation one, three;
     one.itemsPrefabs.emplace_back(gun);
-    for (auto* prefab : {gun, Template(EDetailKind::TopPropeller), gun})
+    for (auto* prefab : {gun, Template(TopPropellerItemComponent::kKind), gun})
         three.itemsPrefabs.emplace_back(prefab);
     menu->itemsPrefabsVariations = {one, three};
     level->levelPlan.emplace().detailSet = 1;
@@ -152,8 +153,8 @@ TEST_F(Menu, TakesTheDetailSetThePlanNames) {
 // or on the menu returns to its slot; released on a ball it is attached there and its slot
 // goes; the last one placed raises OnAllDetailsAdded, once.
 TEST_F(Menu, DetailsGoFromTheirSlotsOntoTheHull) {
-    engine::GameObject* gunPrefab = Template(EDetailKind::Gun);
-    StartLevel({gunPrefab, Template(EDetailKind::TopPropeller), gunPrefab});
+    engine::GameObject* gunPrefab = Template(GunItemComponent::kKind);
+    StartLevel({gunPrefab, Template(TopPropellerItemComponent::kKind), gunPrefab});
     ASSERT_EQ(hud->itemDragHandlers.size(), 3u);
     ASSERT_EQ(menu->mItems.size(), 3u);
     IAddingMenuItem* gun = menu->mItems[0];
@@ -198,8 +199,8 @@ TEST_F(Menu, DetailsGoFromTheirSlotsOntoTheHull) {
     EXPECT_TRUE(menu->mItems.empty());
     EXPECT_EQ(hull[2]->transform().ChildCount(), 2);
     EXPECT_EQ(allAdded, 1);
-    EXPECT_EQ(level->playerPlane->gunItemComponents.size(), 2u);
-    EXPECT_EQ(level->playerPlane->topPropellerItemComponents.size(), 1u);
+    EXPECT_EQ(level->playerPlane->Details<Velkor::GunItemComponent>().size(), 2u);
+    EXPECT_EQ(level->playerPlane->Details<Velkor::TopPropellerItemComponent>().size(), 1u);
     EXPECT_EQ(
         menuArea->gameObject()->GetComponentsInChildren<ItemDragHandlerComponent>(true).size(), 0u)
         << "every slot is gone";
@@ -218,7 +219,8 @@ TEST_F(Menu, SlotsLeftStayWhereTheyWereAfterAPlacement) {
     second->gameObject()->AddComponent<engine::ui::HorizontalLayoutGroup>()->spacing = 14;
     std::vector<engine::GameObject*> five;
     for (int i = 0; i < 5; ++i)
-        five.push_back(Template(i % 2 == 0 ? EDetailKind::Gun : EDetailKind::TopPropeller));
+        five.push_back(
+            Template(i % 2 == 0 ? GunItemComponent::kKind : TopPropellerItemComponent::kKind));
     StartLevel(five);
     hub->AllDetailConnected();
     ASSERT_EQ(hud->itemDragHandlers.size(), 5u);
@@ -250,7 +252,7 @@ TEST_F(Menu, SlotsLeftStayWhereTheyWereAfterAPlacement) {
 
 // A second finger cannot take another slot while one is dragged, nor steal the drag.
 TEST_F(Menu, OneFingerDragsAtATime) {
-    StartLevel({Template(EDetailKind::Gun), Template(EDetailKind::TopPropeller)});
+    StartLevel({Template(GunItemComponent::kKind), Template(TopPropellerItemComponent::kKind)});
     hub->AllDetailConnected();
     const glm::vec2 first = SlotPosition(0);
     const glm::vec2 second = SlotPosition(1);
