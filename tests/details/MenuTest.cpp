@@ -2,17 +2,25 @@
 
 #include <vector>
 
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/SpriteFactory.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiEventSystem.h"
 #include "engine/ui/UiSystem.h"
 #include "game/assembly/AddingItemMenuSystem.h"
 #include "game/assembly/CheckDraggingItemSystem.h"
+#include "game/assembly/DetailsAsset.h"
+#include "game/assembly/EnemyMachineBuilder.h"
 #include "game/assembly/GunItemComponent.h"
 #include "game/assembly/HUDSystem.h"
 #include "game/assembly/ItemDragHandlerComponent.h"
+#include "game/assembly/MachineFileWriter.h"
+#include "game/assembly/SpawningPointsComponent.h"
 #include "game/assembly/TopPropellerItemComponent.h"
+#include "game/framework/AssetReader.h"
 #include "game/framework/ConfigurationError.h"
 #include "game/framework/DrawingUIScreen.h"
 #include "game/framework/UIManager.h"
@@ -267,4 +275,103 @@ TEST_F(Menu, OneFingerDragsAtATime) {
     ASSERT_EQ(menu->mItems.size(), 1u);
     EXPECT_NE(dynamic_cast<TopPropellerItemComponent*>(menu->mItems[0]), nullptr);
     EXPECT_EQ(hub->CurrentItemDragHandle.get(), nullptr);
+}
+
+namespace {
+
+// A kind of detail the game does not have, known only to this test: a beam joins the machine it
+// is dropped on.
+class LaserItemComponent : public AddingMenuItemComponent {
+public:
+    static constexpr std::string_view kKind = "laser";
+    std::string_view Kind() const override { return kKind; }
+    EDetailRole Role() const override { return EDetailRole::Weapon; }
+    void MountOnEnemy(float reloadDelay) override { mountedDelay = reloadDelay; }
+
+    float beamLength = 0.0f;
+    float mountedDelay = -1.0f;
+
+protected:
+    void Register(engine::GameObject& hitObject) override {
+        if (PlaneComponent* plane = PlaneOfParent(hitObject)) plane->Add(this);
+    }
+};
+
+// The game's kinds and the laser: its entry is all the registry needs.
+DetailKinds WithLaser() {
+    DetailKinds kinds = DetailKindsTable::Standard();
+    DetailKind laser;
+    laser.name = LaserItemComponent::kKind;
+    laser.machineField = "laserPoints";
+    laser.mounted = true;
+    DetailTuningField beam;
+    beam.name = "beamLength";
+    beam.value = 2.0f;
+    beam.high = 10.0f;
+    beam.aboveLow = true;
+    laser.tuning = {beam};
+    laser.build = [](engine::GameObject& root, const DetailDefinition& detail) {
+        root.AddComponent<engine::MeshRenderer>(engine::Mesh::CreateBox(), nullptr);
+        root.AddComponent<LaserItemComponent>()->beamLength = detail.Tuning("beamLength");
+    };
+    laser.icon = [](int pixels) { return engine::ui::SpriteFactory::Circle(pixels); };
+    EXPECT_TRUE(kinds.Add(laser));
+    EXPECT_FALSE(kinds.Add(laser)) << "one entry per kind";
+    return kinds;
+}
+
+}  // namespace
+
+// A new kind of detail is its registry entry alone: its data is read and checked, its template
+// built, shown in a menu slot and dragged onto the hull, and the machine carrying it is written
+// as a machine file, read back, and built as an enemy that mounts the laser on its points.
+TEST_F(Menu, ANewKindOfDetailNeedsOnlyItsRegistryEntry) {
+    const DetailKinds kinds = WithLaser();
+    const auto bad = DetailsAsset::ParseDetails(
+        R"({"details": [{"name": "Laser", "kind": "laser", "beamLength": 0}]})", "d.json", kinds);
+    ASSERT_FALSE(bad);
+    EXPECT_EQ(bad.Error().Field(), "details[0].beamLength");
+    const auto details = DetailsAsset::ParseDetails(
+        R"({"details": [{"name": "Laser", "kind": "laser", "label": "Beam", "beamLength": 4}]})",
+        "d.json", kinds);
+    ASSERT_TRUE(details) << details.Error().what();
+    const DetailDefinition& data = details.Value().at(0);
+    engine::GameObject* prefab =
+        DetailModels::Build(data, data.kind->icon(64), kBallSize, &holder->transform());
+    prefab->GetComponent<AddingMenuItemComponent>()->dropMask = 1 << kBallLayer;
+    ASSERT_TRUE(prefab->GetComponent<LaserItemComponent>());
+    EXPECT_FLOAT_EQ(prefab->GetComponent<LaserItemComponent>()->beamLength, 4.0f);
+
+    // Its slot in the menu, with its picture and label; dragged onto a ball it joins the machine.
+    StartLevel({prefab});
+    ASSERT_EQ(hud->itemDragHandlers.size(), 1u);
+    EXPECT_TRUE(hud->itemDragHandlers[0]->icon->GetSprite());
+    EXPECT_EQ(hud->itemDragHandlers[0]->label->GetText(), "Beam");
+    hub->AllDetailConnected();
+    Drag(SlotPosition(0), ScreenOf(hull[1]->transform().Position()));
+    PlaneComponent& own = *level->playerPlane;
+    ASSERT_EQ(own.Details<LaserItemComponent>().size(), 1u);
+    EXPECT_EQ(own.Details<LaserItemComponent>()[0]->transform().Parent(), &hull[1]->transform());
+    EXPECT_EQ(allAdded, 1);
+
+    // The machine file names it in its own field, and reads back (the hull alone: a machine file
+    // has one piece, its balls a ball size apart, and a pilot).
+    hidden->gameObject()->SetActive(false);
+    EnemyMachineDefinition drawn = MachineFileWriter::Describe(own, "Beamer", 1.0f, kinds);
+    drawn.pilot = glm::vec2(0.0f, 1.0f);
+    const std::string text = MachineFileWriter::Text(drawn, kinds);
+    EXPECT_THAT(text, ::testing::HasSubstr("\"laserPoints\": [["));
+    const auto read = DetailsAsset::ParseEnemy(text, "beamer.json", kinds);
+    ASSERT_TRUE(read) << read.Error().what();
+    EXPECT_EQ(EnemyMachineDefinition::PointsOf(read.Value().mountingPoints, "laser").size(), 1u);
+    EXPECT_FALSE(DetailsAsset::ParseEnemy(text, "beamer.json", DetailKindsTable::Standard()))
+        << "a file naming lasers needs their kind";
+
+    // Built as an enemy, it mounts the level's laser on that point.
+    PlaneComponent* enemy = EnemyMachineBuilder::Build(read.Value(), *hull[0]->gameObject(), 1);
+    enemy->GetComponent<SpawningPointsComponent>()->Spawn({prefab}, 1.0f);
+    ASSERT_EQ(enemy->Details<LaserItemComponent>().size(), 1u);
+    EXPECT_FLOAT_EQ(enemy->Details<LaserItemComponent>()[0]->mountedDelay,
+                    SpawningPointsComponent::kEnemyReloadDelay);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
 }
