@@ -31,21 +31,23 @@ DetailTuningField Field(const char* name, float value, float low, float high,
     return field;
 }
 
-// A propeller's spin level gained or lost per second.
-DetailTuningField SpinGain() {
-    return Field("increasingSpeedSpeed", 1.5f, 0.0f, kMostSpeedGain, true);
-}
+using Build = void (*)(engine::GameObject&, const DetailDefinition&);
+using Icon = engine::ui::SpriteRef (*)(int);
 
-DetailKind Kind(std::string_view name, const char* machineField, bool mounted) {
+DetailKind Kind(std::string_view name, const char* machineField, bool mounted, Build build,
+                Icon icon) {
     DetailKind kind;
     kind.name = name;
     kind.machineField = machineField;
     kind.mounted = mounted;
+    kind.build = build;
+    kind.icon = icon;
     return kind;
 }
 
 DetailKind Gun() {
-    DetailKind kind = Kind(GunItemComponent::kKind, "gunPoints", true);
+    DetailKind kind =
+        Kind(GunItemComponent::kKind, "gunPoints", true, DetailModels::Gun, Icons::Gun);
     kind.tuning = {Field("minTimeForRechanger", 0.5f, 0.0f, kMostReloadTime),
                    Field("maxTimeForRechanger", 1.0f, 0.0f, kMostReloadTime),
                    Field("bulletSizeMultiplyer", 1.0f, 0.0f, kMostBulletSize, true)};
@@ -54,32 +56,21 @@ DetailKind Gun() {
             reader.Fail("maxTimeForRechanger",
                         "expects 0 <= minTimeForRechanger <= maxTimeForRechanger");
     };
-    kind.build = DetailModels::Gun;
-    kind.icon = Icons::Gun;
     return kind;
 }
 
 DetailKind Chainsaw() {
-    DetailKind kind = Kind(AttackItemComponent::kKind, "chainsawPoints", true);
+    DetailKind kind = Kind(AttackItemComponent::kKind, "chainsawPoints", true,
+                           DetailModels::Chainsaw, Icons::Saw);
     kind.tuning = {Field("bladeSpinSpeed", 720.0f, -kMostSpinSpeed, kMostSpinSpeed)};
-    kind.build = DetailModels::Chainsaw;
-    kind.icon = Icons::Saw;
     return kind;
 }
 
-DetailKind TopPropeller() {
-    DetailKind kind = Kind(TopPropellerItemComponent::kKind, "topPropellers", false);
-    kind.tuning = {SpinGain()};
-    kind.build = DetailModels::TopPropeller;
-    kind.icon = Icons::TopPropeller;
-    return kind;
-}
-
-DetailKind BackPropeller() {
-    DetailKind kind = Kind(BackPropellerItemComponent::kKind, "backPropellers", false);
-    kind.tuning = {SpinGain()};
-    kind.build = DetailModels::BackPropeller;
-    kind.icon = Icons::BackPropeller;
+// An enemy stands on copies of its propellers' stands; their blades spin up and down at the
+// designer's rate (spin level per second).
+DetailKind Propeller(std::string_view name, const char* machineField, Build build, Icon icon) {
+    DetailKind kind = Kind(name, machineField, false, build, icon);
+    kind.tuning = {Field("increasingSpeedSpeed", 1.5f, 0.0f, kMostSpeedGain, true)};
     return kind;
 }
 }  // namespace
@@ -87,7 +78,11 @@ DetailKind BackPropeller() {
 const DetailKinds& DetailKindsTable::Standard() {
     static const DetailKinds kinds = [] {
         DetailKinds all;
-        for (DetailKind kind : {Gun(), Chainsaw(), TopPropeller(), BackPropeller()})
+        for (DetailKind kind : {Gun(), Chainsaw(),
+                                Propeller(TopPropellerItemComponent::kKind, "topPropellers",
+                                          DetailModels::TopPropeller, Icons::TopPropeller),
+                                Propeller(BackPropellerItemComponent::kKind, "backPropellers",
+                                          DetailModels::BackPropeller, Icons::BackPropeller)})
             all.Add(std::move(kind));
         return all;
     }();
