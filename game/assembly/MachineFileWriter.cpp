@@ -7,7 +7,6 @@
 #include <map>
 
 #include "engine/core/Log.h"
-#include "game/assembly/AddingMenuItemComponent.h"
 #include "game/machine/PlaneComponent.h"
 
 namespace Velkor {
@@ -100,9 +99,8 @@ EnemyMachineDefinition MachineFileWriter::Describe(const PlaneComponent& machine
         for (DetailComponent* detail : machine.DetailsOfKind(kind->name)) {
             if (!detail) continue;
             // A mounted detail's anchor sits on its mounting point; a stand is placed by itself.
-            const auto* item = dynamic_cast<const AddingMenuItemComponent*>(detail);
-            const bool byAnchor = kind->mounted && item && item->Anchor();
-            places.points.push_back(local(byAnchor ? *item->Anchor() : detail->transform()));
+            const bool byAnchor = kind->mounted && detail->Anchor();
+            places.points.push_back(local(byAnchor ? *detail->Anchor() : detail->transform()));
         }
         if (!places.points.empty())
             (kind->mounted ? def.mountingPoints : def.stands).push_back(std::move(places));

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "engine/core/Component.h"
+#include "engine/core/Transform.h"
 
 namespace Velkor {
 
@@ -17,6 +18,8 @@ public:
     /// The kind's name in the data ("gun"); the same for every detail of a class.
     virtual std::string_view Kind() const = 0;
     virtual EDetailRole Role() const = 0;
+    /// The point of the detail that is put onto the hull (on a mounting point, a ball's centre).
+    virtual engine::Transform* Anchor() const { return &transform(); }
     /// The index of the machine the detail serves: told when it joins one and when the battle
     /// numbers the machines.
     virtual void SetPlaneIndex(int planeIndex) { (void)planeIndex; }
