@@ -22,6 +22,7 @@
 #include "app/OutputFile.h"
 #include "app/PageOptions.h"
 #include "app/ReplaySession.h"
+#include "app/SceneList.h"
 #include "engine/core/Api.h"
 #include "engine/input/InputModule.h"
 #include "engine/platform/Application.h"
@@ -35,12 +36,11 @@
 #include "game/autoplay/AutoplayLevels.h"
 #include "game/battle/StartGameSystem.h"
 #include "game/battle/WaveVFXComponent.h"
+#include "game/catalogue/ShopCatalogue.h"
 #include "game/framework/Bootstrap.h"
 #include "game/scene/BattleViewData.h"
 #include "game/scene/GameIcon.h"
-#include "game/scene/SceneList.h"
 #include "game/shop/ApplyEquippedSkinsSystem.h"
-#include "game/shop/ShopCatalogue.h"
 
 namespace {
 
