@@ -1,11 +1,15 @@
 #include "game/scene/BattleViewBuilder.h"
 
+#include "engine/core/Api.h"
+#include "engine/core/Resources.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/UiTextures.h"
 #include "engine/rig/CameraBrain.h"
 #include "game/battle/BounceHitherThither.h"
 #include "game/battle/EmojiFaces.h"
 #include "game/battle/WaveVFXComponent.h"
+#include "game/framework/AssetError.h"
+#include "game/framework/VFXSpawn.h"
 
 namespace Velkor {
 
@@ -131,6 +135,25 @@ void BuildExplosion(const BattleViewData::Wave& data, GameSceneParts& parts) {
     parts.battleView.explosion = ring;
 }
 
+// Copies of a pooled effect riding in front of the player's shot, so that a win's celebration
+// bursts in view wherever the machines are; they wait, stopped, for the result.
+void BuildCelebration(const BattleViewData::Celebration& data, GameSceneParts& parts) {
+    const GameObject* effect = engine::Resources::Load("Effects/" + data.effect);
+    if (!effect)
+        throw AssetError(BattleViewData::kFile, "celebration.effect",
+                         "\"" + data.effect + "\" is not an effect of effects/");
+    GameObject* holder = GameObject::Create("Celebration", &parts.battleView.playerShot->transform());
+    auto* spawn = holder->AddComponent<VFXSpawn>();
+    for (const glm::vec2 place : data.places) {
+        GameObject* copy = engine::Instantiate(*effect, &holder->transform(), false);
+        copy->transform().SetLocalPosition({place.x, place.y, data.ahead});
+        copy->transform().SetLocalScale(glm::vec3(data.scale));
+        copy->SetActive(true);
+        spawn->spawnedObejcts.emplace_back(copy);
+    }
+    parts.battleView.celebration = spawn;
+}
+
 }  // namespace
 
 void BattleViewBuilder::Build(const BattleViewData& data, GameSceneParts& parts) {
@@ -140,6 +163,7 @@ void BattleViewBuilder::Build(const BattleViewData& data, GameSceneParts& parts)
     for (int p = 0; p < kPlaneSlots; ++p) parts.battleView.smoke.push_back(Smoke(data.smoke, p));
     BuildEmoji(data.emoji, parts);
     BuildExplosion(data.wave, parts);
+    BuildCelebration(data.celebration, parts);
 }
 
 }  // namespace Velkor
