@@ -9,6 +9,7 @@
 #include "game/battle/EmojiFaces.h"
 #include "game/battle/WaveVFXComponent.h"
 #include "game/framework/AssetError.h"
+#include "game/framework/ParticleTree.h"
 #include "game/framework/VFXSpawn.h"
 
 namespace Velkor {
@@ -136,7 +137,20 @@ void BuildExplosion(const BattleViewData::Wave& data, GameSceneParts& parts) {
 }
 
 // Copies of a pooled effect riding in front of the player's shot, so that a win's celebration
-// bursts in view wherever the machines are; they wait, stopped, for the result.
+// bursts in view wherever the machines are; they wait, stopped, for the result. Each copy is
+// made larger and bursts again and again, a little slower than the one before, so that the
+// bursts go off one after another until the panel comes.
+void Celebrate(GameObject& copy, const BattleViewData::Celebration& data, int index) {
+    const float cycle = data.repeatSeconds * (1.0f + 0.25f * static_cast<float>(index));
+    ParticleTree::ForEach(copy, [&](engine::ParticleSystem& s) {
+        s.startSize *= data.scale;
+        s.startSpeed *= data.scale;
+        s.radius *= data.scale;
+        s.looping = true;
+        s.duration = cycle;
+    });
+}
+
 void BuildCelebration(const BattleViewData::Celebration& data, GameSceneParts& parts) {
     const GameObject* effect = engine::Resources::Load("Effects/" + data.effect);
     if (!effect)
@@ -147,7 +161,7 @@ void BuildCelebration(const BattleViewData::Celebration& data, GameSceneParts& p
     for (const glm::vec2 place : data.places) {
         GameObject* copy = engine::Instantiate(*effect, &holder->transform(), false);
         copy->transform().SetLocalPosition({place.x, place.y, data.ahead});
-        copy->transform().SetLocalScale(glm::vec3(data.scale));
+        Celebrate(*copy, data, static_cast<int>(spawn->spawnedObejcts.size()));
         copy->SetActive(true);
         spawn->spawnedObejcts.emplace_back(copy);
     }

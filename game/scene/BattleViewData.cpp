@@ -87,6 +87,7 @@ BattleViewData::Celebration ReadCelebration(const AssetReader& reader) {
         reader.Fail("effect", "must be the name of an effect file of effects/");
     c.ahead = Positive(reader, "ahead", kMostDistance);
     c.scale = Positive(reader, "scale", 100.0f);
+    c.repeatSeconds = Number(reader, "repeatSeconds", 0.1f, kMostSeconds);
     c.places = AssetValues::Vector2List(reader, "places", kMostDistance, 16);
     if (c.places.empty()) reader.Fail("places", "needs at least one place");
     reader.RejectUnknownFields();

@@ -64,8 +64,10 @@ GameUIScreen* BuildGameScreen(engine::Transform* canvas) {
     RectTransform* rule = Place("Rule", T(banner), kBottom, kBottom, {0, 20}, {820, 80});
     AddText(rule, "No hits: the machine with more balls left wins", 40, P::kInk,
             Anchor::MiddleCenter);
-    banner->gameObject()->SetActive(false);
-    screen->SetStalemateBanner(banner->gameObject(), countText);
+    // The panel's root holds its shadow and its face: the banner goes whole.
+    engine::GameObject* whole = banner->transform().Parent()->gameObject();
+    whole->SetActive(false);
+    screen->SetStalemateBanner(whole, countText);
     return screen;
 }
 
