@@ -122,7 +122,7 @@ struct Options {
     std::string assets;
     std::string scene = Velkor::SceneList::kDefault;
     bool autoplay = false;
-    bool shop = false;        // the bot shops before each level
+    bool shop = false;  // the bot shops before each level
     Velkor::AutoplayBot::Skill skill = Velkor::AutoplayBot::Skill::Expert;
     int levels = 0;           // levels the bot plays before the run stops (0: no count)
     std::string exportWaves;  // a PNG file to write the wave texture into

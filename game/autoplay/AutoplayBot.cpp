@@ -329,8 +329,8 @@ void AutoplayBot::Fly(std::uint64_t frame) {
     script_.Move(frame, FlightPlanner::DragTarget(*seen, view, settings_.flight));
 }
 
-std::optional<FlightPlanner::Situation> AutoplayBot::Perceive(
-    const FlightPlanner::Situation& now, std::uint64_t frame) {
+std::optional<FlightPlanner::Situation> AutoplayBot::Perceive(const FlightPlanner::Situation& now,
+                                                              std::uint64_t frame) {
     if (settings_.skill != Skill::Casual) return now;
     const double frameDelta = engine::Engine::Current().Config().frameDelta;
     const auto lag = static_cast<size_t>(std::lround(settings_.reactionSeconds / frameDelta));
@@ -342,8 +342,8 @@ std::optional<FlightPlanner::Situation> AutoplayBot::Perceive(
         if (aimErrorUntil_ == 0) noise_.seed(engine::Engine::Current().Config().seed * 7919 + 17);
         std::uniform_real_distribution<float> offset(-settings_.aimNoise, settings_.aimNoise);
         aimError_ = {offset(noise_), offset(noise_), 0.0f};
-        aimErrorUntil_ = frame + static_cast<std::uint64_t>(
-                                     std::lround(settings_.noiseSeconds / frameDelta));
+        aimErrorUntil_ =
+            frame + static_cast<std::uint64_t>(std::lround(settings_.noiseSeconds / frameDelta));
     }
     late.enemy += aimError_;
     return late;

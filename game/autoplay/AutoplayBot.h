@@ -87,7 +87,7 @@ public:
         settings.fight = true;
         settings.skill = skill;
         if (skill == Skill::Casual) {
-            settings.flight.dodgeRadius = 0.8f;   // sees only the shots that nearly touch it
+            settings.flight.dodgeRadius = 0.8f;  // sees only the shots that nearly touch it
             settings.flight.tiltTolerance = 12.0f;
         }
         return settings;
@@ -151,10 +151,11 @@ private:
     std::uint64_t waitSince_ = 0;        // frame the start button or the fight was first awaited
     bool fingerDown_ = false;            // steering: pressed at the planner's press point
     std::optional<AutoplayScene::FightParts> fight_;
-    std::deque<FlightPlanner::Situation> seen_;  // casual: the fight of the last frames, oldest first
-    glm::vec3 aimError_{0.0f};                   // casual: its error on the enemy's pilot
-    std::uint64_t aimErrorUntil_ = 0;            // frame the error is drawn anew
-    std::mt19937_64 noise_;                      // casual: seeded by the run's seed
+    std::deque<FlightPlanner::Situation>
+        seen_;                         // casual: the fight of the last frames, oldest first
+    glm::vec3 aimError_{0.0f};         // casual: its error on the enemy's pilot
+    std::uint64_t aimErrorUntil_ = 0;  // frame the error is drawn anew
+    std::mt19937_64 noise_;            // casual: seeded by the run's seed
     AutoplayTutorials tutorials_;
     ResultScreenParts result_;  // the result panels' buttons, held once the screen shows
     ChestPanelPlayer chests_;

@@ -23,7 +23,8 @@ void CharacterComponent::ActivateContact(int contactingElemntPlaneIndex, EHitCau
         hub->ActivateCollisionWithCharacter(planeIndex);
 }
 
-void CharacterComponent::ActivateContactWithGround() { ActivateContact(planeIndex + 1, EHitCause::Ground);
+void CharacterComponent::ActivateContactWithGround() {
+    ActivateContact(planeIndex + 1, EHitCause::Ground);
 }
 
 void CharacterComponent::SwitchOffColliderTrigger() {

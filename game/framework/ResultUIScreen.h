@@ -30,7 +30,7 @@ public:
     engine::Ref<engine::ui::Button> GetExtraRewardBtn;
     engine::Ref<engine::ui::Button> SkipExtraRewardBtn;
     engine::Ref<engine::ui::Button> ClaimRewardBtn;
-    engine::Ref<engine::ui::Text> loseCauseText;   // why the match was lost
+    engine::Ref<engine::ui::Text> loseCauseText;    // why the match was lost
     engine::Ref<engine::ui::Image> losePilotImage;  // the pilot the player wears
 
 private:

@@ -156,7 +156,8 @@ void BuildCelebration(const BattleViewData::Celebration& data, GameSceneParts& p
     if (!effect)
         throw AssetError(BattleViewData::kFile, "celebration.effect",
                          "\"" + data.effect + "\" is not an effect of effects/");
-    GameObject* holder = GameObject::Create("Celebration", &parts.battleView.playerShot->transform());
+    GameObject* holder =
+        GameObject::Create("Celebration", &parts.battleView.playerShot->transform());
     auto* spawn = holder->AddComponent<VFXSpawn>();
     for (const glm::vec2 place : data.places) {
         GameObject* copy = engine::Instantiate(*effect, &holder->transform(), false);

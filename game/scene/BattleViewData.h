@@ -58,8 +58,8 @@ struct BattleViewData {
     struct Celebration {
         std::string effect = "EnemieHit";  // a pooled effect's file name (assets/effects/)
         float ahead = 12.0f;               // in front of the player's shot, where the machines fly
-        float scale = 2.0f;          // of the effect's particles: sizes, speeds, spread
-        float repeatSeconds = 0.8f;  // the first copy bursts this often, each next one slower
+        float scale = 2.0f;                // of the effect's particles: sizes, speeds, spread
+        float repeatSeconds = 0.8f;        // the first copy bursts this often, each next one slower
         std::vector<glm::vec2> places{{-2.2f, 3.0f}, {2.2f, 4.0f}, {0.0f, 5.5f}};  // in the shot
     };
 

@@ -59,8 +59,8 @@ GameUIScreen* BuildGameScreen(engine::Transform* canvas) {
     RectTransform* banner =
         Panel("Stalemate", content, kTop, kTop, {0, -300}, {860, 230}, P::kPanel, 48);
     RectTransform* count = Place("Count", T(banner), kTop, kTop, {0, -20}, {820, 110});
-    Text* countText = AddText(count, "Stalemate in 5", 80, P::kRed, Anchor::MiddleCenter, true,
-                              P::kRedEdge);
+    Text* countText =
+        AddText(count, "Stalemate in 5", 80, P::kRed, Anchor::MiddleCenter, true, P::kRedEdge);
     RectTransform* rule = Place("Rule", T(banner), kBottom, kBottom, {0, 20}, {820, 80});
     AddText(rule, "No hits: the machine with more balls left wins", 40, P::kInk,
             Anchor::MiddleCenter);
