@@ -52,7 +52,7 @@ bool AttackComponent::HitPilot(engine::GameObject& other, AttackItemComponent& s
     if (hitBox->characterComponent->planeIndex == saw.planeIndex) return false;
     VibrateShort();
     Play(saw.collisionVFX.get());
-    hitBox->ActivateContact(saw.planeIndex);
+    hitBox->ActivateContact(saw.planeIndex, EHitCause::Chainsaw);
     return true;
 }
 

@@ -42,7 +42,7 @@ void BulletComponent::HitPilot(engine::GameObject& other) {
     auto* hitBox = other.GetComponent<HitBoxComponent>();
     if (!hitBox) return;
     VibrateShort();
-    hitBox->ActivateContact(planeIndex);
+    hitBox->ActivateContact(planeIndex, EHitCause::Bullet);
     EndShot();
 }
 

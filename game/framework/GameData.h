@@ -11,6 +11,7 @@
 #include "game/framework/AdsInfo.h"
 #include "game/framework/DailyMissionsEvents.h"
 #include "game/framework/Drawing.h"
+#include "game/framework/EHitCause.h"
 #include "game/framework/IInjectable.h"
 #include "game/framework/LevelPlan.h"
 #include "game/framework/RewardInfo.h"
@@ -53,6 +54,7 @@ public:
     int inkWillPaint = 0;  // ink including the stroke in progress
     int sawedInk = 0;      // ink of finished strokes
     bool win = false;
+    EHitCause hitCause = EHitCause::None;  // the hit that decided the match
     ShopCallBacks shopCallBacks;
     // The equipped ball skin's material once the shop has applied it: the player's bullets and
     // balls wear it.

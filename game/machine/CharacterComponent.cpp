@@ -8,8 +8,9 @@ namespace Velkor {
 
 void CharacterComponent::Awake() { DisableRagdoll(); }
 
-void CharacterComponent::ActivateContact(int contactingElemntPlaneIndex) {
+void CharacterComponent::ActivateContact(int contactingElemntPlaneIndex, EHitCause cause) {
     if (contactingElemntPlaneIndex == planeIndex) return;
+    _lastHit = cause;
     if (_bodyMeshRenderer) _bodyMeshRenderer->material()->SetColor(engine::colors::kRed);
     if (EventManager* hub = EventManager::Instance()) {
         hub->SpawnVFX(&transform(), EVFXType::Explosion, false);
@@ -22,7 +23,9 @@ void CharacterComponent::ActivateContact(int contactingElemntPlaneIndex) {
         hub->ActivateCollisionWithCharacter(planeIndex);
 }
 
-void CharacterComponent::ActivateContactWithGround() { ActivateContact(planeIndex + 1); }
+void CharacterComponent::ActivateContactWithGround() {
+    ActivateContact(planeIndex + 1, EHitCause::Ground);
+}
 
 void CharacterComponent::SwitchOffColliderTrigger() {
     if (_collider) _collider->SetIsTrigger(false);

@@ -8,6 +8,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "game/framework/EHitCause.h"
 
 namespace Velkor {
 
@@ -17,7 +18,11 @@ namespace Velkor {
 class CharacterComponent : public engine::Component {
 public:
     /// A hit from something of machine `contactingElemntPlaneIndex`; own parts never hurt.
-    void ActivateContact(int contactingElemntPlaneIndex);
+    void ActivateContact(int contactingElemntPlaneIndex, EHitCause cause = EHitCause::Ram);
+    /// What hit the pilot last (None before any hit).
+    EHitCause LastHit() const { return _lastHit; }
+    /// Names the cause of a hit raised for this pilot without a contact.
+    void SetLastHit(EHitCause cause) { _lastHit = cause; }
     /// Touching the ground always counts as a hit.
     void ActivateContactWithGround();
     void SwitchOffColliderTrigger();
@@ -49,6 +54,7 @@ private:
     engine::Ref<engine::Collider> _collider;
     std::vector<engine::Ref<engine::Rigidbody>> ragdollRBs;
     bool ragdollCollected = false;
+    EHitCause _lastHit = EHitCause::None;
 };
 
 }  // namespace Velkor

@@ -14,8 +14,8 @@ bool InMask(int mask, int layer) { return (mask | (1 << layer)) == mask; }
 
 }  // namespace
 
-void HitBoxComponent::ActivateContact(int contactingElementPlaneIndex) {
-    if (characterComponent) characterComponent->ActivateContact(contactingElementPlaneIndex);
+void HitBoxComponent::ActivateContact(int contactingElementPlaneIndex, EHitCause cause) {
+    if (characterComponent) characterComponent->ActivateContact(contactingElementPlaneIndex, cause);
 }
 
 void HitBoxComponent::OnTriggerEnter(engine::Collider& other) {
@@ -34,7 +34,7 @@ void HitBoxComponent::HandleContact(engine::GameObject& other, bool logGround) {
     }
     if (InMask(ballLayer, other.Layer())) {
         if (auto* ball = other.GetComponent<BallComponent>()) {
-            characterComponent->ActivateContact(ball->planeIndex());
+            characterComponent->ActivateContact(ball->planeIndex(), EHitCause::Ram);
         }
     }
 }

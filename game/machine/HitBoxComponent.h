@@ -10,7 +10,7 @@ namespace Velkor {
 class HitBoxComponent : public engine::Component {
 public:
     /// Forwards a hit from machine `contactingElementPlaneIndex` to the pilot.
-    void ActivateContact(int contactingElementPlaneIndex);
+    void ActivateContact(int contactingElementPlaneIndex, EHitCause cause);
 
     void OnTriggerEnter(engine::Collider& other) override;
     void OnCollisionEnter(const engine::Collision& collision) override;

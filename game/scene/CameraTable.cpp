@@ -33,11 +33,12 @@ void AddCameraSystems(const LevelStates& states, const GameSceneParts& parts) {
     moving->explosion = view.explosion;
     // A flung pilot decides the match as a hit would; the outcome ignores it once decided.
     moving->winGame = [] {
-        if (auto* outcome = Bootstrap::GetSystem<CheckCharacterContactSystem>()) outcome->WinGame();
+        if (auto* outcome = Bootstrap::GetSystem<CheckCharacterContactSystem>())
+            outcome->WinGame(EHitCause::Flung);
     };
     moving->loseGame = [] {
         if (auto* outcome = Bootstrap::GetSystem<CheckCharacterContactSystem>())
-            outcome->LoseGame();
+            outcome->LoseGame(EHitCause::Flung);
     };
     auto* framing =
         AddSystem<ChangeCameraPositionSystem>(*states.game, "ChangeCameraPositionSystem");
