@@ -22,6 +22,7 @@
 #include "app/OutputFile.h"
 #include "app/PageOptions.h"
 #include "app/ReplaySession.h"
+#include "app/SceneList.h"
 #include "engine/core/Api.h"
 #include "engine/input/InputModule.h"
 #include "engine/platform/Application.h"
@@ -35,12 +36,11 @@
 #include "game/autoplay/AutoplayLevels.h"
 #include "game/battle/StartGameSystem.h"
 #include "game/battle/WaveVFXComponent.h"
+#include "game/catalogue/ShopCatalogue.h"
 #include "game/framework/Bootstrap.h"
 #include "game/scene/BattleViewData.h"
 #include "game/scene/GameIcon.h"
-#include "game/scene/SceneList.h"
 #include "game/shop/ApplyEquippedSkinsSystem.h"
-#include "game/shop/ShopCatalogue.h"
 
 namespace {
 
@@ -68,6 +68,9 @@ const char* kUsage = R"(Usage: game [options]
   --autoplay          the bot plays in place of the mouse or finger, through the same pointer events;
                       its record stays in memory (the player's save is untouched) unless
                       --save-dir names a folder
+  --bot SKILL         the bot plays (as --autoplay) at SKILL: expert (the default), casual (reacts
+                      a quarter second late, aims and dodges roughly) or idle (presses FIGHT!,
+                      never steers)
   --levels N          with --autoplay: play N levels in a row, then stop, printing one line per level
                       (headless: as fast as the machine allows; in a window: at real speed)
   --shop              with --autoplay: before each level the bot buys and wears the cheapest skin
@@ -125,7 +128,8 @@ struct Options {
     std::string assets;
     std::string scene = Velkor::SceneList::kDefault;
     bool autoplay = false;
-    bool shop = false;        // the bot shops before each level
+    bool shop = false;  // the bot shops before each level
+    Velkor::AutoplayBot::Skill skill = Velkor::AutoplayBot::Skill::Expert;
     int levels = 0;           // levels the bot plays before the run stops (0: no count)
     std::string exportWaves;  // a PNG file to write the wave texture into
     std::string exportIcon;   // a PNG file to write the game's icon into
@@ -204,6 +208,16 @@ std::optional<int> Parse(int argc, char** argv, Options& o) {
             o.app.window.fullscreen = true;
         } else if (arg == "--autoplay") {
             o.autoplay = true;
+        } else if (arg == "--bot") {
+            const char* name = value("expert, casual or idle");
+            if (!name) return 2;
+            const auto skill = Velkor::AutoplayBot::ParseSkill(name);
+            if (!skill) {
+                std::fprintf(stderr, "--bot: '%s' is not one of expert, casual, idle\n", name);
+                return 2;
+            }
+            o.autoplay = true;
+            o.skill = *skill;
         } else if (arg == "--shop") {
             o.shop = true;
         } else if (arg == "--levels") {
@@ -307,7 +321,7 @@ std::optional<int> Parse(int argc, char** argv, Options& o) {
     if (o.app.headless && o.app.frames < 0 && o.levels == 0) o.app.frames = 600;
     if (o.replay.Replaying()) {
         // A replay takes these from its file; given again they could only disagree with it.
-        for (const char* fixed : {"--record", "--seed", "--scene", "--ads", "--autoplay",
+        for (const char* fixed : {"--record", "--seed", "--scene", "--ads", "--autoplay", "--bot",
                                   "--levels", "--frames", "--save-dir", "--start-time"}) {
             if (o.given.count(fixed)) {
                 std::fprintf(stderr, "--replay takes no %s: the replay file fixes the run\n",
@@ -556,7 +570,7 @@ std::optional<int> Start(int argc, char** argv, Session& s) {
     std::optional<int> stopped;
     const auto build = [&](engine::Engine& engine) {
         if (o.autoplay) {
-            Velkor::AutoplayBot::Settings bot = Velkor::AutoplayBot::WholeLevels();
+            Velkor::AutoplayBot::Settings bot = Velkor::AutoplayBot::WholeLevels(o.skill);
             bot.shop = o.shop;
             engine.Module<engine::InputModule>().SetSource(
                 std::make_shared<Velkor::AutoplayBot>(bot));

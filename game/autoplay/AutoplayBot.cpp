@@ -7,7 +7,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/render/Screen.h"
-#include "game/assembly/PlaneComponent.h"
+#include "game/machine/PlaneComponent.h"
 
 namespace Velkor {
 
@@ -318,13 +318,42 @@ void AutoplayBot::Fly(std::uint64_t frame) {
     if (!fight_) return;
     const std::optional<FlightPlanner::Situation> fight =
         AutoplayScene::Fight(*fight_, settings_.fallbackGround);
-    if (!fight) return;
+    if (!fight || settings_.skill == Skill::Idle) return;
+    const std::optional<FlightPlanner::Situation> seen = Perceive(*fight, frame);
+    if (!seen) return;
     if (!fingerDown_) {
         script_.Press(frame, FlightPlanner::PressPoint(view, settings_.flight));
         fingerDown_ = true;
         return;
     }
-    script_.Move(frame, FlightPlanner::DragTarget(*fight, view, settings_.flight));
+    script_.Move(frame, FlightPlanner::DragTarget(*seen, view, settings_.flight));
+}
+
+std::optional<FlightPlanner::Situation> AutoplayBot::Perceive(const FlightPlanner::Situation& now,
+                                                              std::uint64_t frame) {
+    if (settings_.skill != Skill::Casual) return now;
+    const double frameDelta = engine::Engine::Current().Config().frameDelta;
+    const auto lag = static_cast<size_t>(std::lround(settings_.reactionSeconds / frameDelta));
+    seen_.push_back(now);
+    if (seen_.size() <= lag) return std::nullopt;  // it has not taken the fight in yet
+    FlightPlanner::Situation late = seen_.front();
+    seen_.pop_front();
+    if (frame >= aimErrorUntil_) {
+        if (aimErrorUntil_ == 0) noise_.seed(engine::Engine::Current().Config().seed * 7919 + 17);
+        std::uniform_real_distribution<float> offset(-settings_.aimNoise, settings_.aimNoise);
+        aimError_ = {offset(noise_), offset(noise_), 0.0f};
+        aimErrorUntil_ =
+            frame + static_cast<std::uint64_t>(std::lround(settings_.noiseSeconds / frameDelta));
+    }
+    late.enemy += aimError_;
+    return late;
+}
+
+std::optional<AutoplayBot::Skill> AutoplayBot::ParseSkill(std::string_view name) {
+    if (name == "expert") return Skill::Expert;
+    if (name == "casual") return Skill::Casual;
+    if (name == "idle") return Skill::Idle;
+    return std::nullopt;
 }
 
 // ---- The result panels ----

@@ -3,6 +3,9 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <optional>
+#include <random>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -45,6 +48,11 @@ public:
         Done        // stopped: assembly only, or given up
     };
 
+    /// How well it fights: expert plays as well as it can; casual as a first-time player does
+    /// (it sees the fight a moment late and aims and dodges roughly); idle presses start and
+    /// never steers. Every skill draws and fits the details alike.
+    enum class Skill { Expert, Casual, Idle };
+
     struct Settings {
         float worldPerFrame = 0.08f;  // how far the finger moves along a stroke in one frame
         int settleFrames = 6;         // frames without a new ball before a stroke counts as done
@@ -63,16 +71,29 @@ public:
         float separationMargin = 1.0f;
         float groundMargin = 0.5f;
         FlightPlanner::Settings flight;
+        Skill skill = Skill::Expert;
+        // Casual: seconds between what happens and the bot acting on it, how far off (in world
+        // units) its idea of the enemy's pilot is, and how long one such error lasts.
+        float reactionSeconds = 0.25f;
+        float aimNoise = 1.5f;
+        float noiseSeconds = 0.6f;
     };
 
     AutoplayBot() = default;
     explicit AutoplayBot(Settings settings) : settings_(settings) {}
     /// The settings of a bot that plays whole levels, the fight included.
-    static Settings WholeLevels() {
+    static Settings WholeLevels(Skill skill = Skill::Expert) {
         Settings settings;
         settings.fight = true;
+        settings.skill = skill;
+        if (skill == Skill::Casual) {
+            settings.flight.dodgeRadius = 0.8f;  // sees only the shots that nearly touch it
+            settings.flight.tiltTolerance = 12.0f;
+        }
         return settings;
     }
+    /// The skill named `name` ("expert", "casual", "idle"), or empty.
+    static std::optional<Skill> ParseSkill(std::string_view name);
 
     std::vector<engine::PointerEvent> Collect(std::uint64_t frame) override;
 
@@ -98,6 +119,10 @@ private:
     void PressStart(std::uint64_t frame);
     void WaitForFight(std::uint64_t frame);
     void Fly(std::uint64_t frame);
+    /// What the bot acts on this frame: the fight as it is (expert), or as it was
+    /// `reactionSeconds` ago with its aim off by the current error (casual).
+    std::optional<FlightPlanner::Situation> Perceive(const FlightPlanner::Situation& now,
+                                                     std::uint64_t frame);
     void PressResultButton(std::uint64_t frame);
     /// A press and, two frames later, the release at `screen`.
     void Tap(std::uint64_t frame, glm::vec2 screen);
@@ -126,6 +151,11 @@ private:
     std::uint64_t waitSince_ = 0;        // frame the start button or the fight was first awaited
     bool fingerDown_ = false;            // steering: pressed at the planner's press point
     std::optional<AutoplayScene::FightParts> fight_;
+    std::deque<FlightPlanner::Situation>
+        seen_;                         // casual: the fight of the last frames, oldest first
+    glm::vec3 aimError_{0.0f};         // casual: its error on the enemy's pilot
+    std::uint64_t aimErrorUntil_ = 0;  // frame the error is drawn anew
+    std::mt19937_64 noise_;            // casual: seeded by the run's seed
     AutoplayTutorials tutorials_;
     ResultScreenParts result_;  // the result panels' buttons, held once the screen shows
     ChestPanelPlayer chests_;

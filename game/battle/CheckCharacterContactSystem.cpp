@@ -1,8 +1,9 @@
 #include "game/battle/CheckCharacterContactSystem.h"
 
-#include "game/assembly/PlaneComponent.h"
+#include "game/battle/PlanePilots.h"
 #include "game/framework/Bootstrap.h"
 #include "game/framework/EventManager.h"
+#include "game/machine/PlaneComponent.h"
 
 namespace Velkor {
 
@@ -11,6 +12,10 @@ namespace {
 void RagdollOf(PlaneComponent* machine) {
     if (CharacterComponent* pilot = machine ? machine->characterComponent.get() : nullptr)
         pilot->EnableRagdoll();
+}
+
+EHitCause LastHit(const CharacterComponent* pilot) {
+    return pilot ? pilot->LastHit() : EHitCause::None;
 }
 
 }  // namespace
@@ -26,24 +31,26 @@ void CheckCharacterContactSystem::OnDestroy() {
 }
 
 // Small enemies' pilots (2 and up) only take their own machine out of the fight.
+// The pilot that was hit knows what hit it.
 void CheckCharacterContactSystem::CheckCollision(int planeIndex) {
-    if (planeIndex == 1) WinGame();
-    if (planeIndex == 0) LoseGame();
+    if (planeIndex == 1) WinGame(LastHit(PlanePilots::Enemie(*game, 0)));
+    if (planeIndex == 0) LoseGame(LastHit(PlanePilots::Player(*game)));
 }
 
-void CheckCharacterContactSystem::WinGame() {
-    if (EndMatch(true)) OnWinVFX();
+void CheckCharacterContactSystem::WinGame(EHitCause cause) {
+    if (EndMatch(true, cause)) OnWinVFX();
 }
 
-void CheckCharacterContactSystem::LoseGame() {
-    if (EndMatch(false)) OnLoseVFX();
+void CheckCharacterContactSystem::LoseGame(EHitCause cause) {
+    if (EndMatch(false, cause)) OnLoseVFX();
 }
 
 // Two hits in one physics step are decided by the order the engine reports them: the second
 // finds the game already in Result.
-bool CheckCharacterContactSystem::EndMatch(bool win) {
+bool CheckCharacterContactSystem::EndMatch(bool win, EHitCause cause) {
     if (Bootstrap::GetCurrentGamestate() == EGamestate::Result) return false;
     game->win = win;
+    game->hitCause = cause;
     Bootstrap::ChangeGameState(EGamestate::Result);
     if (EventManager* hub = EventManager::Instance()) hub->PreparingToResult();
     return true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/framework/EHitCause.h"
 #include "game/framework/GameSystem.h"
 #include "game/framework/IIniting.h"
 
@@ -13,16 +14,16 @@ public:
     void OnInit() override;
     void OnDestroy() override;
 
-    /// Ends the match as won (once; ignored when it has already ended).
-    void WinGame();
-    /// Ends the match as lost (once; ignored when it has already ended).
-    void LoseGame();
+    /// Ends the match as won by `cause` (once; ignored when it has already ended).
+    void WinGame(EHitCause cause = EHitCause::None);
+    /// Ends the match as lost by `cause` (once; ignored when it has already ended).
+    void LoseGame(EHitCause cause = EHitCause::None);
 
 private:
     void CheckCollision(int planeIndex);
-    /// Records `win`, moves to Result and tells everyone the match is over; false if it already
-    /// was.
-    bool EndMatch(bool win);
+    /// Records `win` and its cause, moves to Result and tells everyone the match is over; false
+    /// if it already was.
+    bool EndMatch(bool win, EHitCause cause);
     void OnWinVFX();
     void OnLoseVFX();
 };

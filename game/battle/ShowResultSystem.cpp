@@ -32,7 +32,26 @@ void ShowResultSystem::ShowWin() {
 }
 
 void ShowResultSystem::ShowLose() {
-    if (screen) screen->ShowLosePanel();
+    if (!screen) return;
+    if (screen->loseCauseText) screen->loseCauseText->SetText(DefeatCause(game->hitCause));
+    if (screen->losePilotImage && wornPilotPicture) {
+        if (engine::ui::SpriteRef picture = wornPilotPicture())
+            screen->losePilotImage->SetSprite(std::move(picture));
+    }
+    screen->ShowLosePanel();
+}
+
+std::string ShowResultSystem::DefeatCause(EHitCause cause) {
+    switch (cause) {
+        case EHitCause::Bullet: return "Hit by a bullet";
+        case EHitCause::Chainsaw: return "Cut by a chainsaw";
+        case EHitCause::Ram: return "Rammed by the enemy";
+        case EHitCause::Ground: return "Your machine fell";
+        case EHitCause::Flung: return "Your pilot was thrown off";
+        case EHitCause::Stalemate: return "Stalemate: the enemy kept more balls";
+        case EHitCause::None: break;
+    }
+    return "Your pilot was hit";
 }
 
 }  // namespace Velkor

@@ -1,9 +1,14 @@
 #include "game/battle/StalemateSystem.h"
 
+#include <algorithm>
+#include <cmath>
+#include <string>
+
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "game/assembly/PlaneComponent.h"
+#include "game/battle/PlanePilots.h"
 #include "game/framework/EventManager.h"
+#include "game/machine/PlaneComponent.h"
 
 namespace Velkor {
 
@@ -29,10 +34,22 @@ void StalemateSystem::OnUpdate() {
         _counted = true;
         _last = now;
         _quietTime = 0.0f;
+        ShowCountdown();
         return;
     }
     _quietTime += engine::Time::DeltaTime();
+    ShowCountdown();
     if (_quietTime >= stalemateSeconds) CallTheMatch(now);
+}
+
+void StalemateSystem::ShowCountdown() {
+    const float left = stalemateSeconds - _quietTime;
+    const bool counting = left <= countdownSeconds;
+    if (countdownBanner && countdownBanner->ActiveSelf() != counting)
+        countdownBanner->SetActive(counting);
+    if (counting && countdownText)
+        countdownText->SetText("Stalemate in " +
+                               std::to_string(std::max(1, static_cast<int>(std::ceil(left)))));
 }
 
 StalemateSystem::Counts StalemateSystem::CountBalls() const {
@@ -48,8 +65,10 @@ void StalemateSystem::CallTheMatch(const Counts& now) {
                        static_cast<int>(_quietTime), now.player, _start.player, now.enemie,
                        _start.enemie);
     // The loser's pilot is the one hit: index 1 is the main enemy's, 0 the player's.
-    if (EventManager* hub = EventManager::Instance())
-        hub->ActivateCollisionWithCharacter(playerWins ? 1 : 0);
+    const int loser = playerWins ? 1 : 0;
+    if (CharacterComponent* pilot = PlanePilots::OfPlane(*game, loser))
+        pilot->SetLastHit(EHitCause::Stalemate);
+    if (EventManager* hub = EventManager::Instance()) hub->ActivateCollisionWithCharacter(loser);
 }
 
 }  // namespace Velkor

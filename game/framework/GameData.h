@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "game/framework/AdsInfo.h"
 #include "game/framework/DailyMissionsEvents.h"
 #include "game/framework/Drawing.h"
+#include "game/framework/EHitCause.h"
 #include "game/framework/IInjectable.h"
 #include "game/framework/LevelPlan.h"
 #include "game/framework/RewardInfo.h"
@@ -52,7 +54,11 @@ public:
     int inkWillPaint = 0;  // ink including the stroke in progress
     int sawedInk = 0;      // ink of finished strokes
     bool win = false;
+    EHitCause hitCause = EHitCause::None;  // the hit that decided the match
     ShopCallBacks shopCallBacks;
+    // The equipped ball skin's material once the shop has applied it: the player's bullets and
+    // balls wear it.
+    std::shared_ptr<engine::Material> ballSkinMaterial;
     engine::Event<> OnKeyActivate;
     DailyMissionsEvents DailyMissionEvents;
     Velkor::Drawing Drawing;

@@ -3,6 +3,7 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "game/framework/FixedJoystick.h"
 #include "game/framework/UIScreen.h"
 
@@ -29,6 +30,8 @@ public:
     engine::ui::Slider* TutorialHorizontalSlider() const { return _tutorialHorizontalSlider.get(); }
     engine::ui::Slider* TutorialVerticalSlider() const { return _tutorialVerticalSlider.get(); }
     Velkor::FixedJoystick* FixedJoystick() const { return _fixedJoystick.get(); }
+    engine::GameObject* StalemateBanner() const { return _stalemateBanner.get(); }
+    engine::ui::Text* StalemateText() const { return _stalemateText.get(); }
 
     // Scene set-up.
     void SetTutorialMovingPointerImage(engine::ui::Image* v) { _tutorialMovingPointerImage = v; }
@@ -44,6 +47,10 @@ public:
     void SetTutorialHorizontalSlider(engine::ui::Slider* v) { _tutorialHorizontalSlider = v; }
     void SetTutorialVerticalSlider(engine::ui::Slider* v) { _tutorialVerticalSlider = v; }
     void SetFixedJoystick(Velkor::FixedJoystick* v) { _fixedJoystick = v; }
+    void SetStalemateBanner(engine::GameObject* banner, engine::ui::Text* text) {
+        _stalemateBanner = banner;
+        _stalemateText = text;
+    }
 
 private:
     engine::Ref<engine::ui::Image> _tutorialMovingPointerImage;
@@ -55,6 +62,8 @@ private:
     engine::Ref<engine::ui::Slider> _tutorialHorizontalSlider;
     engine::Ref<engine::ui::Slider> _tutorialVerticalSlider;
     engine::Ref<Velkor::FixedJoystick> _fixedJoystick;
+    engine::Ref<engine::GameObject> _stalemateBanner;
+    engine::Ref<engine::ui::Text> _stalemateText;
 };
 
 }  // namespace Velkor

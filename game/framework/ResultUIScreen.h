@@ -3,6 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/framework/UIScreen.h"
 
 namespace Velkor {
@@ -28,6 +30,8 @@ public:
     engine::Ref<engine::ui::Button> GetExtraRewardBtn;
     engine::Ref<engine::ui::Button> SkipExtraRewardBtn;
     engine::Ref<engine::ui::Button> ClaimRewardBtn;
+    engine::Ref<engine::ui::Text> loseCauseText;    // why the match was lost
+    engine::Ref<engine::ui::Image> losePilotImage;  // the pilot the player wears
 
 private:
     void SetPanels(bool win, bool lose);

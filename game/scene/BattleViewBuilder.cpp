@@ -1,11 +1,16 @@
 #include "game/scene/BattleViewBuilder.h"
 
+#include "engine/core/Api.h"
+#include "engine/core/Resources.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/UiTextures.h"
 #include "engine/rig/CameraBrain.h"
 #include "game/battle/BounceHitherThither.h"
 #include "game/battle/EmojiFaces.h"
 #include "game/battle/WaveVFXComponent.h"
+#include "game/framework/AssetError.h"
+#include "game/framework/ParticleTree.h"
+#include "game/framework/VFXSpawn.h"
 
 namespace Velkor {
 
@@ -131,6 +136,39 @@ void BuildExplosion(const BattleViewData::Wave& data, GameSceneParts& parts) {
     parts.battleView.explosion = ring;
 }
 
+// Copies of a pooled effect riding in front of the player's shot, so that a win's celebration
+// bursts in view wherever the machines are; they wait, stopped, for the result. Each copy is
+// made larger and bursts again and again, a little slower than the one before, so that the
+// bursts go off one after another until the panel comes.
+void Celebrate(GameObject& copy, const BattleViewData::Celebration& data, int index) {
+    const float cycle = data.repeatSeconds * (1.0f + 0.25f * static_cast<float>(index));
+    ParticleTree::ForEach(copy, [&](engine::ParticleSystem& s) {
+        s.startSize *= data.scale;
+        s.startSpeed *= data.scale;
+        s.radius *= data.scale;
+        s.looping = true;
+        s.duration = cycle;
+    });
+}
+
+void BuildCelebration(const BattleViewData::Celebration& data, GameSceneParts& parts) {
+    const GameObject* effect = engine::Resources::Load("Effects/" + data.effect);
+    if (!effect)
+        throw AssetError(BattleViewData::kFile, "celebration.effect",
+                         "\"" + data.effect + "\" is not an effect of effects/");
+    GameObject* holder =
+        GameObject::Create("Celebration", &parts.battleView.playerShot->transform());
+    auto* spawn = holder->AddComponent<VFXSpawn>();
+    for (const glm::vec2 place : data.places) {
+        GameObject* copy = engine::Instantiate(*effect, &holder->transform(), false);
+        copy->transform().SetLocalPosition({place.x, place.y, data.ahead});
+        Celebrate(*copy, data, static_cast<int>(spawn->spawnedObejcts.size()));
+        copy->SetActive(true);
+        spawn->spawnedObejcts.emplace_back(copy);
+    }
+    parts.battleView.celebration = spawn;
+}
+
 }  // namespace
 
 void BattleViewBuilder::Build(const BattleViewData& data, GameSceneParts& parts) {
@@ -140,6 +178,7 @@ void BattleViewBuilder::Build(const BattleViewData& data, GameSceneParts& parts)
     for (int p = 0; p < kPlaneSlots; ++p) parts.battleView.smoke.push_back(Smoke(data.smoke, p));
     BuildEmoji(data.emoji, parts);
     BuildExplosion(data.wave, parts);
+    BuildCelebration(data.celebration, parts);
 }
 
 }  // namespace Velkor

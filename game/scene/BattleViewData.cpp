@@ -80,6 +80,20 @@ BattleViewData::Wave ReadWave(const AssetReader& reader) {
     return w;
 }
 
+BattleViewData::Celebration ReadCelebration(const AssetReader& reader) {
+    BattleViewData::Celebration c;
+    c.effect = reader.String("effect");
+    if (c.effect.empty() || c.effect.find_first_of("/\\") != std::string::npos)
+        reader.Fail("effect", "must be the name of an effect file of effects/");
+    c.ahead = Positive(reader, "ahead", kMostDistance);
+    c.scale = Positive(reader, "scale", 100.0f);
+    c.repeatSeconds = Number(reader, "repeatSeconds", 0.1f, kMostSeconds);
+    c.places = AssetValues::Vector2List(reader, "places", kMostDistance, 16);
+    if (c.places.empty()) reader.Fail("places", "needs at least one place");
+    reader.RejectUnknownFields();
+    return c;
+}
+
 BattleViewData FromDocument(const nlohmann::json& json) {
     const AssetReader reader(json, BattleViewData::kFile);
     BattleViewData data;
@@ -88,6 +102,7 @@ BattleViewData FromDocument(const nlohmann::json& json) {
     data.smoke = ReadSmoke(reader.Child("smoke"));
     data.emoji = ReadEmoji(reader.Child("emoji"));
     data.wave = ReadWave(reader.Child("wave"));
+    data.celebration = ReadCelebration(reader.Child("celebration"));
     reader.RejectUnknownFields();
     return data;
 }

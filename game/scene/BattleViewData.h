@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -13,7 +14,8 @@ namespace Velkor {
 
 /// How the battle is filmed and its small effects look, as designers tune them in
 /// "scene/battle_view.json": the two shots and their blends, the enemy preview of the drawing
-/// screen, the ground smoke, the result emoji and the wave of the flung-pilot explosion.
+/// screen, the ground smoke, the result emoji, the wave of the flung-pilot explosion and the
+/// celebration of a win.
 struct BattleViewData {
     static constexpr const char* kFile = "scene/battle_view.json";
 
@@ -53,11 +55,20 @@ struct BattleViewData {
         std::string textureName = "ExplosionWave";
     };
 
+    struct Celebration {
+        std::string effect = "EnemieHit";  // a pooled effect's file name (assets/effects/)
+        float ahead = 12.0f;               // in front of the player's shot, where the machines fly
+        float scale = 2.0f;                // of the effect's particles: sizes, speeds, spread
+        float repeatSeconds = 0.8f;        // the first copy bursts this often, each next one slower
+        std::vector<glm::vec2> places{{-2.2f, 3.0f}, {2.2f, 4.0f}, {0.0f, 5.5f}};  // in the shot
+    };
+
     Cameras cameras;
     EnemyPreview enemyPreview;
     Smoke smoke;
     Emoji emoji;
     Wave wave;
+    Celebration celebration;
 
     /// Reads `assetsFolder`/kFile; a missing file or a bad field throws the AssetError naming it.
     [[nodiscard]] static BattleViewData Load(const std::filesystem::path& assetsFolder);

@@ -10,6 +10,7 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Texture2D.h"
 #include "engine/rig/VirtualCamera.h"
+#include "game/framework/VFXSpawn.h"
 #include "game/scene/BattleViewData.h"
 
 namespace Velkor {
@@ -29,6 +30,7 @@ struct BattleViewParts {
     std::vector<std::shared_ptr<engine::Texture2D>> losingFaces;
     std::vector<std::shared_ptr<engine::Texture2D>> winningFaces;
     engine::ParticleSystem* explosion = nullptr;  // where a flung pilot is put back
+    VFXSpawn* celebration = nullptr;              // a win's bursts, in front of the player's shot
     BattleViewData data;
 };
 

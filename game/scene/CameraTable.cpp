@@ -39,11 +39,11 @@ void AddCameraSystems(const LevelStates& states, const GameSceneParts& parts) {
     // A flung pilot decides the match as a hit would; the outcome ignores it once decided.
     moving->winGame = [] {
         if (auto* outcome = Bootstrap::TryGetSystem<CheckCharacterContactSystem>())
-            outcome->WinGame();
+            outcome->WinGame(EHitCause::Flung);
     };
     moving->loseGame = [] {
         if (auto* outcome = Bootstrap::TryGetSystem<CheckCharacterContactSystem>())
-            outcome->LoseGame();
+            outcome->LoseGame(EHitCause::Flung);
     };
     auto* framing =
         AddSystem<ChangeCameraPositionSystem>(*states.game, "ChangeCameraPositionSystem");

@@ -54,6 +54,20 @@ GameUIScreen* BuildGameScreen(engine::Transform* canvas) {
             ->GetComponent<Image>());
     screen->SetTutorialHelpTextImage(
         Bubble(content, kBottom, {0, 700}, {600, 110}, "Drag to fly!", 50));
+
+    // The stalemate rule coming: a count and the rule, below the HUD's top row.
+    RectTransform* banner =
+        Panel("Stalemate", content, kTop, kTop, {0, -300}, {860, 230}, P::kPanel, 48);
+    RectTransform* count = Place("Count", T(banner), kTop, kTop, {0, -20}, {820, 110});
+    Text* countText =
+        AddText(count, "Stalemate in 5", 80, P::kRed, Anchor::MiddleCenter, true, P::kRedEdge);
+    RectTransform* rule = Place("Rule", T(banner), kBottom, kBottom, {0, 20}, {820, 80});
+    AddText(rule, "No hits: the machine with more balls left wins", 40, P::kInk,
+            Anchor::MiddleCenter);
+    // The panel's root holds its shadow and its face: the banner goes whole.
+    engine::GameObject* whole = banner->transform().Parent()->gameObject();
+    whole->SetActive(false);
+    screen->SetStalemateBanner(whole, countText);
     return screen;
 }
 

@@ -15,8 +15,13 @@ void AddOutcomeSystems(const LevelStates& states, const GameSceneParts& parts) {
     auto* distances = AddSystem<CheckDistanceSystem>(*states.game, "CheckDistanceSystem");
     distances->tuning = data.distances;
     distances->groundPoint = parts.shooting.groundPoint;
-    AddSystem<StalemateSystem>(*states.game, "StalemateSystem")->stalemateSeconds =
-        data.stalemateSeconds;
+    auto* stalemate = AddSystem<StalemateSystem>(*states.game, "StalemateSystem");
+    stalemate->stalemateSeconds = data.stalemateSeconds;
+    stalemate->countdownSeconds = data.stalemateCountdownSeconds;
+    if (const GameUIScreen* screen = parts.flight.screen) {
+        stalemate->countdownBanner = screen->StalemateBanner();
+        stalemate->countdownText = screen->StalemateText();
+    }
 }
 
 }  // namespace Velkor::BattleTables

@@ -11,16 +11,30 @@
 
 namespace Velkor::Screens {
 
+namespace {
+
+// A panel's own backdrop: the sunset gradient, dimmed a little, over the whole screen.
+void AddBackdrop(RectTransform* panel) {
+    RectTransform* backdrop = Fill("Backdrop", T(panel));
+    AddImage(backdrop, Icons::Gradient({0.98f, 0.76f, 0.5f, 1}, {0.56f, 0.42f, 0.92f, 1}),
+             P::kWhite);
+    AddImage(Fill("Dim", T(backdrop)), SpriteFactory::White(),
+             glm::vec4(0.1f, 0.05f, 0.25f, 0.25f));
+}
+
+}  // namespace
+
 ResultScreenLayout BuildResultScreen(engine::Transform* canvas) {
     ResultScreenLayout layout;
     auto [screen, content] = MakeScreen<ResultUIScreen>("ResultScreen", canvas, EGamestate::Result);
-    screen->useBackground = true;
-    screen->backgroundSprite = Icons::Gradient({0.98f, 0.76f, 0.5f, 1}, {0.56f, 0.42f, 0.92f, 1});
-    AddImage(Fill("Dim", content), SpriteFactory::White(), glm::vec4(0.1f, 0.05f, 0.25f, 0.25f));
+    // The battle shows through until a panel comes up: each panel brings its own backdrop, so
+    // the end of the fight plays in the open.
+    screen->useBackground = false;
 
     // Win: stars, the banked coins, the multiplier wheel's bar, the skin progress and the claim.
     RectTransform* win = Fill("WinPanel", content);
     screen->winPanel = win->gameObject();
+    AddBackdrop(win);
     RectTransform* ribbon = Place("Ribbon", T(win), kTop, kTop, {0, -250}, {860, 170});
     AddImage(ribbon, SpriteFactory::RoundedRect(50), P::kOrange);
     Label(T(ribbon), "VICTORY!", 96, P::kWhite, true, Anchor::MiddleCenter, P::kOrangeEdge);
@@ -88,10 +102,16 @@ ResultScreenLayout BuildResultScreen(engine::Transform* canvas) {
     // Lose: a plain panel with the retry button.
     RectTransform* lose = Fill("LosePanel", content);
     screen->losePanel = lose->gameObject();
+    AddBackdrop(lose);
     RectTransform* loseCard =
         Panel("Card", T(lose), kCentre, kCentre, {0, 100}, {860, 700}, P::kPanel, 56);
     Label(T(loseCard), "DEFEAT", 110, P::kRed, true, Anchor::UpperCenter, P::kRedEdge);
-    IconImage(T(loseCard), kCentre, kCentre, {0, 0}, 260, Icons::Pilot(260, P::kBlue));
+    RectTransform* cause = Place("Cause", T(loseCard), kTop, kTop, {0, -150}, {800, 80});
+    screen->loseCauseText = AddText(cause, "", 56, P::kInk, Anchor::MiddleCenter, true);
+    screen->losePilotImage =
+        IconImage(T(loseCard), kCentre, kCentre, {0, -20}, 220, Icons::Pilot(220, P::kBlue))
+            ->gameObject()
+            ->GetComponent<Image>();
     screen->RetryBtn = ChunkyButton("Retry", T(loseCard), kBottom, kBottom, {0, 60}, {520, 140},
                                     P::kOrange, P::kOrangeEdge, "RETRY", 64, Icons::Restart(100));
     screen->ShowWinPanel();

@@ -72,6 +72,8 @@ ShootingData::Outcome ReadOutcome(const AssetReader& reader) {
     o.groundLayer = AssetValues::Layer(reader, "groundLayer");
     o.resultDelay = AssetValues::Number(reader, "resultDelay", 0.0f, kMostSeconds);
     o.stalemateSeconds = reader.Float("stalemateSeconds", 60.0f, 0.0f, kMostStalemateSeconds);
+    o.stalemateCountdownSeconds =
+        reader.Float("stalemateCountdownSeconds", 5.0f, 0.0f, kMostStalemateSeconds);
     reader.RejectUnknownFields();
     return o;
 }

@@ -46,6 +46,7 @@ struct ShootingData {
         int groundLayer = 12;
         float resultDelay = 3.0f;        // seconds from the outcome to the next level
         float stalemateSeconds = 60.0f;  // without a ball lost, the fight is called; 0 = never
+        float stalemateCountdownSeconds = 5.0f;  // the banner before the call
     };
 
     Bullets bullets;

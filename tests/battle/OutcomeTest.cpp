@@ -1,12 +1,15 @@
 // The match outcome from pilot hits, the ground, and gravity near the opponent or the ground.
 
+#include <functional>
 #include <limits>
 
 #include "engine/core/Api.h"
+#include "engine/ui/Text.h"
 #include "game/assembly/EnemyMachineBuilder.h"
 #include "game/battle/CheckCharacterContactSystem.h"
 #include "game/battle/CheckDistanceSystem.h"
 #include "game/battle/GroundComponent.h"
+#include "game/battle/ShowResultSystem.h"
 #include "game/battle/StalemateSystem.h"
 #include "tests/battle/BattleFixture.h"
 
@@ -160,8 +163,8 @@ TEST_F(OutcomeTest, AnEnemysOwnBallsNeverHitItsPilot) {
     enemy.pilot = glm::vec2(0, 0);
     std::vector<int> hits;
     hub->OnActivateCollisionWithCharacter.Add([&](int index) { hits.push_back(index); });
-    PlaneComponent* plane = Velkor::EnemyMachineBuilder::Build(
-        enemy, {BallTemplate(), stand, nullptr, nullptr, nullptr}, 2, nullptr);
+    PlaneComponent* plane =
+        Velkor::EnemyMachineBuilder::Build(enemy, {BallTemplate(), stand, nullptr, {}}, 2, nullptr);
     ASSERT_TRUE(plane->characterComponent);
     EXPECT_EQ(plane->characterComponent->planeIndex, 2);
     engine.RunFrames(5);
@@ -201,4 +204,87 @@ TEST_F(OutcomeTest, AQuietFightIsCalledForTheSideWithMoreBallsLeft) {
         EXPECT_EQ(level->win, c.win) << c.playerLost << " " << c.enemyLost;
         hub->OnActivateCollisionWithCharacter.Clear();
     }
+}
+
+// What ended the match is recorded where it is decided, from the hit on the losing pilot, and the
+// defeat panel says it in the player's words; the winner's own hits never count.
+TEST_F(OutcomeTest, TheOutcomeRecordsWhatEndedTheMatch) {
+    using Velkor::EHitCause;
+    struct Case {
+        const char* name;
+        std::function<void(PlaneComponent& player, CheckCharacterContactSystem& outcome)> end;
+        EHitCause cause;
+        const char* words;
+    } cases[] = {
+        {"a bullet",
+         [](PlaneComponent& p, auto&) {
+             p.characterComponent->GetComponent<Velkor::HitBoxComponent>()->ActivateContact(
+                 1, EHitCause::Bullet);
+         },
+         EHitCause::Bullet, "Hit by a bullet"},
+        {"a chainsaw",
+         [](PlaneComponent& p, auto&) {
+             p.characterComponent->GetComponent<Velkor::HitBoxComponent>()->ActivateContact(
+                 1, EHitCause::Chainsaw);
+         },
+         EHitCause::Chainsaw, "Cut by a chainsaw"},
+        {"a ball", [](PlaneComponent& p, auto&) { p.characterComponent->ActivateContact(1); },
+         EHitCause::Ram, "Rammed by the enemy"},
+        {"the ground",
+         [](PlaneComponent& p, auto&) { p.characterComponent->ActivateContactWithGround(); },
+         EHitCause::Ground, "Your machine fell"},
+        {"a flung pilot", [](PlaneComponent&, auto& o) { o.LoseGame(EHitCause::Flung); },
+         EHitCause::Flung, "Your pilot was thrown off"},
+        {"no cause given", [](PlaneComponent&, auto& o) { o.LoseGame(); }, EHitCause::None,
+         "Your pilot was hit"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Enter(EGamestate::Game);
+        level = std::make_shared<Velkor::GameData>();
+        PlaneComponent& player = Machine(0, {0, 0, 0});
+        Machine(1, {10, 0, 0});
+        CheckCharacterContactSystem* outcome = Outcome();
+        player.characterComponent->ActivateContact(0, EHitCause::Bullet);  // its own shot
+        c.end(player, *outcome);
+        EXPECT_FALSE(level->win);
+        EXPECT_EQ(level->hitCause, c.cause);
+        EXPECT_EQ(Velkor::ShowResultSystem::DefeatCause(level->hitCause), c.words);
+        hub->OnActivateCollisionWithCharacter.Clear();
+    }
+}
+
+// For the last seconds before the stalemate rule calls the fight, a banner counts them down; a
+// lost ball puts the banner away with the wait. The call is recorded as the ending.
+TEST_F(OutcomeTest, TheStalemateCountsDownOnScreenThenRules) {
+    level = std::make_shared<Velkor::GameData>();
+    PlaneComponent& player = Machine(0, {0, 0, 0});
+    PlaneComponent& enemy = Machine(1, {10, 0, 0});
+    Velkor::BallComponent* enemyBall = Ball(enemy, {10, -1, 0});
+    Ball(enemy, {10, -2, 0});
+    Ball(player, {0, -1, 0});
+    Outcome();
+    auto* stalemate = AddSystem<Velkor::StalemateSystem>("Stalemate");
+    stalemate->stalemateSeconds = 4.0f;
+    stalemate->countdownSeconds = 2.0f;
+    engine::GameObject* banner = engine::GameObject::Create("Banner");
+    stalemate->countdownBanner = banner;
+    stalemate->countdownText = banner->AddComponent<engine::ui::Text>();
+    Drive(*stalemate);
+    engine.RunFrames(60);  // 1 s: 3 s left, no banner yet
+    EXPECT_FALSE(banner->ActiveSelf());
+    engine.RunFrames(60);  // 2 s of quiet: 2 s left
+    EXPECT_TRUE(banner->ActiveSelf());
+    EXPECT_EQ(stalemate->countdownText->GetText(), "Stalemate in 2");
+    engine::Destroy(enemyBall->gameObject());
+    engine.RunFrames(2);
+    EXPECT_FALSE(banner->ActiveSelf()) << "a lost ball starts the wait again";
+    engine.RunFrames(60 * 3 + 10);  // 3 s of quiet again: 1 s left
+    EXPECT_TRUE(banner->ActiveSelf());
+    EXPECT_EQ(stalemate->countdownText->GetText(), "Stalemate in 1");
+    EXPECT_EQ(endings, 0);
+    engine.RunFrames(60);
+    EXPECT_EQ(endings, 1);
+    EXPECT_TRUE(level->win) << "the player kept all of its balls";
+    EXPECT_EQ(level->hitCause, Velkor::EHitCause::Stalemate);
 }

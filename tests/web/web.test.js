@@ -172,9 +172,9 @@ test('a level played by touch enters the fight', async () => {
     await touch.touchEnd();
     await settle(page, 800, 40);
   };
-  // Two details in the menu; once the first is placed, the second moves to the middle.
+  // Two details in the menu; the second keeps its slot's place once the first is placed.
   await drag(point(0.423, 0.754), [cx - rx * 0.7, cy - ry * 0.7]);
-  await drag(point(0.5, 0.754), [cx + rx * 0.7, cy - ry * 0.7]);
+  await drag(point(0.577, 0.754), [cx + rx * 0.7, cy - ry * 0.7]);
   const fight = point(0.5, 0.875);
   await waitForPixel(page, fight, ([r, g, b]) => g > 150 && r < 150 && b < 150, 30000);
   await page.screenshot({ path: path.join(SHOTS, 'web-details.png') });
