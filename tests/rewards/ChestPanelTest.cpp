@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <numeric>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "../ads/AdsFixture.h"
 #include "engine/anim/TweenManager.h"
 #include "engine/core/Api.h"
+#include "engine/core/RandomSource.h"
 #include "engine/signals/SignalRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -25,6 +27,7 @@
 #include "game/rewards/DailyMissionsDB.h"
 #include "game/rewards/RewardGetterSystem.h"
 #include "game/scene/ChestPanelData.h"
+#include "game/shop/InventoryManager.h"
 #include "game/shop/ShopCatalogue.h"
 #include "game/shop/ShopRecords.h"
 
@@ -347,7 +350,8 @@ TEST(ChestPanelData, TheShippedGridLoadsAndAGridTheKeysCannotOpenIsRefused) {
                          Case{R"("chests": 2, "keyForChest": 3)", "chests"},
                          Case{R"("chests": 9, "keyForChest": 6, "keySlots": 3)", "keySlots"},
                          Case{R"("chests": 9, "keyForChest": 3, "percision": 60)", "percision"},
-                         Case{R"("chests": 9, "keyForChest": 3, "coins": [50, 50])", "coins"}}) {
+                         Case{R"("chests": 9, "keyForChest": 3, "coins": [50, 50])", "coins"},
+                         Case{R"("chests": 9, "keyForChest": 3, "prizeCoins": 0)", "prizeCoins"}}) {
         SCOPED_TRACE(c.fields);
         std::string text = std::string("{") + c.fields;
         for (const char* field :
@@ -366,6 +370,50 @@ TEST(ChestPanelData, TheShippedGridLoadsAndAGridTheKeysCannotOpenIsRefused) {
             EXPECT_EQ(error.Field(), c.badField) << error.Problem();
         }
     }
+}
+
+// The index of the chest that holds the grid's skin, or -1.
+int PrizeChest(const ChestChain& chain) {
+    const auto& chests = chain.panel->Chests();
+    for (size_t i = 0; i < chests.size(); ++i) {
+        const Velkor::MissionReward* reward = chests[i]->Reward();
+        if (reward && reward->eRewardType == Velkor::ERewardType::Skin) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+// Regression: the prize was always dealt to the first chest, the top left of the grid.
+TEST(ChestPanel, ThePrizeChestIsDrawnFromTheSeedAnywhereInTheGrid) {
+    std::set<int> places;
+    for (std::uint64_t seed = 1; seed <= 12; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        ChestChain chain({3, 0});
+        engine::Random::InitState(seed);
+        chain.Start();
+        const int prize = PrizeChest(chain);
+        ASSERT_GE(prize, 0);
+        ASSERT_LT(prize, 9);
+        places.insert(prize);
+        ChestChain again({3, 0});
+        engine::Random::InitState(seed);
+        again.Start();
+        EXPECT_EQ(PrizeChest(again), prize) << "the same seed deals the same grid";
+    }
+    EXPECT_GE(places.size(), 4u) << "twelve seeds put the prize in only " << places.size()
+                                 << " places";
+}
+
+// Regression: with every skin owned the prize chest paid 1 coin.
+TEST(ChestPanel, WithNoSkinLeftThePrizeChestPaysItsPrizeCoins) {
+    ChestChain chain({3, 0});
+    chain.panel->prizeCoins = 700;
+    Velkor::InventoryManager::GetInstance().AddItem("b1");
+    Velkor::InventoryManager::GetInstance().AddItem("p1");
+    chain.Start();
+    std::vector<int> amounts;
+    for (const auto& chest : chain.panel->Chests()) amounts.push_back(chest->Reward()->Ammount);
+    EXPECT_EQ(std::count(amounts.begin(), amounts.end(), 700), 1);
+    EXPECT_EQ(std::count(amounts.begin(), amounts.end(), 1), 0);
 }
 
 }  // namespace
