@@ -22,8 +22,9 @@ float Sign(float x) { return x < 0.0f ? -1.0f : 1.0f; }
 
 bool HasPilot(const PlaneComponent* plane) { return plane && plane->characterComponent; }
 
+// Where the pilot will be once the moves asked of its machine this frame are made.
 glm::vec3 PilotPosition(const PlaneComponent* plane) {
-    return HasPilot(plane) ? plane->characterComponent->transform().Position() : glm::vec3(0.0f);
+    return HasPilot(plane) ? PlaneFlight::PilotPosition(*plane) : glm::vec3(0.0f);
 }
 
 }  // namespace
