@@ -90,6 +90,7 @@ void DailyRewardSystem::Claim() {
     player->DailyReward.lastClaimedDay = FormatDay(Today());
     player->DailyReward.streak = paid.streak;
     engine::Log::InfoF("Daily reward: day {0}, {1} coins", paid.streak, paid.coins);
+    engine::Log::InfoF("Coins shown: daily {0}", paid.coins);
     Grant(paid.coins);
     SetShown(view.panel, false);
     game->Drawing.SetCanDraw(canDrawBefore_);

@@ -2,6 +2,7 @@
 // key counter and the restart button, each in its states, and the round buttons beside them.
 
 #include <gtest/gtest.h>
+#include <chrono>
 
 #include <filesystem>
 #include <memory>
@@ -9,6 +10,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Api.h"
+#include "engine/core/Time.h"
 #include "engine/input/InputModule.h"
 #include "engine/input/ScriptedInputSource.h"
 #include "engine/render/Screen.h"
@@ -20,6 +22,7 @@
 #include "game/framework/Bootstrap.h"
 #include "game/framework/PlayerData.h"
 #include "game/framework/UIElementSystem.h"
+#include "game/rewards/DailyRewardSystem.h"
 #include "game/scene/GameScene.h"
 #include "tests/game_scene/TempFolder.h"
 
@@ -189,7 +192,11 @@ TEST_F(HudTest, TheKeyCounterShowsOnlyInTheFightWithTheKeysOwned) {
 // The restart button is on the HUD while drawing and fighting, never in the shop or the result,
 // and a press reloads the level as it was saved.
 TEST_F(HudTest, TheRestartButtonRestartsTheLevelWhileDrawingAndInTheFight) {
-    Start(R"({"completedLevelCount":3})");
+    // Today's daily reward claimed already: its panel would cover the button.
+    const std::string today = Velkor::DailyRewardSystem::FormatDay(
+        std::chrono::floor<std::chrono::days>(engine::Time::Now()));
+    Start(R"({"completedLevelCount":3,"DailyReward":{"lastClaimedDay":")" + today +
+          R"(","streak":1}})");
     EXPECT_TRUE(RestartShown());
     ChangeState(EGamestate::Shop);
     EXPECT_FALSE(RestartShown());
