@@ -2,7 +2,6 @@
 // key counter and the restart button, each in its states, and the round buttons beside them.
 
 #include <gtest/gtest.h>
-#include <chrono>
 
 #include <filesystem>
 #include <memory>
@@ -10,7 +9,6 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Api.h"
-#include "engine/core/Time.h"
 #include "engine/input/InputModule.h"
 #include "engine/input/ScriptedInputSource.h"
 #include "engine/render/Screen.h"
@@ -22,7 +20,6 @@
 #include "game/framework/Bootstrap.h"
 #include "game/framework/PlayerData.h"
 #include "game/framework/UIElementSystem.h"
-#include "game/rewards/DailyRewardSystem.h"
 #include "game/scene/GameScene.h"
 #include "tests/game_scene/TempFolder.h"
 
@@ -192,11 +189,8 @@ TEST_F(HudTest, TheKeyCounterShowsOnlyInTheFightWithTheKeysOwned) {
 // The restart button is on the HUD while drawing and fighting, never in the shop or the result,
 // and a press reloads the level as it was saved.
 TEST_F(HudTest, TheRestartButtonRestartsTheLevelWhileDrawingAndInTheFight) {
-    // Today's daily reward claimed already: its panel would cover the button.
-    const std::string today = Velkor::DailyRewardSystem::FormatDay(
-        std::chrono::floor<std::chrono::days>(engine::Time::Now()));
-    Start(R"({"completedLevelCount":3,"DailyReward":{"lastClaimedDay":")" + today +
-          R"(","streak":1}})");
+    // A daily reward claimed on a day still to come offers none today: no panel over the HUD.
+    Start(R"({"completedLevelCount":3,"DailyReward":{"lastClaimedDay":"2261-12-31","streak":1}})");
     EXPECT_TRUE(RestartShown());
     ChangeState(EGamestate::Shop);
     EXPECT_FALSE(RestartShown());
