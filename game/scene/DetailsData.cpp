@@ -27,8 +27,8 @@ DetailsData Assemble(ReadDetails&& readDetails, ReadLevels&& readLevels, ReadEne
 
 DetailsData DetailsData::Load(const std::filesystem::path& assetsFolder) {
     return Assemble([&] { return DetailsAsset::ReadDetails(assetsFolder / kDetailsFile); },
-                    [&](const auto& details) {
-                        return DetailsAsset::ReadLevels(assetsFolder / kLevelsFile, details);
+                    [&](const auto& definitions) {
+                        return DetailsAsset::ReadLevels(assetsFolder / kLevelsFile, definitions);
                     },
                     [&] { return DetailsAsset::ReadEnemy(assetsFolder / kEnemyFile); });
 }
@@ -36,8 +36,8 @@ DetailsData DetailsData::Load(const std::filesystem::path& assetsFolder) {
 DetailsData DetailsData::Parse(std::string_view detailsText, std::string_view levelsText,
                                std::string_view enemyText) {
     return Assemble([&] { return DetailsAsset::ParseDetails(detailsText, kDetailsFile); },
-                    [&](const auto& details) {
-                        return DetailsAsset::ParseLevels(levelsText, kLevelsFile, details);
+                    [&](const auto& definitions) {
+                        return DetailsAsset::ParseLevels(levelsText, kLevelsFile, definitions);
                     },
                     [&] { return DetailsAsset::ParseEnemy(enemyText, kEnemyFile); });
 }
