@@ -57,6 +57,7 @@ void DailyRewardSystem::KeepClockBack(std::chrono::sys_days today) {
 }
 
 void DailyRewardSystem::Show() {
+    if (!view.panel || !game) return;
     const int today = offer_->streak;
     const int shownToday = std::min(today, static_cast<int>(view.days.size()));
     for (size_t i = 0; i < view.days.size(); ++i) {
