@@ -48,8 +48,7 @@ int main(int argc, char** argv) {
     engine::Screen::SetSize(540, 960);
     engine.Module<engine::ui::UiSystem>().SetScreenSize(540, 960);
     engine.Module<engine::InputModule>().FeedUi(engine.Module<engine::ui::UiEventSystem>());
-    engine::Prefs::SetString("saveKey",
-                             "{\"completedLevelCount\":" + std::to_string(level) + "}");
+    engine::Prefs::SetString("saveKey", "{\"completedLevelCount\":" + std::to_string(level) + "}");
     Velkor::RegisterGameScene(engine.Scenes(), 0, GAME_ASSETS_DIR);
 
     auto start = Clock::now();

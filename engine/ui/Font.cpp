@@ -81,17 +81,18 @@ const Font::Glyph& Font::GetGlyph(std::uint32_t codepoint, int pixelSize) {
     if (w > 0 && h > 0) {
         g.slot = UiAtlas::Shared().Allocate(w, h);
         // Rasterised when the page is first read: a run without a renderer never needs it.
-        g.slot.page->PaintLater([info = info_.get(), place = g.slot.rect, scale, cp](UiImage& page) {
+        g.slot.page->PaintLater([info = info_.get(), place = g.slot.rect, scale,
+                                 cp](UiImage& page) {
             const int pw = place.width, ph = place.height;
             std::vector<unsigned char> coverage(static_cast<size_t>(pw) * static_cast<size_t>(ph));
             stbtt_MakeCodepointBitmap(info, coverage.data(), pw, ph, pw, scale, scale, cp);
             auto& px = page.MutablePixels();
             for (int y = 0; y < ph; ++y) {
                 for (int x = 0; x < pw; ++x) {
-                    const size_t i = (static_cast<size_t>(place.y + y) *
-                                          static_cast<size_t>(page.Width()) +
-                                      static_cast<size_t>(place.x + x)) *
-                                     4;
+                    const size_t i =
+                        (static_cast<size_t>(place.y + y) * static_cast<size_t>(page.Width()) +
+                         static_cast<size_t>(place.x + x)) *
+                        4;
                     px[i] = px[i + 1] = px[i + 2] = 255;
                     px[i + 3] = coverage[static_cast<size_t>(y) * static_cast<size_t>(pw) +
                                          static_cast<size_t>(x)];

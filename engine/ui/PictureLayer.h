@@ -23,8 +23,8 @@ struct PictureLayer {
 
     /// A shape `float(glm::vec2)`, seen wherever `reach` says (everywhere by default).
     template <class Shape>
-        requires std::is_invocable_r_v<float, const Shape&, glm::vec2>
-    PictureLayer(Shape shape, glm::vec4 layerColor, Reach layerReach = {})
+    requires std::is_invocable_r_v<float, const Shape&, glm::vec2> PictureLayer(
+        Shape shape, glm::vec4 layerColor, Reach layerReach = {})
         : row(RowOf(std::move(shape))), color(layerColor), reach(layerReach) {}
 
     /// The reach of a shape that lies inside `centre` +- `half`: that box, a pixel larger.

@@ -196,8 +196,7 @@ std::pair<int, int> Columns(const PictureLayer::Reach& reach, int width) {
 }
 
 // Rows [first, last) (from the top) of a picture painted by its layers into its place.
-void PaintRows(UiImage& page, const UiPixelRect& place, int first, int last,
-               const Layers& layers) {
+void PaintRows(UiImage& page, const UiPixelRect& place, int first, int last, const Layers& layers) {
     std::uint8_t* pixels = page.MutablePixels().data();
     const auto stride = static_cast<std::size_t>(page.Width()) * 4;
     std::vector<float> distance(static_cast<std::size_t>(place.width));

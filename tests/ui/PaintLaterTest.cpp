@@ -59,12 +59,12 @@ std::vector<glm::vec4> Reference(int w, int h, const SpriteFactory::Layers& laye
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
             for (const PictureLayer& layer : layers) {
-                layer.row({static_cast<float>(x) + 0.5f, static_cast<float>(h - 1 - y) + 0.5f},
-                          1, d.data());
+                layer.row({static_cast<float>(x) + 0.5f, static_cast<float>(h - 1 - y) + 0.5f}, 1,
+                          d.data());
                 const float coverage = std::clamp(0.5f - d[0], 0.0f, 1.0f);
                 if (coverage > 0.0f)
-                    image.BlendPixel(x, y, glm::vec4(glm::vec3(layer.color),
-                                                     layer.color.a * coverage));
+                    image.BlendPixel(x, y,
+                                     glm::vec4(glm::vec3(layer.color), layer.color.a * coverage));
             }
     std::vector<glm::vec4> out;
     for (int y = 0; y < h; ++y)
@@ -86,17 +86,26 @@ TEST(PaintLater, RowPaintingMatchesPixelByPixelBlending) {
     };
     const glm::vec2 c(20.0f, 14.0f);
     const std::vector<Case> cases = {
-        {40, 28,
+        {40,
+         28,
          {{[c](glm::vec2 p) { return Circle(p, c, 11.3f); }, glm::vec4(0.9f, 0.2f, 0.1f, 1.0f),
            PictureLayer::Around(c, glm::vec2(11.3f))},
-          {[c](glm::vec2 p) { return Box(p, c, {6.0f, 3.2f}, 1.5f); },
+          {[c](glm::vec2 p) {
+               return Box(p, c, {6.0f, 3.2f}, 1.5f);
+           },
            glm::vec4(0.1f, 0.5f, 0.9f, 0.55f)},
           {[](glm::vec2 p) { return (p.x - 30.0f) / 4.0f; }, glm::vec4(1.0f, 1.0f, 0.0f, 0.3f)}}},
         // Tall enough to be painted in several bands.
-        {120, 300,
-         {{[](glm::vec2 p) { return Circle(p, {60.0f, 150.0f}, 57.7f); },
-           glm::vec4(0.3f, 0.8f, 0.4f, 0.8f), PictureLayer::Around({60.0f, 150.0f}, glm::vec2(57.7f))},
-          {[](glm::vec2 p) { return std::abs(Circle(p, {60.0f, 150.0f}, 30.0f)) - 2.5f; },
+        {120,
+         300,
+         {{[](glm::vec2 p) {
+               return Circle(p, {60.0f, 150.0f}, 57.7f);
+           },
+           glm::vec4(0.3f, 0.8f, 0.4f, 0.8f),
+           PictureLayer::Around({60.0f, 150.0f}, glm::vec2(57.7f))},
+          {[](glm::vec2 p) {
+               return std::abs(Circle(p, {60.0f, 150.0f}, 30.0f)) - 2.5f;
+           },
            glm::vec4(1.0f, 1.0f, 1.0f, 0.9f)}}},
     };
     for (const Case& k : cases) {
