@@ -1,5 +1,6 @@
 #include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -11,6 +12,8 @@
 #include <system_error>
 #include <utility>
 #include <vector>
+
+#include <signal.h>
 
 #include "app/OutputFile.h"
 #include "app/ReplaySession.h"
@@ -133,6 +136,26 @@ const std::chrono::steady_clock::time_point kProgramStart = std::chrono::steady_
 
 double SinceStart() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - kProgramStart).count();
+}
+
+// A headless run has no window to close: SIGTERM, SIGINT and SIGHUP end it after the frame in
+// progress, through the same ending as its last frame (so the player's record is saved). The
+// handler only notes the signal; a second one ends the process at once. A signal ignored when
+// the run starts (nohup) stays ignored.
+volatile std::sig_atomic_t stopSignal = 0;
+
+extern "C" void NoteStopSignal(int signal) { stopSignal = signal; }
+
+void StopOnSignals() {
+    struct sigaction action {};
+    action.sa_handler = NoteStopSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESETHAND | SA_RESTART;
+    for (int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        struct sigaction current {};
+        if (sigaction(signal, nullptr, &current) == 0 && current.sa_handler == SIG_IGN) continue;
+        sigaction(signal, &action, nullptr);
+    }
 }
 
 // Simulated seconds a level may last before the run gives it up as unfinished.
@@ -466,7 +489,8 @@ int Run(int argc, char** argv) {
     if (auto code = CheckAssetsFolder(o)) return *code;
     if (!o.exportWaves.empty()) return ExportWaves(o);
     LevelsRun levels;
-    if (o.levels > 0) o.app.stopWhen = [&levels] { return levels.Finished(); };
+    o.app.stopWhen = [&levels] { return stopSignal != 0 || levels.Finished(); };
+    if (o.app.headless) StopOnSignals();
     // With --startup-time the way to the first frame is told in steps, to see where it goes.
     const auto startupStep = [&o](const char* step) {
         if (!o.startupTime) return;
@@ -528,6 +552,12 @@ int Run(int argc, char** argv) {
                     static_cast<unsigned long long>(engine.GetClock().FrameCount()));
     }
     const int replayCode = o.replay.Finish(engine);
+    if (stopSignal != 0) {
+        // Ended as asked; the exit status says by which signal, as a shell expects.
+        std::fprintf(stderr, "stopped by signal %d\n", static_cast<int>(stopSignal));
+        levels.Summarise();
+        return 128 + static_cast<int>(stopSignal);
+    }
     if (!levels.Summarise() && code == 0) return 1;
     return code != 0 ? code : replayCode;
 }

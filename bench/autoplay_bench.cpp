@@ -4,16 +4,21 @@
 //   and the detail menu up with its slots;
 // - the Game state with that hull armed, the main enemy and the small ones, the guns' bullets in
 //   flight; split between the physics step (with its contact handlers), the bot's planning and
-//   the rest;
-// - whole levels played by the bot, from the scene's load to the outcome, in simulated seconds
-//   per wall second.
+//   the rest, and set against one Box2D step of the same bodies in a world of their own, built
+//   the plain way (one body per welded group, no engine around it);
+// - whole levels 1 to 12 played by the bot, from the scene's load to the outcome, in simulated
+//   seconds per wall second.
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <box2d/box2d.h>
 
 #include "engine/core/Api.h"
 #include "engine/input/InputModule.h"
@@ -118,6 +123,7 @@ struct StepClock {
                 clock.started = Clock::now();
             } else {
                 clock.total += Clock::now() - clock.started;
+                ++clock.steps;
             }
         }
         StepClock& clock;
@@ -131,6 +137,7 @@ struct StepClock {
 
     Clock::time_point started;
     Clock::duration total{};
+    std::int64_t steps = 0;
 };
 
 size_t ActiveBalls() {
@@ -178,12 +185,139 @@ void KeepTheMatchGoing() {
         Velkor::Bootstrap::GetSystem<Velkor::CheckCharacterContactSystem>());
 }
 
+// How fast each Box2D body of the running world moved over the physics steps of the last frame
+// that had any, read between frames (outside the timed frame).
+class StepMotion {
+public:
+    struct Motion {
+        const b2Body* body;
+        b2Vec2 center;
+        float angle;
+        b2Vec2 velocity;  // of the centre of mass
+        float spin;
+    };
+    /// Reads the bodies after a frame that made `steps` steps of `dt` each.
+    void Read(const b2World& world, std::int64_t steps, float dt) {
+        if (steps == 0 && !motions_.empty()) return;
+        next_.clear();
+        const float span = static_cast<float>(steps) * dt;
+        for (const b2Body* b = world.GetBodyList(); b; b = b->GetNext()) {
+            Motion m{b, b->GetWorldCenter(), b->GetAngle(), b->GetLinearVelocity(),
+                     b->GetAngularVelocity()};
+            if (const Motion* before = Of(*b); before && span > 0.0f) {
+                m.velocity = (1.0f / span) * (m.center - before->center);
+                m.spin = (m.angle - before->angle) / span;
+            }
+            next_.push_back(m);
+        }
+        motions_.swap(next_);
+    }
+    const Motion* Of(const b2Body& b) const {
+        for (const Motion& m : motions_) {
+            if (m.body == &b) return &m;
+        }
+        return nullptr;
+    }
+
+private:
+    std::vector<Motion> motions_, next_;
+};
+
+// The bodies of a running world copied into a Box2D world of their own, as a game written
+// straight on Box2D would hold them: the same bodies (one per welded group) with their poses,
+// masses and shapes, each moving with the velocity it moved with in the last step (the way such
+// a game steers a kinematic hull). Which fixtures touch is asked of the running world's filter,
+// so both worlds see the same pairs.
+class PlainWorld : private b2ContactFilter {
+public:
+    PlainWorld(b2World& from, const StepMotion& motion, const engine::PhysicsSettings& settings,
+               float dt)
+        : world_(from.GetGravity()), filter_(Filter(from)), settings_(settings), dt_(dt) {
+        world_.SetContactFilter(this);
+        for (b2Body* body = from.GetBodyList(); body; body = body->GetNext())
+            Copy(*body, motion.Of(*body));
+        // A first step finds the pairs and contacts, so that the timed one is one of many.
+        Step();
+    }
+    /// Seconds one physics step of the engine's settings takes here, the mean of `steps` steps
+    /// in a row (one step's cost swings with the broad phase's work from step to step).
+    double TimeStep(int steps) {
+        const auto start = std::chrono::steady_clock::now();
+        for (int i = 0; i < steps; ++i) Step();
+        const auto wall = std::chrono::steady_clock::now() - start;
+        return std::chrono::duration<double>(wall).count() / steps;
+    }
+
+private:
+    void Step() {
+        const int n = std::max(settings_.subSteps, 1);
+        for (int i = 0; i < n; ++i)
+            world_.Step(dt_ / static_cast<float>(n), settings_.velocityIterations,
+                        settings_.positionIterations);
+    }
+    static b2ContactFilter* Filter(b2World& from) {
+        return from.GetContactManager().m_contactFilter;
+    }
+    void Copy(const b2Body& body, const StepMotion::Motion* motion) {
+        b2BodyDef def;
+        def.type = body.GetType();
+        def.position = body.GetPosition();
+        def.angle = body.GetAngle();
+        const bool moves = motion && def.type != b2_staticBody;
+        def.linearVelocity = moves ? motion->velocity : body.GetLinearVelocity();
+        def.angularVelocity = moves ? motion->spin : body.GetAngularVelocity();
+        def.linearDamping = body.GetLinearDamping();
+        def.angularDamping = body.GetAngularDamping();
+        def.gravityScale = body.GetGravityScale();
+        def.awake = body.IsAwake();
+        def.fixedRotation = body.IsFixedRotation();
+        def.bullet = body.IsBullet();
+        def.enabled = body.IsEnabled();
+        b2Body* copy = world_.CreateBody(&def);
+        for (const b2Fixture* f = body.GetFixtureList(); f; f = f->GetNext()) {
+            b2FixtureDef fd;
+            fd.shape = f->GetShape();
+            fd.friction = f->GetFriction();
+            fd.restitution = f->GetRestitution();
+            fd.density = f->GetDensity();
+            fd.isSensor = f->IsSensor();
+            fd.filter = f->GetFilterData();
+            fd.userData.pointer = reinterpret_cast<uintptr_t>(f);  // the original
+            copy->CreateFixture(&fd);
+        }
+        if (def.type == b2_dynamicBody) {
+            b2MassData mass;
+            body.GetMassData(&mass);
+            copy->SetMassData(&mass);
+        }
+    }
+    bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
+        if (!filter_) return true;
+        return filter_->ShouldCollide(Original(a), Original(b));
+    }
+    static b2Fixture* Original(b2Fixture* f) {
+        return reinterpret_cast<b2Fixture*>(f->GetUserData().pointer);
+    }
+
+    b2World world_;
+    b2ContactFilter* filter_;
+    engine::PhysicsSettings settings_;
+    float dt_;
+};
+
+// Steps of the plain world timed after each frame.
+constexpr int kPlainSteps = 4;
+
+// One Game-state frame per iteration (its own time, by hand), and after each, untimed, the
+// world's bodies copied into a plain Box2D world whose physics step is timed apart.
 void BM_GameStateFrame(benchmark::State& state) {
     engine::Engine engine;
     engine::LogCapture log;
     SetUpScreen(engine);
     StepClock physics;
-    physics.Install(engine, engine.Module<engine::PhysicsWorld>().Order());
+    auto& world = engine.Module<engine::PhysicsWorld>();
+    physics.Install(engine, world.Order());
+    StepMotion motion;
     if (!DrawFullHull(engine, kArmedLevel)) {
         state.SkipWithError("the level did not reach a full hull with the menu up");
         return;
@@ -202,28 +336,46 @@ void BM_GameStateFrame(benchmark::State& state) {
     }
     state.counters["balls"] = static_cast<double>(ActiveBalls());
     state.counters["bullets"] = static_cast<double>(BulletsInFlight());
+    state.counters["groups"] = static_cast<double>(world.GroupCount());
+    state.counters["b2_bodies"] = static_cast<double>(world.B2World().GetBodyCount());
     physics.total = {};
     timed->total = {};
     std::int64_t frames = 0;
+    double frameSeconds = 0.0, plainSeconds = 0.0;
+    const float dt = static_cast<float>(engine.GetClock().FixedDeltaTime());
+    motion.Read(world.B2World(), 0, dt);
     for (auto _ : state) {
+        const std::int64_t stepsBefore = physics.steps;
+        const auto start = std::chrono::steady_clock::now();
         engine.Frame();
+        const double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.SetIterationTime(seconds);
+        frameSeconds += seconds;
         ++frames;
+        motion.Read(world.B2World(), physics.steps - stepsBefore, dt);
+        PlainWorld plain(world.B2World(), motion, world.Settings(), dt);
+        plainSeconds += plain.TimeStep(kPlainSteps);
     }
     const double perFrame = 1e6 / static_cast<double>(frames);
     state.counters["physics_us"] = physics.Seconds() * perFrame;
     state.counters["bot_us"] = std::chrono::duration<double>(timed->total).count() * perFrame;
+    state.counters["plain_step_us"] = plainSeconds * perFrame;
+    state.counters["frame_per_plain_step"] = frameSeconds / plainSeconds;
     state.counters["balls_after"] = static_cast<double>(ActiveBalls());
     state.counters["bullets_after"] = static_cast<double>(BulletsInFlight());
     if (!Velkor::AutoplayScene::Fighting()) state.SkipWithError("the match ended while measured");
 }
 BENCHMARK(BM_GameStateFrame)
     ->Unit(benchmark::kMicrosecond)
+    ->UseManualTime()
     ->Iterations(300)
     ->Repetitions(9)
     ->ReportAggregatesOnly(true);
 
-// A whole level, as `--headless --autoplay --levels 1` plays it; the counter is simulated
-// seconds per wall second.
+// A whole level, as `--headless --autoplay --levels 1` plays it up to its outcome (the result
+// panels after it are not the level); the argument is the levels completed before it, so 0 is
+// level 1. The counter is simulated seconds per wall second.
 void BM_LevelPlayedHeadless(benchmark::State& state) {
     double simulated = 0.0, wall = 0.0;
     for (auto _ : state) {
@@ -238,18 +390,19 @@ void BM_LevelPlayedHeadless(benchmark::State& state) {
         engine.Module<engine::InputModule>().SetSource(
             std::make_shared<Velkor::AutoplayBot>(Velkor::AutoplayBot::WholeLevels()));
         const auto start = std::chrono::steady_clock::now();
-        while (!levels.Finished()) engine.Frame();
+        while (levels.Levels().empty() && !levels.Finished()) engine.Frame();
         wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        simulated += levels.Levels().front().simulatedSeconds;
-        if (levels.Levels().front().outcome == "unfinished") {
+        if (levels.Levels().empty() || levels.Levels().front().outcome == "unfinished") {
             state.SkipWithError("the level was not decided");
             return;
         }
+        simulated += levels.Levels().front().simulatedSeconds;
+        state.counters["won"] = levels.Levels().front().outcome == "win" ? 1.0 : 0.0;
     }
     state.counters["sim_s_per_wall_s"] = simulated / wall;
     state.counters["sim_s"] = simulated / static_cast<double>(state.iterations());
 }
-BENCHMARK(BM_LevelPlayedHeadless)->Arg(0)->Arg(4)->Arg(9)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LevelPlayedHeadless)->DenseRange(0, 11)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

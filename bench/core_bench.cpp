@@ -1,5 +1,5 @@
-// Cost of the engine core's frame dispatch and of copying template trees (the copies wake, so
-// their bodies and colliders are made in the physics world too).
+// Cost of the engine core's frame dispatch, of copying template trees (the copies wake, so
+// their bodies and colliders are made in the physics world too) and of component lookups.
 #include <benchmark/benchmark.h>
 
 #include "engine/core/Api.h"
@@ -87,6 +87,56 @@ void BM_DestroyCopiedTree60Objects(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_DestroyCopiedTree60Objects);
+
+// Lookups through a UI-like tree: 60 objects of five components each, searched for an
+// interface only the last object has (arg 0), or for a base class every object has (arg 1).
+struct IPressable {
+    virtual ~IPressable() = default;
+    virtual void Press() = 0;
+};
+struct Widget : engine::Component {};
+struct Frame : Widget {};
+struct Icon : Widget {};
+struct Caption : engine::Component {};
+struct PressArea : Widget, IPressable {
+    int presses = 0;
+    void Press() override { ++presses; }
+};
+
+engine::GameObject* BuildWidgetTree(int objects) {
+    engine::GameObject* root = engine::GameObject::Create("Screen");
+    engine::Transform* parent = &root->transform();
+    for (int i = 0; i < objects; ++i) {
+        engine::GameObject* go = engine::GameObject::Create("Widget", parent);
+        go->AddComponent<Frame>();
+        go->AddComponent<Icon>();
+        go->AddComponent<Caption>();
+        go->AddComponent<Blink>();
+        if (i == objects - 1) {
+            go->AddComponent<PressArea>();
+        } else {
+            go->AddComponent<Spinner>();
+        }
+        if (i % 6 == 5)
+            parent = &root->transform();  // rows of six, like a grid of slots
+        else
+            parent = &go->transform();
+    }
+    return root;
+}
+
+void BM_LookupInChildren60Objects(benchmark::State& state) {
+    engine::Engine engine;
+    engine::GameObject* root = BuildWidgetTree(60);
+    for (auto _ : state) {
+        if (state.range(0) == 0) {
+            benchmark::DoNotOptimize(root->GetComponentInChildren<IPressable>());
+        } else {
+            benchmark::DoNotOptimize(root->GetComponentsInChildren<Widget>());
+        }
+    }
+}
+BENCHMARK(BM_LookupInChildren60Objects)->Arg(0)->Arg(1);
 
 }  // namespace
 

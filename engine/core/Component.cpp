@@ -12,6 +12,7 @@ namespace engine {
 Component::Component(const Component& other)
     : Object(other),
       clone_(other.clone_),
+      classId_(other.classId_),
       executionOrder_(other.executionOrder_),
       phases_(other.phases_),
       moduleKind_(other.moduleKind_),

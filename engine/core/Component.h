@@ -3,8 +3,10 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <type_traits>
 
 #include "engine/core/Object.h"
+#include "engine/core/TypeCastTable.h"
 
 namespace engine {
 
@@ -45,6 +47,8 @@ public:
     /// The number an engine module gives its own component classes, to know them on a hot path
     /// without a cast; 0 for every other class.
     std::uint8_t ModuleKind() const { return moduleKind_; }
+    /// The id of the class the component was added as (kept by its copies); 0 before it is added.
+    std::uint32_t ClassId() const { return classId_; }
 
     /// Starts a routine owned by this component; it runs until its first wait right away and is
     /// stopped when the object is destroyed or switched off. Ignored (with a warning) when the
@@ -53,6 +57,7 @@ public:
     /// Stops every routine this component owns.
     void StopAllCoroutines();
 
+    /// The first component of the same object that is a T (see GameObject::GetComponent).
     template <class T>
     T* GetComponent() const;
 
@@ -85,6 +90,7 @@ private:
 
     GameObject* owner_ = nullptr;
     CloneFn clone_ = nullptr;
+    std::uint32_t classId_ = 0;  // of the most derived class: what the type lookups go by
     int executionOrder_ = 0;
     unsigned phases_ = 0;  // which steps and contact events the class overrides
     std::uint8_t moduleKind_ = 0;
@@ -97,5 +103,52 @@ private:
     bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not yet
     bool destroyed_ = false;
 };
+
+namespace detail {
+
+// The one real cast a class and T ever need: the offset of the T part, or "not a T".
+template <class T>
+std::int32_t OffsetOfPart(const Component& component) {
+    const T* part = dynamic_cast<const T*>(&component);
+    if (!part) return TypeCastTable::kNotA;
+    return static_cast<std::int32_t>(reinterpret_cast<const char*>(part) -
+                                     reinterpret_cast<const char*>(&component));
+}
+
+// Never destroyed: a component may be looked up from a static object's destructor.
+template <class T>
+TypeCastTable& CastTableOf() {
+    static TypeCastTable& table = *new TypeCastTable(&OffsetOfPart<T>);
+    return table;
+}
+
+template <class T>
+std::uint32_t ClassIdOf() {
+    static const std::uint32_t id = TypeCastTable::NewClassId();
+    return id;
+}
+
+}  // namespace detail
+
+/// `component` seen as a T (its own class, a base class or an interface), or null, also for a
+/// null `component`; goes by its class id, with no dynamic_cast after the first ask per class.
+template <class T>
+T* ComponentCast(Component* component) {
+    if constexpr (std::is_base_of_v<T, Component>) {
+        return component;
+    } else {
+        if (!component) return nullptr;
+        const std::int32_t offset =
+            detail::CastTableOf<std::remove_cv_t<T>>().Offset(*component, component->ClassId());
+        if (offset == TypeCastTable::kNotA) return nullptr;
+        return reinterpret_cast<T*>(reinterpret_cast<char*>(component) + offset);
+    }
+}
+
+/// The same for a component seen through a const pointer.
+template <class T>
+const T* ComponentCast(const Component* component) {
+    return ComponentCast<const T>(const_cast<Component*>(component));
+}
 
 }  // namespace engine

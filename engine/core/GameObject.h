@@ -133,23 +133,36 @@ public:
     template <class T, class... Args>
     T* AddComponent(Args&&... args);
 
+    // The lookups below take T as the component's own class, a base class or an interface, and
+    // go by the component's class id (see ComponentCast), not by dynamic_cast. Components
+    // destroyed this frame are passed by.
+
+    /// The first component that is a T, in the order they were added, or null.
     template <class T>
     T* GetComponent() const;
+    /// GetComponent into `out`; true when one was found.
     template <class T>
     bool TryGetComponent(T*& out) const {
         out = GetComponent<T>();
         return out != nullptr;
     }
+    /// Every component that is a T, in the order they were added.
     template <class T>
     std::vector<T*> GetComponents() const;
+    /// Calls `fn(T&)` for each component that is a T, in order, without gathering them first;
+    /// `fn` must not add or remove components of this object.
+    template <class T, class Fn>
+    void ForEachComponent(Fn&& fn) const;
     /// This object first, then its descendants depth first; inactive ones only when asked.
     template <class T>
     T* GetComponentInChildren(bool includeInactive = false) const;
+    /// Every T of this object and its descendants, depth first; inactive ones only when asked.
     template <class T>
     std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
-    /// This object first, then its ancestors.
+    /// This object first, then its ancestors; inactive ones only when asked.
     template <class T>
     T* GetComponentInParent(bool includeInactive = false) const;
+    /// Every T of this object, then of each ancestor in turn; inactive ones only when asked.
     template <class T>
     std::vector<T*> GetComponentsInParent(bool includeInactive = false) const;
 
@@ -191,6 +204,7 @@ T* GameObject::AddComponent(Args&&... args) {
             return std::make_unique<T>(static_cast<const T&>(c));
         };
     }
+    base.classId_ = detail::ClassIdOf<T>();
     base.executionOrder_ = detail::ExecutionOrderOf<T>();
     base.phases_ = detail::PhasesOf<T>();
     AttachComponent(std::move(component));
@@ -201,7 +215,7 @@ template <class T>
 T* GameObject::GetComponent() const {
     for (const auto& c : components_) {
         if (c->destroyed_) continue;
-        if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        if (T* t = ComponentCast<T>(c.get())) return t;
     }
     return nullptr;
 }
@@ -211,9 +225,17 @@ std::vector<T*> GameObject::GetComponents() const {
     std::vector<T*> out;
     for (const auto& c : components_) {
         if (c->destroyed_) continue;
-        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        if (T* t = ComponentCast<T>(c.get())) out.push_back(t);
     }
     return out;
+}
+
+template <class T, class Fn>
+void GameObject::ForEachComponent(Fn&& fn) const {
+    for (const auto& c : components_) {
+        if (c->destroyed_) continue;
+        if (T* t = ComponentCast<T>(c.get())) fn(*t);
+    }
 }
 
 template <class T>
@@ -221,7 +243,7 @@ void GameObject::CollectInChildren(std::vector<T*>& out, bool includeInactive) c
     if (!includeInactive && !activeInHierarchy_ && !isTemplate_) return;
     for (const auto& c : components_) {
         if (c->destroyed_) continue;
-        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        if (T* t = ComponentCast<T>(c.get())) out.push_back(t);
     }
     for (Transform* child : transform_.Children()) {
         child->gameObject()->CollectInChildren(out, includeInactive);

@@ -97,6 +97,10 @@ void Unlist(std::vector<T*>& list, std::size_t& index, std::size_t& lastIndex) {
 
 b2Transform Identity() { return b2Transform(b2Vec2(0.0f, 0.0f), b2Rot(0.0f)); }
 
+bool SamePose(const b2Transform& a, const b2Transform& b) {
+    return a.p.x == b.p.x && a.p.y == b.p.y && a.q.s == b.q.s && a.q.c == b.q.c;
+}
+
 // The pose the object's transform gives a body: x, y and the angle about z nearest to `near`.
 b2Transform TransformPose(const Transform& t, float near, float& angle) {
     const glm::vec3 p = t.Position();
@@ -337,6 +341,13 @@ void PhysicsWorld::QueueMove(WeldGroup& g) {
     moving_.push_back(&g);
 }
 
+void PhysicsWorld::QueueShift(WeldGroup& g) {
+    if (g.shifted) return;
+    g.shifted = true;
+    g.shift = WeldGroup::Shift{};
+    shifted_.push_back(&g);
+}
+
 // ---------------------------------------------------------------------------------------------
 // Welded groups
 
@@ -364,6 +375,7 @@ WeldGroup& PhysicsWorld::CreateGroupLike(const b2Body& body) {
 
 void PhysicsWorld::DestroyGroup(WeldGroup& g) {
     if (g.moveQueued) std::erase(moving_, &g);
+    if (g.shifted) std::erase(shifted_, &g);
     world_.DestroyBody(g.Body());
     const std::size_t at = g.index;
     if (at + 1 != groups_.size()) {
@@ -464,6 +476,11 @@ void PhysicsWorld::Merge(WeldGroup& a, WeldGroup& b) {
         keep.Add(*m);
         for (Collider* c : m->colliders_) MoveShapes(*c, kb, toKeep);
     }
+    // A shift asked of either still moves its members (the kept one's, when both were asked).
+    if (gone.shifted && !keep.shifted) {
+        QueueShift(keep);
+        keep.shift = gone.shift;
+    }
     DestroyGroup(gone);
     keep.Refresh();
 
@@ -539,7 +556,14 @@ void PhysicsWorld::SplitApart(WeldGroup& g) {
         for (Rigidbody* m : members) {
             if (m->part_ == largest) continue;
             WeldGroup*& piece = pieces[static_cast<std::size_t>(m->part_)];
-            if (!piece) piece = &CreateGroupLike(old);
+            if (!piece) {
+                piece = &CreateGroupLike(old);
+                // Asked of the whole group, a shift still moves each piece of it.
+                if (g.shifted) {
+                    QueueShift(*piece);
+                    piece->shift = g.shift;
+                }
+            }
             g.Remove(*m);
             piece->Add(*m);
             for (Collider* c : m->colliders_) MoveShapes(*c, *piece->Body(), Identity());
@@ -777,10 +801,13 @@ void PhysicsWorld::FlushMovesIfIdle() {
 void PhysicsWorld::FixedStep(double dt) {
     TakeMoves();
     SyncBodies();
+    ShiftGroups(static_cast<float>(dt));
     SyncColliders();
     ApplyMemberGravity();
     Simulate(static_cast<float>(dt));
     WriteBack();
+    lastCounts_ = counts_;
+    counts_ = StepCounts{};
     contacts_.Collect(*this);
     contacts_.Deliver();
 }
@@ -797,10 +824,12 @@ void PhysicsWorld::PlaceGroupAt(Rigidbody& rb) {
     body.SetAwake(true);
     rb.group_->driven = true;
     ++unsteppedMoves_;
+    ++counts_.groupsPlaced;
 }
 
 // The member's own records after its group was put where its transform says.
 void PhysicsWorld::AfterBodySync(Rigidbody& rb) {
+    ++counts_.bodiesSynced;
     Transform& t = rb.transform();
     const glm::vec3 p = t.Position();
     rb.SyncRotation(t.Rotation(), rb.body_->GetAngle() + rb.localAngle_);
@@ -861,6 +890,43 @@ void PhysicsWorld::SyncBodies() {
         g->pendingMember = nullptr;
     }
     for (Rigidbody* rb : written_) AfterBodySync(*rb);
+}
+
+// The moves and turns game code asked of whole groups, one write each whatever the number of
+// members. A kinematic group travels there during the step, as Box2D moves any body (its shapes
+// are found where they go, and cross what lies between); a dynamic one is put there, keeping its
+// velocity.
+void PhysicsWorld::ShiftGroups(float dt) {
+    for (WeldGroup* g : shifted_) {
+        b2Body& body = *g->Body();
+        const WeldGroup::Shift& shift = g->shift;
+        const b2Vec2 origin = shift.Apply(body.GetPosition());
+        const float angle = body.GetAngle() + shift.angle;
+        if (body.GetType() == b2_kinematicBody && dt > 0.0f) {
+            const b2Vec2 center = b2Mul(b2Transform(origin, b2Rot(angle)), body.GetLocalCenter());
+            const b2Vec2 travel = (1.0f / dt) * (center - body.GetWorldCenter());
+            const b2Vec2 queued = g->moveQueued ? body.GetLinearVelocity() : b2Vec2(0.0f, 0.0f);
+            body.SetLinearVelocity(queued + travel);
+            body.SetAngularVelocity(shift.angle / dt);
+            QueueMove(*g);
+        } else {
+            body.SetTransform(origin, angle);
+            ++unsteppedMoves_;
+        }
+        body.SetAwake(true);
+        g->driven = true;
+        g->shifted = false;
+        g->shift = WeldGroup::Shift{};
+        ++counts_.groupsShifted;
+        if (frozenCount_ == 0) continue;
+        const b2Transform to(origin, b2Rot(angle));
+        for (Rigidbody* m : g->Members()) {
+            if (!(m->constraints_ & kFreezePosition)) continue;
+            const b2Vec2 at = b2Mul(to, m->local_.p);
+            m->frozenPosition_ = glm::vec2(at.x, at.y);
+        }
+    }
+    shifted_.clear();
 }
 
 void PhysicsWorld::SyncColliders() {
@@ -935,7 +1001,10 @@ void PhysicsWorld::Simulate(float dt) {
     }
     unsteppedMoves_ = 0;
     world_.ClearForces();
-    for (WeldGroup* g : moving_) g->Body()->SetLinearVelocity(b2Vec2(0.0f, 0.0f));
+    for (WeldGroup* g : moving_) {
+        g->Body()->SetLinearVelocity(b2Vec2(0.0f, 0.0f));
+        g->Body()->SetAngularVelocity(0.0f);
+    }
 }
 
 // Stable counting sort: hierarchy depths are few and small.
@@ -958,7 +1027,13 @@ void PhysicsWorld::WriteBack() {
     for (const auto& g : groups_) {
         const bool driven = g->driven;
         g->driven = false;
-        if (!g->Body()->IsAwake() && !driven) continue;
+        if (!driven && !g->Body()->IsAwake()) continue;
+        // Awake but standing where its members were last written (kinematic and left alone, or
+        // at rest): nothing to write.
+        const b2Transform& pose = g->Body()->GetTransform();
+        if (!driven && g->written && SamePose(pose, g->writtenPose)) continue;
+        g->writtenPose = pose;
+        g->written = true;
         for (Rigidbody* rb : g->Members()) {
             minDepth = std::min(minDepth, rb->depth_);
             maxDepth = std::max(maxDepth, rb->depth_);

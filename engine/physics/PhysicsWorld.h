@@ -89,6 +89,18 @@ public:
     /// The Box2D world, for tools and benchmarks; never step it directly.
     b2World& B2World() { return world_; }
 
+    /// How game code moved bodies in one physics step: writes of a Box2D body's pose or velocity
+    /// for it, and the bodies whose moved transforms were read back into physics to make them.
+    struct StepCounts {
+        int groupsPlaced = 0;   // groups put where a member's moved transform says
+        int groupsShifted = 0;  // groups moved or turned by MoveGroupBy / TurnGroupAround
+        int bodiesSynced = 0;   // bodies whose moved transform physics read back
+        int BodyWrites() const { return groupsPlaced + groupsShifted; }
+    };
+    /// The counts of the last physics step, with what game code did since the step before it
+    /// (teleports between steps included); for tests and tools.
+    const StepCounts& LastStepCounts() const { return lastCounts_; }
+
     int Order() const override { return -100; }
     void FixedStep(double dt) override;
     void BeforeSceneUnload() override;
@@ -109,6 +121,7 @@ private:
     void QueueCollider(Collider& c);  // attach or re-shape it at the next step
     void TriggerChanged(Collider& c);
     void QueueMove(WeldGroup& g);
+    void QueueShift(WeldGroup& g);
     void CountFrozen(int delta) { frozenCount_ += delta; }
 
     // Welded groups: made, joined and parted one weld at a time.
@@ -127,6 +140,7 @@ private:
     // The step, in order.
     void TakeMoves();
     void SyncBodies();
+    void ShiftGroups(float dt);
     void SyncColliders();
     void ApplyMemberGravity();
     void Simulate(float dt);
@@ -187,6 +201,7 @@ private:
     std::vector<Collider*> queued_;        // colliders to attach or re-shape at the next step
     std::vector<FixedJoint*> orphans_;     // welds waiting for a rigid body on their own object
     std::vector<WeldGroup*> moving_;       // groups with a kinematic move under way
+    std::vector<WeldGroup*> shifted_;      // groups with a shift asked for the next step
     std::vector<WeldGroup*> placed_;       // scratch: groups game code moved this step
     std::vector<Rigidbody*> written_;      // scratch: bodies whose pose is written back
     std::vector<Rigidbody*> movedBodies_;  // scratch: bodies whose transform moved
@@ -196,6 +211,8 @@ private:
     int frozenCount_ = 0;                  // bodies with a frozen position axis
     unsigned visitStamp_ = 0;
     int unsteppedMoves_ = 0;  // proxies Box2D buffered since the last step
+    StepCounts counts_;       // since the last step ended
+    StepCounts lastCounts_;
     ContactTracker contacts_;
 };
 

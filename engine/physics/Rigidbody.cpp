@@ -151,7 +151,9 @@ void Rigidbody::WakeUp() {
 glm::vec3 Rigidbody::Position() const {
     const glm::vec3 p = transform().Position();
     if (!body_) return p;
-    return physics_detail::ToVec3(b2Mul(body_->GetTransform(), local_.p), p.z);
+    b2Vec2 at = b2Mul(body_->GetTransform(), local_.p);
+    if (group_->shifted) at = group_->shift.Apply(at);
+    return physics_detail::ToVec3(at, p.z);
 }
 
 void Rigidbody::SetPosition(const glm::vec3& p) {
@@ -161,7 +163,8 @@ void Rigidbody::SetPosition(const glm::vec3& p) {
 
 glm::quat Rigidbody::Rotation() const {
     if (!body_) return transform().Rotation();
-    return RotationAt(glm::angleAxis(body_->GetAngle(), glm::vec3(0, 0, 1)));
+    const float turn = group_->shifted ? group_->shift.angle : 0.0f;
+    return RotationAt(glm::angleAxis(body_->GetAngle() + turn, glm::vec3(0, 0, 1)));
 }
 
 void Rigidbody::SyncRotation(const glm::quat& rotation, float angle) {
@@ -191,6 +194,38 @@ void Rigidbody::MovePosition(const glm::vec3& p) {
     body_->SetLinearVelocity((1.0f / dt) * (ToB2(p) - at));
     body_->SetAwake(true);
     PhysicsWorld::Current().QueueMove(*group_);
+}
+
+void Rigidbody::QueueShift() {
+    if (!group_->shifted) PhysicsWorld::Current().QueueShift(*group_);
+}
+
+void Rigidbody::MoveGroupBy(const glm::vec3& offset) {
+    if (!group_) {
+        transform().Translate(glm::vec3(offset.x, offset.y, 0.0f));
+        return;
+    }
+    QueueShift();
+    group_->shift.offset += ToB2(offset);
+}
+
+void Rigidbody::TurnGroupAround(const glm::vec3& pivot, float degrees) {
+    const float angle = glm::radians(degrees);
+    if (!group_) {
+        const glm::quat turn = glm::angleAxis(angle, glm::vec3(0.0f, 0.0f, 1.0f));
+        Transform& t = transform();
+        const glm::vec3 p = t.Position();
+        const glm::vec3 arm(p.x - pivot.x, p.y - pivot.y, 0.0f);
+        const glm::vec3 turned = turn * arm;
+        t.SetPositionAndRotation(glm::vec3(pivot.x + turned.x, pivot.y + turned.y, p.z),
+                                 turn * t.Rotation());
+        return;
+    }
+    QueueShift();
+    WeldGroup::Shift& shift = group_->shift;
+    const b2Vec2 c = ToB2(pivot);
+    shift.offset = b2Mul(b2Rot(angle), shift.offset - c) + c;
+    shift.angle += angle;
 }
 
 glm::vec3 Rigidbody::WorldCenterOfMass() const {

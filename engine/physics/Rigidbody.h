@@ -95,11 +95,13 @@ public:
     void Sleep();
     void WakeUp();
 
-    /// The body's world position (the object's position with the simulated x and y).
+    /// The body's world position (the object's position with the simulated x and y), with the
+    /// group moves asked for the next step already made.
     glm::vec3 Position() const;
     /// Moves body and object now (a teleport); its welded group moves with it.
     void SetPosition(const glm::vec3& p);
-    /// The object's rotation turned by what the body turned about z; setting it is a teleport.
+    /// The object's rotation turned by what the body turned about z (the group turns asked for the
+    /// next step included); setting it is a teleport.
     glm::quat Rotation() const;
     void SetRotation(const glm::quat& q);
     /// Kinematic: travels to `p` during the next physics step, pushing what it meets. Dynamic:
@@ -107,6 +109,16 @@ public:
     void MovePosition(const glm::vec3& p);
     /// World centre of mass of this body alone.
     glm::vec3 WorldCenterOfMass() const;
+
+    /// Moves this body's welded group (every body welded to it, directly or through others) by
+    /// `offset` in the plane at the next physics step, after the moves already asked of it; the
+    /// transforms follow when that step writes the poses back. Dynamic groups keep their velocity.
+    /// Without a Box2D body (component off) the object's transform moves at once.
+    void MoveGroupBy(const glm::vec3& offset);
+    /// Turns the group by `degrees` (anticlockwise) about the z axis through the world point
+    /// `pivot` at the next physics step, after the moves already asked of it; as MoveGroupBy
+    /// without a Box2D body.
+    void TurnGroupAround(const glm::vec3& pivot, float degrees);
 
     /// The Box2D body (shared by a welded group), or null while the component is off; valid until
     /// the next physics step.
@@ -122,6 +134,7 @@ private:
     /// The group's body takes the change of a setting.
     void SettingsChanged();
     b2Vec2 WorldPoint() const;  // this body's centre of mass in the world
+    void QueueShift();          // the group is listed to make its shift at the next step
     bool GroupLeads() const;    // the group moves only where it is put (kinematic or pinned)
     /// Records the rotation physics last read or wrote, at the member angle `angle`.
     void SyncRotation(const glm::quat& rotation, float angle);

@@ -29,8 +29,23 @@ public:
     /// Applies each gravity member's weight at its centre of mass, for the next physics step.
     void ApplyMemberGravity(const b2Vec2& gravity);
 
+    /// A rigid motion game code asked of the whole group, made at the next step: a turn by `angle`
+    /// about the world's origin, then a move by `offset`.
+    struct Shift {
+        float angle = 0.0f;
+        b2Vec2 offset{0.0f, 0.0f};
+        /// Where the motion takes the world point `p`.
+        b2Vec2 Apply(const b2Vec2& p) const { return b2Mul(b2Rot(angle), p) + offset; }
+    };
+
     /// A member was moved by game code since the last step: the group follows it.
     bool driven = false;
+    /// `shift` is asked for; the group is in the world's list of shifted groups.
+    bool shifted = false;
+    Shift shift;
+    /// The body's pose when its members' transforms were last written; valid while `written`.
+    b2Transform writtenPose;
+    bool written = false;
     /// A kinematic move is under way: its velocity is cleared after the step.
     bool moveQueued = false;
     /// The member whose transform places the group at the next step.

@@ -21,10 +21,21 @@ template <class H>
 std::vector<Ref<Component>> HandlersOn(GameObject& go) {
     std::vector<Ref<Component>> out;
     if (!go.ActiveInHierarchy()) return out;
-    for (Component* c : go.GetComponents<Component>()) {
-        if (c->IsActiveAndEnabled() && dynamic_cast<H*>(c)) out.emplace_back(c);
-    }
+    go.ForEachComponent<Component>([&out](Component& c) {
+        if (c.IsActiveAndEnabled() && ComponentCast<H>(&c)) out.emplace_back(&c);
+    });
     return out;
+}
+
+// Whether `go` has an active and enabled component that implements H.
+template <class H>
+bool HasHandler(const GameObject& go) {
+    if (!go.ActiveInHierarchy()) return false;
+    bool found = false;
+    go.ForEachComponent<Component>([&found](Component& c) {
+        found = found || (c.IsActiveAndEnabled() && ComponentCast<H>(&c));
+    });
+    return found;
 }
 
 template <class H, class Fn>
@@ -33,7 +44,7 @@ bool Execute(GameObject* go, Fn call) {
     const auto handlers = HandlersOn<H>(*go);
     for (const Ref<Component>& c : handlers) {
         if (Component* live = c.get(); live && live->IsActiveAndEnabled())
-            call(*dynamic_cast<H*>(live));
+            call(*ComponentCast<H>(live));
     }
     return !handlers.empty();
 }
@@ -41,7 +52,7 @@ bool Execute(GameObject* go, Fn call) {
 template <class H>
 GameObject* GetEventHandler(GameObject* go) {
     for (Transform* t = go ? &go->transform() : nullptr; t; t = t->Parent()) {
-        if (!HandlersOn<H>(*t->gameObject()).empty()) return t->gameObject();
+        if (HasHandler<H>(*t->gameObject())) return t->gameObject();
     }
     return nullptr;
 }

@@ -43,16 +43,16 @@ void UiSystem::Visit(GameObject& go, std::int32_t clip) {
     for (const auto& component : go.Components()) {
         Component* c = component.get();
         if (!c->Enabled()) continue;
-        if (auto* layout = dynamic_cast<IUiLayoutController*>(c)) layout->ArrangeChildren();
-        if (rt && dynamic_cast<RectMask*>(c)) {
+        if (auto* layout = ComponentCast<IUiLayoutController>(c)) layout->ArrangeChildren();
+        if (rt && ComponentCast<RectMask>(c)) {
             UiScreenRect r;
             rt->WorldBounds(r.min, r.max);
             clip = PushClip(clip, r);
         }
     }
-    for (Graphic* g : go.GetComponents<Graphic>()) {
-        if (g->Enabled()) drawn_.push_back({Ref<Graphic>(g), clip});
-    }
+    go.ForEachComponent<Graphic>([&](Graphic& g) {
+        if (g.Enabled()) drawn_.push_back({Ref<Graphic>(&g), clip});
+    });
     const auto& children = go.transform().Children();
     for (size_t i = 0; i < children.size(); ++i) Visit(*children[i]->gameObject(), clip);
 }

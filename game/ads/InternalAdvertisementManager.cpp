@@ -78,11 +78,8 @@ void AdvertisementManager::ShowBanner(DoneCallback onDone) {
         engine::Log::Info(kNotPresent);
         return;
     }
-    _advertisement->ShowBanner([done = std::move(onDone)] {
-        OrvaneInternal::Analytics().ReportAdImpression(
-            {Analytics::kBannerImpression, "", "", "", ""});
-        if (done) done();
-    });
+    // The provider reports the banner's impression with its fill's fields once it is up.
+    _advertisement->ShowBanner(std::move(onDone));
 }
 
 void AdvertisementManager::HideBanner() {

@@ -78,7 +78,10 @@ void MAXManager::RegisterHandlers() {
         },
         this);
     sdk.OnBannerExpandedEvent.Add(
-        [this](const std::string&, const AdInfo&) {
+        [this](const std::string& unit, const AdInfo& info) {
+            // A banner on screen is an impression of its fill, reported before the callers
+            // go on.
+            ReportImpression(Analytics::kBannerImpression, unit, info);
             std::vector<DoneCallback> waiting = std::move(bannerWaiting_);
             bannerWaiting_.clear();
             for (DoneCallback& done : waiting) {

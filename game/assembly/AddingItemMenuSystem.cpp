@@ -1,30 +1,31 @@
 #include "game/assembly/AddingItemMenuSystem.h"
 
 #include <algorithm>
+#include <string>
 
 #include "engine/core/Api.h"
 #include "engine/physics/Collider.h"
 #include "game/assembly/AddingMenuItemComponent.h"
 #include "game/assembly/PlaneComponent.h"
 #include "game/assembly/SpawningPointsComponent.h"
+#include "game/framework/ConfigurationError.h"
 #include "game/framework/EventManager.h"
 #include "game/framework/HapticSystem.h"
 
 namespace Velkor {
 
-int AddingItemMenuSystem::ChooseVariation(int completedLevelCount, int variationCount) {
-    if (completedLevelCount < variationCount) return std::max(completedLevelCount, 0);
-    return engine::Random::Range(0, variationCount);
-}
-
 void AddingItemMenuSystem::OnInit() {
     itemsPrefabs.clear();
+    const LevelPlan& plan = game->Plan();
     if (!itemsPrefabsVariations.empty()) {
-        const int count = static_cast<int>(itemsPrefabsVariations.size());
-        const int v = ChooseVariation(player ? player->completedLevelCount : 0, count);
-        itemsPrefabs = itemsPrefabsVariations[static_cast<size_t>(v)].itemsPrefabs;
+        if (plan.detailSet < 0 ||
+            static_cast<size_t>(plan.detailSet) >= itemsPrefabsVariations.size())
+            throw ConfigurationError::MissingKey(
+                "itemsPrefabsVariations[" + std::to_string(plan.detailSet) + "]",
+                "AddingItemMenuSystem");
+        itemsPrefabs = itemsPrefabsVariations[static_cast<size_t>(plan.detailSet)].itemsPrefabs;
     }
-    MountOnEnemies();
+    MountOnEnemies(plan.enemyFlight.reloadDelay);
     for (const auto& prefab : itemsPrefabs) {
         if (!prefab) continue;
         engine::GameObject* copy = engine::Instantiate(*prefab);
@@ -32,13 +33,13 @@ void AddingItemMenuSystem::OnInit() {
     }
 }
 
-void AddingItemMenuSystem::MountOnEnemies() {
-    if (!game) return;
+void AddingItemMenuSystem::MountOnEnemies(float reloadDelay) {
     bool first = true;
     for (const auto& enemy : game->enemiesPlanes()) {
         if (!enemy) continue;
         if (auto* points = enemy->GetComponent<SpawningPointsComponent>()) {
             if (first) {
+                points->reloadDelay = reloadDelay;
                 points->Spawn(itemsPrefabs, 1.0f);
             } else {
                 points->Spawn({}, kSmallEnemyScale);

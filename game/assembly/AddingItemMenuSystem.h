@@ -9,8 +9,8 @@
 
 namespace Velkor {
 
-/// Chooses the level's detail set, gives the first enemy the same details on its mounting points
-/// and fills the menu with hidden copies of them.
+/// Takes the detail set the level's plan names, gives the first enemy the same details on its
+/// mounting points and fills the menu with hidden copies of them.
 class AddingItemMenuSystem : public GameSystem, public IIniting {
 public:
     void OnInit() override;
@@ -21,17 +21,14 @@ public:
     /// was not in the menu.
     bool RemoveItem(IAddingMenuItem* item);
 
-    /// The variation a level plays: its own while there is one, then one drawn at random.
-    static int ChooseVariation(int completedLevelCount, int variationCount);
-
-    std::vector<ItemsPrefabsVariation> itemsPrefabsVariations;  // one detail set per level
+    std::vector<ItemsPrefabsVariation> itemsPrefabsVariations;  // the detail sets levels name
     std::vector<engine::Ref<engine::GameObject>> itemsPrefabs;  // the set of this level
     std::vector<IAddingMenuItem*> mItems;                       // details in the menu now
 
     static constexpr float kSmallEnemyScale = 0.8f;
 
 private:
-    void MountOnEnemies();
+    void MountOnEnemies(float reloadDelay);
     static void SetColliderEnabled(IAddingMenuItem& item, bool enabled);
 };
 

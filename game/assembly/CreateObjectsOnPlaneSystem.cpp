@@ -1,5 +1,7 @@
 #include "game/assembly/CreateObjectsOnPlaneSystem.h"
 
+#include <string>
+
 #include "engine/core/Api.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "game/assembly/BackPropellerItemComponent.h"
@@ -10,6 +12,7 @@
 #include "game/assembly/PlaneComponent.h"
 #include "game/assembly/TopPropellerItemComponent.h"
 #include "game/framework/Bootstrap.h"
+#include "game/framework/ConfigurationError.h"
 #include "game/framework/EventManager.h"
 
 namespace Velkor {
@@ -21,15 +24,12 @@ void CreateObjectsOnPlaneSystem::OnInit() {
     Bootstrap::OnStateChangedEvent.Add([this](EGamestate state) { ActivateOnGameStart(state); },
                                        this);
     spawningObjectComponents.clear();
-    const int levelNumber = player ? player->completedLevelCount + 1 : 1;
-    for (const SpawningObject& entry : spawningObjects) {
-        if (!entry.spawningObject || !entry.StandsOn(levelNumber)) continue;
-        engine::GameObject* object =
-            engine::Instantiate(*entry.spawningObject, &plane->transform());
-        if (entry.spawnPoint) object->transform().SetPosition(entry.spawnPoint->Position());
-        spawningObjectComponents.emplace_back(object->GetComponent<SpawningObjectComponent>());
-        CheckComponents(*object, *plane);
-        if (auto* gun = object->GetComponentInChildren<GunItemComponent>(true)) plane->Add(gun);
+    for (const LevelPlan::SceneObject& object : game->Plan().sceneObjects) {
+        if (object.index < 0 || static_cast<size_t>(object.index) >= spawningObjects.size())
+            throw ConfigurationError::MissingKey(
+                "spawningObjects[" + std::to_string(object.index) + "]",
+                "CreateObjectsOnPlaneSystem");
+        Place(spawningObjects[static_cast<size_t>(object.index)], object.position, *plane);
     }
     game->objectsConnections.clear();
     for (const auto& component : spawningObjectComponents) {
@@ -37,6 +37,17 @@ void CreateObjectsOnPlaneSystem::OnInit() {
         game->objectsConnections.emplace_back(static_cast<size_t>(points), false);
     }
     EventManager::Instance()->OnDrawLine.Add([this] { CheckConnection(); }, this);
+}
+
+void CreateObjectsOnPlaneSystem::Place(const SpawningObject& entry, glm::vec2 position,
+                                       PlaneComponent& plane) {
+    if (!entry.spawningObject) return;
+    engine::GameObject* object = engine::Instantiate(*entry.spawningObject, &plane.transform());
+    const glm::vec3 centre = surface ? surface->Position() : glm::vec3(0.0f);
+    object->transform().SetPosition({centre.x + position.x, centre.y + position.y, 0.0f});
+    spawningObjectComponents.emplace_back(object->GetComponent<SpawningObjectComponent>());
+    CheckComponents(*object, plane);
+    if (auto* gun = object->GetComponentInChildren<GunItemComponent>(true)) plane.Add(gun);
 }
 
 void CreateObjectsOnPlaneSystem::OnDispose() {

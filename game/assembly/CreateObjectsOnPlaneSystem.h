@@ -15,9 +15,10 @@ namespace Velkor {
 
 class PlaneComponent;
 
-/// Creates the player's machine record and places the pilot, the feet and any propeller stand on
-/// the drawing surface; tests their check zones for balls while drawing and welds the balls found
-/// there when the battle starts. Starts before every system that reads the machine record.
+/// Creates the player's machine record and places the scene objects the level's plan names (the
+/// pilot, the feet, any propeller stand) on the drawing surface; tests their check zones for balls
+/// while drawing and welds the balls found there when the battle starts. Starts before every system
+/// that reads the machine record.
 class CreateObjectsOnPlaneSystem : public GameSystem, public IIniting, public IDisposing {
 public:
     void OnInit() override;
@@ -35,11 +36,13 @@ public:
     }
 
     // Scene set-up.
-    std::vector<SpawningObject> spawningObjects;
+    std::vector<SpawningObject> spawningObjects;  // the plan names them by index
+    engine::Ref<engine::Transform> surface;       // places are from its centre; none: the origin
 
     void OnDestroy() override;
 
 private:
+    void Place(const SpawningObject& entry, glm::vec2 position, PlaneComponent& plane);
     void CheckComponents(engine::GameObject& object, PlaneComponent& plane);
     void RemoveCharacterModel();
     void PlaceCharacterModel();

@@ -83,15 +83,16 @@ std::string KnownNames(const std::vector<DetailDefinition>& details) {
     return names;
 }
 
-std::vector<std::string> ReadSet(const AssetReader& reader,
-                                 const std::vector<DetailDefinition>& details) {
+DetailsAsset::LevelSet ReadSet(const AssetReader& reader,
+                               const std::vector<DetailDefinition>& details) {
     if (!reader.Has("itemsPrefabs") || !reader.Node().at("itemsPrefabs").is_array())
         reader.Fail("itemsPrefabs", "expected a list of detail names");
     const Json& names = reader.Node().at("itemsPrefabs");
     if (names.empty() || names.size() > DetailsAsset::kMaxDetailsPerLevel)
         reader.Fail("itemsPrefabs",
                     "needs 1 to " + std::to_string(DetailsAsset::kMaxDetailsPerLevel) + " details");
-    std::vector<std::string> set;
+    DetailsAsset::LevelSet set;
+    set.name = reader.String("name", "");
     for (size_t j = 0; j < names.size(); ++j) {
         const std::string field = "itemsPrefabs[" + std::to_string(j) + "]";
         if (!names[j].is_string()) reader.Fail(field, "expected a detail name");
@@ -101,7 +102,7 @@ std::vector<std::string> ReadSet(const AssetReader& reader,
         if (!known)
             reader.Fail(field,
                         "\"" + name + "\" is not a detail (one of: " + KnownNames(details) + ")");
-        set.push_back(name);
+        set.itemsPrefabs.push_back(name);
     }
     return set;
 }
@@ -116,8 +117,15 @@ std::vector<glm::vec2> Points(const AssetReader& reader, std::string_view name, 
 auto LevelSetsOf(const std::vector<DetailDefinition>& details) {
     return [&details](const AssetReader& root) {
         DetailsAsset::LevelSets sets;
-        for (const AssetReader& level : root.Items("itemsPrefabsVariations"))
-            sets.push_back(ReadSet(level, details));
+        for (const AssetReader& level : root.Items("itemsPrefabsVariations")) {
+            DetailsAsset::LevelSet set = ReadSet(level, details);
+            const bool taken =
+                !set.name.empty() && std::any_of(sets.begin(), sets.end(), [&](const auto& other) {
+                    return other.name == set.name;
+                });
+            if (taken) level.Fail("name", "\"" + set.name + "\" is already a detail set");
+            sets.push_back(std::move(set));
+        }
         if (sets.empty()) root.Fail("itemsPrefabsVariations", "needs at least one level");
         if (sets.size() > kMostLevels)
             root.Fail("itemsPrefabsVariations",
@@ -170,7 +178,7 @@ std::optional<AssetError> DetailsAsset::CheckEnemyMounting(
     for (size_t i = 0; i < levels.size(); ++i) {
         size_t guns = 0;
         size_t saws = 0;
-        for (const std::string& name : levels[i]) {
+        for (const std::string& name : levels[i].itemsPrefabs) {
             const EDetailKind kind = KindOf(details, name);
             guns += kind == EDetailKind::Gun ? 1 : 0;
             saws += kind == EDetailKind::Chainsaw ? 1 : 0;

@@ -16,8 +16,13 @@ namespace Velkor {
 /// machine that carries the same set. Errors name the file and the field.
 class DetailsAsset {
 public:
-    /// The level sets, each a list of detail names in menu order.
-    using LevelSets = std::vector<std::vector<std::string>>;
+    /// A detail set: the detail names in menu order, and the name levels call it by (unnamed
+    /// sets are only drawn at random, for levels past the written list).
+    struct LevelSet {
+        std::string name;
+        std::vector<std::string> itemsPrefabs;
+    };
+    using LevelSets = std::vector<LevelSet>;
 
     [[nodiscard]] static AssetResult<std::vector<DetailDefinition>> ReadDetails(
         const std::filesystem::path& file);

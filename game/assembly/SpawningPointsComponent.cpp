@@ -44,8 +44,8 @@ bool SpawningPointsComponent::Mount(engine::GameObject& copy, PlaneComponent& pl
         copy.transform().SetParent(point, true);
         plane.gunItemComponents.emplace_back(gun);
         gun->direction = 1.0f;
-        gun->minTimeForRechanger += kEnemyReloadDelay;
-        gun->maxTimeForRechanger += kEnemyReloadDelay;
+        gun->minTimeForRechanger += reloadDelay;
+        gun->maxTimeForRechanger += reloadDelay;
         anchor = gun->Anchor();
     } else if (auto* saw = copy.GetComponent<AttackItemComponent>()) {
         point = NextPoint(spawnChanisawPoints, spawningChainsawIndex);

@@ -23,7 +23,8 @@ public:
     int spawningGunIndex = 0;
     int spawningChainsawIndex = 0;
 
-    static constexpr float kEnemyReloadDelay = 1.1f;  // enemy guns reload this much slower
+    static constexpr float kEnemyReloadDelay = 1.1f;
+    float reloadDelay = kEnemyReloadDelay;  // seconds the mounted guns reload slower
 
 private:
     engine::Transform* NextPoint(std::vector<engine::Ref<engine::Transform>>& points, int& index);

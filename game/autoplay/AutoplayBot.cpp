@@ -8,7 +8,6 @@
 #include "engine/core/Log.h"
 #include "engine/render/Screen.h"
 #include "game/assembly/PlaneComponent.h"
-#include "game/autoplay/AutoplayTutorials.h"
 
 namespace Velkor {
 
@@ -84,7 +83,7 @@ float AutoplayBot::BallSize() const { return scene_.BallSize(settings_.fallbackB
 // ---- Drawing the hull ----
 
 void AutoplayBot::WaitForLevel(std::uint64_t frame) {
-    if (!scene_.Ready() || AutoplayTutorials::WatchingDemonstration()) return;
+    if (!scene_.Ready() || tutorials_.WatchingDemonstration()) return;
     // Between levels: claim what the daily missions have ready.
     if (!missions_.Visit(frame, script_)) return;
     level_ = AutoplayScene::PlayerPlane();
@@ -200,7 +199,7 @@ void AutoplayBot::WaitForMenu(std::uint64_t frame) {
 }
 
 void AutoplayBot::DragDetail(std::uint64_t frame) {
-    if (detailsPlaced_ == 0 && AutoplayTutorials::WatchingAssemblyHint()) return;
+    if (detailsPlaced_ == 0 && tutorials_.WatchingAssemblyHint()) return;
     const auto slots = scene_.Slots();
     if (slots.empty()) {
         engine::Log::Info("Autoplay: every detail is placed");
@@ -335,16 +334,17 @@ void AutoplayBot::Fly(std::uint64_t frame) {
 void AutoplayBot::PressResultButton(std::uint64_t frame) {
     if (!choices_)
         choices_ = std::make_shared<RewardChoices>(engine::Engine::Current().Config().seed);
-    const auto buttons = AutoplayScene::ResultButtons();
+    const auto buttons = result_.Buttons();
     choices_->Observe(buttons, frame);
     if (waitSince_ == 0) waitSince_ = frame;
     if (frame < waitSince_ + static_cast<std::uint64_t>(settings_.resultPauseFrames)) return;
     if (AutoplayScene::AdShowing()) return;
-    if (const ChestPanelPlayer::Decision chests = chests_.Decide(); chests.panelUp) {
+    if (const ChestPanelPlayer::Decision chests = chests_.Decide(result_.ChestPanel());
+        chests.panelUp) {
         if (chests.press) Tap(frame, *chests.press);
         return;
     }
-    const auto button = choices_->Choose(buttons, frame, AutoplayScene::MultiplierArrow());
+    const auto button = choices_->Choose(buttons, frame, result_.MultiplierArrow());
     if (!button) return;
     choices_->Pressed(*button);
     Tap(frame, button->screen);

@@ -8,9 +8,11 @@
 #include "engine/core/Ref.h"
 #include "engine/input/ScriptedInputSource.h"
 #include "game/autoplay/AutoplayScene.h"
+#include "game/autoplay/AutoplayTutorials.h"
 #include "game/autoplay/ChestPanelPlayer.h"
 #include "game/autoplay/FlightPlanner.h"
 #include "game/autoplay/MissionClaimer.h"
+#include "game/autoplay/ResultScreenParts.h"
 #include "game/autoplay/RewardChoices.h"
 #include "game/autoplay/ShopShopper.h"
 #include "game/autoplay/StrokePlanner.h"
@@ -22,8 +24,9 @@ namespace Velkor {
 /// are tested again, then strokes towards the points missed), then each detail dragged from its
 /// slot onto a ball of the hull; then it presses start and flies, holding a finger down and
 /// moving it where the flight planner says, until the match is decided. Each frame it looks at
-/// the scene (AutoplayScene) and decides the next gesture. When the scene is loaded anew for the
-/// next level it starts over.
+/// the scene (AutoplayScene, ResultScreenParts) and decides the next gesture; what it looks at is
+/// found once and held by safe references, not searched for every frame. When the scene is
+/// loaded anew for the next level it starts over.
 class AutoplayBot : public engine::InputSource {
 public:
     enum class Step {
@@ -123,6 +126,8 @@ private:
     std::uint64_t waitSince_ = 0;        // frame the start button or the fight was first awaited
     bool fingerDown_ = false;            // steering: pressed at the planner's press point
     std::optional<AutoplayScene::FightParts> fight_;
+    AutoplayTutorials tutorials_;
+    ResultScreenParts result_;  // the result panels' buttons, held once the screen shows
     ChestPanelPlayer chests_;
     std::shared_ptr<RewardChoices> choices_;  // made at the first result; kept over the levels
 

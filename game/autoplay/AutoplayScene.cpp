@@ -1,7 +1,6 @@
 #include "game/autoplay/AutoplayScene.h"
 
 #include <algorithm>
-#include <cmath>
 #include <map>
 
 #include "engine/core/Api.h"
@@ -19,8 +18,6 @@
 #include "game/battle/CheckDistanceSystem.h"
 #include "game/framework/Bootstrap.h"
 #include "game/framework/DrawingUIScreen.h"
-#include "game/framework/ResultUIScreen.h"
-#include "game/rewards/MultiplyerArrow.h"
 
 namespace Velkor {
 
@@ -50,13 +47,29 @@ engine::ui::RectTransform* MenuOf(const ItemDragHandlerComponent& handler) {
 
 }  // namespace
 
-engine::Camera* AutoplayScene::MainCamera() { return engine::Camera::Main(); }
+// Held while it is still what Camera::Main looks for.
+engine::Camera* AutoplayScene::MainCamera() const {
+    const engine::Camera* held = camera_.get();
+    const bool still = held && held->Enabled() && held->gameObject()->ActiveInHierarchy() &&
+                       held->gameObject()->Tag() == "MainCamera";
+    if (!still) camera_ = engine::Camera::Main();
+    return camera_.get();
+}
 
 PlaneComponent* AutoplayScene::PlayerPlane() {
     for (auto* plane : engine::FindObjectsOfType<PlaneComponent>()) {
         if (plane->planeIndex == 0 && !plane->spawningObjectComponents.empty()) return plane;
     }
     return nullptr;
+}
+
+// Held while it is still what PlayerPlane looks for.
+PlaneComponent* AutoplayScene::HeldPlayerPlane() const {
+    const PlaneComponent* held = player_.get();
+    const bool still = held && held->gameObject()->ActiveInHierarchy() && held->planeIndex == 0 &&
+                       !held->spawningObjectComponents.empty();
+    if (!still) player_ = PlayerPlane();
+    return player_.get();
 }
 
 PlaneComponent* AutoplayScene::MainEnemyPlane() {
@@ -67,12 +80,20 @@ PlaneComponent* AutoplayScene::MainEnemyPlane() {
 }
 
 bool AutoplayScene::Ready() const {
-    return MainCamera() && PlayerPlane() && !CheckPoints().empty();
+    const PlaneComponent* plane = HeldPlayerPlane();
+    if (!MainCamera() || !plane) return false;
+    // A check point is all it takes; their markers need not be read.
+    return std::any_of(plane->spawningObjectComponents.begin(),
+                       plane->spawningObjectComponents.end(), [](const auto& object) {
+                           return object && std::any_of(object->pointToCheckConnections.begin(),
+                                                        object->pointToCheckConnections.end(),
+                                                        [](const auto& p) { return bool(p); });
+                       });
 }
 
 std::vector<AutoplayScene::CheckPoint> AutoplayScene::CheckPoints() const {
     std::vector<CheckPoint> points;
-    PlaneComponent* plane = PlayerPlane();
+    PlaneComponent* plane = HeldPlayerPlane();
     if (!plane) return points;
     const auto markers = MarkerStates();
     for (const auto& object : plane->spawningObjectComponents) {
@@ -101,7 +122,7 @@ bool AutoplayScene::AllConnected() const {
 
 std::vector<glm::vec3> AutoplayScene::Balls() const {
     std::vector<glm::vec3> balls;
-    if (PlaneComponent* plane = PlayerPlane()) {
+    if (PlaneComponent* plane = HeldPlayerPlane()) {
         for (const auto& ball : plane->ballsComponents) {
             if (ball && ball->gameObject()->ActiveInHierarchy())
                 balls.push_back(ball->transform().Position());
@@ -111,7 +132,7 @@ std::vector<glm::vec3> AutoplayScene::Balls() const {
 }
 
 std::optional<glm::vec3> AutoplayScene::Pilot() const {
-    PlaneComponent* plane = PlayerPlane();
+    PlaneComponent* plane = HeldPlayerPlane();
     if (!plane || !plane->characterComponent) return std::nullopt;
     return plane->characterComponent->transform().Position();
 }
@@ -204,12 +225,11 @@ std::optional<glm::vec2> AutoplayScene::FallingDistances() {
 }
 
 std::optional<glm::vec2> AutoplayScene::StartButton() const {
-    for (auto* screen : engine::FindObjectsOfType<DrawingUIScreen>()) {
-        engine::ui::Button* button = screen->StartGameButton();
-        if (!button) continue;
-        if (auto point = PressPoint(*button)) return point;
-    }
-    return std::nullopt;
+    if (!drawing_) drawing_ = engine::FindObjectOfType<DrawingUIScreen>(true);
+    const DrawingUIScreen* screen = drawing_.get();
+    if (!screen || !screen->gameObject()->ActiveInHierarchy()) return std::nullopt;
+    const engine::ui::Button* button = screen->StartGameButton();
+    return button ? PressPoint(*button) : std::nullopt;
 }
 
 std::optional<glm::vec2> AutoplayScene::PressPoint(const engine::ui::Button& button) {
@@ -221,29 +241,8 @@ std::optional<glm::vec2> AutoplayScene::PressPoint(const engine::ui::Button& but
     return (min + max) * 0.5f;
 }
 
-std::vector<AutoplayScene::ResultButton> AutoplayScene::ResultButtons() {
-    std::vector<ResultButton> found;
-    auto* result = engine::FindObjectOfType<ResultUIScreen>();
-    if (!result || !MatchDecided()) return found;
-    for (auto* button : engine::FindObjectsOfType<engine::ui::Button>()) {
-        if (!button->transform().IsChildOf(&result->transform())) continue;
-        if (auto point = PressPoint(*button))
-            found.push_back({button, button->gameObject()->Name(), *point});
-    }
-    return found;
-}
-
 bool AutoplayScene::Fighting() {
     return Bootstrap::currentState && Bootstrap::currentState->Type() == EGamestate::Game;
-}
-
-std::optional<AutoplayScene::Multiplier> AutoplayScene::MultiplierArrow() {
-    auto* arrow = engine::FindObjectOfType<Velkor::MultiplyerArrow>();
-    if (!arrow || !arrow->arrowTransformForRot || !arrow->gameObject()->ActiveInHierarchy())
-        return std::nullopt;
-    float z = std::fmod(arrow->arrowTransformForRot->LocalEulerAngles().z, 360.0f);
-    if (z < 0.0f) z += 360.0f;
-    return Multiplier{z > 180.0f ? 360.0f - z : z, arrow->angles};
 }
 
 bool AutoplayScene::AdShowing() {

@@ -9,6 +9,7 @@
 
 #include "engine/core/Ref.h"
 #include "game/autoplay/FlightPlanner.h"
+#include "game/autoplay/HeldButtons.h"
 
 namespace engine {
 class Camera;
@@ -20,14 +21,16 @@ class Button;
 namespace Velkor {
 
 class BulletComponent;
+class DrawingUIScreen;
 class ItemDragHandlerComponent;
 class PlaneComponent;
 
-/// What the bot sees, read afresh from the scene each time: on the drawing screen the check
-/// points with their markers, the balls of the player's hull, the detail menu's slots and the
-/// start button; in the fight the pilots, the player's guns and the ground; in world units and in
-/// screen pixels through the main camera. It only reads; it never changes the
-/// scene nor calls a game system.
+/// What the bot sees: on the drawing screen the check points with their markers, the balls of
+/// the player's hull, the detail menu's slots and the start button; in the fight the pilots, the
+/// player's guns and the ground; in world units and in screen pixels through the main camera.
+/// The camera, the player's machine and the drawing screen are found once and held by safe
+/// references (found again once gone); what they show is read afresh each time. It only reads; it
+/// never changes the scene nor calls a game system.
 class AutoplayScene {
 public:
     struct CheckPoint {
@@ -78,14 +81,9 @@ public:
     std::optional<glm::vec2> StartButton() const;
     /// Centre on screen of `button` while it is shown and pressable, else nothing.
     static std::optional<glm::vec2> PressPoint(const engine::ui::Button& button);
-    /// A button of the result screen's panels, shown and pressable, with its centre.
-    struct ResultButton {
-        const void* id = nullptr;  // tells buttons apart
-        std::string name;
-        glm::vec2 screen{0.0f};
-    };
-    /// Every such button, in the order the scene holds them.
-    static std::vector<ResultButton> ResultButtons();
+    /// A button of the result screen's panels, shown and pressable, with its centre (the result
+    /// screen's parts are held by ResultScreenParts).
+    using ResultButton = HeldButtons::Shown;
     /// The level's state is the fight (Game), or the match is decided (Result).
     static bool Fighting();
     /// The multiplier's arrow while its panel shows: how far it is off its rest direction
@@ -94,7 +92,6 @@ public:
         float offRest = 0.0f;
         std::vector<float> bounds;
     };
-    static std::optional<Multiplier> MultiplierArrow();
     /// Whether a full-screen ad covers the screen (nothing under it can be pressed).
     static bool AdShowing();
     static bool MatchDecided();
@@ -123,8 +120,17 @@ public:
     static PlaneComponent* PlayerPlane();
 
 private:
-    static engine::Camera* MainCamera();
+    /// The main camera, held once found.
+    engine::Camera* MainCamera() const;
     static PlaneComponent* MainEnemyPlane();
+    /// The player's machine, held once found.
+    PlaneComponent* HeldPlayerPlane() const;
+
+    // Caches of what the searches for the camera, the player's machine and the drawing screen
+    // find; holding them changes nothing the bot sees.
+    mutable engine::Ref<engine::Camera> camera_;
+    mutable engine::Ref<PlaneComponent> player_;
+    mutable engine::Ref<DrawingUIScreen> drawing_;
 };
 
 }  // namespace Velkor

@@ -6,26 +6,35 @@
 
 namespace Velkor {
 
-namespace {
-
-// The scene's system of that class, or null in a scene without it.
-template <class T>
-const T* Find() {
-    const auto found = engine::FindObjectsOfType<T>();
-    return found.empty() ? nullptr : found.front();
+// The systems live as long as their scene, so a scene without them is not searched again.
+void AutoplayTutorials::Find() {
+    const bool lost = (drawingFound_ && !drawing_) || (hintFound_ && !hint_);
+    if (searched_ && !lost) return;
+    searched_ = true;
+    drawing_ = engine::FindObjectOfType<DrawingTutorialSystem>(true);
+    hint_ = engine::FindObjectOfType<AddingDetailsTutorialSystem>(true);
+    drawingFound_ = bool(drawing_);
+    hintFound_ = bool(hint_);
 }
 
-}  // namespace
+// The system while its object is active, as a search of the active scene would find it.
+template <class T>
+const T* AutoplayTutorials::Active(const engine::Ref<T>& system) {
+    const T* held = system.get();
+    return held && held->gameObject()->ActiveInHierarchy() ? held : nullptr;
+}
 
 bool AutoplayTutorials::WatchingDemonstration() {
-    const auto* tutorial = Find<DrawingTutorialSystem>();
+    Find();
+    const auto* tutorial = Active(drawing_);
     return tutorial && tutorial->ShowPointer() && tutorial->Demonstrating() &&
            tutorial->CurvesDrawn() < static_cast<int>(tutorial->curves.size());
 }
 
 bool AutoplayTutorials::WatchingAssemblyHint() {
-    const auto* tutorial = Find<DrawingTutorialSystem>();
-    const auto* hint = Find<AddingDetailsTutorialSystem>();
+    Find();
+    const auto* tutorial = Active(drawing_);
+    const auto* hint = Active(hint_);
     return tutorial && tutorial->Demonstrating() && hint && hint->ShowPointer() &&
            hint->CountCircles() < 1;
 }

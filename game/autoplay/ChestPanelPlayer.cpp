@@ -32,8 +32,7 @@ std::optional<glm::vec2> ChestPanelPlayer::ClosedChest() const {
     return std::nullopt;
 }
 
-ChestPanelPlayer::Decision ChestPanelPlayer::Decide() {
-    auto* panel = engine::FindObjectOfType<ChestCompositePanel>();
+ChestPanelPlayer::Decision ChestPanelPlayer::Decide(ChestCompositePanel* panel) {
     if (!panel || !panel->gameObject()->ActiveInHierarchy()) return {};
     if (panel != panel_.get()) {
         panel_ = panel;

@@ -20,8 +20,8 @@ public:
         bool panelUp = false;            // the chest panel is on screen: its presses come first
         std::optional<glm::vec2> press;  // where to press now (screen pixels); empty: wait
     };
-    /// What to do next on the chest panel.
-    Decision Decide();
+    /// What to do next on `panel` (the result screen's chest panel, or null when it has none).
+    Decision Decide(ChestCompositePanel* panel);
 
 private:
     std::optional<glm::vec2> ClosedChest() const;

@@ -10,61 +10,53 @@
 
 namespace Velkor {
 
-namespace {
-size_t Slot(int index, size_t count) { return static_cast<size_t>(index) % count; }
-}  // namespace
-
-int LoadEnemieSystem::LevelIndex(int completedLevelCount, int templateCount) {
-    if (templateCount <= 0) return 0;
-    const int index = completedLevelCount % templateCount;
-    return index < 0 ? index + templateCount : index;  // a corrupt negative count still cycles
-}
-
 void LoadEnemieSystem::OnInit() {
-    CheckSetup();
-    ChooseLevel();
-    if (game)
-        game->SetEnemiesPlanes(std::vector<engine::Ref<PlaneComponent>>(
-            static_cast<size_t>(std::max(countOfSpawningEnemies, 0)) + 1));
-    SpawnMainEnemie(player ? player->currentLevelIndex : 0);
-    SpawnSmallEnemies();
+    const LevelPlan& plan = game->Plan();
+    CheckSetup(plan);
+    ChooseLevel(plan);
+    game->SetEnemiesPlanes(std::vector<engine::Ref<PlaneComponent>>(plan.smallEnemies.size() + 1));
+    SpawnMainEnemie(plan.enemy);
+    SpawnSmallEnemies(plan.smallEnemies);
 }
 
-void LoadEnemieSystem::CheckSetup() const {
+void LoadEnemieSystem::CheckSetup(const LevelPlan& plan) const {
     const char* where = "LoadEnemieSystem";
+    const auto missing = [&](const std::string& field, size_t index) {
+        throw ConfigurationError::MissingKey(field + "[" + std::to_string(index) + "]", where);
+    };
     if (_enemiePrefabs.empty()) throw ConfigurationError::MissingKey("_enemiePrefabs", where);
-    if (countOfSpawningEnemies <= 0) return;
-    if (_smallEnemiesPrefabs.empty())
-        throw ConfigurationError::MissingKey("_smallEnemiesPrefabs", where);
-    if (_smallEnemiesPoints.size() < static_cast<size_t>(countOfSpawningEnemies))
-        throw ConfigurationError::MissingKey(
-            "_smallEnemiesPoints[" + std::to_string(_smallEnemiesPoints.size()) + "]", where);
+    if (plan.enemy < 0 || static_cast<size_t>(plan.enemy) >= _enemiePrefabs.size())
+        missing("_enemiePrefabs", static_cast<size_t>(std::max(plan.enemy, 0)));
+    if (_smallEnemiesPoints.size() < plan.smallEnemies.size())
+        missing("_smallEnemiesPoints", _smallEnemiesPoints.size());
+    for (const int small : plan.smallEnemies) {
+        if (small < 0 || static_cast<size_t>(small) >= _smallEnemiesPrefabs.size())
+            missing("_smallEnemiesPrefabs", static_cast<size_t>(std::max(small, 0)));
+    }
 }
 
-void LoadEnemieSystem::ChooseLevel() {
-    if (!player) return;
-    player->currentLevelIndex =
-        LevelIndex(player->completedLevelCount, static_cast<int>(_enemiePrefabs.size()));
+void LoadEnemieSystem::ChooseLevel(const LevelPlan& plan) {
+    if (player) player->currentLevelIndex = plan.enemy;
 }
 
 void LoadEnemieSystem::SpawnMainEnemie(int index) {
-    const engine::GameObject* prefab = _enemiePrefabs[Slot(index, _enemiePrefabs.size())].get();
+    const engine::GameObject* prefab = _enemiePrefabs[static_cast<size_t>(index)].get();
     const glm::vec3 at = _spawnEnemiePoint ? _spawnEnemiePoint->Position() : glm::vec3(0.0f);
     PlaneComponent* plane = prefab ? Spawn(*prefab, at, 1) : nullptr;
-    if (game) game->enemiesPlanes()[0] = plane;
+    game->enemiesPlanes()[0] = plane;
 }
 
-void LoadEnemieSystem::SpawnSmallEnemies() {
-    for (int k = 0; k < countOfSpawningEnemies; ++k) {
+void LoadEnemieSystem::SpawnSmallEnemies(const std::vector<int>& templates) {
+    for (size_t k = 0; k < templates.size(); ++k) {
         const engine::GameObject* prefab =
-            _smallEnemiesPrefabs[Slot(k, _smallEnemiesPrefabs.size())].get();
-        const engine::Transform* point = _smallEnemiesPoints[static_cast<size_t>(k)].get();
+            _smallEnemiesPrefabs[static_cast<size_t>(templates[k])].get();
+        const engine::Transform* point = _smallEnemiesPoints[k].get();
         if (!prefab || !point) continue;
-        PlaneComponent* plane = Spawn(*prefab, point->Position(), k + 2);
+        PlaneComponent* plane = Spawn(*prefab, point->Position(), static_cast<int>(k) + 2);
         if (!plane) continue;
         engine::Transform& root = plane->transform();
         root.SetLocalScale(root.LocalScale() * kSmallEnemyScale);
-        if (game) game->enemiesPlanes()[static_cast<size_t>(k) + 1] = plane;
+        game->enemiesPlanes()[k + 1] = plane;
     }
 }
 

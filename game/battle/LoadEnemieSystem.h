@@ -7,20 +7,18 @@
 #include "engine/core/Transform.h"
 #include "game/framework/GameSystem.h"
 #include "game/framework/IIniting.h"
+#include "game/framework/LevelPlan.h"
 
 namespace Velkor {
 
 class PlaneComponent;
 
-/// Brings the level's enemies into the scene: the main enemy of the level (the levels cycle
-/// through the main templates in order) and the small enemies beside it, shrunk a little. They
-/// become `GameData.enemiesPlanes`, main enemy first.
+/// Brings the level's enemies into the scene, as its plan names them: the main enemy and the
+/// small enemies beside it, shrunk a little. They become `GameData.enemiesPlanes`, main enemy
+/// first.
 class LoadEnemieSystem : public GameSystem, public IIniting {
 public:
     void OnInit() override;
-
-    /// The template the level plays against after `completedLevelCount` won levels.
-    static int LevelIndex(int completedLevelCount, int templateCount);
 
     // Scene set-up.
     void SetEnemiePrefabs(std::vector<engine::Ref<engine::GameObject>> prefabs) {
@@ -34,17 +32,16 @@ public:
         _smallEnemiesPoints = std::move(points);
     }
 
-    int countOfSpawningEnemies = 3;
     engine::Ref<engine::Transform> machines;  // holder of the machines of the level, if any
 
     static constexpr float kSmallEnemyScale = 0.8f;
 
 private:
     /// Stops start-up when the scene cannot give the level its enemies.
-    void CheckSetup() const;
-    void ChooseLevel();
+    void CheckSetup(const LevelPlan& plan) const;
+    void ChooseLevel(const LevelPlan& plan);
     void SpawnMainEnemie(int index);
-    void SpawnSmallEnemies();
+    void SpawnSmallEnemies(const std::vector<int>& templates);
     PlaneComponent* Spawn(const engine::GameObject& prefab, glm::vec3 position, int planeIndex);
 
     std::vector<engine::Ref<engine::GameObject>> _enemiePrefabs;

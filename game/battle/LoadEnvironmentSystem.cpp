@@ -9,10 +9,8 @@
 namespace Velkor {
 
 int LoadEnvironmentSystem::GetLoadingVariant(bool useLoadingHere, int loadingMaterialIndex,
-                                             int completedLevelCount) {
-    if (useLoadingHere) return loadingMaterialIndex;
-    const int step = ((completedLevelCount % 4) + 4) % 4;
-    return step < 2 ? 0 : 1;
+                                             int plannedLook) {
+    return useLoadingHere ? loadingMaterialIndex : plannedLook;
 }
 
 void LoadEnvironmentSystem::CheckSetup(int variant) const {
@@ -32,8 +30,7 @@ void LoadEnvironmentSystem::CheckSetup(int variant) const {
 }
 
 void LoadEnvironmentSystem::OnInit() {
-    const int v = GetLoadingVariant(useLoadingHere, loadingMaterialIndex,
-                                    player ? player->completedLevelCount : 0);
+    const int v = GetLoadingVariant(useLoadingHere, loadingMaterialIndex, game->Plan().look);
     CheckSetup(v);
     const auto at = static_cast<size_t>(v);
     for (const ChangingMaterialsData& data : changingMaterialsDatas) {

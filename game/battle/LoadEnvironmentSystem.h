@@ -28,15 +28,14 @@ struct SkyBox {
     engine::Color top{1.0f}, horizon{1.0f}, bottom{1.0f};
 };
 
-/// Dresses the level in one of the looks: ground materials, its own decor, sky and fog. Levels
-/// take the looks two by two in turn unless the scene fixes one.
+/// Dresses the level in the look its plan names: ground materials, its own decor, sky and fog,
+/// unless the scene fixes one look for every level.
 class LoadEnvironmentSystem : public GameSystem, public IIniting {
 public:
     void OnInit() override;
 
-    /// The look of the level after `completedLevelCount` won levels.
-    static int GetLoadingVariant(bool useLoadingHere, int loadingMaterialIndex,
-                                 int completedLevelCount);
+    /// The look of a level whose plan names `plannedLook`.
+    static int GetLoadingVariant(bool useLoadingHere, int loadingMaterialIndex, int plannedLook);
 
     bool useLoadingHere = true;
     int loadingMaterialIndex = 0;

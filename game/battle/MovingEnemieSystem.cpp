@@ -22,13 +22,15 @@ float Sign(float x) { return x < 0.0f ? -1.0f : 1.0f; }
 
 bool HasPilot(const PlaneComponent* plane) { return plane && plane->characterComponent; }
 
+// Where the pilot will be once the moves asked of its machine this frame are made.
 glm::vec3 PilotPosition(const PlaneComponent* plane) {
-    return HasPilot(plane) ? plane->characterComponent->transform().Position() : glm::vec3(0.0f);
+    return HasPilot(plane) ? PlaneFlight::PilotPosition(*plane) : glm::vec3(0.0f);
 }
 
 }  // namespace
 
 void MovingEnemieSystem::OnInit() {
+    if (game && game->levelPlan) TakeFlight(game->levelPlan->enemyFlight);
     for (int p = 1; p <= EnemieCount(); ++p) SwitchOnGravity(p);
     if (EventManager* hub = EventManager::Instance()) {
         hub->OnStartVerticalFly.Add([this](int p) { SwitchOffGravity(p); }, this);
@@ -48,6 +50,16 @@ void MovingEnemieSystem::OnDispose() {
     hub->OnStartVerticalFly.RemoveOwner(this);
     hub->OnEndVerticalFly.RemoveOwner(this);
     hub->OnPreparingToResult.RemoveOwner(this);
+}
+
+void MovingEnemieSystem::TakeFlight(const LevelPlan::EnemyFlight& flight) {
+    maxSpeed = flight.maxSpeed;
+    if (!flight.enemieChangeSpeedCurve.empty())
+        enemieChangeSpeedCurve = flight.enemieChangeSpeedCurve;
+    timeOnCurve = flight.timeOnCurve;
+    timeForAI = flight.timeForAI;
+    closeHorisontalDisntace = flight.closeHorisontalDisntace;
+    closeVerticalDisntace = flight.closeVerticalDisntace;
 }
 
 void MovingEnemieSystem::OnUpdate() {

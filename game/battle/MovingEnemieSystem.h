@@ -8,6 +8,7 @@
 #include "game/framework/IDisposing.h"
 #include "game/framework/IIniting.h"
 #include "game/framework/IUpdating.h"
+#include "game/framework/LevelPlan.h"
 
 namespace Velkor {
 
@@ -16,7 +17,8 @@ class PlaneComponent;
 /// Flies the enemies through their steering channels. Two modes take turns on a timer: scripted,
 /// where every enemy climbs and sinks by its speed curve, and chasing, where the main enemy
 /// climbs towards the player and keeps a set distance sideways (small enemies stay on their
-/// curves). Enemy slot e is plane index e + 1; slot 0 is the main enemy.
+/// curves). Enemy slot e is plane index e + 1; slot 0 is the main enemy. The level's plan gives the
+/// speeds, curves, turns and distances.
 class MovingEnemieSystem : public GameSystem, public IIniting, public IUpdating, public IDisposing {
 public:
     void OnInit() override;
@@ -27,7 +29,7 @@ public:
     bool IsAI() const { return isAI; }
     float CurrentTime() const { return currentTime; }
 
-    // Scene-set.
+    // Scene-set, unless the level's plan gives them.
     float maxSpeed = 2.0f;  // world units per second at channel value 1, both axes
     std::vector<engine::AnimationCurve> enemieChangeSpeedCurve;  // slot e uses e modulo count
     float timeOnCurve = 5.0f;  // seconds of the scripted mode; the curves' time scale
@@ -36,6 +38,7 @@ public:
     float closeVerticalDisntace = 2.0f;
 
 private:
+    void TakeFlight(const LevelPlan::EnemyFlight& flight);
     void CountTime(float dt);
     void SetInputEnemie();
     void ChangePosition(float dt);

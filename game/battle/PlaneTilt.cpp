@@ -5,6 +5,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "game/assembly/PlaneComponent.h"
+#include "game/battle/PlaneFlight.h"
 
 namespace Velkor {
 
@@ -15,25 +16,22 @@ void PlaneTilt::Update(PlaneComponent& plane, float h, bool facesBack, float dt)
         return;
     }
     if (!plane.characterComponent) return;
-    angleDifference = Measured(plane.characterComponent->transform(), facesBack);
+    angleDifference = Measured(plane, facesBack);
     isIncreasing = angleDifference <= 0.0f;
     if (angleDifference <= -kLevelBand) RotateAroundPilot(plane, -(changeAngleBackSpeed * dt));
     if (angleDifference >= kLevelBand) RotateAroundPilot(plane, changeAngleBackSpeed * dt);
 }
 
-float PlaneTilt::Measured(const engine::Transform& pilot, bool facesBack) {
-    const glm::vec3 right = facesBack ? -pilot.Right() : pilot.Right();
-    return glm::degrees(std::atan2(right.x, right.y) - glm::half_pi<float>());
+float PlaneTilt::Measured(const PlaneComponent& plane, bool facesBack) {
+    if (!plane.characterComponent) return 0.0f;
+    const glm::vec3 right = PlaneFlight::PilotRotation(plane) * glm::vec3(1.0f, 0.0f, 0.0f);
+    const glm::vec3 seen = facesBack ? -right : right;
+    return glm::degrees(std::atan2(seen.x, seen.y) - glm::half_pi<float>());
 }
 
 void PlaneTilt::RotateAroundPilot(PlaneComponent& plane, float degrees) {
-    CharacterComponent* pilot = plane.characterComponent.get();
-    if (!pilot || degrees == 0.0f) return;
-    const glm::vec3 pivot = pilot->transform().Position();
-    const glm::quat turn = glm::angleAxis(glm::radians(degrees), glm::vec3(0.0f, 0.0f, 1.0f));
-    engine::Transform& machine = plane.transform();
-    machine.SetPositionAndRotation(pivot + turn * (machine.Position() - pivot),
-                                   turn * machine.Rotation());
+    if (!plane.characterComponent || degrees == 0.0f) return;
+    PlaneFlight::Turn(plane, PlaneFlight::PilotPosition(plane), degrees);
 }
 
 }  // namespace Velkor

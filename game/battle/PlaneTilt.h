@@ -1,7 +1,5 @@
 #pragma once
 
-#include "engine/core/Transform.h"
-
 namespace Velkor {
 
 class PlaneComponent;
@@ -21,8 +19,9 @@ public:
     /// `facesBack` for pilots looking along -x (the enemies'). A machine without a pilot stays.
     void Update(PlaneComponent& plane, float h, bool facesBack, float dt);
 
-    /// The pilot's tilt in degrees, 0 when level, negative when turned anticlockwise.
-    static float Measured(const engine::Transform& pilot, bool facesBack);
+    /// The tilt of `plane`'s pilot in degrees (with the turns asked for the next physics step), 0
+    /// when level or without a pilot, negative when turned anticlockwise.
+    static float Measured(const PlaneComponent& plane, bool facesBack);
     /// Rotates the whole of `plane` by `degrees` about the world's forward axis through its
     /// pilot's position.
     static void RotateAroundPilot(PlaneComponent& plane, float degrees);

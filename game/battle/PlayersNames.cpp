@@ -1,5 +1,7 @@
 #include "game/battle/PlayersNames.h"
 
+#include <cstdint>
+
 #include "engine/core/RandomSource.h"
 
 namespace Velkor {
@@ -20,6 +22,11 @@ const std::vector<std::string>& PlayersNames::BuiltIn() {
         "BlinkyBlimp",   "PretzelPrince", "MopTopMax",      "QuirkyQuill", "JumboJuniper",
         "SnickerSnap",   "TumbleTurbo",   "BoomerangBea",   "DaisyDrone"};
     return names;
+}
+
+std::string PlayersNames::ForLevel(int number) {
+    engine::RandomSource draw(static_cast<std::uint64_t>(number));
+    return BuiltIn()[static_cast<size_t>(draw.Range(0, static_cast<int>(BuiltIn().size())))];
 }
 
 void PlayersNames::Awake() {

@@ -18,6 +18,10 @@ public:
 
     std::vector<std::string> NamesList;
 
+    /// The name of level `number`'s opponent when the level list gives none: the same for that
+    /// level on every launch.
+    static std::string ForLevel(int number);
+
     /// The built-in names: invented, friendly, none of a real person.
     static const std::vector<std::string>& BuiltIn();
 };

@@ -7,6 +7,12 @@
 
 namespace Velkor {
 
+void RotatingEnemiePlaneSystem::OnInit() {
+    if (!game || !game->levelPlan) return;
+    tilt.changeAngleSpeed = game->levelPlan->enemyFlight.changeAngleSpeed;
+    tilt.changeAngleBackSpeed = game->levelPlan->enemyFlight.changeAngleBackSpeed;
+}
+
 void RotatingEnemiePlaneSystem::OnUpdate() {
     EventManager* hub = EventManager::Instance();
     if (!hub || !game) return;

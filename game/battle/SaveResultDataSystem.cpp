@@ -18,6 +18,11 @@ void SaveResultDataSystem::OnInit() {
     engine::Log::WarningF("Current keys cnt: {0}, game.win: {1}", player->LevelRewardInfo.KeysCount,
                           game->win);
     isWaitingForRestart = false;
+    // The win is counted in the same save as every coin the level has paid so far (the small
+    // enemies' pilots): a game closed on the result screen goes on at the next level, and can
+    // never replay the won level to be paid for its fight again.
+    if (game->win) CountWin();
+    FinishPendingGrants();
     Bootstrap::SaveGame();
     if (game->win)
         OnWin();
@@ -25,10 +30,17 @@ void SaveResultDataSystem::OnInit() {
         OnLose();
 }
 
-// Saved when the level is left: closing the game on the result screen replays the won level.
-void SaveResultDataSystem::OnWin() {
+void SaveResultDataSystem::CountWin() {
     ++player->completedLevelCount;
     ++player->levelCount;
+}
+
+void SaveResultDataSystem::FinishPendingGrants() {
+    if (auto* grants = engine::FindObjectOfType<RewardGetterSystem>())
+        grants->FinishPendingGrants();
+}
+
+void SaveResultDataSystem::OnWin() {
     winPanelRootComposite =
         screen && screen->WinPanel() ? screen->WinPanel()->GetComponent<CompositePanel>() : nullptr;
     if (!winPanelRootComposite) {
@@ -71,9 +83,7 @@ engine::Routine SaveResultDataSystem::Restart(float seconds) {
     game->AdsInfo = AdsInfo{};
     // Keys of a won level are banked by then; after a loss they stay pending.
     if (game->win) player->LevelRewardInfo = RewardInfo{};
-    // Coins still counting up on the balance are added now, so the save holds all of them.
-    if (auto* grants = engine::FindObjectOfType<RewardGetterSystem>())
-        grants->FinishPendingGrants();
+    FinishPendingGrants();
     Bootstrap::SaveGame();
     engine::SignalRegistry::Shared().RemoveAllListeners();
     Bootstrap::GameRestart(0);

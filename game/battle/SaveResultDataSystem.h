@@ -10,9 +10,10 @@ namespace Velkor {
 
 class CompositePanel;
 
-/// The end of a level: records the outcome and the level's base rewards and saves; then leaves
-/// the level once the reward chain of a win has nothing more to show, or when retry is pressed
-/// after a loss. Leaving may show an interstitial first, then saves and reloads the scene.
+/// The end of a level: records the outcome (a win counted at once) and the level's base rewards
+/// and saves; then leaves the level once the reward chain of a win has nothing more to show, or
+/// when retry is pressed after a loss. Leaving may show an interstitial first, then saves and
+/// reloads the scene.
 class SaveResultDataSystem : public GameSystemWithScreen<ResultUIScreen>, public IIniting {
 public:
     /// Seconds since the last rewarded video above which a level's end shows an interstitial.
@@ -28,6 +29,9 @@ public:
     bool isWaitingForRestart = false;  // the level is being left
 
 private:
+    void CountWin();
+    /// Coins still counting up on the balance are added now, so that a save holds all of them.
+    static void FinishPendingGrants();
     void OnWin();
     void OnLose();
     /// Leaves the level once, however often it is asked.

@@ -12,6 +12,7 @@
 namespace Velkor {
 
 void ShootingSystem::OnInit() {
+    if (game->levelPlan) enemyDamage = game->levelPlan->enemyFlight.enemyDamage;
     ArmGuns(game->playerPlane.get());
     for (const auto& enemy : game->enemiesPlanes()) ArmGuns(enemy.get());
     CreatBullet();

@@ -1,20 +1,20 @@
 #include "game/battle/ShowingEnemieSystem.h"
 
-#include "engine/core/Format.h"
+#include "engine/ui/RectTransform.h"
 
 namespace Velkor {
 
-std::string ShowingEnemieSystem::BotLabel(int completedLevelCount, PlayersNames* names) {
-    if (completedLevelCount > 2) return names ? names->Names(true) : std::string();
-    return engine::Format("  {0}  ", completedLevelCount % 3 + 1);
+void ShowingEnemieSystem::FitText(engine::ui::Text& text, std::string label) {
+    text.SetText(std::move(label));
+    const float width = text.rectTransform().Rect().size.x;
+    while (text.FontSize() > kSmallestFontSize && text.PreferredWidth() > width)
+        text.SetFontSize(text.FontSize() - 1);
 }
 
 void ShowingEnemieSystem::OnInit() {
     // The enemy preview's picture is put on the card by the preview camera's owner.
     if (!screen || !screen->BotText()) return;
-    screen->BotText()->SetText(
-        BotLabel(player ? player->completedLevelCount : 0,
-                 playersNames ? playersNames.get() : PlayersNames::Instance()));
+    FitText(*screen->BotText(), game->Plan().opponentLabel);
 }
 
 }  // namespace Velkor

@@ -98,6 +98,8 @@ void Build(std::optional<EGalleryPage> hold) {
     MenuUIScreen* menu = Screens::BuildMenuScreen(canvas);
     engine::ui::RectTransform* hudRoot = Screens::Fill("Hud", canvas);
     const Screens::Hud hud = Screens::BuildHud(&hudRoot->transform());
+    // The balance and the key counter as they are once slid in.
+    Screens::PlaceSlidIn(hud);
     // Over everything, the HUD included.
     AddSettings(canvas, *menu, hold == EGalleryPage::Settings);
     WireButtons(*menu, *drawing, *shop, *result);
@@ -120,9 +122,10 @@ void Build(std::optional<EGalleryPage> hold) {
     elements->SetRestartButton(hud.restart);
     elements->SetRestartButtonParent(hud.restartHolder);
     elements->SetKeyCounterParent(hud.keys);
-    elements->statesForMoney = {E::Drawing, E::Game, E::Result, E::Shop};
+    // As in the game.
+    elements->statesForMoney = {E::Drawing, E::Game, E::Result};
     elements->statesForRestat = {E::Drawing, E::Game};
-    elements->statesForKeyCounter = {E::Drawing, E::Result};
+    elements->statesForKeyCounter = {E::Game};
     AddSystem<GalleryDialogSystem>(pauseState, "GalleryDialog");
     if (!hold) {
         AddTour<E::Drawing>(drawingState, E::Game);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/core/Event.h"
@@ -10,6 +11,7 @@
 #include "game/framework/DailyMissionsEvents.h"
 #include "game/framework/Drawing.h"
 #include "game/framework/IInjectable.h"
+#include "game/framework/LevelPlan.h"
 #include "game/framework/RewardInfo.h"
 #include "game/framework/ShopCallBacks.h"
 
@@ -33,6 +35,15 @@ public:
     engine::GameObject* CoinPrefab() const { return _coinPrefab.get(); }
     void SetCoinPrefab(engine::GameObject* prefab) { _coinPrefab = prefab; }
 
+    /// The level's plan once it is resolved; before that (and in a scene without a level list)
+    /// the plan of a bare level: the first enemy alone, the first detail set and look, no scene
+    /// object, no key.
+    const LevelPlan& Plan() const {
+        static const LevelPlan bare;
+        return levelPlan ? *levelPlan : bare;
+    }
+
+    std::optional<LevelPlan> levelPlan;  // resolved at the level's start
     engine::Ref<PlaneComponent> playerPlane;
     int availableBallsCount = 0;  // ball budget of the level
     int usedBallsCount = 0;

@@ -17,29 +17,31 @@ void JsonFieldReader::Note(std::string_view key) {
     problems_.push_back(full + std::string(key));
 }
 
-bool JsonFieldReader::FitsInt(const Json& value) {
-    constexpr std::int64_t lo = std::numeric_limits<int>::min();
-    constexpr std::int64_t hi = std::numeric_limits<int>::max();
-    if (value.is_number_unsigned()) {
-        return value.get<std::uint64_t>() <= static_cast<std::uint64_t>(hi);
-    }
-    if (value.is_number_integer()) {
-        const auto v = value.get<std::int64_t>();
-        return v >= lo && v <= hi;
-    }
-    if (value.is_number_float()) {
-        const double v = value.get<double>();
-        return std::isfinite(v) && std::floor(v) == v && v >= static_cast<double>(lo) &&
-               v <= static_cast<double>(hi);
-    }
-    return false;
+std::optional<int> JsonFieldReader::WholeNumber(std::int64_t value, IntRange range) {
+    if (value < range.min || value > range.max) return std::nullopt;
+    return static_cast<int>(value);
 }
 
-bool JsonFieldReader::FitsFloat(const Json& value) {
-    if (!value.is_number()) return false;
+std::optional<int> JsonFieldReader::WholeNumber(const Json& value, IntRange range) {
+    if (value.is_number_unsigned()) {
+        const auto v = value.get<std::uint64_t>();
+        if (v > static_cast<std::uint64_t>(std::numeric_limits<int>::max())) return std::nullopt;
+        return WholeNumber(static_cast<std::int64_t>(v), range);
+    }
+    if (value.is_number_integer()) return WholeNumber(value.get<std::int64_t>(), range);
+    if (!value.is_number_float()) return std::nullopt;
+    // A count written by another writer as 410.7 still holds 410 whole coins; -0.5 is below 0.
     const double v = value.get<double>();
-    constexpr double most = std::numeric_limits<float>::max();
-    return std::isfinite(v) && v >= -most && v <= most;
+    const double whole = std::trunc(v);
+    if (!std::isfinite(v) || v < range.min || whole > range.max) return std::nullopt;
+    return static_cast<int>(whole);
+}
+
+std::optional<float> JsonFieldReader::FloatNumber(const Json& value, FloatRange range) {
+    if (!value.is_number()) return std::nullopt;
+    const double v = value.get<double>();
+    if (!std::isfinite(v) || v < range.min || v > range.max) return std::nullopt;
+    return static_cast<float>(v);
 }
 
 void JsonFieldReader::Read(const Json& object, std::string_view key, bool& field) {
@@ -49,18 +51,21 @@ void JsonFieldReader::Read(const Json& object, std::string_view key, bool& field
     field = value->get<bool>();
 }
 
-void JsonFieldReader::Read(const Json& object, std::string_view key, int& field) {
+void JsonFieldReader::Read(const Json& object, std::string_view key, int& field, IntRange range) {
     const Json* value = Find(object, key);
     if (!value) return;
-    if (!FitsInt(*value)) return Note(key);
-    field = static_cast<int>(value->get<double>());
+    const std::optional<int> number = WholeNumber(*value, range);
+    if (!number) return Note(key);
+    field = *number;
 }
 
-void JsonFieldReader::Read(const Json& object, std::string_view key, float& field) {
+void JsonFieldReader::Read(const Json& object, std::string_view key, float& field,
+                           FloatRange range) {
     const Json* value = Find(object, key);
     if (!value) return;
-    if (!FitsFloat(*value)) return Note(key);
-    field = static_cast<float>(value->get<double>());
+    const std::optional<float> number = FloatNumber(*value, range);
+    if (!number) return Note(key);
+    field = *number;
 }
 
 void JsonFieldReader::Read(const Json& object, std::string_view key, std::string& field) {
@@ -70,12 +75,17 @@ void JsonFieldReader::Read(const Json& object, std::string_view key, std::string
     field = value->get<std::string>();
 }
 
-void JsonFieldReader::Read(const Json& object, std::string_view key, std::vector<int>& field) {
+void JsonFieldReader::Read(const Json& object, std::string_view key, std::vector<int>& field,
+                           IntRange range) {
     const Json* value = Find(object, key);
     if (!value) return;
-    if (!value->is_array() || !AllOf(*value, FitsInt)) return Note(key);
+    if (!value->is_array()) return Note(key);
     std::vector<int> list;
-    for (const Json& e : *value) list.push_back(static_cast<int>(e.get<double>()));
+    for (const Json& e : *value) {
+        const std::optional<int> number = WholeNumber(e, range);
+        if (!number) return Note(key);
+        list.push_back(*number);
+    }
     field = std::move(list);
 }
 

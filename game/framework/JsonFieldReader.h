@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -8,19 +11,38 @@
 
 namespace Velkor {
 
+/// The values a whole-number field of a stored record accepts, both ends included.
+struct StoredIntRange {
+    int min = std::numeric_limits<int>::min();
+    int max = std::numeric_limits<int>::max();
+};
+
+/// The values a float field of a stored record accepts, both ends included.
+struct StoredFloatRange {
+    float min = -std::numeric_limits<float>::max();
+    float max = std::numeric_limits<float>::max();
+};
+
 /// Reads the fields of a stored record one by one. A key that is absent leaves its field as it
 /// is; a key whose value has the wrong JSON type, or a number out of the field's range, also
 /// leaves it, and is noted as a problem (by its path, "DailyInfo.CurrentMissions") so that the
-/// caller can report it. Unknown keys are ignored.
+/// caller can report it. A whole-number field given a fraction keeps its whole part. Unknown
+/// keys are ignored.
 class JsonFieldReader {
 public:
     using Json = nlohmann::ordered_json;
 
+    using IntRange = StoredIntRange;
+    using FloatRange = StoredFloatRange;
+    /// Counts and indices: nothing below zero.
+    static constexpr IntRange kCount{0, std::numeric_limits<int>::max()};
+
     void Read(const Json& object, std::string_view key, bool& field);
-    void Read(const Json& object, std::string_view key, int& field);
-    void Read(const Json& object, std::string_view key, float& field);
+    void Read(const Json& object, std::string_view key, int& field, IntRange range = {});
+    void Read(const Json& object, std::string_view key, float& field, FloatRange range = {});
     void Read(const Json& object, std::string_view key, std::string& field);
-    void Read(const Json& object, std::string_view key, std::vector<int>& field);
+    void Read(const Json& object, std::string_view key, std::vector<int>& field,
+              IntRange range = {});
     void Read(const Json& object, std::string_view key, std::vector<std::string>& field);
 
     /// Reads a sub-record: `readFields(subObject)` runs with the path extended by `key`.
@@ -60,12 +82,14 @@ public:
     /// Paths of the fields whose stored values had the wrong type, in reading order.
     const std::vector<std::string>& Problems() const { return problems_; }
 
-    /// Whether `value` is a whole number that fits an int.
-    static bool FitsInt(const Json& value);
-    /// Whether `value` is a number that a float holds without becoming infinite.
-    static bool FitsFloat(const Json& value);
+    /// The whole part of `value` when it is a number within `range` (a fraction below the
+    /// range's least value is out of it), else nothing.
+    static std::optional<int> WholeNumber(const Json& value, IntRange range = {});
+    /// `value` as a float when it is a number within `range`, else nothing.
+    static std::optional<float> FloatNumber(const Json& value, FloatRange range = {});
 
 private:
+    static std::optional<int> WholeNumber(std::int64_t value, IntRange range);
     static const Json* Find(const Json& object, std::string_view key);
     template <class Pred>
     static bool AllOf(const Json& array, Pred pred) {

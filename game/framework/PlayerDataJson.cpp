@@ -4,13 +4,20 @@
 #include <cstdlib>
 #include <string>
 
-#include "engine/core/Log.h"
-
 namespace Velkor {
 
 namespace {
 
 using Json = nlohmann::ordered_json;
+using IntRange = JsonFieldReader::IntRange;
+using FloatRange = JsonFieldReader::FloatRange;
+
+constexpr IntRange kCount = JsonFieldReader::kCount;
+constexpr IntRange kRewardType{static_cast<int>(ERewardType::Currency),
+                               static_cast<int>(ERewardType::Skin)};
+// A bar is full at 1 and a won level adds a quarter; a full bar is claimed or refused on the
+// screen that filled it, so no record the game writes holds 2 bars or more.
+constexpr FloatRange kSkinProgress{0.0f, 2.0f};
 
 // A float is written with the fewest digits that read back as the same float ("0.1", not
 // "0.10000000149011612"), so a record saved, loaded and saved again keeps its text.
@@ -74,18 +81,18 @@ void Read(const Json& j, MissionReward& reward, JsonFieldReader& reader) {
     ReadPicture(j, "SpriteOutLine", reward.SpriteOutLine);
     ReadPicture(j, "Icon", reward.Icon);
     int type = static_cast<int>(reward.eRewardType);
-    reader.Read(j, "eRewardType", type);
+    reader.Read(j, "eRewardType", type, kRewardType);
     reward.eRewardType = static_cast<ERewardType>(type);
-    reader.Read(j, "Ammount", reward.Ammount);
+    reader.Read(j, "Ammount", reward.Ammount, kCount);
     reader.Read(j, "Key", reward.Key);
     reader.Read(j, "dbKey", reward.dbKey);
 }
 
 void Read(const Json& j, RewardInfo& info, JsonFieldReader& reader) {
-    reader.Read(j, "Money", info.Money);
-    reader.Read(j, "SkinProgress", info.SkinProgress);
+    reader.Read(j, "Money", info.Money, kCount);
+    reader.Read(j, "SkinProgress", info.SkinProgress, kSkinProgress);
     reader.ReadObject(j, "SkinReward", [&](const Json& s) { Read(s, info.SkinReward, reader); });
-    reader.Read(j, "KeysCount", info.KeysCount);
+    reader.Read(j, "KeysCount", info.KeysCount, kCount);
 }
 
 void Read(const Json& j, DailyInfo& info, JsonFieldReader& reader) {
@@ -93,13 +100,13 @@ void Read(const Json& j, DailyInfo& info, JsonFieldReader& reader) {
                 info.LastDailyMissionsUpdateDateTimeString);
     reader.Read(j, "firstDayForDailyRewardDateTimeString",
                 info.firstDayForDailyRewardDateTimeString);
-    reader.Read(j, "finishedMissionsTypesCount", info.finishedMissionsTypesCount);
+    reader.Read(j, "finishedMissionsTypesCount", info.finishedMissionsTypesCount, kCount);
     reader.Read(j, "finishedMissionsTypesNames", info.finishedMissionsTypesNames);
     reader.ReadObjectList(j, "CurrentMissions", info.CurrentMissions,
                           [&](const Json& m, ActiveMission& mission) {
                               reader.Read(m, "missionKey", mission.missionKey);
-                              reader.Read(m, "currentCnt", mission.currentCnt);
-                              reader.Read(m, "DesiredCnt", mission.DesiredCnt);
+                              reader.Read(m, "currentCnt", mission.currentCnt, kCount);
+                              reader.Read(m, "DesiredCnt", mission.DesiredCnt, kCount);
                           });
 }
 
@@ -124,18 +131,13 @@ Json ToSavedJson(const PlayerData& data) {
 
 void FromSavedJson(const Json& json, PlayerData& data, JsonFieldReader& reader) {
     reader.Read(json, "useHaptic", data.useHaptic);
-    reader.Read(json, "currentLevelIndex", data.currentLevelIndex);
-    reader.Read(json, "completedLevelCount", data.completedLevelCount);
-    reader.Read(json, "levelCount", data.levelCount);
+    reader.Read(json, "currentLevelIndex", data.currentLevelIndex, kCount);
+    reader.Read(json, "completedLevelCount", data.completedLevelCount, kCount);
+    reader.Read(json, "levelCount", data.levelCount, kCount);
     reader.ReadObject(json, "Currencies", [&](const Json& c) {
+        // Coins never go below zero in play: a negative balance is a damaged record's.
         int money = data.Currencies.money();
-        reader.Read(c, "_money", money);
-        // A balance below zero can only come from a damaged or edited record; coins never go
-        // negative in play.
-        if (money < 0) {
-            engine::Log::Warning("Saved balance " + std::to_string(money) + " is read as 0");
-            money = 0;
-        }
+        reader.Read(c, "_money", money, kCount);
         data.Currencies.SetMoney(money);
     });
     reader.Read(json, "Inventory", data.Inventory);

@@ -2,8 +2,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/ui/Image.h"
 #include "game/framework/GameData.h"
 #include "game/framework/PlayerData.h"
+#include "game/rewards/PanelPressTrigger.h"
 
 namespace Velkor {
 
@@ -26,8 +28,21 @@ void CompositePanel::Init() {
     parentComposite =
         up && up->Parent() ? up->gameObject()->GetComponent<CompositePanel>() : nullptr;
     curActiveIndex = 0;
+    if (isParent() && addEventTriggerOnMain) AddPressTrigger();
     Deactivate();
     if (NextBtn) NextBtn->onClick().AddListener([this] { getTopParent().ActivateNext(); });
+}
+
+// A see-through image over the whole panel takes the presses that miss its buttons; a panel that
+// already draws an image over itself only has to take them.
+void CompositePanel::AddPressTrigger() {
+    auto* catcher = gameObject()->GetComponent<engine::ui::Image>();
+    if (!catcher) {
+        catcher = gameObject()->AddComponent<engine::ui::Image>();
+        catcher->SetColor(glm::vec4(0.0f));
+    }
+    catcher->SetRaycastTarget(true);
+    gameObject()->AddComponent<PanelPressTrigger>()->panel = this;
 }
 
 void CompositePanel::InsertVelkroData(std::shared_ptr<PlayerData> playerData,

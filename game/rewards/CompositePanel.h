@@ -48,6 +48,7 @@ public:
 
     // Set in the scene.
     engine::Ref<engine::Transform> childrenParent;  // empty: the panel's own object
+    // A top panel: a press anywhere on it moves the chain on. Read when the panel is created.
     bool addEventTriggerOnMain = false;
     float delayRepeatInvokeIfCalledBeforeInitComplete = 0.2f;
     engine::Ref<engine::ui::Button> NextBtn;
@@ -65,6 +66,7 @@ protected:
 
 private:
     engine::Routine RepeatActivateNext(float delay);
+    void AddPressTrigger();
 
     std::vector<engine::Ref<CompositePanel>> childrenComposites;
     PanelEvent onActivate_;

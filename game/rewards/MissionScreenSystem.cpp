@@ -5,7 +5,6 @@
 #include <string>
 
 #include "game/battle/CoinsSpawner.h"
-#include "game/battle/MoneyCounterSystem.h"
 #include "game/framework/Bootstrap.h"
 #include "game/rewards/DailyMissionsDB.h"
 #include "game/rewards/DailyMissionsSystem.h"
@@ -123,12 +122,10 @@ void MissionScreenSystem::ShowRow(MissionRowView& row, const ActiveMission& miss
     }
 }
 
-// The same number as the coin counter of the screen beneath, which takes in claimed coins when
-// they arrive; the player's balance itself where the scene has no counter.
+// The player's balance, as the coin counter of the screen beneath shows it: the element system
+// writes every change there on the frame it happens.
 void MissionScreenSystem::ShowBalance() {
-    if (!counter) counter = Bootstrap::GetSystem<MoneyCounterSystem>();
-    const int shown = counter ? counter->Shown() : player->Currencies.money();
-    if (view.balanceText) view.balanceText->SetText(std::to_string(shown));
+    if (view.balanceText) view.balanceText->SetText(std::to_string(player->Currencies.money()));
 }
 
 void MissionScreenSystem::ShowRenewal() {

@@ -11,7 +11,6 @@ namespace Velkor {
 
 class ActiveMission;
 class DailyMissionsSystem;
-class MoneyCounterSystem;
 
 /// The mission screen over the drawing screen: its button shows how many missions are ready,
 /// opens a panel with each mission's picture, description, progress and reward, and a claim
@@ -42,7 +41,6 @@ private:
     void ShowRenewal();
 
     bool canDrawBefore = true;
-    MoneyCounterSystem* counter = nullptr;  // the coin counter beneath, found on first use
 };
 
 }  // namespace Velkor

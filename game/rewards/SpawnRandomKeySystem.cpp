@@ -10,15 +10,15 @@ namespace Velkor {
 void SpawnRandomKeySystem::OnInit() {
     engine::Log::WarningF("Keys already recieved on the level: {0}",
                           player->LevelRewardInfo.KeysCount);
-    if (player->completedLevelCount % 2 != 1) return;
-    if (player->LevelRewardInfo.KeysCount <= 0) Spawn();
+    const LevelPlan::Key& key = game->Plan().key;
+    if (!key.liesHere) return;
+    if (player->LevelRewardInfo.KeysCount <= 0) Spawn(key.position);
     RefreshKeysImgs();
 }
 
-void SpawnRandomKeySystem::Spawn() {
+void SpawnRandomKeySystem::Spawn(glm::vec3 at) {
     const engine::GameObject* prefab = _keyPrefab.get();
     if (!prefab) return;
-    const glm::vec3 at = pointToSpawn ? pointToSpawn->Position() : glm::vec3(0.0f);
     engine::GameObject* copy = engine::Instantiate(*prefab, at, prefab->transform().Rotation());
     copy->SetActive(true);
     spawnedKey = copy;

@@ -13,15 +13,14 @@
 
 namespace Velkor {
 
-/// Places the key of every second level, unless this level's key was already found (a replay
-/// after a loss), and shows the key display with the keys owned.
+/// Places the key where the level's plan puts one, unless this level's key was already found (a
+/// replay after a loss), and shows the key display with the keys owned.
 class SpawnRandomKeySystem : public GameSystem, public IIniting {
 public:
     void OnInit() override;
 
     // Scene-set.
-    engine::Ref<engine::GameObject> _keyPrefab;  // carries a KeyComponent
-    engine::Ref<engine::Transform> pointToSpawn;
+    engine::Ref<engine::GameObject> _keyPrefab;       // carries a KeyComponent
     engine::Ref<engine::GameObject> showKeyAnimator;  // the key display; may be absent
     std::vector<engine::Ref<engine::ui::Image>> keysImages;
     engine::ui::SpriteRef hasKey;
@@ -31,7 +30,7 @@ public:
     engine::Ref<engine::GameObject> spawnedKey;
 
 private:
-    void Spawn();
+    void Spawn(glm::vec3 at);
     /// Pictures only: it never raises the collected-key event, which counts a key.
     void RefreshKeysImgs();
 };

@@ -12,6 +12,7 @@
 #include "game/assembly/BallComponent.h"
 #include "game/assembly/CharacterSpawningObjectComponent.h"
 #include "game/assembly/CheckConnectionUIComponent.h"
+#include "game/assembly/FeetsComponent.h"
 #include "game/assembly/FootSpawningObjectComponent.h"
 #include "game/assembly/FreezeDrawingUIComponent.h"
 #include "game/assembly/StructureOfBall.h"
@@ -94,6 +95,7 @@ engine::GameObject* FootStand(const AssemblyData::SceneObject& data, engine::Tra
     sole->SetCenter(glm::vec3(0.12f * toe, -0.36f, 0) * SceneObjectModels::kFootScale);
     sole->SetIsTrigger(true);
     foot->touchGroundBlock = sole;
+    root->AddComponent<FeetsComponent>()->rb = root->GetComponent<engine::Rigidbody>();
     return root;
 }
 
@@ -196,14 +198,8 @@ void AssemblyBuilder::Build(const AssemblyData& data, const DetailsData& details
     AssemblySceneParts& built = parts.assembly;
     engine::Transform& templates = *parts.templates;
     parts.ballTemplate = BallTemplate(data.ball, templates);
-    const vec3 centre = parts.drawingSurface->transform().Position();
-    for (const AssemblyData::SceneObject& object : data.sceneObjects) {
-        engine::GameObject* point = engine::GameObject::Create("SpawnPoint" + object.name);
-        point->transform().SetPosition(
-            {centre.x + object.position.x, centre.y + object.position.y, 0});
-        built.spawningObjects.push_back(
-            {StandTemplate(object, data, details, templates), &point->transform(), object.levels});
-    }
+    for (const AssemblyData::SceneObject& object : data.sceneObjects)
+        built.spawningObjects.push_back({StandTemplate(object, data, details, templates)});
     built.pilotModel = SceneObjectModels::Pilot(templates);
     built.enemiePilotModel = SceneObjectModels::Pilot(templates, SceneObjectModels::Side::Enemie);
     // No stroke is drawn under the finger while it is on the detail menu.

@@ -19,7 +19,6 @@ constexpr float kMostWeldReach = 1.0f;
 constexpr float kMostStrokeSpacing = 5.0f;
 constexpr float kMostDistance = 100.0f;  // of a scene object, check point or zone
 constexpr size_t kMostCheckPoints = 16;
-constexpr int kMostLevel = 9999;
 constexpr size_t kMostSceneObjects = 32;
 
 AssemblyData::Ball ReadBall(const AssetReader& reader) {
@@ -47,23 +46,6 @@ std::vector<glm::vec2> ZoneSizes(const AssetReader& reader, size_t checkPoints) 
     return sizes;
 }
 
-std::vector<int> Levels(const AssetReader& reader) {
-    std::vector<int> levels;
-    if (!reader.Has("levels")) return levels;
-    const nlohmann::json& list = reader.Node().at("levels");
-    for (size_t i = 0; list.is_array() && i < list.size(); ++i) {
-        // Read as 64 bits: a larger number must not wrap into the range.
-        if (!list[i].is_number_integer() || list[i].get<std::int64_t>() < 1 ||
-            list[i].get<std::int64_t>() > kMostLevel) {
-            reader.Fail("levels[" + std::to_string(i) + "]",
-                        "expected a level number from 1 to " + std::to_string(kMostLevel));
-        }
-        levels.push_back(list[i].get<int>());
-    }
-    if (!list.is_array()) reader.Fail("levels", "expected a list of level numbers");
-    return levels;
-}
-
 AssemblyData::SceneObject ReadSceneObject(const AssetReader& reader) {
     using Kind = AssemblyData::ObjectKind;
     AssemblyData::SceneObject object;
@@ -76,7 +58,6 @@ AssemblyData::SceneObject ReadSceneObject(const AssetReader& reader) {
     object.checkPoints =
         AssetValues::Vector2List(reader, "checkPoints", kMostDistance, kMostCheckPoints);
     object.zoneSizes = ZoneSizes(reader, object.checkPoints.size());
-    object.levels = Levels(reader);
     return object;
 }
 

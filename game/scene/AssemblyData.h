@@ -30,7 +30,6 @@ struct AssemblyData {
         glm::vec2 position{0.0f};            // from the surface's centre
         std::vector<glm::vec2> checkPoints;  // from the object's centre
         std::vector<glm::vec2> zoneSizes;    // half-size of the box around each check point
-        std::vector<int> levels;             // level numbers it stands on; empty: every level
     };
 
     Ball ball;

@@ -53,7 +53,7 @@ void DetailsBuilder::Build(const DetailsData& data, GameSceneParts& parts) {
     }
     for (const auto& level : data.levels) {
         ItemsPrefabsVariation& variation = built.variations.emplace_back();
-        for (const std::string& name : level)
+        for (const std::string& name : level.itemsPrefabs)
             variation.itemsPrefabs.emplace_back(templates.at(name));
     }
     built.slotTemplate = BuildSlotTemplate(parts.templates);

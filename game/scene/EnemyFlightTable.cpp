@@ -9,19 +9,11 @@ namespace Velkor::BattleTables {
 using SceneStartup::AddSystem;
 
 // After the match start (the enemies are loaded and their channels exist) and after the
-// player's flight, whose pilot the chasing enemy follows.
+// player's flight, whose pilot the chasing enemy follows. The level's plan gives both systems
+// the enemies' flight ("battle/flight.json" unless the level changes it).
 void AddEnemyFlightSystems(const LevelStates& states, const GameSceneParts& parts) {
-    const FlightData::Enemie& tuning = parts.flight.data.enemie;
-    auto* moving = AddSystem<MovingEnemieSystem>(*states.game, "MovingEnemieSystem");
-    moving->maxSpeed = tuning.maxSpeed;
-    moving->enemieChangeSpeedCurve = tuning.enemieChangeSpeedCurve;
-    moving->timeOnCurve = tuning.timeOnCurve;
-    moving->timeForAI = tuning.timeForAI;
-    moving->closeHorisontalDisntace = tuning.closeHorisontalDisntace;
-    moving->closeVerticalDisntace = tuning.closeVerticalDisntace;
-    auto* tilt = AddSystem<RotatingEnemiePlaneSystem>(*states.game, "RotatingEnemiePlaneSystem");
-    tilt->tilt.changeAngleSpeed = tuning.tilt.changeAngleSpeed;
-    tilt->tilt.changeAngleBackSpeed = tuning.tilt.changeAngleBackSpeed;
+    AddSystem<MovingEnemieSystem>(*states.game, "MovingEnemieSystem");
+    AddSystem<RotatingEnemiePlaneSystem>(*states.game, "RotatingEnemiePlaneSystem");
     auto* marker = AddSystem<EnemieTargetingSystem>(*states.game, "EnemieTargetingSystem");
     marker->mainCamera = parts.camera;
     marker->offset = parts.flight.data.markerOffset;

@@ -13,6 +13,7 @@
 #include "game/scene/FlightBuilder.h"
 #include "game/scene/GameStateTable.h"
 #include "game/scene/KeysBuilder.h"
+#include "game/scene/LevelsData.h"
 #include "game/scene/MachinesBuilder.h"
 #include "game/scene/MatchStartBuilder.h"
 #include "game/scene/MissionsBuilder.h"
@@ -48,16 +49,18 @@ struct GameSceneData {
     MissionsData missions;
     SoundData sound;  // the sound effects are synthesised here, once
     ShopData shop;
+    LevelsData levels;  // read last: it names what the files above define
 };
 
 void Build(const GameSceneData& data) {
     // The hub first: systems and components subscribe to it from their creation on.
     engine::GameObject::Create("EventManager")->AddComponent<EventManager>();
     GameSceneParts parts;
+    parts.levels = &data.levels;
     EnvironmentBuilder::Build(data.environment);
     DrawingSurfaceBuilder::Build(data.drawingSurface, parts);
     MachinesBuilder::Build(parts);
-    ScreensBuilder::Build(parts);
+    ScreensBuilder::Build(data.keys, parts);
     // The hull's ball template first: the details are sized to it.
     AssemblyBuilder::Build(data.assembly, data.details, parts);
     DetailsBuilder::Build(data.details, parts);
@@ -82,16 +85,29 @@ void Build(const GameSceneData& data) {
 
 void RegisterGameScene(engine::SceneManager& scenes, int buildIndex,
                        const std::filesystem::path& assetsFolder) {
-    auto data = std::make_shared<const GameSceneData>(
-        GameSceneData{DrawingSurfaceData::Load(assetsFolder), EnvironmentData::Load(assetsFolder),
-                      DetailsData::Load(assetsFolder), AssemblyData::Load(assetsFolder),
-                      FlightData::Load(assetsFolder), MatchStartData::Load(assetsFolder),
-                      ShootingData::Load(assetsFolder), BattleViewData::Load(assetsFolder),
-                      AdsData::Load(assetsFolder), RewardsData::Load(assetsFolder),
-                      ResultPanelsData::Load(assetsFolder), KeysData::Load(assetsFolder),
-                      TutorialsData::Load(assetsFolder), MissionsData::Load(assetsFolder),
-                      SoundData::Load(assetsFolder), ShopData::Load(assetsFolder)});
-    scenes.Register(buildIndex, [data](engine::Scene&) { Build(*data); });
+    auto data =
+        std::make_shared<GameSceneData>(GameSceneData{DrawingSurfaceData::Load(assetsFolder),
+                                                      EnvironmentData::Load(assetsFolder),
+                                                      DetailsData::Load(assetsFolder),
+                                                      AssemblyData::Load(assetsFolder),
+                                                      FlightData::Load(assetsFolder),
+                                                      MatchStartData::Load(assetsFolder),
+                                                      ShootingData::Load(assetsFolder),
+                                                      BattleViewData::Load(assetsFolder),
+                                                      AdsData::Load(assetsFolder),
+                                                      RewardsData::Load(assetsFolder),
+                                                      ResultPanelsData::Load(assetsFolder),
+                                                      KeysData::Load(assetsFolder),
+                                                      TutorialsData::Load(assetsFolder),
+                                                      MissionsData::Load(assetsFolder),
+                                                      SoundData::Load(assetsFolder),
+                                                      ShopData::Load(assetsFolder),
+                                                      {}});
+    data->levels = LevelsData::Load(
+        assetsFolder, LevelsData::Catalogue::Of(data->matchStart, data->details, data->assembly,
+                                                data->keys, data->flight, data->shooting));
+    scenes.Register(buildIndex, [data = std::shared_ptr<const GameSceneData>(std::move(data))](
+                                    engine::Scene&) { Build(*data); });
 }
 
 }  // namespace Velkor

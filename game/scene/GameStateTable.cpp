@@ -13,8 +13,10 @@
 #include "game/assembly/FreezeDrawingSystem.h"
 #include "game/assembly/HUDSystem.h"
 #include "game/assembly/ShowUsedBallsSystem.h"
+#include "game/framework/UIElementSystem.h"
 #include "game/scene/AdsTable.h"
 #include "game/scene/BattleTables.h"
+#include "game/scene/LevelPlanSystem.h"
 #include "game/scene/LevelTitleSystem.h"
 #include "game/scene/MissionsTable.h"
 #include "game/scene/RewardsTable.h"
@@ -40,6 +42,7 @@ void AddAssemblySystems(GameStateSetuper& drawing, const GameSceneParts& parts) 
     // read that record.
     auto* objects = AddSystem<CreateObjectsOnPlaneSystem>(drawing, "CreateObjectsOnPlaneSystem");
     objects->spawningObjects = assembly.spawningObjects;
+    objects->surface = &parts.drawingSurface->transform();
     objects->SetCharacterModel(assembly.pilotModel);
     // Fills the pool of balls; the level's ball budget is its size.
     auto* pool = AddSystem<BallsPoolSystem>(drawing, "BallsPoolSystem");
@@ -83,6 +86,24 @@ void AddDetailSystems(GameStateSetuper& drawing, const GameSceneParts& parts) {
                             ->GetComponent<engine::ui::RectTransform>();
 }
 
+// The HUD: the balance shows the player's coins in every state of the level but the shop (which
+// has its own), the restart button is there while drawing and fighting, the key counter only
+// in the fight (where it slides in for a moment at the start and when a key is found). The
+// drawing state opens with the scene's own state of each: the balance and the restart button
+// on, the key counter off.
+void AddHudSystem(GameStateSetuper& drawing, const GameSceneParts& parts) {
+    const Screens::Hud& hud = parts.hud;
+    auto* elements = AddSystem<UIElementSystem>(drawing, "UIElementSystem");
+    elements->SetMoneyCountImage(hud.coinImage);
+    elements->SetMoneyCountText(hud.coinText);
+    elements->SetRestartButton(hud.restart);
+    elements->SetRestartButtonParent(hud.restartHolder);
+    elements->SetKeyCounterParent(hud.keys);
+    elements->statesForMoney = {E::Drawing, E::Game, E::Result};
+    elements->statesForRestat = {E::Drawing, E::Game};
+    elements->statesForKeyCounter = {E::Game};
+}
+
 // Drawing: the player draws the hull, joins the pilot and the feet to it, then drags the details
 // onto it (details and drawing share this state). Its screen is the drawing screen, with the
 // menu over it. The start button leads to Game, the menu's shop button to Shop.
@@ -91,8 +112,11 @@ GameStateSetuper& AddDrawingState(engine::Transform& states, const GameScenePart
     drawing.useAdditionalScreens = true;
     drawing.additionalScreens = {E::Menu};
 
-    // The level's title reads the player record, which injection has set before any OnInit.
+    // The level's plan first: every system that sets the level up reads it.
+    AddSystem<LevelPlanSystem>(drawing, "LevelPlanSystem")->levels = parts.levels;
+    // The level's title reads the plan's number.
     AddSystem<LevelTitleSystem>(drawing, "LevelTitleSystem")->levelTitle = parts.drawing.levelTitle;
+    AddHudSystem(drawing, parts);
 
     AddAssemblySystems(drawing, parts);
     // The menu unlocks once the hull reaches every check point.

@@ -1,11 +1,9 @@
 #include "game/scene/KeysBuilder.h"
 
 #include "engine/render/ParticleSystem.h"
-#include "engine/ui/SpriteFactory.h"
 #include "game/rewards/KeyComponent.h"
 #include "game/scene/GameSceneParts.h"
 #include "game/scene/SolidObjects.h"
-#include "game/scene/UiKit.h"
 
 namespace Velkor {
 
@@ -15,11 +13,6 @@ using engine::GameObject;
 using glm::vec3;
 
 constexpr engine::Color kHole{0.45f, 0.3f, 0.06f, 1.0f};
-constexpr float kSlotSize = 96.0f;  // canvas units
-constexpr float kSlotGap = 16.0f;
-constexpr float kCounterTop = -250.0f;  // below the level's title
-constexpr float kCounterInX = 30.0f;    // its left edge once slid in
-constexpr float kSlideSeconds = 0.35f;
 
 // A bow with a hole, a shaft and two teeth, one unit tall, facing the camera (which looks
 // along +z).
@@ -59,41 +52,18 @@ GameObject* BuildKeyTemplate(const KeysData& data, engine::Transform& templates)
     return key;
 }
 
-void BuildCounter(const KeysData& data, engine::Transform* canvas, KeysSceneParts& keys) {
-    if (!canvas) return;
-    using namespace Screens;
-    const float width = static_cast<float>(data.slots) * (kSlotSize + kSlotGap) + kSlotGap;
-    const float outX = -width - 40.0f;
-    RectTransform* panel = Panel("KeyCounter", canvas, kTopLeft, kTopLeft, {outX, kCounterTop},
-                                 {width, kSlotSize + 2 * kSlotGap}, P::kPill);
-    // A display only: a finger on it still draws or steers.
-    panel->gameObject()->GetComponent<Image>()->SetRaycastTarget(false);
-    // The panel's holder is what slides; its face is stretched over it.
-    RectTransform* holder =
-        panel->transform().Parent()->gameObject()->GetComponent<RectTransform>();
-    keys.counter = holder->gameObject();
-    keys.hasKey = SpriteFactory::MakeIcon(SpriteFactory::Icon::Key, 96);
-    keys.noKey = SpriteFactory::Ring(96, 10);
-    for (int i = 0; i < data.slots; ++i) {
-        const float x = kSlotGap + static_cast<float>(i) * (kSlotSize + kSlotGap);
-        RectTransform* slot =
-            Place("KeySlot", T(panel), kLeft, kLeft, {x, 0.0f}, {kSlotSize, kSlotSize});
-        keys.slots.push_back(AddImage(slot, keys.noKey, P::kGold));
-    }
-    keys.counterAnimator =
-        AddSlideInOut(holder, {outX, kCounterTop}, {kCounterInX, kCounterTop}, kSlideSeconds);
-}
-
 }  // namespace
 
 void KeysBuilder::Build(const KeysData& data, GameSceneParts& parts) {
     KeysSceneParts& keys = parts.keys;
     keys.data = &data;
     keys.keyTemplate = BuildKeyTemplate(data, *parts.templates);
-    GameObject* point = GameObject::Create("KeySpawnPoint");
-    point->transform().SetPosition(data.position);
-    keys.spawnPoint = &point->transform();
-    BuildCounter(data, Screens::CanvasOf(parts.drawing.screen), keys);
+    const Screens::Hud& hud = parts.hud;
+    keys.counter = hud.keys ? hud.keys->gameObject() : nullptr;
+    keys.counterAnimator = hud.keySlide;
+    keys.slots = hud.keySlots;
+    keys.hasKey = hud.hasKey;
+    keys.noKey = hud.noKey;
 }
 
 }  // namespace Velkor

@@ -20,8 +20,7 @@ void AddKeysSystems(const LevelStates& states, const GameSceneParts& parts) {
     watcher->_deactiveKey = keys.noKey;
     auto* placer = AddSystem<SpawnRandomKeySystem>(*states.game, "SpawnRandomKeySystem");
     placer->_keyPrefab = keys.keyTemplate;
-    placer->pointToSpawn = keys.spawnPoint;
-    placer->showKeyAnimator = keys.counter;
+    // No display of its own to show: the element system shows the counter in the fight.
     placer->hasKey = keys.hasKey;
     placer->noKey = keys.noKey;
     for (engine::ui::Image* slot : keys.slots) {

@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "game/framework/PlayerData.h"
+#include "game/framework/GameData.h"
 
 namespace Velkor {
 
 void LevelTitleSystem::OnInit() {
-    if (levelTitle) levelTitle->SetText("LEVEL " + std::to_string(player->completedLevelCount + 1));
+    if (levelTitle) levelTitle->SetText("LEVEL " + std::to_string(game->Plan().number));
 }
 
 }  // namespace Velkor

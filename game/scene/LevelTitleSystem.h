@@ -8,7 +8,7 @@
 namespace Velkor {
 
 /// Writes the level the player is on ("LEVEL 1" for a new player) into the drawing screen's
-/// title, from the saved record of completed levels.
+/// title, from the level's plan.
 class LevelTitleSystem : public GameSystem, public IIniting {
 public:
     void OnInit() override;

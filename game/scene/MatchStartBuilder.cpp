@@ -98,7 +98,6 @@ void MatchStartBuilder::Build(const MatchStartData& data, GameSceneParts& parts)
     built.spawnEnemiePoint = Point("SpawnEnemiePoint", data.spawnEnemiePoint);
     for (glm::vec2 at : data.smallEnemiesPoints)
         built.smallEnemiesPoints.push_back(Point("SmallEnemiePoint", at));
-    built.countOfSpawningEnemies = data.countOfSpawningEnemies;
     BuildLooks(data, built);
 }
 

@@ -18,7 +18,6 @@ struct MatchStartSceneParts {
     std::vector<engine::GameObject*> smallEnemiesTemplates;  // small enemies
     engine::Transform* spawnEnemiePoint = nullptr;
     std::vector<engine::Transform*> smallEnemiesPoints;  // one per small enemy
-    int countOfSpawningEnemies = 3;
     // The looks of the level, as LoadEnvironmentSystem takes them.
     bool useLoadingHere = false;
     int loadingMaterialIndex = 0;

@@ -40,6 +40,7 @@ std::vector<EnemyMachineDefinition> Machines(const AssetReader& reader, std::str
 
 MatchStartData::Variant ReadVariant(const AssetReader& reader) {
     MatchStartData::Variant v;
+    v.name = reader.String("name");
     const AssetReader sky = reader.Child("sky");
     v.skyTop = AssetValues::HexColor(sky, "top");
     v.skyHorizon = AssetValues::HexColor(sky, "horizon");
@@ -51,7 +52,6 @@ MatchStartData::Variant ReadVariant(const AssetReader& reader) {
         "decor",
         {{"clouds", MatchStartData::Decor::Clouds}, {"hills", MatchStartData::Decor::Hills}});
     v.decorColor = AssetValues::HexColor(reader, "decorColor");
-    reader.String("name", "");  // for the designer's eyes
     return v;
 }
 
@@ -60,8 +60,13 @@ void ReadVariants(MatchStartData& data, const std::filesystem::path& assetsFolde
         AssetLoader::ReadJson(assetsFolder / MatchStartData::kVariantsFile).ValueOrThrow();
     const AssetReader reader(json, MatchStartData::kVariantsFile);
     data.useLoadingHere = reader.Bool("useLoadingHere", data.useLoadingHere);
-    for (const AssetReader& variant : reader.Items("variants"))
+    for (const AssetReader& variant : reader.Items("variants")) {
         data.variants.push_back(ReadVariant(variant));
+        for (size_t i = 0; i + 1 < data.variants.size(); ++i) {
+            if (data.variants[i].name == data.variants.back().name)
+                variant.Fail("name", "\"" + data.variants.back().name + "\" is already a look");
+        }
+    }
     // Levels alternate between the first two looks unless one is fixed.
     const int looks = static_cast<int>(data.variants.size());
     if (!data.useLoadingHere && looks < 2) reader.Fail("variants", "needs two looks");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -22,6 +23,7 @@ struct MatchStartData {
 
     enum class Decor { Clouds, Hills };
     struct Variant {
+        std::string name;  // what the level list calls it
         engine::Color skyTop{1.0f}, skyHorizon{1.0f}, skyBottom{1.0f};
         engine::Color fogColor{1.0f};
         float fogDensity = 0.0f;
@@ -39,7 +41,7 @@ struct MatchStartData {
     std::vector<EnemyMachineDefinition> smallEnemiesPrefabs;
     glm::vec2 spawnEnemiePoint{0.0f};
     std::vector<glm::vec2> smallEnemiesPoints;
-    int countOfSpawningEnemies = 3;
+    int countOfSpawningEnemies = 3;  // small enemies of a level past the written ones
 
     /// Reads the list and every machine it names; a bad one throws the AssetError naming the
     /// file and the field.

@@ -2,7 +2,6 @@
 #include "game/assembly/CheckGunsSystem.h"
 #include "game/battle/LoadEnemieSystem.h"
 #include "game/battle/LoadEnvironmentSystem.h"
-#include "game/battle/PlayersNames.h"
 #include "game/battle/PrepareMovingSystem.h"
 #include "game/battle/PrepareSceneSystem.h"
 #include "game/battle/ShowingEnemieSystem.h"
@@ -23,7 +22,6 @@ void AddEnemyLoading(GameStateSetuper& drawing, const GameSceneParts& parts) {
     enemies->SetSpawnEnemiePoint(match.spawnEnemiePoint);
     enemies->SetSmallEnemiesPoints(
         {match.smallEnemiesPoints.begin(), match.smallEnemiesPoints.end()});
-    enemies->countOfSpawningEnemies = match.countOfSpawningEnemies;
     enemies->machines = parts.machines;
 }
 
@@ -41,8 +39,7 @@ void AddDrawingSystems(GameStateSetuper& drawing, const GameSceneParts& parts) {
     look->skyBoxes = match.skyBoxes;
     look->fogColor = match.fogColor;
     look->fogDensity = match.fogDensity;
-    auto* card = AddSystem<ShowingEnemieSystem>(drawing, "ShowingEnemieSystem");
-    card->playersNames = card->gameObject()->AddComponent<PlayersNames>();
+    AddSystem<ShowingEnemieSystem>(drawing, "ShowingEnemieSystem");
     AddSystem<StartGameSystem>(drawing, "StartGameSystem")->moneyCounterAnimator =
         parts.rewards.moneyCounterAnimator;
 }

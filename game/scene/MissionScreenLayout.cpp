@@ -15,9 +15,11 @@ constexpr float kRowsTop = 300.0f;    // from the panel's top edge to the first 
 constexpr float kPanelFoot = 150.0f;  // below the last row: the renewal line
 constexpr int kPictureSize = 132;
 
+// In the row of round buttons at the top right, left of the shop's: the top left is the coin
+// balance's, which slides in there.
 void BuildOpenButton(MissionScreenView& view, engine::Transform* content) {
     engine::ui::Button* open =
-        RoundButton("Missions", content, kTopLeft, kTopLeft, {36, -36}, 116, P::kOrange,
+        RoundButton("Missions", content, kTopRight, kTopRight, {-450, -36}, 116, P::kOrange,
                     P::kOrangeEdge, MissionPictures::Checklist(96));
     view.openButton = open;
     RectTransform* badge = Place("Ready", T(open->GetComponent<RectTransform>()), kTopRight,

@@ -3,7 +3,6 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/ui/Text.h"
 #include "game/scene/RewardsData.h"
 
 namespace Velkor {
@@ -19,11 +18,10 @@ struct RewardsSceneParts {
     // made while the balance is out still flies to where it will be).
     engine::Transform* moneyHolder = nullptr;
     engine::Animator* moneyCounterAnimator = nullptr;  // the balance's "Show" and "Return"
-    engine::ui::Text* balanceText = nullptr;
 };
 
-/// Makes the coin template under the scene's templates and the coin balance on the canvas, out
-/// of sight until shown, and publishes the reward data.
+/// Makes the coin template under the scene's templates, hands on the HUD's coin balance and
+/// publishes the reward data.
 class RewardsBuilder {
 public:
     static void Build(const RewardsData& data, GameSceneParts& parts);

@@ -17,9 +17,8 @@ void AddRewardSystems(GameStateSetuper& drawing, const GameSceneParts& parts) {
     auto* getter = AddSystem<RewardGetterSystem>(drawing, "RewardGetterSystem");
     getter->SetCoinPrefab(parts.rewards.coinTemplate);
     getter->SetMoneyHolder(parts.rewards.moneyHolder);
-    auto* balance = AddSystem<MoneyCounterSystem>(drawing, "MoneyCounterSystem");
-    balance->counterText = parts.rewards.balanceText;
-    balance->animator = parts.rewards.moneyCounterAnimator;
+    AddSystem<MoneyCounterSystem>(drawing, "MoneyCounterSystem")->animator =
+        parts.rewards.moneyCounterAnimator;
 }
 
 }  // namespace Velkor::RewardsTable

@@ -8,13 +8,16 @@
 
 namespace Velkor {
 
-void ScreensBuilder::Build(GameSceneParts& parts) {
+void ScreensBuilder::Build(const KeysData& keys, GameSceneParts& parts) {
     engine::GameObject* canvasGo = engine::GameObject::Create("Canvas");
     canvasGo->AddComponent<engine::ui::Canvas>();
     engine::Transform* canvas = &canvasGo->transform();
     engine::ui::RectTransform* background = Screens::Fill("Background", canvas);
     canvasGo->AddComponent<UIManager>()->backgroundScreen =
         Screens::AddImage(background, engine::ui::SpriteFactory::White(), glm::vec4(1.0f));
+    // Under every screen: the screens leave its corners free, and a screen's own overlays
+    // (the missions panel, the tutorial's hand) come over it.
+    parts.hud = Screens::BuildHud(Screens::T(Screens::Fill("Hud", canvas)), keys.slots);
 
     parts.drawing = Screens::BuildDrawingScreen(canvas);
     // The drawing surface and the machines show through: no background behind this screen.

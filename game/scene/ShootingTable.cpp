@@ -20,7 +20,7 @@ void AddShootingSystems(const LevelStates& states, const GameSceneParts& parts) 
     guns->bulletPrefab = shooting.bulletTemplate;
     guns->spawnBulletCount = data.bullets.ringSize;
     guns->playerDamage = data.bullets.playerDamage;
-    guns->enemyDamage = data.bullets.enemyDamage;
+    // The enemies' damage comes with the level's plan.
     guns->playersMat = shooting.playerBullets;
     guns->enemiesMat = shooting.enemyBullets;
     // Thrown wherever a ball breaks.

@@ -1,8 +1,6 @@
 #include "game/scene/TutorialsBuilder.h"
 
-#include "engine/core/Api.h"
 #include "engine/core/GameObject.h"
-#include "game/framework/Bootstrap.h"
 #include "game/scene/GameSceneParts.h"
 #include "game/scene/ScreenIcons.h"
 #include "game/scene/TutorialPictures.h"
@@ -20,7 +18,6 @@ constexpr float kHandSize = 190.0f;               // canvas units
 constexpr glm::vec2 kBubbleSize{880.0f, 160.0f};  // canvas units, tail included
 constexpr int kHintFontSize = 46;
 constexpr glm::vec2 kFlightHandAt{-80.0f, 520.0f};  // canvas units above the bottom's middle
-constexpr const char* kRestartName = "Restart";
 
 // The hand on `pointer`, its pivot on the fingertip so that the tip lands on the point shown.
 void DressPointer(Image* pointer, const TutorialsSceneParts& tutorials) {
@@ -89,23 +86,6 @@ void BuildLines(const TutorialsData& data, TutorialsSceneParts& tutorials) {
     }
 }
 
-// The restart button over the drawing screen. While the scene has no restart button of its own,
-// a stand-in with the same look and action sits where the HUD puts it.
-Image* RestartButtonImage(const GameSceneParts& parts) {
-    for (auto* button : engine::FindObjectsOfType<engine::ui::Button>(true)) {
-        if (button->gameObject()->Name() == kRestartName)
-            return dynamic_cast<Image*>(button->TargetGraphic());
-    }
-    if (!parts.drawing.screen || !parts.drawing.screen->screen) return nullptr;
-    engine::Transform* screen = &parts.drawing.screen->screen->transform();
-    RectTransform* holder =
-        Place("RestartHolder", screen, kTopRight, kTopRight, {-36, -36}, {120, 130});
-    engine::ui::Button* restart = RoundButton(kRestartName, T(holder), kTop, kTop, {0, 0}, 116,
-                                              P::kOrange, P::kOrangeEdge, Icons::Restart(96));
-    restart->onClick().AddListener([] { Bootstrap::GameRestart(0); });
-    return dynamic_cast<Image*>(restart->TargetGraphic());
-}
-
 }  // namespace
 
 void TutorialsBuilder::Build(const TutorialsData& data, GameSceneParts& parts) {
@@ -118,7 +98,8 @@ void TutorialsBuilder::Build(const TutorialsData& data, GameSceneParts& parts) {
     tutorials.assemblyHint = Hint(data.assemblyHint, P::kGreen, Icons::Gun(96));
     tutorials.restartHint = Hint(data.restartHint, P::kOrange, Icons::Restart(96));
     tutorials.flightHint = Hint(data.flightHint, P::kPurple, Icons::TopPropeller(96));
-    tutorials.restartButtonImage = RestartButtonImage(parts);
+    if (engine::ui::Button* restart = parts.hud.restart)
+        tutorials.restartButtonImage = dynamic_cast<Image*>(restart->TargetGraphic());
     if (DrawingUIScreen* drawing = parts.drawing.screen) {
         Image* hand = drawing->TutorialPointerImage();
         DressPointer(hand, tutorials);

@@ -21,8 +21,8 @@ std::vector<std::string> FileLines(const std::filesystem::path& file) {
 }
 
 // Every impression is one line, one JSON object of text fields in a fixed order, appended to the
-// file in the player's data folder: the banner when it loads and again when it is shown (with
-// empty fields), then each interstitial and video shown.
+// file in the player's data folder: the banner when it loads and again when it is shown, then
+// each interstitial and video shown.
 TEST(Analytics, EachImpressionIsOneLineOfTheFile) {
     const std::filesystem::path folder = TempFolderForThisTest("ads-analytics");
     std::filesystem::create_directories(folder);
@@ -38,13 +38,38 @@ TEST(Analytics, EachImpressionIsOneLineOfTheFile) {
     const std::vector<std::string> lines = FileLines(folder / "analytics.jsonl");
     std::filesystem::remove_all(folder);
     ASSERT_EQ(lines.size(), 4u);
-    EXPECT_EQ(lines[0], R"({"event":"banner_impression","adUnit":"unit-banner","revenue":"0.0125",)"
-                        R"("country":"ZZ","network":"Simulated"})");
-    EXPECT_EQ(
-        lines[1],
-        R"({"event":"banner_impression","adUnit":"","revenue":"","country":"","network":""})");
+    const char* banner =
+        R"({"event":"banner_impression","adUnit":"unit-banner","revenue":"0.0125",)"
+        R"("country":"ZZ","network":"Simulated"})";
+    EXPECT_EQ(lines[0], banner);
+    EXPECT_EQ(lines[1], banner);
     EXPECT_EQ(nlohmann::json::parse(lines[2])["event"], "rewarded_video_impression");
     EXPECT_EQ(nlohmann::json::parse(lines[3])["adUnit"], "unit-interstitial");
+}
+
+// Regression: every showing of the banner after its load (one per level) was written with all
+// its fields empty.
+TEST(Analytics, EveryBannerShownIsWrittenWithItsFields) {
+    const std::filesystem::path folder = TempFolderForThisTest("ads-banner-lines");
+    std::filesystem::create_directories(folder);
+    {
+        AdsFixture ads(AdsFixture::Setup().Policy(EAdsPolicy::Watch).Delay(0).DataFolder(folder));
+        for (int level = 0; level < 4; ++level) {
+            ads.Ads().ShowBanner();
+            ads.RunSeconds(3.0f);
+            ads.Ads().HideBanner();
+            ads.RunSeconds(1.0f);
+        }
+    }
+    const std::vector<std::string> lines = FileLines(folder / "analytics.jsonl");
+    std::filesystem::remove_all(folder);
+    ASSERT_EQ(lines.size(), 5u) << "the load and four showings";
+    for (const std::string& line : lines) {
+        const nlohmann::json impression = nlohmann::json::parse(line);
+        EXPECT_EQ(impression["event"], "banner_impression");
+        for (const char* field : {"adUnit", "revenue", "country", "network"})
+            EXPECT_FALSE(impression[field].get<std::string>().empty()) << field << " in " << line;
+    }
 }
 
 // Revenue is invariant text that reads back as the same number, whatever the locale; a number

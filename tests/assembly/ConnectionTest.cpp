@@ -10,7 +10,6 @@
 #include "game/assembly/CreateObjectsOnPlaneSystem.h"
 #include "game/assembly/FinishDrawingSystem.h"
 #include "game/assembly/TopPropellerItemComponent.h"
-#include "game/framework/PlayerData.h"
 #include "game/framework/UIManager.h"
 #include "tests/assembly/AssemblyFixture.h"
 
@@ -42,10 +41,12 @@ protected:
         return root;
     }
 
+    /// Adds `templ` to the scene's objects and the level's plan puts it at `at`.
     void Place(engine::GameObject* templ, glm::vec3 at) {
-        engine::GameObject* point = engine::GameObject::Create("SpawnPoint");
-        point->transform().SetPosition(at);
-        objects->spawningObjects.push_back({templ, &point->transform(), {}});
+        objects->spawningObjects.push_back({templ});
+        if (!level->levelPlan) level->levelPlan.emplace();
+        level->levelPlan->sceneObjects.push_back(
+            {static_cast<int>(objects->spawningObjects.size()) - 1, {at.x, at.y}});
     }
 
     /// The scene-object system with a pilot at (0, 2) whose one zone is below it, a foot at
@@ -89,19 +90,16 @@ TEST_F(ConnectionTest, LevelStartPlacesTheObjectsUnderTheMachineRecord) {
     EXPECT_EQ(level->objectsConnections, flags);
 }
 
-TEST_F(ConnectionTest, PropellerStandsStandOnTheirLevelsAndJoinTheMachine) {
-    for (const int completed : {0, 5}) {
-        auto record = std::make_shared<Velkor::PlayerData>();
-        record->completedLevelCount = completed;
+TEST_F(ConnectionTest, PropellerStandsStandWhereThePlanSaysAndJoinTheMachine) {
+    for (const bool stands : {false, true}) {
         objects = AddSystem<CreateObjectsOnPlaneSystem>("Objects");
-        objects->CollectSlots().Offer(record);
         engine::GameObject* stand = Template("TopStand", {{{0, -0.5f, 0}, {0.3f, 0.3f, 1}}});
         stand->AddComponent<Velkor::TopPropellerItemComponent>();
+        level->levelPlan.reset();
         Place(stand, {-3, 2, 0});
-        objects->spawningObjects.back().levels = {6, 10};
+        if (!stands) level->levelPlan->sceneObjects.clear();  // a level without the stand
         objects->OnInit();
         Velkor::PlaneComponent* machine = level->playerPlane.get();
-        const bool stands = completed == 5;  // level 6
         EXPECT_EQ(machine->spawningObjectComponents.size(), stands ? 1u : 0u);
         ASSERT_EQ(machine->topPropellerItemComponents.size(), stands ? 1u : 0u);
         if (!stands) continue;

@@ -9,7 +9,9 @@
 #include "engine/core/Log.h"
 #include "engine/input/InputModule.h"
 #include "engine/input/ScriptedInputSource.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
+#include "game/assembly/FeetsComponent.h"
 #include "game/assembly/PlaneComponent.h"
 #include "game/framework/AssetError.h"
 #include "game/framework/EventManager.h"
@@ -40,10 +42,9 @@ TEST(AssemblyData, BadSceneObjectsStopStartUpNamingFileAndField) {
          "sceneObjects[0].zoneSizes"},
         {R"("checkPoints": [[0, -1]], "zoneSizes": [[0.3, -0.1]])", "sceneObjects[0].zoneSizes[0]"},
         {R"("checkPoints": [[0, -1]], "zoneSizes": [[0.3]])", "sceneObjects[0].zoneSizes[0]"},
-        {R"("checkPoints": [], "zoneSizes": [], "levels": [0])", "sceneObjects[0].levels[0]"},
-        // Out of range: a number that would wrap into the range, places far off the surface.
-        {R"("checkPoints": [], "zoneSizes": [], "levels": [4294967297])",
-         "sceneObjects[0].levels[0]"},
+        // The levels an object stands on are the level list's to say.
+        {R"("checkPoints": [], "zoneSizes": [], "levels": [6])", "sceneObjects[0].levels"},
+        // Out of range: places far off the surface.
         {R"("checkPoints": [[0, 1e30]], "zoneSizes": [[0.3, 0.3]])",
          "sceneObjects[0].checkPoints[0]"},
         {R"("checkPoints": [[0, -1]], "zoneSizes": [[1e39, 0.3]])", "sceneObjects[0].zoneSizes[0]"},
@@ -144,4 +145,29 @@ TEST(GameSceneAssembly, OneStrokeThroughEveryCheckPointConnectsThemAll) {
     EXPECT_LE(plane->ballsComponents.size(), 60u);
     EXPECT_EQ(connected, 1);
     EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+// The feet placed on the surface are marked as feet, each with its own body (not the template's
+// it was copied from) and active; the pilot is not.
+TEST(GameSceneAssembly, TheFeetOnTheSurfaceCarryTheirOwnBody) {
+    engine::EngineConfig config;
+    config.frameDelta = 0.02;
+    engine::Engine e(config);
+    Velkor::RegisterGameScene(e.Scenes(), 0, GAME_ASSETS_DIR);
+    e.LoadSceneNow(0);
+    e.RunFrames(3);
+    Velkor::PlaneComponent* plane = Velkor::EventManager::Instance()
+                                        ->playerPlaneTransform->gameObject()
+                                        ->GetComponent<Velkor::PlaneComponent>();
+    ASSERT_NE(plane, nullptr);
+    std::vector<std::string> feet;
+    for (const auto& placed : plane->spawningObjectComponents) {
+        engine::GameObject* object = placed->gameObject();
+        auto* marker = object->GetComponent<Velkor::FeetsComponent>();
+        if (!marker) continue;
+        feet.push_back(object->Name());
+        EXPECT_EQ(marker->rb.get(), object->GetComponent<engine::Rigidbody>()) << object->Name();
+        EXPECT_TRUE(marker->isActive);
+    }
+    EXPECT_EQ(feet, (std::vector<std::string>{"LeftFoot(Clone)", "RightFoot(Clone)"}));
 }

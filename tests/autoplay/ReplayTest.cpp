@@ -68,12 +68,14 @@ struct GameRun {
         engine::Screen::FixFrame(width, height);
         engine.Module<engine::ui::UiSystem>().SetScreenSize(width, height);
     }
-    std::uint64_t Replay(const engine::InputRecording& recording) {
+    /// The state hash after replaying up to frame `until` (the recording's end by default).
+    std::uint64_t Replay(const engine::InputRecording& recording, std::uint64_t until = 0) {
         ReplayFrameSize(recording.screenWidth, recording.screenHeight);
         Load(std::make_shared<engine::ReplayInputSource>(
             recording.events, recording.resizes,
             [this](int width, int height) { ReplayFrameSize(width, height); }));
-        while (engine.GetClock().FrameCount() < recording.endFrame) engine.Frame();
+        const std::uint64_t end = until ? until : recording.endFrame;
+        while (engine.GetClock().FrameCount() < end) engine.Frame();
         return Hash();
     }
 };
@@ -111,7 +113,10 @@ protected:
             return glm::ivec2{engine::Screen::Width(), engine::Screen::Height()};
         });
         run.Load(recorder);
+        decidedFrame_ = 0;
         while (!levels.Finished()) {
+            if (!decidedFrame_ && !levels.Levels().empty())
+                decidedFrame_ = run.engine.GetClock().FrameCount();
             // Between frames, where the window's events are handled.
             if (resize && run.engine.GetClock().FrameCount() + 1 == resize->frame)
                 run.ResizeWindow(resize->width, resize->height);
@@ -128,6 +133,7 @@ protected:
     }
 
     std::filesystem::path file_;
+    std::uint64_t decidedFrame_ = 0;  // the recorded run's frame when its level was decided
 };
 
 TEST_F(Replay, ABotLevelPlaysAgainFromItsFileToTheSameStateHash) {
@@ -138,11 +144,15 @@ TEST_F(Replay, ABotLevelPlaysAgainFromItsFileToTheSameStateHash) {
 
     EXPECT_EQ(GameRun(recorded).Replay(recorded), *recorded.hash);
 
-    // The hash sees a difference: the same run with its first stroke one pixel higher.
+    // The hash sees a difference: the same run with its first stroke one pixel higher, compared
+    // as the level is decided, while the fight's bodies are still there (a fight that ends at the
+    // same frame with the same rewards leaves the next level's scene alike).
+    ASSERT_GT(decidedFrame_, 0u);
     engine::InputRecording nudged = recorded;
     for (size_t i = 0; i < nudged.events.size() && i < 40; ++i)
         nudged.events[i].event.position.y += 1.0f;
-    EXPECT_NE(GameRun(nudged).Replay(nudged), *recorded.hash);
+    const std::uint64_t original = GameRun(recorded).Replay(recorded, decidedFrame_);
+    EXPECT_NE(GameRun(nudged).Replay(nudged, decidedFrame_), original);
 }
 
 // The window is resized while the bot draws, to another shape: the drawing, the buttons and so

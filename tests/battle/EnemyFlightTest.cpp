@@ -132,6 +132,7 @@ TEST_F(EnemyFlightTest, ChannelsMoveTheReachedPartsAtMaxSpeed) {
     moving->OnInit();
     const glm::vec3 before = upOnly.transform().Position();
     moving->OnUpdate();
+    engine.Frame();  // the physics step makes the move
     EXPECT_NEAR(upOnly.transform().Position().y - before.y, 3.0f * kDt, 1e-4f);
     EXPECT_NEAR(upOnly.transform().Position().x, before.x, 1e-5f);
 }
@@ -159,17 +160,36 @@ TEST_F(EnemyFlightTest, EnemiesTiltFromTheirOwnBackwardFacingPilots) {
     Velkor::PlaneComponent& enemy = Machine(1, {10, 0, 0});
     auto* rotating = AddSystem<Velkor::RotatingEnemiePlaneSystem>("RotatingEnemiePlaneSystem");
     const engine::Transform& pilot = enemy.characterComponent->transform();
-    EXPECT_NEAR(PlaneTilt::Measured(pilot, true), 0.0f, 1e-4f);  // level although facing -x
+    EXPECT_NEAR(PlaneTilt::Measured(enemy, true), 0.0f, 1e-4f);  // level although facing -x
     hub->normalHorisontalSpeed[1] = -1.0f;
     Frames(1, [&] { rotating->OnUpdate(); });
-    EXPECT_NEAR(glm::degrees(glm::angle(enemy.transform().Rotation())), 15.0f * kDt, 1e-3f);
+    EXPECT_NEAR(PlaneTilt::Measured(enemy, true), -15.0f * kDt, 1e-3f);  // anticlockwise
     EXPECT_NEAR(glm::distance(pilot.Position(), glm::vec3(10, 0, 0)), 0.0f, 1e-4f);
     // Tilted 10 degrees anticlockwise, with no sideways steering, it levels out.
-    enemy.transform().SetRotation(glm::angleAxis(glm::radians(10.0f), glm::vec3(0, 0, 1)));
-    const float tilt = PlaneTilt::Measured(pilot, true);
+    enemy.characterComponent->transform().SetRotation(
+        glm::angleAxis(glm::radians(10.0f), glm::vec3(0, 0, 1)) *
+        glm::angleAxis(glm::radians(180.0f), glm::vec3(0, 1, 0)));
+    const float tilt = PlaneTilt::Measured(enemy, true);
     hub->normalHorisontalSpeed[1] = 0.0f;
     Frames(1, [&] { rotating->OnUpdate(); });
-    EXPECT_NEAR(std::fabs(PlaneTilt::Measured(pilot, true)), std::fabs(tilt) - 2.0f * kDt, 1e-3f);
+    EXPECT_NEAR(std::fabs(PlaneTilt::Measured(enemy, true)), std::fabs(tilt) - 2.0f * kDt, 1e-3f);
+}
+
+// A level's plan that changes the enemies' flight reaches both flight systems at the fight's start.
+TEST_F(EnemyFlightTest, TheLevelsPlanGivesTheEnemiesTheirFlight) {
+    Machine(1, {10, 0, 0});
+    Velkor::LevelPlan::EnemyFlight& flight = level->levelPlan.emplace().enemyFlight;
+    flight.timeOnCurve = 1.0f;
+    flight.enemieChangeSpeedCurve = {Steady(0.6f)};
+    flight.changeAngleSpeed = 30.0f;
+    moving->OnInit();
+    Frames(1, [this] { moving->OnUpdate(); });
+    EXPECT_FLOAT_EQ(Vertical(1), 0.6f);
+    Frames(60, [this] { moving->OnUpdate(); });
+    EXPECT_TRUE(moving->IsAI()) << "chasing after the plan's one second on the curves";
+    auto* rotating = AddSystem<Velkor::RotatingEnemiePlaneSystem>("RotatingEnemiePlaneSystem");
+    rotating->OnInit();
+    EXPECT_EQ(rotating->tilt.changeAngleSpeed, 30.0f);
 }
 
 TEST_F(EnemyFlightTest, MarkerHidesOverTheEnemyAndWaitsAtTheEdgeOtherwise) {

@@ -125,11 +125,16 @@ TEST_F(PlayerFlightTest, OnlyReachedPartsMoveAndOnlyTheLiftedPartLosesGravity) {
     const glm::vec3 start[] = {both.transform().Position(), sideways.transform().Position(),
                                loose.transform().Position()};
     moving->OnUpdate();
-    EXPECT_NEAR(both.transform().Position().y - start[0].y, 0.5f * 2.0f * kDt, 1e-4f);
-    EXPECT_NEAR(both.transform().Position().x - start[0].x, -4.0f * kDt, 1e-4f);
-    EXPECT_NEAR(sideways.transform().Position().y, start[1].y, 1e-4f);
-    EXPECT_NEAR(sideways.transform().Position().x - start[1].x, -4.0f * kDt, 1e-4f);
-    EXPECT_NEAR(glm::distance(loose.transform().Position(), start[2]), 0.0f, 1e-4f);
+    engine.Frame();  // the physics step makes the moves; gravity, on since OnInit, pulls all three
+    const glm::vec3 fall = loose.transform().Position() - start[2];
+    EXPECT_NEAR(fall.x, 0.0f, 1e-5f);
+    EXPECT_LT(fall.y, 0.0f);
+    const glm::vec3 moved[] = {both.transform().Position() - start[0] - fall,
+                               sideways.transform().Position() - start[1] - fall};
+    EXPECT_NEAR(moved[0].y, 0.5f * 2.0f * kDt, 1e-4f);
+    EXPECT_NEAR(moved[0].x, -4.0f * kDt, 1e-4f);
+    EXPECT_NEAR(moved[1].y, 0.0f, 1e-4f);
+    EXPECT_NEAR(moved[1].x, -4.0f * kDt, 1e-4f);
 
     hub->StartVerticalFly(1);  // an enemy's climb is not the player's
     EXPECT_FALSE(both.Rb()->IsKinematic());
@@ -145,9 +150,7 @@ TEST_F(PlayerFlightTest, SteeringTiltsAroundThePilotAndLevelsOutBeyondFourDegree
     Velkor::PlaneComponent& plane = *level->playerPlane;
     plane.characterComponent->transform().SetPosition({2, 1, 0});
     auto* rotating = AddSystem<Velkor::RotatingPlayerPlaneSystem>("RotatingPlayerPlaneSystem");
-    const auto tilt = [&] {
-        return PlaneTilt::Measured(plane.characterComponent->transform(), false);
-    };
+    const auto tilt = [&] { return PlaneTilt::Measured(plane, false); };
     struct Case {
         float h;
         float tiltBefore;  // degrees, negative is anticlockwise
@@ -164,7 +167,7 @@ TEST_F(PlayerFlightTest, SteeringTiltsAroundThePilotAndLevelsOutBeyondFourDegree
     for (const Case& c : cases) {
         SCOPED_TRACE(c.h);
         SCOPED_TRACE(c.tiltBefore);
-        plane.transform().SetRotation(
+        plane.characterComponent->transform().SetRotation(
             glm::angleAxis(glm::radians(-c.tiltBefore), glm::vec3(0, 0, 1)));
         const glm::vec3 pivot = plane.characterComponent->transform().Position();
         hub->normalHorisontalSpeed[0] = c.h;
@@ -186,6 +189,7 @@ TEST_F(PlayerFlightTest, AWonMatchBobsTheLiftedPartOnItsCurve) {
     level->win = true;
     bobbing->OnFixedUpdate();
     bobbing->OnFixedUpdate();
+    engine.Frame();  // the physics step makes both moves
     EXPECT_NEAR(ball.transform().Position().y - y, 0.2f, 1e-5f);
     EXPECT_NEAR(bobbing->PassedTime(), 2.0f * engine::Time::FixedDeltaTime(), 1e-6f);
 }

@@ -139,10 +139,11 @@ TEST(DetailAndEnemyFiles, RejectBadFieldsNamingFileAndField) {
 TEST(ShippedDetails, LoadAndGrowRicherOverTheLevels) {
     const DetailsData data = DetailsData::Load(GAME_ASSETS_DIR);
     ASSERT_GE(data.levels.size(), 10u);
-    EXPECT_EQ(data.levels[0], (std::vector<std::string>{"Gun", "TopPropeller"}));
-    std::set<std::string> late(data.levels.back().begin(), data.levels.back().end());
+    EXPECT_EQ(data.levels[0].itemsPrefabs, (std::vector<std::string>{"Gun", "TopPropeller"}));
+    const std::vector<std::string>& last = data.levels.back().itemsPrefabs;
+    std::set<std::string> late(last.begin(), last.end());
     EXPECT_EQ(late, (std::set<std::string>{"Gun", "Chainsaw", "TopPropeller", "BackPropeller"}));
-    EXPECT_GT(data.levels.back().size(), data.levels.front().size());
+    EXPECT_GT(last.size(), data.levels.front().itemsPrefabs.size());
 }
 
 TEST(ShippedDetails, ALevelTheEnemyCannotCarryStopsStartUp) {

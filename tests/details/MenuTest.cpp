@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include <vector>
 
 #include "engine/ui/Canvas.h"
@@ -11,6 +13,7 @@
 #include "game/assembly/HUDSystem.h"
 #include "game/assembly/ItemDragHandlerComponent.h"
 #include "game/assembly/TopPropellerItemComponent.h"
+#include "game/framework/ConfigurationError.h"
 #include "game/framework/DrawingUIScreen.h"
 #include "game/framework/UIManager.h"
 #include "game/scene/DetailModels.h"
@@ -125,14 +128,23 @@ protected:
 
 }  // namespace
 
-TEST(MenuVariation, FollowsTheLevelThenDrawsOneAtRandom) {
-    engine::Engine engine;
-    EXPECT_EQ(AddingItemMenuSystem::ChooseVariation(0, 3), 0);
-    EXPECT_EQ(AddingItemMenuSystem::ChooseVariation(2, 3), 2);
-    for (int i = 0; i < 50; ++i) {
-        const int v = AddingItemMenuSystem::ChooseVariation(3 + i, 3);
-        EXPECT_GE(v, 0);
-        EXPECT_LT(v, 3);
+TEST_F(Menu, TakesTheDetailSetThePlanNames) {
+    engine::GameObject* gun = Template(EDetailKind::Gun);
+    ItemsPrefabsVariation one, three;
+    one.itemsPrefabs.emplace_back(gun);
+    for (auto* prefab : {gun, Template(EDetailKind::TopPropeller), gun})
+        three.itemsPrefabs.emplace_back(prefab);
+    menu->itemsPrefabsVariations = {one, three};
+    level->levelPlan.emplace().detailSet = 1;
+    menu->OnInit();
+    EXPECT_EQ(menu->mItems.size(), 3u);
+    // A plan naming a set the scene does not have stops start-up, naming the set.
+    level->levelPlan->detailSet = 2;
+    try {
+        menu->OnInit();
+        ADD_FAILURE() << "a missing detail set went unnoticed";
+    } catch (const ConfigurationError& error) {
+        EXPECT_THAT(error.what(), ::testing::HasSubstr("itemsPrefabsVariations[2]"));
     }
 }
 

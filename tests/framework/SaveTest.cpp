@@ -114,7 +114,7 @@ TEST_F(SaveTest, UnreadableTextIsKeptAsideAndANewRecordIsUsed) {
 TEST_F(SaveTest, FieldsOfTheWrongTypeStartFromNewValuesOneByOne) {
     engine::LogCapture log;
     const std::string text =
-        R"({"useHaptic":false,"completedLevelCount":"3","levelCount":2.5,"Inventory":["a",1],)"
+        R"({"useHaptic":false,"completedLevelCount":"3","levelCount":true,"Inventory":["a",1],)"
         R"("UnlockedItems":["b"],"DailyInfo":{"CurrentMissions":[{"missionKey":5,"currentCnt":2}]},)"
         R"("rewardInfo":7,"LevelRewardInfo":{"KeysCount":4}})";
     const PlayerData data = LoadStored(text);
@@ -135,32 +135,128 @@ TEST_F(SaveTest, FieldsOfTheWrongTypeStartFromNewValuesOneByOne) {
     EXPECT_EQ(engine::Prefs::GetString("saveKey.unreadable"), text);
 }
 
-// Regression: a number too large for a double (1e999) threw an error the load did not catch,
-// so every start stopped; a float too large for a float loaded as infinity and saved as null.
-TEST_F(SaveTest, NumbersOutOfRangeTakeTheUnreadablePathOrRestartTheirField) {
+// Regression: a number too large for a double (1e999) anywhere in the text made the JSON reader
+// refuse the whole record, so the player started again from level 0 with no coins.
+TEST_F(SaveTest, ANumberTooLargeForADoubleRestartsOnlyItsField) {
+    engine::LogCapture log;
+    const std::string text = R"({"completedLevelCount": 3, "Currencies": {"_money": 410}, )"
+                             R"("Inventory": ["ball_classic", "pilot_rookie", "ball_ruby"], )"
+                             R"("rewardInfo": {"KeysCount": 2, "SkinProgress": 1e999}})";
+    const PlayerData data = LoadStored(text);
+    EXPECT_EQ(data.completedLevelCount, 3);
+    EXPECT_EQ(data.Currencies.money(), 410);
+    EXPECT_THAT(data.Inventory, ElementsAre("ball_classic", "pilot_rookie", "ball_ruby"));
+    EXPECT_EQ(data.rewardInfo.KeysCount, 2);
+    EXPECT_EQ(data.rewardInfo.SkinProgress, 0.0f);
+    ASSERT_EQ(log.Count(engine::LogLevel::Error), 1);
+    EXPECT_THAT(log.Texts(engine::LogLevel::Error)[0], HasSubstr("in rewardInfo.SkinProgress;"));
+    EXPECT_EQ(engine::Prefs::GetString("saveKey.unreadable"), text);
+    EXPECT_THAT(Saved(data), HasSubstr(R"("SkinProgress":0.0,)"));
+}
+
+// One bad value in a record that is otherwise sound: only that field starts over, with the one
+// error line naming it and the text kept aside; every other field keeps its stored value.
+// Regression: a negative balance read as 0 with no error and nothing kept; a fractional one
+// (410.7) restarted at 0; a skin progress of 5 was taken though no bar ever holds it.
+TEST_F(SaveTest, ABadValueRestartsOnlyItsFieldAndIsReported) {
     struct Case {
-        std::string text;
-        std::string problem;  // in the one error line
+        const char* path;   // the field, as the error line names it
+        const char* value;  // its stored text
     };
     const Case cases[] = {
-        {R"({"levelCount":1e999})", "could not be read"},
-        {R"({"levelCount":-1e999,"useHaptic":false})", "could not be read"},
-        {R"({"rewardInfo":{"SkinProgress":1e39},"levelCount":3})", "rewardInfo.SkinProgress"},
-        {R"({"LevelRewardInfo":{"SkinProgress":-3.5e38},"levelCount":3})",
-         "LevelRewardInfo.SkinProgress"},
+        {"rewardInfo.SkinProgress", "1e999"},
+        {"rewardInfo.SkinProgress", "-1e999"},
+        {"rewardInfo.SkinProgress", "1e300"},
+        {"rewardInfo.SkinProgress", "1e39"},
+        {"rewardInfo.SkinProgress", R"("abc")"},
+        {"rewardInfo.SkinProgress", "5.0"},
+        {"rewardInfo.SkinProgress", "-0.25"},
+        {"LevelRewardInfo.SkinProgress", "2.5"},
+        {"Currencies._money", "-5"},
+        {"Currencies._money", "-0.5"},
+        {"Currencies._money", "2147483648"},
+        {"Currencies._money", "1e999"},
+        {"Currencies._money",
+         "1000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
+         "00000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
+         "00000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
+         "0000000000000000000000000000000000000000000000000000000000000000000000000000"},
+        {"levelCount", "-1"},
+        {"currentLevelIndex", "-2"},
+        {"rewardInfo.Money", "-10"},
+        {"LevelRewardInfo.KeysCount", "-1"},
+        {"rewardInfo.SkinReward.eRewardType", "2"},
+        {"rewardInfo.SkinReward.Ammount", "-3"},
+        {"DailyInfo.finishedMissionsTypesCount", "[1,-1]"},
     };
     for (const Case& c : cases) {
+        const std::string path = c.path;
+        auto field = [&](const std::string& name, const std::string& normal) {
+            return path.ends_with(name) ? std::string(c.value) : normal;
+        };
+        const std::string text =
+            R"({"currentLevelIndex":)" + field("currentLevelIndex", "1") +
+            R"(,"completedLevelCount":3,"levelCount":)" + field("levelCount", "3") +
+            R"(,"Currencies":{"_money":)" + field("_money", "410") +
+            R"(},"Inventory":["1e999","a\"1e999"],"DailyInfo":{"finishedMissionsTypesCount":)" +
+            field("finishedMissionsTypesCount", "[2]") + R"(},"rewardInfo":{"Money":)" +
+            field("rewardInfo.Money", "40") + R"(,"SkinProgress":)" +
+            field("rewardInfo.SkinProgress", "0.5") + R"(,"SkinReward":{"eRewardType":)" +
+            field("eRewardType", "1") + R"(,"Ammount":)" + field("Ammount", "1") +
+            R"(},"KeysCount":2},)" + R"("LevelRewardInfo":{"SkinProgress":)" +
+            field("LevelRewardInfo.SkinProgress", "0") + R"(,"KeysCount":)" +
+            field("KeysCount", "1") + "}}";
+        SCOPED_TRACE(text);
         engine::Prefs::DeleteKey("saveKey.unreadable");
         engine::LogCapture log;
-        const PlayerData data = LoadStored(c.text);
-        EXPECT_EQ(data.rewardInfo.SkinProgress, 0.0f) << c.text;
-        EXPECT_EQ(data.LevelRewardInfo.SkinProgress, 0.0f) << c.text;
-        EXPECT_EQ(data.levelCount, c.problem == "could not be read" ? 0 : 3) << c.text;
-        ASSERT_EQ(log.Count(engine::LogLevel::Error), 1) << c.text;
-        EXPECT_THAT(log.Texts(engine::LogLevel::Error)[0], HasSubstr(c.problem));
-        EXPECT_EQ(engine::Prefs::GetString("saveKey.unreadable"), c.text);
-        EXPECT_THAT(Saved(data), testing::Not(HasSubstr("null"))) << c.text;
+        const PlayerData data = LoadStored(text);
+        const PlayerData fresh;
+        auto expect = [&](const std::string& name, auto stored, auto newValue) {
+            return path == name ? newValue : stored;
+        };
+        EXPECT_EQ(data.currentLevelIndex, expect("currentLevelIndex", 1, 0));
+        EXPECT_EQ(data.completedLevelCount, 3);
+        EXPECT_EQ(data.levelCount, expect("levelCount", 3, 0));
+        EXPECT_EQ(data.Currencies.money(), expect("Currencies._money", 410, 0));
+        EXPECT_THAT(data.Inventory, ElementsAre("1e999", "a\"1e999"));
+        EXPECT_EQ(data.DailyInfo.finishedMissionsTypesCount,
+                  expect("DailyInfo.finishedMissionsTypesCount", std::vector<int>{2},
+                         fresh.DailyInfo.finishedMissionsTypesCount));
+        EXPECT_EQ(data.rewardInfo.Money, expect("rewardInfo.Money", 40, 0));
+        EXPECT_EQ(data.rewardInfo.SkinProgress, expect("rewardInfo.SkinProgress", 0.5f, 0.0f));
+        EXPECT_EQ(data.rewardInfo.SkinReward.eRewardType,
+                  expect("rewardInfo.SkinReward.eRewardType", Velkor::ERewardType::Skin,
+                         fresh.rewardInfo.SkinReward.eRewardType));
+        EXPECT_EQ(data.rewardInfo.SkinReward.Ammount,
+                  expect("rewardInfo.SkinReward.Ammount", 1, 0));
+        EXPECT_EQ(data.rewardInfo.KeysCount, 2);
+        EXPECT_EQ(data.LevelRewardInfo.KeysCount, expect("LevelRewardInfo.KeysCount", 1, 0));
+        ASSERT_EQ(log.Count(engine::LogLevel::Error), 1);
+        EXPECT_THAT(log.Texts(engine::LogLevel::Error)[0], HasSubstr(" in " + path + ";"));
+        EXPECT_EQ(engine::Prefs::GetString("saveKey.unreadable"), text);
+        EXPECT_THAT(Saved(data), testing::Not(HasSubstr("null")));
     }
+}
+
+// Values another writer may well have meant: a fraction of a count keeps its whole part, a
+// number too small for a double reads as 0, a progress past a full bar (the bar was full when
+// the record was saved) stays; none is a fault to report.
+TEST_F(SaveTest, FractionsOfCountsKeepTheirWholePart) {
+    engine::LogCapture log;
+    const PlayerData data =
+        LoadStored(R"({"Currencies":{"_money":410.7},"completedLevelCount":3.0,"levelCount":2.5,)"
+                   R"("rewardInfo":{"KeysCount":2.9,"SkinProgress":1.15},)"
+                   R"("LevelRewardInfo":{"SkinProgress":1e-999},)"
+                   R"("DailyInfo":{"CurrentMissions":[{"currentCnt":4.5}]}})");
+    EXPECT_EQ(data.Currencies.money(), 410);
+    EXPECT_EQ(data.completedLevelCount, 3);
+    EXPECT_EQ(data.levelCount, 2);
+    EXPECT_EQ(data.rewardInfo.KeysCount, 2);
+    EXPECT_FLOAT_EQ(data.rewardInfo.SkinProgress, 1.15f);
+    EXPECT_EQ(data.LevelRewardInfo.SkinProgress, 0.0f);
+    EXPECT_EQ(data.DailyInfo.CurrentMissions.at(0).currentCnt, 4);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+    EXPECT_FALSE(engine::Prefs::HasKey("saveKey.unreadable"));
 }
 
 TEST_F(SaveTest, LoadGivesANewRecordOrTheDefault) {

@@ -25,6 +25,8 @@
 #include "game/scene/EnvironmentData.h"
 #include "game/scene/FlightData.h"
 #include "game/scene/KeysData.h"
+#include "game/scene/LevelsData.h"
+#include "game/scene/MatchStartData.h"
 #include "game/scene/MissionsData.h"
 #include "game/scene/ShootingData.h"
 #include "game/scene/ShopData.h"
@@ -105,6 +107,37 @@ void LoadEnemy(std::string_view text) {
     static const std::string levels = Shipped(Velkor::DetailsData::kLevelsFile);
     ExpectOnlyAssetError({Velkor::DetailsData::kEnemyFile, Velkor::DetailsData::kLevelsFile},
                          [&] { return Velkor::DetailsData::Parse(details, levels, text); });
+}
+
+// A level list is read against the shipped scene's names; an accepted one gives every level
+// number a plan the scene can play.
+void LoadLevelPlans(std::string_view text) {
+    static const Velkor::LevelsData::Catalogue catalogue = [] {
+        static engine::Engine* engine = new engine::Engine();  // the shipped data logs through it
+        (void)engine;
+        const std::filesystem::path assets = GAME_ASSETS_DIR;
+        return Velkor::LevelsData::Catalogue::Of(
+            Velkor::MatchStartData::Load(assets), Velkor::DetailsData::Load(assets),
+            Velkor::AssemblyData::Load(assets), Velkor::KeysData::Load(assets),
+            Velkor::FlightData::Load(assets), Velkor::ShootingData::Load(assets));
+    }();
+    ExpectOnlyAssetError({Velkor::LevelsData::kFile}, [&] {
+        const Velkor::LevelsData data = Velkor::LevelsData::Parse(text, catalogue);
+        const int written = static_cast<int>(data.levels.size());
+        for (const int number : {1, written, written + 1, written + 7, 2147483647}) {
+            const Velkor::LevelPlan plan = data.PlanFor(number);
+            if (static_cast<size_t>(plan.enemy) >= catalogue.enemies.size() ||
+                static_cast<size_t>(plan.detailSet) >= catalogue.detailSets.size() ||
+                static_cast<size_t>(plan.look) >= catalogue.looks.size())
+                std::abort();
+            for (const int small : plan.smallEnemies)
+                if (static_cast<size_t>(small) >= catalogue.smallEnemies.size()) std::abort();
+            for (const Velkor::LevelPlan::SceneObject& object : plan.sceneObjects)
+                if (static_cast<size_t>(object.index) >= catalogue.sceneObjects.size())
+                    std::abort();
+        }
+        return data;
+    });
 }
 
 void LoadDrawingSurface(std::string_view text) {
@@ -241,6 +274,7 @@ const AssetKind kKinds[] = {
     {"scene_objects", LoadSceneObjects},
     {"details", LoadDetails},
     {"levels", LoadLevels},
+    {"level_plans", LoadLevelPlans},
     {"enemy", LoadEnemy},
     {"drawing_surface", LoadDrawingSurface},
     {"environment", LoadEnvironment},

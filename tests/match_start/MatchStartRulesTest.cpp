@@ -8,44 +8,37 @@
 #include <string>
 
 #include "engine/core/Api.h"
+#include "engine/core/RandomSource.h"
 #include "game/assembly/PlaneComponent.h"
 #include "game/battle/LoadEnemieSystem.h"
 #include "game/battle/LoadEnvironmentSystem.h"
 #include "game/battle/PlayersNames.h"
 #include "game/battle/PrepareMovingSystem.h"
-#include "game/battle/ShowingEnemieSystem.h"
 #include "game/framework/EventManager.h"
 #include "game/framework/InjectionSlots.h"
 
 using namespace Velkor;
 
-TEST(MatchStartRules, LevelsCycleThroughTheEnemiesAndTakeTheLooksTwoByTwo) {
-    struct Case {
-        int completed, templates, level, look;
-    };
-    for (const Case c : {Case{0, 3, 0, 0}, Case{1, 3, 1, 0}, Case{2, 3, 2, 1}, Case{3, 3, 0, 1},
-                         Case{4, 3, 1, 0}, Case{5, 3, 2, 0}, Case{-1, 3, 2, 1}}) {
-        SCOPED_TRACE(c.completed);
-        EXPECT_EQ(LoadEnemieSystem::LevelIndex(c.completed, c.templates), c.level);
-        EXPECT_EQ(LoadEnvironmentSystem::GetLoadingVariant(false, 0, c.completed), c.look);
-    }
-    EXPECT_EQ(LoadEnvironmentSystem::GetLoadingVariant(true, 1, 0), 1) << "a fixed look";
+TEST(MatchStartRules, TheLookIsThePlansUnlessTheSceneFixesOne) {
+    EXPECT_EQ(LoadEnvironmentSystem::GetLoadingVariant(false, 0, 1), 1);
+    EXPECT_EQ(LoadEnvironmentSystem::GetLoadingVariant(true, 0, 1), 0) << "a fixed look";
 }
 
-TEST(MatchStartRules, TheCardShowsTheLevelNumberThenANameTakenOffTheList) {
+TEST(MatchStartRules, NamesAreTakenOffTheListAndEachLevelHasItsOwn) {
     engine::Engine engine;
     auto* names = engine::GameObject::Create("Names")->AddComponent<PlayersNames>();
     ASSERT_EQ(names->NamesList.size(), 64u);
     EXPECT_EQ(std::set<std::string>(names->NamesList.begin(), names->NamesList.end()).size(), 64u);
-    EXPECT_EQ(ShowingEnemieSystem::BotLabel(0, names), "  1  ");
-    EXPECT_EQ(ShowingEnemieSystem::BotLabel(1, names), "  2  ");
-    EXPECT_EQ(ShowingEnemieSystem::BotLabel(2, names), "  3  ");
-    const std::string name = ShowingEnemieSystem::BotLabel(3, names);
+    const std::string name = names->Names(true);
     EXPECT_NE(std::find(PlayersNames::BuiltIn().begin(), PlayersNames::BuiltIn().end(), name),
               PlayersNames::BuiltIn().end());
     EXPECT_EQ(names->NamesList.size(), 63u) << "a name is not used twice in one scene";
     names->NamesList.clear();
-    EXPECT_EQ(ShowingEnemieSystem::BotLabel(7, names), "");
+    EXPECT_EQ(names->Names(true), "");
+    // A level's own name does not depend on the game's random source.
+    const std::string level9 = PlayersNames::ForLevel(9);
+    engine::Random::InitState(7);
+    EXPECT_EQ(PlayersNames::ForLevel(9), level9);
 }
 
 namespace {
@@ -63,7 +56,8 @@ struct Loader {
         slots.Offer(player);
     }
 
-    Loader(int smallEnemies, int completed) {
+    /// The level's plan: main template `enemy`, then `smallEnemies` small ones.
+    Loader(int enemy, std::vector<int> smallEnemies) {
         engine::GameObject::Create("EventManager")->AddComponent<EventManager>();
         engine::GameObject* templates = engine::GameObject::Create("Templates");
         templates->SetActive(false);
@@ -85,8 +79,9 @@ struct Loader {
             points.emplace_back(&point->transform());
         }
         system->SetSmallEnemiesPoints(points);
-        system->countOfSpawningEnemies = smallEnemies;
-        player->completedLevelCount = completed;
+        game->levelPlan.emplace();
+        game->levelPlan->enemy = enemy;
+        game->levelPlan->smallEnemies = std::move(smallEnemies);
         Inject(*system);
     }
 };
@@ -94,7 +89,7 @@ struct Loader {
 }  // namespace
 
 TEST(MatchStartRules, SmallEnemiesAreShrunkPlacedAndIndexedAfterTheMainOne) {
-    Loader loader(3, 5);
+    Loader loader(2, {0, 0, 0});
     loader.system->OnInit();
     EXPECT_EQ(loader.player->currentLevelIndex, 2);
     const auto& enemies = loader.game->enemiesPlanes();
@@ -113,7 +108,7 @@ TEST(MatchStartRules, SmallEnemiesAreShrunkPlacedAndIndexedAfterTheMainOne) {
 }
 
 TEST(MatchStartRules, WithNoSmallEnemiesTheMainOneHasTheOnlyEnemyChannel) {
-    Loader loader(0, 0);
+    Loader loader(0, {});
     loader.system->OnInit();
     ASSERT_EQ(loader.game->enemiesPlanes().size(), 1u);
     auto* moving = engine::GameObject::Create("Moving")->AddComponent<PrepareMovingSystem>();

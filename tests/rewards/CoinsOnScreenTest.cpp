@@ -1,5 +1,5 @@
 // The coins of the real game scene on screen: a small enemy's pilot pays only while the fight
-// runs, the balance counts a rise up once the flying coins land (a fall at once) and stays in
+// runs, the balance on the HUD follows the grant as it counts up (a fall at once) and stays in
 // for the result, and a burst of flying coins never stands between a finger and a button.
 
 #include <memory>
@@ -22,6 +22,7 @@
 #include "game/framework/GameData.h"
 #include "game/framework/PlayerData.h"
 #include "game/framework/ResultUIScreen.h"
+#include "game/framework/UIElementSystem.h"
 #include "game/scene/GameScene.h"
 #include "tests/rewards/SceneRecords.h"
 
@@ -42,6 +43,7 @@ protected:
         e.LoadSceneNow(0);
         e.RunFrames(3);
         balance = engine::FindObjectOfType<Velkor::MoneyCounterSystem>();
+        elements = engine::FindObjectOfType<Velkor::UIElementSystem>();
         player = Record<Velkor::PlayerData>();
     }
     ~CoinsOnScreen() override {
@@ -63,7 +65,7 @@ protected:
         }
         smallPilot->ActivateContact(0);
     }
-    std::string Shown() const { return balance->counterText->GetText(); }
+    std::string Shown() const { return elements->MoneyCountText()->GetText(); }
     int PilotLines() const {
         int n = 0;
         for (const std::string& line : log.Texts(engine::LogLevel::Info))
@@ -76,12 +78,13 @@ protected:
         std::make_shared<engine::ScriptedInputSource>();
     engine::LogCapture log;
     Velkor::MoneyCounterSystem* balance = nullptr;
+    Velkor::UIElementSystem* elements = nullptr;
     std::shared_ptr<Velkor::PlayerData> player;
     Velkor::CharacterComponent* smallPilot = nullptr;
 };
 
-TEST_F(CoinsOnScreen, APilotPaysOnlyInTheFightAndTheBalanceCountsUpWhenTheCoinsLand) {
-    ASSERT_TRUE(balance && balance->counterText && balance->animator);
+TEST_F(CoinsOnScreen, APilotPaysOnlyInTheFightAndTheBalanceFollowsTheGrant) {
+    ASSERT_TRUE(balance && balance->animator && elements && elements->MoneyCountText());
     ChangeState(EGamestate::Game);
     RunSeconds(0.2);
     HitSmallEnemysPilot();
@@ -89,7 +92,7 @@ TEST_F(CoinsOnScreen, APilotPaysOnlyInTheFightAndTheBalanceCountsUpWhenTheCoinsL
     RunSeconds(0.5);
     EXPECT_TRUE(balance->animator->IsInState("Shown")) << "a payment slides the counter in";
     EXPECT_GT(player->Currencies.money(), 0) << "the grant counts up from the hit on";
-    EXPECT_EQ(Shown(), "0") << "the number rose before the coins arrived";
+    EXPECT_EQ(Shown(), std::to_string(player->Currencies.money()));
     RunSeconds(2.0);
     EXPECT_EQ(player->Currencies.money(), 10);
     EXPECT_EQ(Shown(), "10");

@@ -13,12 +13,13 @@
 #include "engine/input/InputModule.h"
 #include "engine/render/Screen.h"
 #include "engine/signals/SignalRegistry.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiEventSystem.h"
 #include "engine/ui/UiSystem.h"
 #include "game/autoplay/AutoplayBot.h"
-#include "game/battle/MoneyCounterSystem.h"
 #include "game/framework/Bootstrap.h"
 #include "game/framework/GameData.h"
+#include "game/framework/UIElementSystem.h"
 #include "game/rewards/DailyMissionsSystem.h"
 #include "game/rewards/MissionScreenSystem.h"
 #include "game/scene/GameScene.h"
@@ -87,7 +88,9 @@ TEST(GameSceneMissions, TheBotClaimsAFinishedMissionThroughTheMissionScreen) {
     screen->Close();
     const auto game = CurrentGame();
     ASSERT_TRUE(game);
-    const auto* counter = Velkor::Bootstrap::GetSystem<Velkor::MoneyCounterSystem>();
+    const auto* elements = Velkor::Bootstrap::GetSystem<Velkor::UIElementSystem>();
+    ASSERT_NE(elements, nullptr);
+    const engine::ui::Text* counter = elements->MoneyCountText();
     ASSERT_NE(counter, nullptr);
     bool opened = false, canDrawWhileOpen = false;
     int framesApart = 0;  // while open, frames on which its balance and the counter's differ
@@ -95,8 +98,7 @@ TEST(GameSceneMissions, TheBotClaimsAFinishedMissionThroughTheMissionScreen) {
         e.Frame();
         opened = opened || screen->IsOpen();
         canDrawWhileOpen = canDrawWhileOpen || (screen->IsOpen() && game->Drawing.CanDraw());
-        if (screen->IsOpen() &&
-            screen->view.balanceText->GetText() != std::to_string(counter->Shown()))
+        if (screen->IsOpen() && screen->view.balanceText->GetText() != counter->GetText())
             ++framesApart;
     }
     EXPECT_TRUE(opened);
@@ -104,7 +106,7 @@ TEST(GameSceneMissions, TheBotClaimsAFinishedMissionThroughTheMissionScreen) {
     // Regression: the screen's own balance took in the claimed coins a second after the
     // counter beneath it.
     EXPECT_EQ(framesApart, 0);
-    EXPECT_EQ(counter->Shown(), 140);
+    EXPECT_EQ(counter->GetText(), "140");
     EXPECT_FALSE(screen->IsOpen());
     EXPECT_TRUE(game->Drawing.CanDraw()) << "closing gives the drawing back";
     EXPECT_NE(bot->CurrentStep(), AutoplayBot::Step::WaitForLevel) << "it goes on to draw";

@@ -60,7 +60,10 @@ TEST(GameSceneRewards, ADamagedRecordIsReadSoundlyAndAGrantCountsOnce) {
         engine::SignalRegistry::Shared().Get<Velkor::GrantCurrencySignal>().Dispatch({250});
         e.RunFrames(100);
         EXPECT_EQ(player->Currencies.money(), 250);
-        for (const auto& line : log.Texts(engine::LogLevel::Error)) ADD_FAILURE() << line;
+        // The negative balance is the one bad value, reported as such and kept aside.
+        const auto errors = log.Texts(engine::LogLevel::Error);
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_NE(errors[0].find("out of range in Currencies._money;"), std::string::npos);
     }
     engine::SignalRegistry::Shared().RemoveAllListeners();
     std::filesystem::remove_all(folder);

@@ -78,7 +78,7 @@ protected:
         watcher->_deactiveKey = noKey;
         placer = KeySystem<SpawnRandomKeySystem>("Placer");
         placer->_keyPrefab = KeyTemplate();
-        placer->pointToSpawn = point;
+        level->levelPlan.emplace().key = {keyLiesHere, point->Position()};
         placer->hasKey = hasKey;
         placer->noKey = noKey;
         for (engine::ui::Image* slot : slots) {
@@ -105,6 +105,7 @@ protected:
     std::shared_ptr<Velkor::PlayerData> player = std::make_shared<Velkor::PlayerData>();
     std::vector<engine::ui::Image*> slots;
     engine::Transform* point = nullptr;
+    bool keyLiesHere = true;  // the level's plan puts a key at `point`
     engine::ui::SpriteRef hasKey = engine::ui::SpriteFactory::Circle(8);
     engine::ui::SpriteRef noKey = engine::ui::SpriteFactory::Ring(8, 2);
     ActivateKeySystem* watcher = nullptr;
@@ -112,21 +113,22 @@ protected:
     int saves = 0;
 };
 
-// No ball comes near: whether a key is placed depends on the completed count and on the key of
+// No ball comes near: whether a key is placed depends on the level's plan and on the key of
 // this level being found already; the pictures show what is owned; nothing is ever counted.
-TEST_F(KeysTest, AKeyWaitsOnEveryOddCompletedCountUntilFoundAndARefreshCountsNothing) {
+TEST_F(KeysTest, AKeyWaitsWhereThePlanPutsOneUntilFoundAndARefreshCountsNothing) {
     struct Case {
-        int completed, found, banked;
+        bool keyLiesHere;
+        int found, banked;
         bool placed;
         int filled;
     };
     const Case cases[] = {
-        {0, 0, 0, false, 0}, {1, 0, 0, true, 0}, {1, 1, 0, false, 1},
-        {2, 0, 2, false, 2}, {3, 0, 1, true, 1}, {5, 1, 1, false, 2},
+        {false, 0, 0, false, 0}, {true, 0, 0, true, 0}, {true, 1, 0, false, 1},
+        {false, 0, 2, false, 2}, {true, 0, 1, true, 1}, {true, 1, 1, false, 2},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "completed " << c.completed << ", found " << c.found);
-        player->completedLevelCount = c.completed;
+        SCOPED_TRACE(testing::Message() << "key " << c.keyLiesHere << ", found " << c.found);
+        keyLiesHere = c.keyLiesHere;
         player->LevelRewardInfo.KeysCount = c.found;
         player->rewardInfo.KeysCount = c.banked;
         engine::LogCapture log;

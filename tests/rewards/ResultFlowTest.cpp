@@ -8,6 +8,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/Api.h"
 #include "engine/signals/SignalRegistry.h"
@@ -99,6 +100,31 @@ TEST_F(ResultFlow, ALossShowsRetryThreeSecondsLaterAndLeavesOnceAfterSaving) {
     EXPECT_NE(Record<Velkor::GameData>(), before) << "the scene was not loaded anew";
     EXPECT_EQ(Record<Velkor::PlayerData>()->completedLevelCount, level) << "a loss replays";
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+}
+
+// Regression: the save made on entering the result of a won level held the coins the small
+// enemies' pilots had paid but not the win, so a game closed on the result screen replayed the
+// level and paid its fight again; a grant still counting up was saved in part.
+TEST_F(ResultFlow, EnteringAWonResultSavesTheWinWithEveryCoinTheFightPaid) {
+    const auto player = Record<Velkor::PlayerData>();
+    const int level = player->completedLevelCount;
+    const int money = player->Currencies.money();
+    Bootstrap::ChangeGameState(EGamestate::Game);
+    e.RunFrames(1);
+    engine::SignalRegistry::Shared().Get<Velkor::GrantCurrencySignal>().Dispatch({25});
+    e.RunFrames(2);
+    ASSERT_LT(player->Currencies.money(), money + 25) << "the pilot's coins still count up";
+    Record<Velkor::GameData>()->win = true;
+    Bootstrap::ChangeGameState(EGamestate::Result);
+    e.RunFrames(1);
+
+    const auto stored = nlohmann::json::parse(engine::Prefs::GetString("saveKey"));
+    EXPECT_EQ(stored["completedLevelCount"], level + 1);
+    EXPECT_EQ(stored["levelCount"], player->levelCount);
+    EXPECT_EQ(stored["Currencies"]["_money"], money + 25);
+    RunSeconds(5.0);
+    EXPECT_EQ(player->completedLevelCount, level + 1) << "a win counts once";
+    EXPECT_EQ(player->Currencies.money(), money + 25);
 }
 
 TEST_F(ResultFlow, AnInterstitialEndsALevelOnlyWithoutARecentRewardedVideo) {

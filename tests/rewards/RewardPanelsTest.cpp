@@ -1,6 +1,7 @@
 // The reward chain's panels on their own: the chain shows one leaf per step and tells when it
 // has none left, the skin bar counts up to at most 100 % and offers the skin on a full bar, and
-// the multiplier's zones are looked up with a bound belonging to the inner zone.
+// the multiplier's zones are looked up with a bound belonging to the inner zone; a top panel
+// with its press trigger moves on at a tap anywhere on it.
 
 #include <algorithm>
 #include <memory>
@@ -12,8 +13,12 @@
 #include "engine/anim/TweenManager.h"
 #include "engine/core/Api.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiEventSystem.h"
+#include "engine/ui/UiSystem.h"
 #include "game/framework/GameData.h"
 #include "game/framework/PlayerData.h"
 #include "game/rewards/CompositePanel.h"
@@ -148,6 +153,86 @@ TEST(MultiplyerArrowZones, ABoundBelongsToTheInnerZoneOnBothSides) {
     }
     EXPECT_EQ(Velkor::MultiplierText(2.0f), "x2");
     EXPECT_EQ(Velkor::MultiplierText(1.5f), "x1.5");
+}
+
+// A win panel on a canvas whose top panel has the press trigger: its leaves are drawn over it and
+// a button sits on the second one. Presses go through the UI's pointer feed, as a finger's.
+class PressAnywhere : public ::testing::Test {
+protected:
+    void Build(bool trigger) {
+        engine::GameObject* canvas = engine::GameObject::Create("Canvas");
+        canvas->AddComponent<engine::ui::Canvas>();
+        engine::ui::RectTransform* win = engine::ui::CreateUiObject(
+            "Win", &canvas->transform(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+        for (const char* name : {"A", "B"}) {
+            engine::ui::RectTransform* leaf =
+                engine::ui::CreateUiObject(name, &win->transform(), {0.5f, 0.5f}, {0.5f, 0.5f},
+                                           {0.5f, 0.5f}, {0, 0}, {600, 600});
+            leaf->gameObject()->AddComponent<engine::ui::Image>();
+            leaf->gameObject()->SetActive(false);
+            leaves.push_back(leaf->gameObject()->AddComponent<CompositePanel>());
+        }
+        button = engine::ui::CreateUiObject("Next", &leaves[1]->transform(), {0.5f, 0.5f},
+                                            {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 200})
+                     ->gameObject()
+                     ->AddComponent<engine::ui::Button>();
+        button->gameObject()->AddComponent<engine::ui::Image>();
+        // Set up while switched off, as the scene sets its panels up: the panel is created when
+        // it is first switched on.
+        win->gameObject()->SetActive(false);
+        root = win->gameObject()->AddComponent<CompositePanel>();
+        root->addEventTriggerOnMain = trigger;
+        win->gameObject()->SetActive(true);
+        root->OnTryActivateNextIfNoneLeft().Add([this](const CompositePanel*) { ++ended; });
+        ui.UpdateLayout();
+        root->ActivateNext();  // the chain starts: leaf A
+        e.Frame();
+    }
+    void Tap(glm::vec2 at) {
+        events.Feed().Press(at);
+        e.Frame();
+        events.Feed().Release(at);
+        e.Frame();
+    }
+    std::string Shown() const {
+        std::string s;
+        for (auto* leaf : leaves) s += leaf->gameObject()->ActiveSelf() ? "1" : "0";
+        return s;
+    }
+
+    engine::Engine e;
+    engine::ui::UiSystem& ui = e.Module<engine::ui::UiSystem>();
+    engine::ui::UiEventSystem& events = e.Module<engine::ui::UiEventSystem>();
+    std::vector<CompositePanel*> leaves;
+    CompositePanel* root = nullptr;
+    engine::ui::Button* button = nullptr;
+    int ended = 0;
+    engine::LogCapture log;
+};
+
+// A tap anywhere on the panel, beside its leaves or on one of them, moves the chain on; a tap
+// on a button stays the button's.
+TEST_F(PressAnywhere, ATapAnywhereOnATopPanelWithTheFlagMovesTheChainOn) {
+    Build(true);
+    ASSERT_EQ(Shown(), "10");
+    Tap({60, 60});  // a corner of the screen, outside every leaf
+    EXPECT_EQ(Shown(), "01");
+    int clicks = 0;
+    button->onClick().AddListener([&clicks] { ++clicks; });
+    Tap({540, 960});  // the button in the middle of leaf B
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(Shown(), "01") << "the button's press moved the chain";
+    Tap({540 + 250, 960});  // leaf B beside the button
+    EXPECT_EQ(Shown(), "01") << "the last leaf stays";
+    EXPECT_EQ(ended, 1);
+}
+
+TEST_F(PressAnywhere, WithoutTheFlagATapOnThePanelDoesNothing) {
+    Build(false);
+    Tap({60, 60});
+    Tap({540 + 250, 960});
+    EXPECT_EQ(Shown(), "10");
+    EXPECT_EQ(ended, 0);
 }
 
 }  // namespace

@@ -256,6 +256,37 @@ TEST_F(RewardTest, TheProgressSkinIsChosenAndBlockedAndCoinsGrantNothingAtTheEnd
     EXPECT_TRUE(game->LevelRewardInfo.SkinRewardCallback);
 }
 
+// Regression: the bar's skin, chosen at the level's start, could be bought in the shop during the
+// level and then granted again by the full bar.
+TEST_F(RewardTest, TheProgressSkinMovesOnWhenTheShopSellsIt) {
+    auto* init = engine::GameObject::Create("Init")->AddComponent<TestInitPlayerReward>();
+    init->Give(player, game);
+    init->shopItemDBs = catalogue.shopItemDBs;
+    init->dailyMissionsDB = missions;
+    init->OnInit();
+    Getter();
+    auto& inventory = Velkor::InventoryManager::GetInstance();
+    auto buy = [&](const std::string& key) {
+        inventory.AddItem(key);
+        game->shopCallBacks.OnBuyNewSkin.Invoke();
+    };
+    ASSERT_EQ(player->rewardInfo.SkinReward.Key, "p1");
+    buy("b1");  // another skin: the bar keeps its own
+    EXPECT_EQ(player->rewardInfo.SkinReward.Key, "p1");
+
+    buy("p1");
+    EXPECT_EQ(player->rewardInfo.SkinReward.Key, "p2");
+    EXPECT_EQ(game->LevelRewardInfo.SkinReward.Key, "p2");
+    Velkor::MissionOverArgs args;
+    player->rewardInfo.SkinRewardCallback(nullptr, args);
+    EXPECT_TRUE(inventory.HasItem("p2")) << "the full bar grants the skin it shows";
+
+    // The last free skin sold: no skin is left for the bar, which then grants nothing.
+    buy("b2");
+    EXPECT_EQ(player->rewardInfo.SkinReward.eRewardType, ERewardType::Currency);
+    EXPECT_FALSE(player->rewardInfo.SkinRewardCallback);
+}
+
 TEST(DailyMissionsDB, ShippedMissionsHaveACoinMissionWithPictures) {
     const auto missions = Velkor::DailyMissionsDB::Load(GAME_ASSETS_DIR);
     const Velkor::DailyMission* coins = missions->FirstCurrencyMission();

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/anim/AnimationCurve.h"
+
+namespace Velkor {
+
+/// Everything one level brings, resolved once per scene load from the campaign's level list and
+/// the player record: the systems that set the level up read it, and none keeps a rule of its
+/// own over the level number. Indices point into the scene's own lists (enemy templates, detail
+/// sets, looks, scene objects), which the level list was checked against when it was read.
+struct LevelPlan {
+    /// A scene object standing on the drawing surface.
+    struct SceneObject {
+        int index = 0;             // entry of the scene's scene objects
+        glm::vec2 position{0.0f};  // from the surface's centre
+        bool operator==(const SceneObject&) const = default;
+    };
+    struct Key {
+        bool liesHere = false;     // a key waits in this level
+        glm::vec3 position{0.0f};  // world point it waits at
+        bool operator==(const Key&) const = default;
+    };
+    /// How the enemies fly and shoot.
+    struct EnemyFlight {
+        float maxSpeed = 2.0f;  // world units per second at channel value 1
+        std::vector<engine::AnimationCurve> enemieChangeSpeedCurve;  // slot e uses e modulo count
+        float timeOnCurve = 5.0f;                                    // seconds of the scripted mode
+        float timeForAI = 10.0f;                                     // seconds of the chasing mode
+        float closeHorisontalDisntace = 6.0f;
+        float closeVerticalDisntace = 2.0f;
+        float changeAngleSpeed = 15.0f;  // tilt, degrees per second
+        float changeAngleBackSpeed = 2.0f;
+        int enemyDamage = 8;       // of an enemy bullet
+        float reloadDelay = 1.1f;  // seconds an enemy gun reloads slower than the player's
+    };
+    struct BallHitPoints {
+        int player = 40;
+        int enemy = 30;
+        bool operator==(const BallHitPoints&) const = default;
+    };
+
+    int number = 1;                 // 1 for a new player
+    int enemy = 0;                  // main enemy template
+    std::string enemyName;          // for the log and the designer
+    std::vector<int> smallEnemies;  // small enemy templates, one per small enemy, in slot order
+    int detailSet = 0;
+    int look = 0;
+    std::vector<SceneObject> sceneObjects;
+    Key key;
+    std::string opponentLabel;  // the opponent card's text
+    EnemyFlight enemyFlight;
+    BallHitPoints ballHitPoints;
+};
+
+}  // namespace Velkor

@@ -1,0 +1,325 @@
+#include "game/scene/LevelsData.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "engine/core/Format.h"
+#include "engine/core/RandomSource.h"
+#include "game/battle/PlayersNames.h"
+#include "game/framework/AssetLoader.h"
+#include "game/framework/AssetReader.h"
+#include "game/framework/AssetValues.h"
+#include "game/framework/CurveAsset.h"
+#include "game/scene/AssemblyData.h"
+#include "game/scene/DetailsData.h"
+#include "game/scene/FlightData.h"
+#include "game/scene/KeysData.h"
+#include "game/scene/MatchStartData.h"
+#include "game/scene/ShootingData.h"
+
+namespace Velkor {
+
+namespace {
+
+using Json = nlohmann::json;
+using Catalogue = LevelsData::Catalogue;
+
+// Ranges of sane values, far beyond what a level needs.
+constexpr std::size_t kMostLevels = 1000;
+constexpr std::size_t kMostLabel = 40;  // bytes of the opponent card's text
+constexpr float kMostDistance = 100.0f;
+constexpr float kMostKeyDistance = 1000.0f;
+constexpr float kMostSpeed = 50.0f;
+constexpr float kMostSeconds = 600.0f;
+constexpr float kMostDegreesPerSecond = 720.0f;
+constexpr std::size_t kMostCurves = 16;
+constexpr int kMostDamage = 1000000;
+constexpr int kMostHitPoints = 1000000;
+// Salt of the detail set drawn for a level past the written ones, apart from its name's.
+constexpr std::uint64_t kDetailSetSalt = 0x5e75;
+
+std::string Path(const AssetReader& reader, const std::string& name) {
+    return reader.Path().empty() ? name : reader.Path() + "." + name;
+}
+
+template <class T, class NameOf>
+std::string Choices(const std::vector<T>& entries, NameOf&& nameOf) {
+    std::string names;
+    for (const T& entry : entries) {
+        const std::string& name = nameOf(entry);
+        if (!name.empty()) names += (names.empty() ? "" : ", ") + name;
+    }
+    return names;
+}
+
+// The index of `name` among `entries`, or the error naming the field and the choices.
+template <class T, class NameOf>
+int IndexOf(const AssetReader& reader, std::string_view field, const std::string& name,
+            const std::vector<T>& entries, const char* what, NameOf&& nameOf) {
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (!name.empty() && nameOf(entries[i]) == name) return static_cast<int>(i);
+    }
+    reader.Fail(field,
+                "\"" + name + "\" is not " + what + " (one of: " + Choices(entries, nameOf) + ")");
+}
+
+const std::string& Itself(const std::string& name) { return name; }
+
+// A required list of names.
+const Json& NameList(const AssetReader& reader, std::string_view field, std::size_t most) {
+    if (!reader.Has(field) || !reader.Node().at(std::string(field)).is_array())
+        reader.Fail(field, "expected a list of names");
+    const Json& list = reader.Node().at(std::string(field));
+    if (list.size() > most)
+        reader.Fail(field, "has more than " + std::to_string(most) + " entries");
+    return list;
+}
+
+std::vector<int> SmallEnemies(const AssetReader& reader, const Catalogue& catalogue) {
+    const Json& list = NameList(reader, "smallEnemies", catalogue.smallEnemyPoints);
+    std::vector<int> enemies;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const std::string field = "smallEnemies[" + std::to_string(i) + "]";
+        if (!list[i].is_string()) reader.Fail(field, "expected a small enemy's name");
+        enemies.push_back(IndexOf(reader, field, list[i].get<std::string>(), catalogue.smallEnemies,
+                                  "a small enemy", Itself));
+    }
+    return enemies;
+}
+
+int SceneObjectIndex(const AssetReader& reader, std::string_view field, const std::string& name,
+                     const Catalogue& catalogue) {
+    return IndexOf(reader, field, name, catalogue.sceneObjects, "a scene object",
+                   [](const Catalogue::SceneObject& o) -> const std::string& { return o.name; });
+}
+
+// One scene object: its name alone (at its usual place), or {"name", "position"}.
+LevelPlan::SceneObject ReadSceneObject(const AssetReader& reader, const std::string& field,
+                                       const Json& entry, const Catalogue& catalogue) {
+    LevelPlan::SceneObject object;
+    if (entry.is_string()) {
+        object.index = SceneObjectIndex(reader, field, entry.get<std::string>(), catalogue);
+        object.position = catalogue.sceneObjects[static_cast<std::size_t>(object.index)].position;
+        return object;
+    }
+    if (!entry.is_object()) reader.Fail(field, "expected a scene object's name or an object");
+    const AssetReader item(entry, reader.File(), Path(reader, field));
+    object.index = SceneObjectIndex(item, "name", item.String("name"), catalogue);
+    const glm::vec2 usual = catalogue.sceneObjects[static_cast<std::size_t>(object.index)].position;
+    object.position = AssetValues::Vector2(item, "position", usual, kMostDistance);
+    item.RejectUnknownFields();
+    return object;
+}
+
+std::vector<LevelPlan::SceneObject> SceneObjects(const AssetReader& reader,
+                                                 const Catalogue& catalogue) {
+    const Json& list = NameList(reader, "sceneObjects", catalogue.sceneObjects.size());
+    std::vector<LevelPlan::SceneObject> objects;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const std::string field = "sceneObjects[" + std::to_string(i) + "]";
+        objects.push_back(ReadSceneObject(reader, field, list[i], catalogue));
+        const bool twice = std::any_of(objects.begin(), objects.end() - 1, [&](const auto& o) {
+            return o.index == objects.back().index;
+        });
+        if (twice) reader.Fail(field, "stands on the level twice");
+    }
+    return objects;
+}
+
+std::vector<engine::AnimationCurve> Curves(const AssetReader& reader) {
+    const std::vector<AssetReader> items = reader.Items("enemieChangeSpeedCurve");
+    if (items.empty()) reader.Fail("enemieChangeSpeedCurve", "needs at least one curve");
+    if (items.size() > kMostCurves)
+        reader.Fail("enemieChangeSpeedCurve", "at most " + std::to_string(kMostCurves) + " curves");
+    std::vector<engine::AnimationCurve> curves;
+    for (const AssetReader& curve : items) curves.push_back(CurveAsset::Read(curve));
+    return curves;
+}
+
+// What a level changes of the enemies' usual flight; every field may be left out.
+LevelPlan::EnemyFlight ReadFlight(const AssetReader& reader, LevelPlan::EnemyFlight flight) {
+    flight.maxSpeed = AssetValues::Positive(reader, "maxSpeed", flight.maxSpeed, kMostSpeed);
+    if (reader.Has("enemieChangeSpeedCurve")) flight.enemieChangeSpeedCurve = Curves(reader);
+    flight.timeOnCurve =
+        AssetValues::Positive(reader, "timeOnCurve", flight.timeOnCurve, kMostSeconds);
+    flight.timeForAI = AssetValues::Positive(reader, "timeForAI", flight.timeForAI, kMostSeconds);
+    flight.closeHorisontalDisntace = reader.Float(
+        "closeHorisontalDisntace", flight.closeHorisontalDisntace, 0.0f, kMostDistance);
+    flight.closeVerticalDisntace =
+        reader.Float("closeVerticalDisntace", flight.closeVerticalDisntace, 0.0f, kMostDistance);
+    flight.changeAngleSpeed =
+        reader.Float("changeAngleSpeed", flight.changeAngleSpeed, 0.0f, kMostDegreesPerSecond);
+    flight.changeAngleBackSpeed = reader.Float("changeAngleBackSpeed", flight.changeAngleBackSpeed,
+                                               0.0f, kMostDegreesPerSecond);
+    flight.enemyDamage = reader.Int("enemyDamage", flight.enemyDamage, 0, kMostDamage);
+    flight.reloadDelay = reader.Float("reloadDelay", flight.reloadDelay, 0.0f, kMostSeconds);
+    return flight;
+}
+
+LevelPlan::BallHitPoints ReadHitPoints(const AssetReader& reader, LevelPlan::BallHitPoints hp) {
+    hp.player = reader.Int("player", hp.player, 1, kMostHitPoints);
+    hp.enemy = reader.Int("enemy", hp.enemy, 1, kMostHitPoints);
+    return hp;
+}
+
+// The main enemy carries the level's guns and chainsaws on its own mounting points.
+void CheckMounting(const AssetReader& reader, const LevelPlan& plan, const Catalogue& catalogue) {
+    const Catalogue::Machine& enemy = catalogue.enemies[static_cast<std::size_t>(plan.enemy)];
+    const Catalogue::DetailSet& set =
+        catalogue.detailSets[static_cast<std::size_t>(plan.detailSet)];
+    if (set.guns <= enemy.gunPoints && set.chainsaws <= enemy.chainsawPoints) return;
+    reader.Fail("details", engine::Format("\"{0}\" has {1} guns and {2} chainsaws, but {3} has {4} "
+                                          "gun points and {5} chainsaw points",
+                                          set.name, set.guns, set.chainsaws, enemy.name,
+                                          enemy.gunPoints, enemy.chainsawPoints));
+}
+
+LevelPlan ReadLevel(const AssetReader& reader, int number, const Catalogue& catalogue) {
+    LevelPlan plan;
+    plan.number = number;
+    plan.enemyName = reader.String("enemy");
+    plan.enemy = IndexOf(reader, "enemy", plan.enemyName, catalogue.enemies, "an enemy",
+                         [](const Catalogue::Machine& m) -> const std::string& { return m.name; });
+    plan.smallEnemies = SmallEnemies(reader, catalogue);
+    plan.detailSet =
+        IndexOf(reader, "details", reader.String("details"), catalogue.detailSets, "a detail set",
+                [](const Catalogue::DetailSet& s) -> const std::string& { return s.name; });
+    plan.look = IndexOf(reader, "look", reader.String("look"), catalogue.looks, "a look", Itself);
+    plan.sceneObjects = SceneObjects(reader, catalogue);
+    plan.key.liesHere = reader.Bool("key");
+    plan.key.position =
+        AssetValues::Vector3(reader, "keyPosition", catalogue.keyPosition, kMostKeyDistance);
+    plan.opponentLabel = reader.String("opponent");
+    if (plan.opponentLabel.size() > kMostLabel)
+        reader.Fail("opponent", "has more than " + std::to_string(kMostLabel) + " bytes");
+    plan.enemyFlight = reader.Has("enemyFlight")
+                           ? ReadFlight(reader.Child("enemyFlight"), catalogue.enemyFlight)
+                           : catalogue.enemyFlight;
+    plan.ballHitPoints = reader.Has("ballHitPoints")
+                             ? ReadHitPoints(reader.Child("ballHitPoints"), catalogue.ballHitPoints)
+                             : catalogue.ballHitPoints;
+    CheckMounting(reader, plan, catalogue);
+    return plan;
+}
+
+std::vector<int> LaterSceneObjects(const AssetReader& root, const Catalogue& catalogue) {
+    const AssetReader later = root.Child("laterLevels");
+    std::vector<int> objects;
+    for (const LevelPlan::SceneObject& object : SceneObjects(later, catalogue))
+        objects.push_back(object.index);
+    return objects;
+}
+
+LevelsData Read(const AssetReader& root, Catalogue catalogue) {
+    LevelsData data;
+    const std::vector<AssetReader> levels = root.Items("levels");
+    if (levels.empty()) root.Fail("levels", "needs at least one level");
+    if (levels.size() > kMostLevels)
+        root.Fail("levels", "has more than " + std::to_string(kMostLevels) + " levels");
+    for (std::size_t i = 0; i < levels.size(); ++i)
+        data.levels.push_back(ReadLevel(levels[i], static_cast<int>(i) + 1, catalogue));
+    data.laterSceneObjects = LaterSceneObjects(root, catalogue);
+    root.RejectUnknownFields();
+    data.catalogue = std::move(catalogue);
+    return data;
+}
+
+// The catalogue must give every level past the written ones something to play.
+void CheckCatalogue(const Catalogue& catalogue) {
+    const auto missing = [](const char* what) {
+        throw AssetError(LevelsData::kFile, "", std::string("the scene has no ") + what);
+    };
+    if (catalogue.enemies.empty()) missing("enemy");
+    if (catalogue.detailSets.empty()) missing("detail set");
+    if (catalogue.looks.empty()) missing("look");
+    if (catalogue.countOfSpawningEnemies > 0 && catalogue.smallEnemies.empty())
+        missing("small enemy");
+}
+
+}  // namespace
+
+Catalogue Catalogue::Of(const MatchStartData& matchStart, const DetailsData& details,
+                        const AssemblyData& assembly, const KeysData& keys,
+                        const FlightData& flight, const ShootingData& shooting) {
+    Catalogue c;
+    for (const EnemyMachineDefinition& enemy : matchStart.enemiePrefabs)
+        c.enemies.push_back({enemy.name, enemy.gunPoints.size(), enemy.chainsawPoints.size()});
+    for (const EnemyMachineDefinition& enemy : matchStart.smallEnemiesPrefabs)
+        c.smallEnemies.push_back(enemy.name);
+    c.smallEnemyPoints = matchStart.smallEnemiesPoints.size();
+    c.countOfSpawningEnemies = matchStart.countOfSpawningEnemies;
+    for (const DetailsAsset::LevelSet& set : details.levels) {
+        Catalogue::DetailSet entry{set.name};
+        for (const std::string& name : set.itemsPrefabs) {
+            const auto detail = std::find_if(details.details.begin(), details.details.end(),
+                                             [&](const auto& d) { return d.name == name; });
+            if (detail == details.details.end()) continue;
+            entry.guns += detail->kind == EDetailKind::Gun ? 1 : 0;
+            entry.chainsaws += detail->kind == EDetailKind::Chainsaw ? 1 : 0;
+        }
+        c.detailSets.push_back(entry);
+    }
+    for (const MatchStartData::Variant& look : matchStart.variants) c.looks.push_back(look.name);
+    for (const AssemblyData::SceneObject& object : assembly.sceneObjects)
+        c.sceneObjects.push_back({object.name, object.position});
+    c.keyPosition = keys.position;
+    const FlightData::Enemie& enemie = flight.enemie;
+    c.enemyFlight = {enemie.maxSpeed,
+                     enemie.enemieChangeSpeedCurve,
+                     enemie.timeOnCurve,
+                     enemie.timeForAI,
+                     enemie.closeHorisontalDisntace,
+                     enemie.closeVerticalDisntace,
+                     enemie.tilt.changeAngleSpeed,
+                     enemie.tilt.changeAngleBackSpeed,
+                     shooting.bullets.enemyDamage,
+                     c.enemyFlight.reloadDelay};
+    return c;
+}
+
+LevelPlan LevelsData::PlanFor(int number) const {
+    number = std::max(number, 1);
+    if (static_cast<std::size_t>(number) <= levels.size())
+        return levels[static_cast<std::size_t>(number) - 1];
+    return LaterLevel(number);
+}
+
+// Levels past the written ones: enemies in turn, small enemies in turn, two levels in one look
+// and two in the other, a key on every second level, and a detail set and an opponent's name
+// drawn from the level's number, so that a level keeps them from one launch to the next.
+LevelPlan LevelsData::LaterLevel(int number) const {
+    const Catalogue& c = catalogue;
+    const int completed = number - 1;
+    LevelPlan plan;
+    plan.number = number;
+    plan.enemy = completed % static_cast<int>(c.enemies.size());
+    plan.enemyName = c.enemies[static_cast<std::size_t>(plan.enemy)].name;
+    for (int k = 0; k < c.countOfSpawningEnemies; ++k)
+        plan.smallEnemies.push_back(k % static_cast<int>(c.smallEnemies.size()));
+    engine::RandomSource draw(static_cast<std::uint64_t>(number) ^ kDetailSetSalt);
+    plan.detailSet = draw.Range(0, static_cast<int>(c.detailSets.size()));
+    plan.look = c.looks.size() < 2 || completed % 4 < 2 ? 0 : 1;
+    for (int index : laterSceneObjects)
+        plan.sceneObjects.push_back(
+            {index, c.sceneObjects[static_cast<std::size_t>(index)].position});
+    plan.key = {completed % 2 == 1, c.keyPosition};
+    plan.opponentLabel =
+        number <= 3 ? engine::Format("  {0}  ", number) : PlayersNames::ForLevel(number);
+    plan.enemyFlight = c.enemyFlight;
+    plan.ballHitPoints = c.ballHitPoints;
+    return plan;
+}
+
+LevelsData LevelsData::Load(const std::filesystem::path& assetsFolder, Catalogue catalogue) {
+    CheckCatalogue(catalogue);
+    const Json json = AssetLoader::ReadJson(assetsFolder / kFile).ValueOrThrow();
+    return Read(AssetReader(json, kFile), std::move(catalogue));
+}
+
+LevelsData LevelsData::Parse(std::string_view text, Catalogue catalogue) {
+    CheckCatalogue(catalogue);
+    const Json json = AssetLoader::ParseJson(text, kFile).ValueOrThrow();
+    return Read(AssetReader(json, kFile), std::move(catalogue));
+}
+
+}  // namespace Velkor

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "game/framework/LevelPlan.h"
+
+namespace Velkor {
+
+struct AssemblyData;
+struct DetailsData;
+struct FlightData;
+struct KeysData;
+struct MatchStartData;
+struct ShootingData;
+
+/// The campaign as designers write it in "levels/levels.json": one entry per level, in order,
+/// naming its main and small enemies, detail set, look, scene objects, key and opponent label,
+/// and optionally the enemies' flight and the balls' hit points. Levels past the written ones
+/// follow the standing rules (enemies and looks in turn, a key on every second level, a detail
+/// set and a name drawn from the level's number), so a level number always means the same level.
+struct LevelsData {
+    static constexpr const char* kFile = "levels/levels.json";
+
+    /// What a level may name, and the values a level keeps unless it says otherwise.
+    struct Catalogue {
+        struct Machine {
+            std::string name;
+            std::size_t gunPoints = 0, chainsawPoints = 0;
+        };
+        struct DetailSet {
+            std::string name;  // empty: drawn only past the written levels
+            std::size_t guns = 0, chainsaws = 0;
+        };
+        struct SceneObject {
+            std::string name;
+            glm::vec2 position{0.0f};  // its usual place, from the surface's centre
+        };
+        std::vector<Machine> enemies;
+        std::vector<std::string> smallEnemies;
+        std::size_t smallEnemyPoints = 0;  // places the scene has for small enemies
+        int countOfSpawningEnemies = 0;    // small enemies of a level past the written ones
+        std::vector<DetailSet> detailSets;
+        std::vector<std::string> looks;
+        std::vector<SceneObject> sceneObjects;
+        glm::vec3 keyPosition{0.0f};
+        LevelPlan::EnemyFlight enemyFlight;
+        LevelPlan::BallHitPoints ballHitPoints;
+
+        /// The names and values of the scene's other data.
+        [[nodiscard]] static Catalogue Of(const MatchStartData& matchStart,
+                                          const DetailsData& details, const AssemblyData& assembly,
+                                          const KeysData& keys, const FlightData& flight,
+                                          const ShootingData& shooting);
+    };
+
+    Catalogue catalogue;
+    std::vector<LevelPlan> levels;       // the written levels, level 1 first
+    std::vector<int> laterSceneObjects;  // what stands on the levels past them
+
+    /// The plan of level `number` (1 for a new player; below 1 reads as 1).
+    [[nodiscard]] LevelPlan PlanFor(int number) const;
+
+    /// Reads `assetsFolder`/kFile against `catalogue`; a bad field, or a name the catalogue does
+    /// not know, throws the AssetError naming the file and the field.
+    [[nodiscard]] static LevelsData Load(const std::filesystem::path& assetsFolder,
+                                         Catalogue catalogue);
+    /// The same from the file's text.
+    [[nodiscard]] static LevelsData Parse(std::string_view text, Catalogue catalogue);
+
+private:
+    LevelPlan LaterLevel(int number) const;
+};
+
+}  // namespace Velkor

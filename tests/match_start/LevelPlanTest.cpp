@@ -1,0 +1,369 @@
+// The campaign's level list: what each level number brings, written or past the written levels,
+// the same on every load; the file's errors; and the shipped scene setting a level up by its plan.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Api.h"
+#include "engine/core/RandomSource.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
+#include "game/assembly/PlaneComponent.h"
+#include "game/battle/PlayersNames.h"
+#include "game/battle/ShowingEnemieSystem.h"
+#include "game/framework/Bootstrap.h"
+#include "game/framework/DrawingUIScreen.h"
+#include "game/framework/EventManager.h"
+#include "game/framework/UIManager.h"
+#include "game/scene/AssemblyData.h"
+#include "game/scene/DetailsData.h"
+#include "game/scene/FlightData.h"
+#include "game/scene/GameScene.h"
+#include "game/scene/KeysData.h"
+#include "game/scene/LevelPlanSystem.h"
+#include "game/scene/LevelsData.h"
+#include "game/scene/MatchStartData.h"
+#include "game/scene/ShootingData.h"
+
+using namespace Velkor;
+
+namespace {
+
+LevelsData ShippedLevels() {
+    const std::filesystem::path assets = GAME_ASSETS_DIR;
+    return LevelsData::Load(
+        assets, LevelsData::Catalogue::Of(MatchStartData::Load(assets), DetailsData::Load(assets),
+                                          AssemblyData::Load(assets), KeysData::Load(assets),
+                                          FlightData::Load(assets), ShootingData::Load(assets)));
+}
+
+std::vector<std::string> SceneObjectNames(const LevelsData& data, const LevelPlan& plan) {
+    std::vector<std::string> names;
+    for (const LevelPlan::SceneObject& object : plan.sceneObjects)
+        names.push_back(data.catalogue.sceneObjects[static_cast<size_t>(object.index)].name);
+    return names;
+}
+
+const std::vector<std::string> kUsual = {"Pilot", "LeftFoot", "RightFoot"};
+std::vector<std::string> UsualAnd(const char* stand) {
+    std::vector<std::string> names = kUsual;
+    names.emplace_back(stand);
+    return names;
+}
+
+}  // namespace
+
+TEST(LevelPlans, EachLevelNumberHasItsPlanWrittenOrPastTheList) {
+    engine::Engine engine;
+    const LevelsData data = ShippedLevels();
+    ASSERT_EQ(data.levels.size(), 12u);
+    struct Case {
+        int number;
+        const char* enemy;
+        const char* details;  // "" where the set is drawn from the level's number
+        const char* look;
+        std::vector<std::string> objects;
+        bool key;
+        const char* label;  // "" where the name is drawn from the level's number
+    };
+    const Case cases[] = {
+        {1, "EnemyPlane", "first-flight", "meadow", kUsual, false, "  1  "},
+        {2, "Dart", "second-flight", "meadow", kUsual, true, "  2  "},
+        {3, "Barrel", "pusher", "sunset", kUsual, false, "  3  "},
+        {4, "Hornet", "twin-guns", "sunset", kUsual, true, "PuddingPuff"},
+        {6, "Anvil", "lifter", "meadow", UsualAnd("TopPropellerStand"), true, "PopcornPilot"},
+        {9, "Fortress", "twin-saws", "meadow", UsualAnd("BackPropellerStand"), false, ""},
+        {12, "Dart", "full-kit", "sunset", UsualAnd("BackPropellerStand"), true, "CaptainGiggle"},
+        // Past the written levels: enemies and looks go on in turn, a key on every second level.
+        {13, "Barrel", "", "meadow", kUsual, false, ""},
+        {14, "Hornet", "", "meadow", kUsual, true, ""},
+        {15, "Crab", "", "sunset", kUsual, false, ""},
+        {22, "Dart", "", "meadow", kUsual, true, ""},
+        // A corrupt record's count below zero plays the first level.
+        {-4, "EnemyPlane", "first-flight", "meadow", kUsual, false, "  1  "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.number);
+        const LevelPlan plan = data.PlanFor(c.number);
+        EXPECT_EQ(plan.number, std::max(c.number, 1));
+        EXPECT_EQ(plan.enemyName, c.enemy);
+        EXPECT_EQ(data.catalogue.enemies[static_cast<size_t>(plan.enemy)].name, c.enemy);
+        EXPECT_EQ(plan.smallEnemies, (std::vector<int>{0, 1, 2}));
+        if (*c.details) {
+            EXPECT_EQ(data.catalogue.detailSets[static_cast<size_t>(plan.detailSet)].name,
+                      c.details);
+        }
+        EXPECT_LT(static_cast<size_t>(plan.detailSet), data.catalogue.detailSets.size());
+        EXPECT_EQ(data.catalogue.looks[static_cast<size_t>(plan.look)], c.look);
+        EXPECT_EQ(SceneObjectNames(data, plan), c.objects);
+        EXPECT_EQ(plan.key.liesHere, c.key);
+        EXPECT_EQ(plan.key.position, KeysData::Load(GAME_ASSETS_DIR).position);
+        if (*c.label) {
+            EXPECT_EQ(plan.opponentLabel, c.label);
+        }
+        const auto& names = PlayersNames::BuiltIn();
+        if (c.number > 3) {
+            EXPECT_NE(std::find(names.begin(), names.end(), plan.opponentLabel), names.end());
+        }
+    }
+}
+
+// The written levels are the levels as players have known them: the enemies in turn, two levels
+// in one look and two in the other, a key on every second level, the detail sets in order.
+TEST(LevelPlans, TheWrittenLevelsKeepTheLevelsPlayersKnow) {
+    engine::Engine engine;
+    const LevelsData data = ShippedLevels();
+    const int enemies = static_cast<int>(data.catalogue.enemies.size());
+    for (int number = 1; number <= 12; ++number) {
+        SCOPED_TRACE(number);
+        const LevelPlan plan = data.PlanFor(number);
+        const int completed = number - 1;
+        EXPECT_EQ(plan.enemy, completed % enemies);
+        EXPECT_EQ(plan.look, completed % 4 < 2 ? 0 : 1);
+        EXPECT_EQ(plan.key.liesHere, completed % 2 == 1);
+        EXPECT_EQ(plan.detailSet, completed);
+        EXPECT_EQ(plan.ballHitPoints, LevelPlan::BallHitPoints{});
+        EXPECT_EQ(plan.enemyFlight.maxSpeed, FlightData::Load(GAME_ASSETS_DIR).enemie.maxSpeed);
+    }
+}
+
+// Regression: the opponent's name and the detail set past the written levels were drawn from
+// the game's random source, so the same level showed another name after a relaunch.
+TEST(LevelPlans, TheSameLevelGivesTheSamePlanOnEveryLoad) {
+    engine::Engine engine;
+    const LevelsData first = ShippedLevels();
+    engine::Random::InitState(99);  // whatever the game's random source holds
+    const LevelsData second = ShippedLevels();
+    std::vector<std::string> labels;
+    for (const int number : {1, 4, 8, 13, 14, 57, 1000, 2147483647}) {
+        SCOPED_TRACE(number);
+        const LevelPlan a = first.PlanFor(number);
+        const LevelPlan b = second.PlanFor(number);
+        EXPECT_EQ(a.opponentLabel, b.opponentLabel);
+        EXPECT_EQ(a.enemy, b.enemy);
+        EXPECT_EQ(a.smallEnemies, b.smallEnemies);
+        EXPECT_EQ(a.detailSet, b.detailSet);
+        EXPECT_EQ(a.look, b.look);
+        EXPECT_EQ(a.sceneObjects, b.sceneObjects);
+        EXPECT_EQ(a.key, b.key);
+        EXPECT_EQ(first.PlanFor(number).opponentLabel, a.opponentLabel) << "asked again";
+        labels.push_back(a.opponentLabel);
+    }
+    // Names past the written levels differ from level to level.
+    EXPECT_NE(first.PlanFor(13).opponentLabel, first.PlanFor(14).opponentLabel);
+    EXPECT_EQ(LevelPlanSystem::LevelNumber(0), 1);
+    EXPECT_EQ(LevelPlanSystem::LevelNumber(-3), 1);
+    EXPECT_EQ(LevelPlanSystem::LevelNumber(2147483647), 2147483647) << "no overflow";
+}
+
+namespace {
+
+// A small scene to name: two enemies (one with no chainsaw point), one small enemy with two
+// places, two detail sets, two looks, a pilot and a foot.
+LevelsData::Catalogue SmallCatalogue() {
+    LevelsData::Catalogue c;
+    c.enemies = {{"Brick", 2, 0}, {"Saw", 2, 2}};
+    c.smallEnemies = {"Gnat"};
+    c.smallEnemyPoints = 2;
+    c.countOfSpawningEnemies = 2;
+    c.detailSets = {{"basic", 1, 0}, {"sawing", 1, 1}};
+    c.looks = {"day", "night"};
+    c.sceneObjects = {{"Pilot", {0.0f, 1.0f}}, {"Foot", {0.0f, -1.0f}}};
+    c.keyPosition = {2.0f, 3.0f, 0.5f};
+    return c;
+}
+
+// A file of one level with `fields` replacing or adding to the level's own.
+std::string OneLevel(const std::string& fields, const std::string& top = "") {
+    return R"({"laterLevels": {"sceneObjects": ["Pilot"]}, )" + top +
+           R"("levels": [{"enemy": "Saw", "smallEnemies": ["Gnat"], "details": "basic",
+           "look": "night", "sceneObjects": ["Pilot", "Foot"], "key": true,
+           "opponent": "Ace")" +
+           (fields.empty() ? "" : ", " + fields) + "}]}";
+}
+
+}  // namespace
+
+TEST(LevelPlans, ALevelMayMoveItsObjectsAndChangeTheFight) {
+    const LevelsData data = LevelsData::Parse(
+        OneLevel(R"("sceneObjects": ["Foot", {"name": "Pilot", "position": [1.5, 2]}],
+                    "keyPosition": [1, 1, 0],
+                    "enemyFlight": {"maxSpeed": 4, "timeForAI": 3, "enemyDamage": 20},
+                    "ballHitPoints": {"enemy": 12})"),
+        SmallCatalogue());
+    const LevelPlan plan = data.PlanFor(1);
+    EXPECT_EQ(plan.enemyName, "Saw");
+    EXPECT_EQ(plan.look, 1);
+    EXPECT_EQ(plan.sceneObjects,
+              (std::vector<LevelPlan::SceneObject>{{1, {0.0f, -1.0f}}, {0, {1.5f, 2.0f}}}));
+    EXPECT_EQ(plan.key.position, glm::vec3(1, 1, 0));
+    EXPECT_EQ(plan.enemyFlight.maxSpeed, 4.0f);
+    EXPECT_EQ(plan.enemyFlight.timeForAI, 3.0f);
+    EXPECT_EQ(plan.enemyFlight.timeOnCurve, LevelPlan::EnemyFlight{}.timeOnCurve) << "kept";
+    EXPECT_EQ(plan.enemyFlight.enemyDamage, 20);
+    EXPECT_EQ(plan.ballHitPoints, (LevelPlan::BallHitPoints{40, 12}));
+    // Level 2 follows the rules: the small enemy in both places, the later levels' objects.
+    const LevelPlan later = data.PlanFor(2);
+    EXPECT_EQ(later.enemyName, "Saw");
+    EXPECT_EQ(later.smallEnemies, (std::vector<int>{0, 0}));
+    EXPECT_EQ(later.sceneObjects, (std::vector<LevelPlan::SceneObject>{{0, {0.0f, 1.0f}}}));
+    EXPECT_EQ(later.opponentLabel, "  2  ");
+}
+
+namespace {
+struct BadLevel {
+    const char* name;
+    std::string text;
+    const char* field;
+};
+void PrintTo(const BadLevel& c, std::ostream* out) { *out << c.name; }
+}  // namespace
+
+// A bad level list stops start-up naming the file and the field; so does a name the scene does
+// not know.
+class BadLevelList : public ::testing::TestWithParam<BadLevel> {};
+
+TEST_P(BadLevelList, NamesTheFileAndTheField) {
+    try {
+        (void)LevelsData::Parse(GetParam().text, SmallCatalogue());
+        ADD_FAILURE() << "accepted";
+    } catch (const AssetError& error) {
+        EXPECT_EQ(error.File(), "levels/levels.json");
+        EXPECT_EQ(error.Field(), GetParam().field) << error.what();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BadLevelList,
+    ::testing::Values(
+        BadLevel{"UnknownEnemy", OneLevel(R"("enemy": "Blimp")"), "levels[0].enemy"},
+        BadLevel{"UnknownLook", OneLevel(R"("look": "dusk")"), "levels[0].look"},
+        BadLevel{"UnknownDetailSet", OneLevel(R"("details": "lasers")"), "levels[0].details"},
+        BadLevel{"UnknownSmallEnemy", OneLevel(R"("smallEnemies": ["Gnat", "Moth"])"),
+                 "levels[0].smallEnemies[1]"},
+        BadLevel{"MoreSmallEnemiesThanPlaces",
+                 OneLevel(R"("smallEnemies": ["Gnat", "Gnat", "Gnat"])"), "levels[0].smallEnemies"},
+        BadLevel{"UnknownSceneObject", OneLevel(R"("sceneObjects": ["Pilot", "Wing"])"),
+                 "levels[0].sceneObjects[1]"},
+        BadLevel{"SceneObjectTwice", OneLevel(R"("sceneObjects": ["Pilot", {"name": "Pilot"}])"),
+                 "levels[0].sceneObjects[1]"},
+        BadLevel{"SceneObjectFarAway",
+                 OneLevel(R"("sceneObjects": [{"name": "Pilot", "position": [1e9, 0]}])"),
+                 "levels[0].sceneObjects[0].position"},
+        BadLevel{"SceneObjectField", OneLevel(R"("sceneObjects": [{"name": "Pilot", "size": 2}])"),
+                 "levels[0].sceneObjects[0].size"},
+        BadLevel{"KeyNotABool", OneLevel(R"("key": 1)"), "levels[0].key"},
+        BadLevel{"NoOpponent", R"({"laterLevels": {"sceneObjects": []}, "levels": [{"enemy": "Saw",
+                 "smallEnemies": [], "details": "basic", "look": "day", "sceneObjects": [],
+                 "key": false}]})",
+                 "levels[0].opponent"},
+        BadLevel{"UnknownField", OneLevel(R"("colour": "red")"), "levels[0].colour"},
+        BadLevel{"SetTheEnemyCannotCarry", OneLevel(R"("enemy": "Brick", "details": "sawing")"),
+                 "levels[0].details"},
+        BadLevel{"FlightOutOfRange", OneLevel(R"("enemyFlight": {"timeOnCurve": 0})"),
+                 "levels[0].enemyFlight.timeOnCurve"},
+        BadLevel{"FlightUnknownField", OneLevel(R"("enemyFlight": {"speed": 3})"),
+                 "levels[0].enemyFlight.speed"},
+        BadLevel{"NoHitPoints", OneLevel(R"("ballHitPoints": {"player": 0})"),
+                 "levels[0].ballHitPoints.player"},
+        BadLevel{"NoLevels", R"({"laterLevels": {"sceneObjects": []}, "levels": []})", "levels"},
+        BadLevel{"NoLaterLevels", R"({"levels": [{"enemy": "Saw", "smallEnemies": [],
+                 "details": "basic", "look": "day", "sceneObjects": [], "key": false,
+                 "opponent": ""}]})",
+                 "laterLevels"},
+        BadLevel{"UnknownTopField", OneLevel("", R"("level": 3, )"), "level"}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+namespace {
+
+// The shipped game scene, headless, for a player who has completed `completed` levels.
+struct ShippedScene {
+    explicit ShippedScene(int completed, std::uint64_t seed = 1) {
+        engine::Random::InitState(seed);
+        engine.GetPrefs().SetString("saveKey",
+                                    "{\"completedLevelCount\": " + std::to_string(completed) + "}");
+        engine.Module<engine::ui::UiSystem>().SetScreenSize(540, 960);
+        RegisterGameScene(engine.Scenes(), 0, GAME_ASSETS_DIR);
+        engine.LoadSceneNow(0);
+        engine.RunFrames(3);
+    }
+
+    static const LevelPlan& Plan() {
+        for (const auto& item : Bootstrap::itemsToInject) {
+            if (auto game = std::dynamic_pointer_cast<GameData>(item)) return game->Plan();
+        }
+        static const LevelPlan none;
+        return none;
+    }
+
+    static engine::ui::Text& Card() {
+        return *UIManager::GetUIScreen<DrawingUIScreen>()->BotText();
+    }
+
+    engine::Engine engine;
+    engine::LogCapture log;
+};
+
+const PlaneComponent* Machine(int planeIndex) {
+    for (const auto* machine : engine::FindObjectsOfType<PlaneComponent>()) {
+        if (machine->planeIndex == planeIndex) return machine;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+// The level's systems set it up as its plan says: its enemy, its propeller stand, its card, the
+// balls' hit points.
+TEST(LevelPlans, TheShippedSceneSetsTheLevelUpByItsPlan) {
+    ShippedScene scene(5);  // level 6
+    EXPECT_EQ(ShippedScene::Plan().number, 6);
+    const PlaneComponent* enemy = Machine(1);
+    ASSERT_NE(enemy, nullptr);
+    EXPECT_EQ(enemy->gameObject()->Name(), "Anvil");
+    ASSERT_NE(Machine(4), nullptr) << "three small enemies";
+    const PlaneComponent* player = Machine(0);
+    ASSERT_NE(player, nullptr);
+    ASSERT_EQ(player->spawningObjectComponents.size(), 4u);
+    EXPECT_EQ(player->topPropellerItemComponents.size(), 1u) << "the level's propeller stand";
+    EXPECT_EQ(ShippedScene::Card().GetText(), "PopcornPilot");
+    EXPECT_EQ(EventManager::Instance()->playerBallHP, 40);
+    EXPECT_EQ(EventManager::Instance()->botBallHP, 30);
+    EXPECT_EQ(scene.log.Count(engine::LogLevel::Error), 0);
+}
+
+// Regression: the card cut long names ("BiscuitBom"); each built-in name now fits it whole.
+TEST(LevelPlans, EveryOpponentNameFitsTheCard) {
+    ShippedScene scene(0);
+    engine::ui::Text& card = ShippedScene::Card();
+    const int designed = card.FontSize();
+    const float width = card.rectTransform().Rect().size.x;
+    for (const std::string& name : PlayersNames::BuiltIn()) {
+        SCOPED_TRACE(name);
+        card.SetFontSize(designed);
+        ShowingEnemieSystem::FitText(card, name);
+        EXPECT_EQ(card.GetText(), name);
+        EXPECT_LE(card.PreferredWidth(), width);
+        EXPECT_GE(card.FontSize(), ShowingEnemieSystem::kSmallestFontSize);
+        ASSERT_EQ(card.LayoutLines().size(), 1u);
+        EXPECT_EQ(card.LayoutLines()[0].text, name);
+    }
+    card.SetFontSize(designed);
+    ShowingEnemieSystem::FitText(card, "  1  ");
+    EXPECT_EQ(card.FontSize(), designed) << "a short label keeps the card's size";
+}
+
+// Regression: the same level showed another opponent after a relaunch.
+TEST(LevelPlans, ARelaunchedLevelShowsTheSameOpponent) {
+    std::string first;
+    {
+        ShippedScene scene(7, 11);
+        first = ShippedScene::Card().GetText();
+    }
+    ShippedScene again(7, 12345);
+    EXPECT_EQ(ShippedScene::Card().GetText(), first);
+    EXPECT_EQ(first, "MuffinMarauder");
+}
