@@ -1,8 +1,8 @@
 // The real battle drawn at 1080 x 1920 through SDL's offscreen driver, against the fill-rate
 // floor of the renderer (one full-screen quad) in the same run. The bot plays the level up to
 // the fight; the fight's opening frames are timed (where anything the driver builds late would
-// stall), then its frames once the guns have fired for a while. Every frame is shown as the
-// game shows it, untimed ones too, so no frame inherits the work queued by others. The quad is
+// stall), then its frames once the guns have fired for a while. Every frame is drawn to the end
+// and shown, untimed ones too, so no timed frame inherits the drawing queued by others. The quad is
 // timed before and after the battle, so a machine that slows down during the run slows both
 // alike.
 // A ball skin key as third argument dresses the player's hull in it (its pattern is drawn per
@@ -44,10 +44,12 @@ struct Figures {
     engine::RenderStats stats;
 };
 
-// Runs `frames` frames untimed, each shown as the game shows it.
+// Runs `frames` frames untimed, each drawn to the end and shown: no timed frame then waits for
+// the drawing of frames before it.
 void Run(engine::Engine& e, engine::Window& window, int frames) {
     for (int i = 0; i < frames; ++i) {
         e.Frame();
+        glFinish();
         window.Swap();
     }
 }
