@@ -47,21 +47,30 @@ std::size_t UiImage::PendingPaints() const {
     return pending_.size();
 }
 
-void UiImage::PaintPending() const {
-    EnsurePixels();
-    std::lock_guard<std::mutex> painting(paintMutex_);
+void UiImage::SubmitPending() const {
     std::vector<Painter> todo;
     {
         std::lock_guard<std::mutex> lock(mutex_);
         todo.swap(pending_);
     }
-    if (todo.empty()) return;
     // Painters write only their own places, so they run side by side; this image outlives them.
     auto& self = const_cast<UiImage&>(*this);
     for (Painter& paint : todo) {
         PictureWorkers::Submit([&self, paint = std::move(paint)] { paint(self); });
     }
-    PictureWorkers::WaitAll();
+}
+
+void UiImage::PaintPending() const {
+    EnsurePixels();
+    std::lock_guard<std::mutex> painting(paintMutex_);
+    SubmitPending();
+    PictureWorkers::WaitAll();  // also those PaintSoon() started; cheap when none are left
+}
+
+void UiImage::PaintSoon() {
+    EnsurePixels();
+    std::lock_guard<std::mutex> painting(paintMutex_);
+    SubmitPending();
 }
 
 const std::vector<std::uint8_t>& UiImage::Pixels() const {

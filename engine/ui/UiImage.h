@@ -56,6 +56,9 @@ public:
     /// Keeps `paint` to run before the pixels are next read, and marks the image changed.
     /// `paint` may run on any thread, beside the painters of other places; it writes only its own.
     void PaintLater(Painter paint);
+    /// Starts painting the pending pictures on the picture workers without waiting for them (a
+    /// window about to show them); a later read waits for them.
+    void PaintSoon();
     /// Pictures kept by PaintLater() that have not been painted yet.
     std::size_t PendingPaints() const;
     /// Whether the pixels were ever touched (allocated); false for an image nothing has read.
@@ -72,6 +75,8 @@ private:
     glm::vec4 Read(int x, int y) const;
     /// Makes the transparent white pixels on first use.
     void EnsurePixels() const;
+    /// Hands the pending painters to the picture workers; the caller holds paintMutex_.
+    void SubmitPending() const;
     void PaintPending() const;
 
     UiTextureId id_;
