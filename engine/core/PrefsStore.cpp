@@ -133,8 +133,7 @@ void PrefsStore::Load() {
         return;
     }
     values_ = std::move(contents.values);
-    inSync_ = contents.droppedKeys.empty();
-    if (inSync_) return;
+    if (contents.droppedKeys.empty()) return;
     std::string keys;
     for (const std::string& key : contents.droppedKeys)
         keys += (keys.empty() ? "\"" : ", \"") + key + "\"";
@@ -202,8 +201,6 @@ float PrefsStore::GetFloat(const std::string& key, float fallback) const {
 }
 
 bool PrefsStore::SetString(const std::string& key, const std::string& value) {
-    auto it = values_.find(key);
-    if (it != values_.end() && it->second == value && (inSync_ || file_.empty())) return true;
     values_[key] = value;
     return Save();
 }
@@ -235,7 +232,6 @@ bool PrefsStore::Save() {
     const std::string text = doc.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     std::string error;
     if (!WriteAtomically(file_, text, error)) {
-        inSync_ = false;
         if (!writeFailing_) {
             Log::Error(
                 Format("Could not write stored preferences {0}: {1}. Progress stays in "
@@ -246,7 +242,6 @@ bool PrefsStore::Save() {
         return false;
     }
     writeFailing_ = false;
-    inSync_ = true;
     return true;
 }
 

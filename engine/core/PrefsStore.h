@@ -14,9 +14,7 @@ namespace engine {
 /// file is kept aside under a new name and reported; a file with some unreadable values keeps its
 /// readable keys (a copy of the whole file is kept aside); a folder that cannot be written is
 /// reported and the values stay in memory. A temporary file left by a process killed mid-save
-/// is removed at the next load. Setting a key to the text it holds already writes nothing while
-/// the file holds what this store last read or wrote: a start that changes nothing waits for no
-/// disk.
+/// is removed at the next load.
 class PrefsStore {
 public:
     /// The largest file Load reads: far beyond any record, small enough to hold in memory. A
@@ -62,7 +60,6 @@ private:
     std::map<std::string, std::string> values_;
     std::optional<std::filesystem::path> setAside_;
     bool writeFailing_ = false;
-    bool inSync_ = false;  // the file holds values_: read whole, or written since
 };
 
 /// The current engine's stored preferences, as the game calls them.
