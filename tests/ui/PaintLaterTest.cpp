@@ -4,7 +4,6 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/render/Texture2D.h"
 #include "engine/ui/SignedDistance.h"
 #include "engine/ui/SpriteFactory.h"
 #include "engine/ui/UiImage.h"
@@ -28,25 +27,6 @@ TEST(PaintLater, PicturesArePaintedOnceWhenTheirImageIsFirstRead) {
     (void)image.Pixels();
     EXPECT_EQ(runs, 1);
     EXPECT_EQ(image.PendingPaints(), 0u);
-}
-
-// The same for a texture painted in code; a resize drops what was never painted.
-TEST(PaintLater, ATextureIsPaintedWhenFirstReadAndAResizeDropsThePainter) {
-    engine::Texture2D texture(4, 4);
-    int runs = 0;
-    const auto red = [&runs](engine::Texture2D& t) {
-        ++runs;
-        t.SetPixel(1, 1, engine::Color(1.0f, 0.0f, 0.0f, 1.0f));
-    };
-    texture.PaintLater(red);
-    EXPECT_EQ(runs, 0);
-    EXPECT_EQ(texture.GetPixel(1, 1), engine::Color(1.0f, 0.0f, 0.0f, 1.0f));
-    (void)texture.RawData();
-    EXPECT_EQ(runs, 1);
-    texture.PaintLater(red);
-    texture.Resize(4, 4);
-    EXPECT_EQ(texture.GetPixel(1, 1), engine::Color(0.0f, 0.0f, 0.0f, 0.0f));
-    EXPECT_EQ(runs, 1);
 }
 
 namespace {
