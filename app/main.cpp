@@ -15,8 +15,14 @@
 
 #include <signal.h>
 
+#if defined(__EMSCRIPTEN__)
+#include <emscripten.h>
+#endif
+
 #include "app/OutputFile.h"
+#include "app/PageOptions.h"
 #include "app/ReplaySession.h"
+#include "app/SceneList.h"
 #include "engine/core/Api.h"
 #include "engine/input/InputModule.h"
 #include "engine/platform/Application.h"
@@ -30,11 +36,11 @@
 #include "game/autoplay/AutoplayLevels.h"
 #include "game/battle/StartGameSystem.h"
 #include "game/battle/WaveVFXComponent.h"
+#include "game/catalogue/ShopCatalogue.h"
+#include "game/framework/Bootstrap.h"
 #include "game/scene/BattleViewData.h"
 #include "game/scene/GameIcon.h"
-#include "game/scene/SceneList.h"
 #include "game/shop/ApplyEquippedSkinsSystem.h"
-#include "game/shop/ShopCatalogue.h"
 
 namespace {
 
@@ -481,16 +487,50 @@ std::optional<int> EquipOnStart(const Options& o) {
     return std::nullopt;
 }
 
-int Run(int argc, char** argv) {
+// One run of the game: what the frame loop needs kept until the run ends (in the browser, long
+// after main has returned).
+struct Session {
     Options o;
+    LevelsRun levels;
+    ReplaySession::Options recorded;
+    std::unique_ptr<engine::Application> app;
+    // Vibration through SDL's haptic device when there is one (a phone, a rumble pad); the
+    // backend goes before SDL does.
+    struct HapticsScope {
+        void Open() {
+            engine::Haptics::SetBackend(std::make_unique<engine::SdlHaptics>());
+            open = true;
+        }
+        ~HapticsScope() {
+            if (open) engine::Haptics::SetBackend(nullptr);
+        }
+        bool open = false;
+    } haptics;
+};
+
+// Parses the options and opens the application; an exit code when the run stops before its
+// first frame.
+std::optional<int> Start(int argc, char** argv, Session& s) {
+    Options& o = s.o;
     if (auto code = Parse(argc, argv, o)) return *code;
     if (auto code = CheckOutputFiles(o)) return *code;
     if (!o.exportIcon.empty()) return ExportIcon(o.exportIcon);
     if (auto code = CheckAssetsFolder(o)) return *code;
     if (!o.exportWaves.empty()) return ExportWaves(o);
-    LevelsRun levels;
+    LevelsRun& levels = s.levels;
     o.app.stopWhen = [&levels] { return stopSignal != 0 || levels.Finished(); };
     if (o.app.headless) StopOnSignals();
+    if (o.app.stats) {
+        // The state beside the frame figures, so that a phase's (the fight's) can be told apart.
+        o.app.stopWhen = [stop = o.app.stopWhen, last = -1]() mutable {
+            const int state = static_cast<int>(Velkor::Bootstrap::GetCurrentGamestate());
+            if (state != last) {
+                std::printf("game state %d\n", state);
+                last = state;
+            }
+            return stop && stop();
+        };
+    }
     // With --startup-time the way to the first frame is told in steps, to see where it goes.
     const auto startupStep = [&o](const char* step) {
         if (!o.startupTime) return;
@@ -498,7 +538,8 @@ int Run(int argc, char** argv) {
         std::fflush(stdout);
     };
     if (o.startupTime) o.app.firstFrame = [startupStep] { startupStep("first frame"); };
-    ReplaySession::Options recorded = RecordedOptions(o);
+    s.recorded = RecordedOptions(o);
+    ReplaySession::Options& recorded = s.recorded;
     if (auto code = o.replay.Prepare(o.app, o.engine, recorded)) return *code;
     if (o.replay.Replaying()) {
         if (auto code = ApplyRecorded(recorded, o)) return *code;
@@ -529,40 +570,74 @@ int Run(int argc, char** argv) {
         engine.LoadSceneNow(0);
         startupStep("scene built");
     };
-    auto app = engine::Application::Create(o.app, o.engine, build);
-    if (!app) {
+    s.app = engine::Application::Create(o.app, o.engine, build);
+    if (!s.app) {
         std::fprintf(stderr, "could not open a window; --headless runs without one\n");
         return 1;
     }
     if (stopped) return *stopped;
     if (!o.app.headless) startupStep("window open");
-    app->SetWindowIcon(*Velkor::GameIcon::Draw(64));
-    engine::Engine& engine = app->GetEngine();
-    // Vibration through SDL's haptic device when there is one (a phone, a rumble pad); the
-    // backend goes before SDL does.
-    struct HapticsScope {
-        explicit HapticsScope(bool on) {
-            if (on) engine::Haptics::SetBackend(std::make_unique<engine::SdlHaptics>());
-        }
-        ~HapticsScope() { engine::Haptics::SetBackend(nullptr); }
-    } haptics(!o.app.headless);
-    const int code = app->Run();
-    if (o.app.headless) {
+    s.app->SetWindowIcon(*Velkor::GameIcon::Draw(64));
+    if (!o.app.headless) s.haptics.Open();
+    return std::nullopt;
+}
+
+// After the last frame: the replay's check and the levels' summary; the exit code.
+int End(Session& s, int code) {
+    engine::Engine& engine = s.app->GetEngine();
+    if (s.o.app.headless) {
         std::printf("ran %llu frames headless\n",
                     static_cast<unsigned long long>(engine.GetClock().FrameCount()));
     }
-    const int replayCode = o.replay.Finish(engine);
+    const int replayCode = s.o.replay.Finish(engine);
     if (stopSignal != 0) {
         // Ended as asked; the exit status says by which signal, as a shell expects.
         std::fprintf(stderr, "stopped by signal %d\n", static_cast<int>(stopSignal));
-        levels.Summarise();
+        s.levels.Summarise();
         return 128 + static_cast<int>(stopSignal);
     }
-    if (!levels.Summarise() && code == 0) return 1;
+    if (!s.levels.Summarise() && code == 0) return 1;
     return code != 0 ? code : replayCode;
 }
 
+int Run(int argc, char** argv) {
+    auto session = std::make_unique<Session>();
+    if (auto code = Start(argc, argv, *session)) return *code;
+#if defined(__EMSCRIPTEN__)
+    // The page's frames run the game after main returns: the session lives as long as the page.
+    Session& s = *session.release();
+    s.app->RunInBrowser([&s](int code) {
+        const int exitCode = End(s, code);
+        std::printf("the game ended with exit code %d\n", exitCode);
+        std::fflush(stdout);
+    });
+    return 0;
+#else
+    return End(*session, session->app->Run());
+#endif
+}
+
+#if defined(__EMSCRIPTEN__)
+/// For the page and its tests: the game's current state (EGamestate's number).
+extern "C" EMSCRIPTEN_KEEPALIVE int game_current_state() {
+    return static_cast<int>(Velkor::Bootstrap::GetCurrentGamestate());
+}
+
+// In the browser the arguments are the page address's options.
+int main() {
+    const PageOptions::Result page =
+        PageOptions::ToArguments(emscripten_run_script_string("location.search"));
+    for (const std::string& problem : page.problems) std::fprintf(stderr, "%s\n", problem.c_str());
+    std::vector<std::string> arguments = {"game"};
+    arguments.insert(arguments.end(), page.arguments.begin(), page.arguments.end());
+    std::vector<char*> pointers;
+    for (std::string& argument : arguments) pointers.push_back(argument.data());
+    pointers.push_back(nullptr);
+    char** argv = pointers.data();
+    const int argc = static_cast<int>(arguments.size());
+#else
 int main(int argc, char** argv) {
+#endif
     // A configuration error of the scene (a missing or duplicate key, a bad asset) stops start-up
     // with its message instead of a crash.
     try {

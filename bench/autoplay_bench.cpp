@@ -27,13 +27,13 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/UiEventSystem.h"
 #include "engine/ui/UiSystem.h"
-#include "game/assembly/BallComponent.h"
 #include "game/autoplay/AutoplayBot.h"
 #include "game/autoplay/AutoplayLevels.h"
 #include "game/autoplay/AutoplayScene.h"
 #include "game/battle/CheckCharacterContactSystem.h"
 #include "game/framework/Bootstrap.h"
 #include "game/framework/EventManager.h"
+#include "game/machine/BallComponent.h"
 #include "game/scene/GameScene.h"
 
 namespace {

@@ -11,13 +11,13 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/TrailRenderer.h"
-#include "game/assembly/BallComponent.h"
 #include "game/assembly/GunItemComponent.h"
-#include "game/assembly/PlaneComponent.h"
 #include "game/battle/BulletComponent.h"
 #include "game/battle/ShootingSystem.h"
 #include "game/framework/EventManager.h"
 #include "game/framework/GameData.h"
+#include "game/machine/BallComponent.h"
+#include "game/machine/PlaneComponent.h"
 
 namespace {
 
@@ -50,7 +50,7 @@ Velkor::PlaneComponent* Hull(int planeIndex, float x, float facing) {
         gun->direction = -facing;
         gun->minTimeForRechanger = 0.05f;
         gun->maxTimeForRechanger = 0.1f;
-        plane->gunItemComponents.emplace_back(gun);
+        plane->Add(gun);
     }
     return plane;
 }
@@ -87,7 +87,7 @@ void Run(benchmark::State& state, bool firing) {
     shooting->OnInit();
     if (!firing) {
         for (const auto* plane : {level->playerPlane.get(), level->enemiesPlanes()[0].get()}) {
-            for (const auto& gun : plane->gunItemComponents) gun->newWaitTime = 1.0e9f;
+            for (auto* gun : plane->Details<Velkor::GunItemComponent>()) gun->newWaitTime = 1.0e9f;
         }
     }
     shooting->gameObject()->AddComponent<Driver>()->system = shooting;

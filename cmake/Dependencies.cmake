@@ -1,3 +1,7 @@
+if(EMSCRIPTEN)
+  include(cmake/Web.cmake)
+  return()
+endif()
 find_package(SDL2 REQUIRED)
 find_package(box2d REQUIRED)
 find_package(glm REQUIRED)

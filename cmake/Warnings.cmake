@@ -5,6 +5,13 @@ target_compile_options(project_options INTERFACE
   -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wnon-virtual-dtor
   # The same inputs must give the same floats on every build (determinism test).
   -ffp-contract=off)
+# Clang counts sign changes as conversions too, GCC (the desktop build) does not: the web build
+# (clang through emscripten) keeps GCC's set, and GCC's indifference to struct or class in a
+# declaration. Its libc++ has coroutines only under std::experimental (cmake/web/coroutine).
+if(EMSCRIPTEN)
+  target_compile_options(project_options INTERFACE -Wno-sign-conversion -Wno-mismatched-tags
+    -Wno-deprecated-experimental-coroutine)
+endif()
 if(GAME_WERROR)
   target_compile_options(project_options INTERFACE -Werror)
 endif()

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/FileReader.h"
+#include "engine/core/FloatText.h"
 #include "engine/core/Time.h"
 
 namespace engine {
@@ -61,11 +62,7 @@ std::string Quote(std::string_view text) {
     return out + "\"";
 }
 
-std::string Number(float v) {
-    std::array<char, 32> buf{};
-    const auto [end, ec] = std::to_chars(buf.data(), buf.data() + buf.size(), v);
-    return ec == std::errc() ? std::string(buf.data(), end) : "0";
-}
+std::string Number(float v) { return FloatText::Shortest(v); }
 
 // One line cut into words; a quoted word is unescaped. Fails on a broken quote or escape.
 struct Words {
@@ -149,11 +146,8 @@ std::optional<T> ParseWhole(const std::string& word, int base = 10) {
 }
 
 std::optional<float> ParseFloat(const std::string& word) {
-    float value = 0.0f;
-    const char* end = word.data() + word.size();
-    auto [ptr, ec] = std::from_chars(word.data(), end, value);
-    if (ec != std::errc() || ptr != end || word.empty() || !std::isfinite(value) ||
-        std::fabs(value) > kMostCoordinate)
+    const std::optional<float> value = FloatText::ReadFloat(word);
+    if (!value || !std::isfinite(*value) || std::fabs(*value) > kMostCoordinate)
         return std::nullopt;
     return value;
 }

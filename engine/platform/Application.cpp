@@ -7,12 +7,17 @@
 
 #include <SDL2/SDL.h>
 
+#if defined(__EMSCRIPTEN__)
+#include <emscripten.h>
+#endif
+
 #include "engine/audio/AudioModule.h"
 #include "engine/core/Log.h"
 #include "engine/input/InputModule.h"
 #include "engine/input/SdlInputSource.h"
 #include "engine/platform/AppLifecycle.h"
 #include "engine/platform/FrameStats.h"
+#include "engine/platform/WebPage.h"
 #include "engine/render/RenderModule.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Texture2D.h"
@@ -49,6 +54,13 @@ std::unique_ptr<Application> Application::Create(const AppOptions& options, Engi
     input.SetSource(app->input_);
     Screen::SetSize(w.width, w.height);  // the window's drawable size follows once it is open
     app->UpdateScreenSize();
+    std::unique_ptr<RenderModule> renderer;
+#if defined(__EMSCRIPTEN__)
+    // The browser has one thread: the window first, then the scene, inline.
+    app->window_ = Window::Create(w);
+    if (app->window_) renderer = std::make_unique<RenderModule>();
+    if (build) build(*app->engine_);
+#else
     ui::PictureWorkers::Hold();
     std::exception_ptr failure;
     std::thread builder;
@@ -66,10 +78,10 @@ std::unique_ptr<Application> Application::Create(const AppOptions& options, Engi
     app->window_ = Window::Create(w);
     ui::PictureWorkers::Release();  // the driver is loaded: the build's pictures can be drawn
     // The renderer's shaders are built while the scene may still be; it joins the engine after.
-    std::unique_ptr<RenderModule> renderer;
     if (app->window_) renderer = std::make_unique<RenderModule>();
     if (builder.joinable()) builder.join();
     if (failure) std::rethrow_exception(failure);
+#endif
     if (!app->window_) return nullptr;
     app->engine_->InstallModule(std::move(renderer));
     // Sound where a person plays; a screenshot run is silent.
@@ -116,7 +128,10 @@ bool Application::PollEvents() {
 void Application::SetFocused(bool focused) {
     focused_ = focused;
     if (auto* audio = engine_->FindModule<AudioModule>()) audio->SetPaused(!focused);
-    if (!focused) AppLifecycle::Pause();
+    if (!focused) {
+        AppLifecycle::Pause();
+        WebPage::KeepSaves();
+    }
 }
 
 bool Application::WriteScreenshot() {
@@ -141,45 +156,98 @@ bool Application::WriteScreenshot() {
     return true;
 }
 
+namespace {
+double SteadySeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+}  // namespace
+
+bool Application::SimulatedClock() const {
+    return !window_ || !options_.screenshot.empty() || options_.simulatedClock;
+}
+
+Application::StepResult Application::Step() {
+    if (options_.frames >= 0 && frame_ >= options_.frames) return StepResult::Ended;
+    if (window_ && !PollEvents()) return StepResult::Ended;
+    if (window_ && !focused_ && options_.screenshot.empty()) {
+        lastFrameStart_ = SteadySeconds();  // paused: the game's clock stands still
+        return StepResult::Paused;
+    }
+    const double start = SteadySeconds();
+    if (frame_ == 0) lastFrameStart_ = start;
+    if (SimulatedClock()) {
+        engine_->Frame();
+    } else {
+        engine_->Frame(start - lastFrameStart_);
+    }
+    lastFrameStart_ = start;
+    ++frame_;
+    const bool lastFrame = frame_ == options_.frames;
+    if (lastFrame && !options_.screenshot.empty() && !WriteScreenshot()) {
+        exitCode_ = 1;
+        return StepResult::Ended;
+    }
+    if (window_) window_->Swap();
+    if (frame_ == 1 && options_.firstFrame) options_.firstFrame();
+    if (options_.stats) {
+        if (!stats_) stats_ = std::make_unique<FrameStats>();
+        const auto* renderer = engine_->FindModule<RenderModule>();
+        const RenderStats figures = renderer ? renderer->LastFrameStats() : RenderStats{};
+        stats_->Add(SteadySeconds() - start, figures.drawCalls, figures.triangles);
+    }
+    if (options_.stopWhen && options_.stopWhen()) return StepResult::Ended;
+    return lastFrame ? StepResult::Ended : StepResult::Ran;
+}
+
+int Application::Finish() {
+    if (exitCode_ != 0) return exitCode_;
+    if (stats_) stats_->Flush();
+    AppLifecycle::Pause();  // closing: the last chance to keep what changed
+    return exitCode_;
+}
+
 int Application::Run() {
     using Steady = std::chrono::steady_clock;
-    const bool simulated = !window_ || !options_.screenshot.empty() || options_.simulatedClock;
     const bool paced = window_ && options_.screenshot.empty() && options_.simulatedClock;
     const auto frameLength = std::chrono::duration_cast<Steady::duration>(
         std::chrono::duration<double>(engine_->Config().frameDelta));
-    FrameStats stats;
-    auto last = Steady::now();
-    for (int frame = 0; options_.frames < 0 || frame < options_.frames;) {
-        if (window_ && !PollEvents()) break;
-        if (window_ && !focused_ && options_.screenshot.empty()) {
-            SDL_WaitEventTimeout(nullptr, 100);  // paused: the game's clock stands still
-            last = Steady::now();
+    for (;;) {
+        const auto start = Steady::now();
+        const StepResult result = Step();
+        if (result == StepResult::Ended) break;
+        if (result == StepResult::Paused) {
+            SDL_WaitEventTimeout(nullptr, 100);
             continue;
         }
-        const auto start = Steady::now();
-        if (simulated) {
-            engine_->Frame();
-        } else {
-            engine_->Frame(std::chrono::duration<double>(start - last).count());
-        }
-        last = start;
-        ++frame;
-        const bool lastFrame = frame == options_.frames;
-        if (lastFrame && !options_.screenshot.empty() && !WriteScreenshot()) return 1;
-        if (window_) window_->Swap();
-        if (frame == 1 && options_.firstFrame) options_.firstFrame();
-        if (options_.stats) {
-            const auto* renderer = engine_->FindModule<RenderModule>();
-            const RenderStats figures = renderer ? renderer->LastFrameStats() : RenderStats{};
-            stats.Add(std::chrono::duration<double>(Steady::now() - start).count(),
-                      figures.drawCalls, figures.triangles);
-        }
-        if (options_.stopWhen && options_.stopWhen()) break;
         if (paced) std::this_thread::sleep_until(start + frameLength);
     }
-    if (options_.stats) stats.Flush();
-    AppLifecycle::Pause();  // closing: the last chance to keep what changed
-    return 0;
+    return Finish();
 }
+
+#if defined(__EMSCRIPTEN__)
+void Application::RunInBrowser(std::function<void(int)> ended) {
+    ended_ = std::move(ended);
+    WebPage::Start();
+    // The browser paces the frames (its animation frames): a simulated clock needs no sleep.
+    emscripten_set_main_loop_arg(
+        [](void* self) {
+            auto& app = *static_cast<Application*>(self);
+            const StepResult result = app.Step();
+            WebPage::KeepSaves();
+            if (result == StepResult::Ran && app.frame_ == 1) {
+                EM_ASM({
+                    if (Module.gameFirstFrame) Module.gameFirstFrame();
+                });
+            }
+            if (result != StepResult::Ended) return;
+            emscripten_cancel_main_loop();
+            const int code = app.Finish();
+            WebPage::KeepSaves();
+            if (app.ended_) app.ended_(code);
+        },
+        this, 0, 0);
+}
+#endif
 
 }  // namespace engine

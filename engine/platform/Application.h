@@ -9,6 +9,7 @@
 
 namespace engine {
 
+class FrameStats;
 class SdlInputSource;
 class Texture2D;
 
@@ -50,8 +51,20 @@ public:
     Application& operator=(const Application&) = delete;
 
     Engine& GetEngine() { return *engine_; }
-    /// Runs until the end; returns the process exit code.
+    enum class StepResult { Ran, Paused, Ended };
+    /// One frame: the window's events, the engine's frame, the swap. Never waits: Paused means
+    /// the window has no focus and nothing ran; after Ended, call Finish().
+    StepResult Step();
+    /// Ends the run (the closing save); returns the process exit code.
+    int Finish();
+    /// Desktop: steps until the end, waiting while paused and pacing a simulated clock to real
+    /// speed; returns the process exit code.
     int Run();
+#if defined(__EMSCRIPTEN__)
+    /// Browser: the page's animation frames call Step(); when the run ends, Finish() and then
+    /// `ended` with the exit code. Returns at once; the application must outlive the run.
+    void RunInBrowser(std::function<void(int)> ended);
+#endif
     /// The window's icon; nothing without a window.
     void SetWindowIcon(const Texture2D& picture) {
         if (window_) window_->SetIcon(picture);
@@ -64,6 +77,7 @@ private:
     // the default screen).
     void UpdateScreenSize();
     bool WriteScreenshot();
+    bool SimulatedClock() const;
     // Losing focus pauses the game's clock and its sounds and raises AppLifecycle's pause;
     // regaining it lets both go on.
     void SetFocused(bool focused);
@@ -74,6 +88,12 @@ private:
     std::unique_ptr<Engine> engine_;
     std::shared_ptr<SdlInputSource> input_;
     bool focused_ = true;
+    // The frame loop's state, kept between steps.
+    int frame_ = 0;
+    int exitCode_ = 0;
+    double lastFrameStart_ = 0.0;  // seconds on the steady clock
+    std::unique_ptr<FrameStats> stats_;
+    std::function<void(int)> ended_;
 };
 
 }  // namespace engine

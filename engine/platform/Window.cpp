@@ -44,11 +44,13 @@ void KeepLibrariesLoaded() {
 void KeepLibrariesLoaded() {}
 #endif
 
+#if !defined(__EMSCRIPTEN__)
 bool HasDisplay() {
     const char* x = std::getenv("DISPLAY");
     const char* w = std::getenv("WAYLAND_DISPLAY");
     return (x && *x) || (w && *w);
 }
+#endif
 
 void RequestContext() {
 #if defined(GAME_GLES)
@@ -71,8 +73,10 @@ void RequestContext() {
 }  // namespace
 
 std::unique_ptr<Window> Window::Create(const WindowOptions& options) {
+#if !defined(__EMSCRIPTEN__)  // the page's canvas is the display
     if (!HasDisplay() && !std::getenv("SDL_VIDEODRIVER"))
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+#endif
     // Fingers arrive as finger events; SDL's copies of them as mouse events would count twice.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");  // nor the mouse as a finger
@@ -89,6 +93,10 @@ std::unique_ptr<Window> Window::Create(const WindowOptions& options) {
     }
     RequestContext();
     Uint32 flags = SDL_WINDOW_OPENGL;
+#if defined(__EMSCRIPTEN__)
+    // The canvas follows the page's size (set in its style) at the screen's own pixel density.
+    flags |= SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+#endif
     if (options.resizable) flags |= SDL_WINDOW_RESIZABLE;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     flags |= options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;

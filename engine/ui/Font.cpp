@@ -18,7 +18,7 @@ Font::~Font() = default;
 std::unique_ptr<Font> Font::Load(const std::string& path) {
     std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in) return nullptr;
-    const std::streamsize size = in.tellg();
+    const auto size = static_cast<std::streamsize>(in.tellg());
     if (size <= 0) return nullptr;
     std::unique_ptr<Font> font(new Font());
     // Read in one go: a face is most of a megabyte, and the first frame waits for it.

@@ -6,14 +6,15 @@ namespace engine::ui {
 
 std::atomic<std::size_t> PictureWorkers::pending_{0};
 
-namespace {
-// Enough to keep a start-up's pictures moving without crowding a small machine.
-constexpr unsigned kMostThreads = 8;
-}  // namespace
-
 PictureWorkers& PictureWorkers::Shared() {
+#if defined(__EMSCRIPTEN__)
+    static PictureWorkers workers(0);  // the browser's one thread draws each picture as asked
+#else
+    // Enough to keep a start-up's pictures moving without crowding a small machine.
+    constexpr unsigned kMostThreads = 8;
     static PictureWorkers workers(
         std::min(std::max(std::thread::hardware_concurrency(), 1u), kMostThreads));
+#endif
     return workers;
 }
 

@@ -1,9 +1,10 @@
 #include "game/ads/InternalAnalyticsManager.h"
 
-#include <charconv>
 #include <cmath>
 
 #include <nlohmann/json.hpp>
+
+#include "engine/core/FloatText.h"
 
 namespace Orvane::Internal::Analytics {
 
@@ -25,9 +26,7 @@ void AnalyticsManager::ReportAdImpression(const AdImpression& impression) {
 
 std::string AnalyticsManager::RevenueText(double revenue) {
     if (!std::isfinite(revenue)) return "0";
-    char text[64];
-    const auto result = std::to_chars(text, text + sizeof text, revenue);
-    return std::string(text, result.ptr);
+    return engine::FloatText::Shortest(revenue);
 }
 
 std::string AnalyticsManager::Line(const AdImpression& impression) {

@@ -6,11 +6,11 @@
 #include "engine/core/Api.h"
 #include "engine/physics/Collider.h"
 #include "game/assembly/AddingMenuItemComponent.h"
-#include "game/assembly/PlaneComponent.h"
 #include "game/assembly/SpawningPointsComponent.h"
 #include "game/framework/ConfigurationError.h"
 #include "game/framework/EventManager.h"
 #include "game/framework/HapticSystem.h"
+#include "game/machine/PlaneComponent.h"
 
 namespace Velkor {
 

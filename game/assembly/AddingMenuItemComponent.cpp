@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/RaycastHit.h"
 #include "game/assembly/DetailPointer.h"
-#include "game/assembly/PlaneComponent.h"
+#include "game/machine/PlaneComponent.h"
 
 namespace Velkor {
 

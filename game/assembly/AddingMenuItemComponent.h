@@ -2,17 +2,17 @@
 
 #include <string>
 
-#include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "game/assembly/IAddingMenuItem.h"
+#include "game/machine/DetailComponent.h"
 
 namespace Velkor {
 
 class PlaneComponent;
 
-/// What the four details share: the menu label, picture and anchor, hiding while in the menu,
-/// the preview on a ball and the drop onto the hull. Each kind says which machine it joins.
-class AddingMenuItemComponent : public engine::Component, public IAddingMenuItem {
+/// What every kind of detail shares: the menu label, picture and anchor, hiding while in the
+/// menu, the preview on a ball and the drop onto the hull. Each kind says which machine it joins.
+class AddingMenuItemComponent : public DetailComponent, public IAddingMenuItem {
 public:
     const std::string& Name() const override { return _Name; }
     void SetName(std::string name) override { _Name = std::move(name); }

@@ -3,11 +3,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "game/assembly/AttackItemComponent.h"
-#include "game/assembly/BallComponent.h"
-#include "game/assembly/PlaneComponent.h"
-#include "game/battle/CharacterComponent.h"
-#include "game/battle/HitBoxComponent.h"
 #include "game/framework/HapticSystem.h"
+#include "game/machine/BallComponent.h"
+#include "game/machine/CharacterComponent.h"
+#include "game/machine/HitBoxComponent.h"
+#include "game/machine/PlaneComponent.h"
 
 namespace Velkor {
 

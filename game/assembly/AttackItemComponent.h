@@ -9,6 +9,12 @@ namespace Velkor {
 /// other machines.
 class AttackItemComponent : public AddingMenuItemComponent {
 public:
+    static constexpr std::string_view kKind = "chainsaw";
+    std::string_view Kind() const override { return kKind; }
+    EDetailRole Role() const override { return EDetailRole::Weapon; }
+    /// It cuts only other machines.
+    void SetPlaneIndex(int index) override { planeIndex = index; }
+
     void Awake() override;
     void Update() override;
 

@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "engine/core/Time.h"
-#include "game/assembly/PlaneComponent.h"
 #include "game/assembly/PropellerFlight.h"
 #include "game/framework/EventManager.h"
+#include "game/machine/PlaneComponent.h"
 
 namespace Velkor {
 
@@ -44,8 +44,7 @@ void BackPropellerItemComponent::FixedUpdate() {
 }
 
 void BackPropellerItemComponent::Register(engine::GameObject& hitObject) {
-    if (PlaneComponent* plane = PlaneOfParent(hitObject))
-        plane->Add(engine::Ref<BackPropellerItemComponent>(this));
+    if (PlaneComponent* plane = PlaneOfParent(hitObject)) plane->Add(this);
 }
 
 }  // namespace Velkor

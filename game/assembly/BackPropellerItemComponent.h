@@ -8,6 +8,11 @@ namespace Velkor {
 /// strength of its machine's horizontal steering, up to a cap.
 class BackPropellerItemComponent : public AddingMenuItemComponent {
 public:
+    static constexpr std::string_view kKind = "backPropeller";
+    std::string_view Kind() const override { return kKind; }
+    EDetailRole Role() const override { return EDetailRole::Propeller; }
+    void SetPlaneIndex(int index) override { planeNum = index; }
+
     void Awake() override;
     void OnDestroy() override;
     void FixedUpdate() override;

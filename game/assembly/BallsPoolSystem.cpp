@@ -4,9 +4,9 @@
 
 #include "engine/core/Api.h"
 #include "engine/render/MeshRenderer.h"
-#include "game/assembly/BallComponent.h"
-#include "game/assembly/PlaneComponent.h"
 #include "game/framework/EventManager.h"
+#include "game/machine/BallComponent.h"
+#include "game/machine/PlaneComponent.h"
 
 namespace Velkor {
 

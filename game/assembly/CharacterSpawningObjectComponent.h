@@ -2,7 +2,7 @@
 
 #include "engine/core/Ref.h"
 #include "game/assembly/CollidersStorage.h"
-#include "game/assembly/SpawningObjectComponent.h"
+#include "game/machine/SpawningObjectComponent.h"
 
 namespace Velkor {
 

@@ -2,10 +2,12 @@
 
 #include "engine/core/Time.h"
 #include "engine/physics/FixedJoint.h"
-#include "game/assembly/BallComponent.h"
-#include "game/assembly/PlaneComponent.h"
-#include "game/assembly/StructureOfBall.h"
+#include "game/assembly/BackPropellerItemComponent.h"
+#include "game/assembly/TopPropellerItemComponent.h"
 #include "game/framework/EventManager.h"
+#include "game/machine/BallComponent.h"
+#include "game/machine/PlaneComponent.h"
+#include "game/machine/StructureOfBall.h"
 
 namespace Velkor {
 
@@ -120,7 +122,8 @@ void CheckBallsSystem::CheckBalls(int planeIndex) {
     // Without a top propeller nothing holds the hull up: all of it falls, pilot and all, and
     // without a back propeller as well its balls leave the machine.
     if (!machine) return;
-    CheckBalls(*machine, machine->FirstTopPropellerObject(), machine->FirstBackPropellerObject());
+    CheckBalls(*machine, machine->FirstDetailObject<TopPropellerItemComponent>(),
+               machine->FirstDetailObject<BackPropellerItemComponent>());
 }
 
 void CheckBallsSystem::CheckBalls(PlaneComponent& machine, engine::GameObject* topPropeller,

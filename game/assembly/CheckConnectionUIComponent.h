@@ -7,7 +7,7 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
-#include "game/assembly/SpawningObjectComponent.h"
+#include "game/machine/SpawningObjectComponent.h"
 
 namespace Velkor {
 

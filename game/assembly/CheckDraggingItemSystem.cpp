@@ -3,12 +3,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/RaycastHit.h"
 #include "game/assembly/AddingItemMenuSystem.h"
-#include "game/assembly/BallComponent.h"
 #include "game/assembly/DetailPointer.h"
 #include "game/assembly/IAddingMenuItem.h"
 #include "game/assembly/ItemDragHandlerComponent.h"
 #include "game/framework/Bootstrap.h"
 #include "game/framework/EventManager.h"
+#include "game/machine/BallComponent.h"
 
 namespace Velkor {
 

@@ -1,23 +1,19 @@
 #include "game/assembly/CheckGunsSystem.h"
 
-#include <algorithm>
-
-#include "game/assembly/AttackItemComponent.h"
-#include "game/assembly/BackPropellerItemComponent.h"
-#include "game/assembly/GunItemComponent.h"
-#include "game/assembly/PlaneComponent.h"
-#include "game/assembly/TopPropellerItemComponent.h"
 #include "game/framework/EventManager.h"
+#include "game/machine/PlaneComponent.h"
 
 namespace Velkor {
 
 namespace {
 // A detail still sits on the hull while it has a parent object; a lost ball drops its details.
-template <class List>
-bool NoneAttached(const List& details) {
-    return std::none_of(details.begin(), details.end(), [](const auto& detail) {
-        return detail && detail->transform().Parent() != nullptr;
+bool NoneAttached(const PlaneComponent& plane, EDetailRole role) {
+    bool attached = false;
+    plane.ForEachDetail([&](const DetailComponent* detail) {
+        attached = attached ||
+                   (detail && detail->Role() == role && detail->transform().Parent() != nullptr);
     });
+    return !attached;
 }
 }  // namespace
 
@@ -40,12 +36,11 @@ void CheckGunsSystem::CheckDetails(int planeIndex) {
 }
 
 bool CheckGunsSystem::AllWeaponsLost(const PlaneComponent& plane) {
-    return NoneAttached(plane.gunItemComponents) && NoneAttached(plane.attackItemComponents);
+    return NoneAttached(plane, EDetailRole::Weapon);
 }
 
 bool CheckGunsSystem::AllPropellersLost(const PlaneComponent& plane) {
-    return NoneAttached(plane.topPropellerItemComponents) &&
-           NoneAttached(plane.backPropellerItemComponents);
+    return NoneAttached(plane, EDetailRole::Propeller);
 }
 
 }  // namespace Velkor

@@ -2,9 +2,9 @@
 
 #include "engine/anim/Tween.h"
 #include "engine/core/Api.h"
-#include "game/assembly/PlaneComponent.h"
-#include "game/assembly/SpawningObjectComponent.h"
 #include "game/framework/EventManager.h"
+#include "game/machine/PlaneComponent.h"
+#include "game/machine/SpawningObjectComponent.h"
 
 namespace Velkor {
 

@@ -4,16 +4,14 @@
 
 #include "engine/core/Api.h"
 #include "engine/render/SkinnedMeshRenderer.h"
-#include "game/assembly/BackPropellerItemComponent.h"
-#include "game/assembly/BallComponent.h"
 #include "game/assembly/CharacterSpawningObjectComponent.h"
 #include "game/assembly/CollidersStorage.h"
 #include "game/assembly/GunItemComponent.h"
-#include "game/assembly/PlaneComponent.h"
-#include "game/assembly/TopPropellerItemComponent.h"
 #include "game/framework/Bootstrap.h"
 #include "game/framework/ConfigurationError.h"
 #include "game/framework/EventManager.h"
+#include "game/machine/BallComponent.h"
+#include "game/machine/PlaneComponent.h"
 
 namespace Velkor {
 
@@ -47,7 +45,10 @@ void CreateObjectsOnPlaneSystem::Place(const SpawningObject& entry, glm::vec2 po
     object->transform().SetPosition({centre.x + position.x, centre.y + position.y, 0.0f});
     spawningObjectComponents.emplace_back(object->GetComponent<SpawningObjectComponent>());
     CheckComponents(*object, plane);
-    if (auto* gun = object->GetComponentInChildren<GunItemComponent>(true)) plane.Add(gun);
+    // A gun carried by a part of the object joins the machine too (one that is the object's own
+    // detail joined it above).
+    auto* gun = object->GetComponentInChildren<GunItemComponent>(true);
+    if (gun && gun->gameObject() != object) plane.Add(gun);
 }
 
 void CreateObjectsOnPlaneSystem::OnDispose() {
@@ -64,13 +65,9 @@ void CreateObjectsOnPlaneSystem::CheckComponents(engine::GameObject& object,
         RemoveCharacterModel();
         PlaceCharacterModel();
     }
-    // A propeller standing on the surface is the machine's only one of its kind so far.
-    if (auto* top = object.GetComponent<TopPropellerItemComponent>()) {
-        plane.topPropellerItemComponents = {top};
-    }
-    if (auto* back = object.GetComponent<BackPropellerItemComponent>()) {
-        plane.backPropellerItemComponents = {back};
-    }
+    // A detail standing on the surface (a propeller) is the machine's only one of its kind so
+    // far.
+    if (auto* detail = object.GetComponent<DetailComponent>()) plane.Replace(detail);
     if (auto* component = object.GetComponent<SpawningObjectComponent>()) {
         plane.spawningObjectComponents.emplace_back(component);
     }

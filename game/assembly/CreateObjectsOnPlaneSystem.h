@@ -5,11 +5,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "game/assembly/SpawningObject.h"
-#include "game/assembly/SpawningObjectComponent.h"
 #include "game/framework/EGamestate.h"
 #include "game/framework/GameSystem.h"
 #include "game/framework/IDisposing.h"
 #include "game/framework/IIniting.h"
+#include "game/machine/SpawningObjectComponent.h"
 
 namespace Velkor {
 

@@ -1,26 +1,26 @@
 #pragma once
 
+#include <map>
+#include <memory>
 #include <string>
+#include <string_view>
+
+#include "game/assembly/DetailKind.h"
 
 namespace Velkor {
-
-/// The four kinds of detail a hull can carry.
-enum class EDetailKind { Gun, Chainsaw, TopPropeller, BackPropeller };
 
 /// One detail as designers tune it (assets/details/details.json); the template is built from it.
 struct DetailDefinition {
     std::string name;  // the key levels use ("Gun")
-    EDetailKind kind = EDetailKind::Gun;
-    std::string label;  // shown on the menu slot while dragged
-    float size = 1.0f;  // in ball sizes
-    // Gun.
-    float minTimeForRechanger = 0.5f;
-    float maxTimeForRechanger = 1.0f;
-    float bulletSizeMultiplyer = 1.0f;
-    // Chainsaw: degrees per second of the blade disc.
-    float bladeSpinSpeed = 720.0f;
-    // Propellers: spin level gained or lost per second.
-    float increasingSpeedSpeed = 1.5f;
+    std::shared_ptr<const DetailKind> kind;
+    std::string label;                                 // shown on the menu slot while dragged
+    float size = 1.0f;                                 // in ball sizes
+    std::map<std::string, float, std::less<>> tuning;  // the kind's own fields, every one given
+
+    /// The kind's field `field`: as the data gives it, else the kind's value for it (0 for a
+    /// field the kind does not have).
+    float Tuning(std::string_view field) const;
+    bool IsKind(std::string_view kindName) const { return kind && kind->name == kindName; }
 };
 
 }  // namespace Velkor

@@ -1,6 +1,7 @@
 #include "game/assembly/DetailsAsset.h"
 
 #include <algorithm>
+#include <map>
 
 #include "game/framework/AssetLoader.h"
 #include "game/framework/AssetReader.h"
@@ -13,10 +14,6 @@ using Json = nlohmann::json;
 
 // Ranges of sane values, far beyond what a level needs.
 constexpr float kMostDetailSize = 10.0f;  // in ball sizes
-constexpr float kMostReloadTime = 60.0f;  // seconds
-constexpr float kMostBulletSize = 10.0f;
-constexpr float kMostSpinSpeed = 7200.0f;  // degrees per second, either way
-constexpr float kMostSpeedGain = 100.0f;   // spin level per second
 constexpr size_t kMostLevels = 1000;
 constexpr float kMostEnemyDistance = 1000.0f;  // world units from the battle's centre
 constexpr float kMostMachineReach = 100.0f;    // ball sizes from the machine's root
@@ -37,37 +34,36 @@ AssetResult<T> FromDocument(AssetResult<Json> document, const std::string& file,
     }
 }
 
-DetailDefinition ReadDetail(const AssetReader& reader) {
+float ReadTuning(const AssetReader& reader, const DetailTuningField& field) {
+    if (field.aboveLow && field.low == 0.0f)
+        return AssetValues::Positive(reader, field.name, field.value, field.high);
+    const float value = reader.Float(field.name, field.value, field.low, field.high);
+    if (field.aboveLow && value <= field.low)
+        reader.Fail(field.name, "must be above " + std::to_string(field.low));
+    return value;
+}
+
+DetailDefinition ReadDetail(const AssetReader& reader, const DetailKinds& kinds) {
     DetailDefinition detail;
     detail.name = reader.String("name");
-    detail.kind = reader.Enum<EDetailKind>("kind", {{"gun", EDetailKind::Gun},
-                                                    {"chainsaw", EDetailKind::Chainsaw},
-                                                    {"topPropeller", EDetailKind::TopPropeller},
-                                                    {"backPropeller", EDetailKind::BackPropeller}});
+    const std::string kind = reader.String("kind");
+    detail.kind = kinds.Find(kind);
+    if (!detail.kind)
+        reader.Fail("kind",
+                    "\"" + kind + "\" is not a kind of detail (one of: " + kinds.Names() + ")");
     detail.label = reader.String("label", detail.name);
     detail.size = AssetValues::Positive(reader, "size", detail.size, kMostDetailSize);
-    detail.minTimeForRechanger =
-        reader.Float("minTimeForRechanger", detail.minTimeForRechanger, 0.0f, kMostReloadTime);
-    detail.maxTimeForRechanger =
-        reader.Float("maxTimeForRechanger", detail.maxTimeForRechanger, 0.0f, kMostReloadTime);
-    if (detail.minTimeForRechanger < 0.0f ||
-        detail.minTimeForRechanger > detail.maxTimeForRechanger)
-        reader.Fail("maxTimeForRechanger",
-                    "expects 0 <= minTimeForRechanger <= maxTimeForRechanger");
-    detail.bulletSizeMultiplyer = AssetValues::Positive(
-        reader, "bulletSizeMultiplyer", detail.bulletSizeMultiplyer, kMostBulletSize);
-    detail.bladeSpinSpeed =
-        reader.Float("bladeSpinSpeed", detail.bladeSpinSpeed, -kMostSpinSpeed, kMostSpinSpeed);
-    detail.increasingSpeedSpeed = AssetValues::Positive(
-        reader, "increasingSpeedSpeed", detail.increasingSpeedSpeed, kMostSpeedGain);
+    for (const DetailTuningField& field : detail.kind->tuning)
+        detail.tuning[field.name] = ReadTuning(reader, field);
+    if (detail.kind->check) detail.kind->check(reader, detail);
     return detail;
 }
 
-std::vector<DetailDefinition> ReadDetailList(const AssetReader& root) {
+std::vector<DetailDefinition> ReadDetailList(const AssetReader& root, const DetailKinds& kinds) {
     std::vector<DetailDefinition> details;
     const std::vector<AssetReader> items = root.Items("details");
     for (size_t i = 0; i < items.size(); ++i) {
-        DetailDefinition detail = ReadDetail(items[i]);
+        DetailDefinition detail = ReadDetail(items[i], kinds);
         const bool taken = std::any_of(details.begin(), details.end(),
                                        [&](const auto& d) { return d.name == detail.name; });
         if (taken) items[i].Fail("name", "\"" + detail.name + "\" is already a detail");
@@ -148,27 +144,22 @@ void CheckHullIsWhole(const AssetReader& root, const EnemyMachineDefinition& ene
     }
 }
 
-EnemyMachineDefinition ReadEnemyMachine(const AssetReader& root) {
+EnemyMachineDefinition ReadEnemyMachine(const AssetReader& root, const DetailKinds& kinds) {
     EnemyMachineDefinition enemy;
     enemy.name = AssetValues::Name(root, "name");
     enemy.position = AssetValues::Vector2(root, "position", glm::vec2(0.0f), kMostEnemyDistance);
     enemy.balls = Points(root, "balls", kMostEnemyBalls);
     if (enemy.balls.empty()) root.Fail("balls", "needs at least one ball");
-    enemy.gunPoints = Points(root, "gunPoints", kMostMountingPoints);
-    enemy.chainsawPoints = Points(root, "chainsawPoints", kMostMountingPoints);
-    enemy.topPropellers = Points(root, "topPropellers", kMostMountingPoints);
-    enemy.backPropellers = Points(root, "backPropellers", kMostMountingPoints);
+    for (const DetailKinds::KindRef& kind : kinds.All()) {
+        std::vector<glm::vec2> points = Points(root, kind->machineField, kMostMountingPoints);
+        if (points.empty()) continue;
+        (kind->mounted ? enemy.mountingPoints : enemy.stands)
+            .push_back({kind->name, std::move(points)});
+    }
     enemy.pilot = AssetValues::Vector2(root, "pilot", kMostMachineReach);
     CheckHullIsWhole(root, enemy);
     return enemy;
 }
-EDetailKind KindOf(const std::vector<DetailDefinition>& details, const std::string& name) {
-    for (const auto& d : details) {
-        if (d.name == name) return d.kind;
-    }
-    return EDetailKind::TopPropeller;  // names were checked when the levels were read
-}
-
 std::string Count(size_t n, const char* what) { return std::to_string(n) + " " + what; }
 }  // namespace
 
@@ -176,33 +167,38 @@ std::optional<AssetError> DetailsAsset::CheckEnemyMounting(
     const LevelSets& levels, const std::string& levelsFile,
     const std::vector<DetailDefinition>& details, const EnemyMachineDefinition& enemy) {
     for (size_t i = 0; i < levels.size(); ++i) {
-        size_t guns = 0;
-        size_t saws = 0;
+        std::map<std::string, size_t> counts;  // of each mounted kind in the set
         for (const std::string& name : levels[i].itemsPrefabs) {
-            const EDetailKind kind = KindOf(details, name);
-            guns += kind == EDetailKind::Gun ? 1 : 0;
-            saws += kind == EDetailKind::Chainsaw ? 1 : 0;
+            const auto it = std::find_if(details.begin(), details.end(),
+                                         [&](const auto& d) { return d.name == name; });
+            if (it != details.end() && it->kind && it->kind->mounted) ++counts[it->kind->name];
         }
-        if (guns <= enemy.gunPoints.size() && saws <= enemy.chainsawPoints.size()) continue;
-        return AssetError(levelsFile,
-                          "itemsPrefabsVariations[" + std::to_string(i) + "].itemsPrefabs",
-                          Count(guns, "guns") + " and " + Count(saws, "chainsaws") + ", but " +
-                              enemy.name + " has " + Count(enemy.gunPoints.size(), "gun points") +
-                              " and " + Count(enemy.chainsawPoints.size(), "chainsaw points"));
+        for (const auto& [kind, count] : counts) {
+            const size_t points =
+                EnemyMachineDefinition::PointsOf(enemy.mountingPoints, kind).size();
+            if (count <= points) continue;
+            return AssetError(levelsFile,
+                              "itemsPrefabsVariations[" + std::to_string(i) + "].itemsPrefabs",
+                              Count(count, "details of kind") + " " + kind + ", but " + enemy.name +
+                                  " has " + Count(points, "mounting points") + " for them");
+        }
     }
     return std::nullopt;
 }
 
 AssetResult<std::vector<DetailDefinition>> DetailsAsset::ReadDetails(
-    const std::filesystem::path& file) {
-    return FromDocument<std::vector<DetailDefinition>>(AssetLoader::ReadJson(file),
-                                                       file.generic_string(), ReadDetailList);
+    const std::filesystem::path& file, const DetailKinds& kinds) {
+    return FromDocument<std::vector<DetailDefinition>>(
+        AssetLoader::ReadJson(file), file.generic_string(),
+        [&kinds](const AssetReader& root) { return ReadDetailList(root, kinds); });
 }
 
 AssetResult<std::vector<DetailDefinition>> DetailsAsset::ParseDetails(std::string_view text,
-                                                                      const std::string& fileName) {
-    return FromDocument<std::vector<DetailDefinition>>(AssetLoader::ParseJson(text, fileName),
-                                                       fileName, ReadDetailList);
+                                                                      const std::string& fileName,
+                                                                      const DetailKinds& kinds) {
+    return FromDocument<std::vector<DetailDefinition>>(
+        AssetLoader::ParseJson(text, fileName), fileName,
+        [&kinds](const AssetReader& root) { return ReadDetailList(root, kinds); });
 }
 
 AssetResult<DetailsAsset::LevelSets> DetailsAsset::ReadLevels(
@@ -218,15 +214,19 @@ AssetResult<DetailsAsset::LevelSets> DetailsAsset::ParseLevels(
                                    LevelSetsOf(details));
 }
 
-AssetResult<EnemyMachineDefinition> DetailsAsset::ReadEnemy(const std::filesystem::path& file) {
-    return FromDocument<EnemyMachineDefinition>(AssetLoader::ReadJson(file), file.generic_string(),
-                                                ReadEnemyMachine);
+AssetResult<EnemyMachineDefinition> DetailsAsset::ReadEnemy(const std::filesystem::path& file,
+                                                            const DetailKinds& kinds) {
+    return FromDocument<EnemyMachineDefinition>(
+        AssetLoader::ReadJson(file), file.generic_string(),
+        [&kinds](const AssetReader& root) { return ReadEnemyMachine(root, kinds); });
 }
 
 AssetResult<EnemyMachineDefinition> DetailsAsset::ParseEnemy(std::string_view text,
-                                                             const std::string& fileName) {
-    return FromDocument<EnemyMachineDefinition>(AssetLoader::ParseJson(text, fileName), fileName,
-                                                ReadEnemyMachine);
+                                                             const std::string& fileName,
+                                                             const DetailKinds& kinds) {
+    return FromDocument<EnemyMachineDefinition>(
+        AssetLoader::ParseJson(text, fileName), fileName,
+        [&kinds](const AssetReader& root) { return ReadEnemyMachine(root, kinds); });
 }
 
 }  // namespace Velkor

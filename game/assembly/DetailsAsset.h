@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/assembly/DetailDefinition.h"
+#include "game/assembly/DetailKinds.h"
 #include "game/assembly/EnemyMachineDefinition.h"
 #include "game/framework/AssetResult.h"
 
@@ -24,10 +25,11 @@ public:
     };
     using LevelSets = std::vector<LevelSet>;
 
+    /// Every detail is of one of `kinds`, and gives that kind's own fields.
     [[nodiscard]] static AssetResult<std::vector<DetailDefinition>> ReadDetails(
-        const std::filesystem::path& file);
+        const std::filesystem::path& file, const DetailKinds& kinds);
     [[nodiscard]] static AssetResult<std::vector<DetailDefinition>> ParseDetails(
-        std::string_view text, const std::string& fileName);
+        std::string_view text, const std::string& fileName, const DetailKinds& kinds);
 
     /// Every name a level uses must be one of `details`.
     [[nodiscard]] static AssetResult<LevelSets> ReadLevels(
@@ -36,13 +38,15 @@ public:
         std::string_view text, const std::string& fileName,
         const std::vector<DetailDefinition>& details);
 
+    /// The places of each of `kinds` are read from the kind's own field of the file.
     [[nodiscard]] static AssetResult<EnemyMachineDefinition> ReadEnemy(
-        const std::filesystem::path& file);
-    [[nodiscard]] static AssetResult<EnemyMachineDefinition> ParseEnemy(
-        std::string_view text, const std::string& fileName);
+        const std::filesystem::path& file, const DetailKinds& kinds);
+    [[nodiscard]] static AssetResult<EnemyMachineDefinition> ParseEnemy(std::string_view text,
+                                                                        const std::string& fileName,
+                                                                        const DetailKinds& kinds);
 
     /// The first enemy carries every level's set: an error (naming `levelsFile` and the level)
-    /// when a set has more guns or chainsaws than `enemy` has mounting points of that kind.
+    /// when a set has more details of a mounted kind than `enemy` has mounting points for it.
     [[nodiscard]] static std::optional<AssetError> CheckEnemyMounting(
         const LevelSets& levels, const std::string& levelsFile,
         const std::vector<DetailDefinition>& details, const EnemyMachineDefinition& enemy);

@@ -1,16 +1,14 @@
 #include "game/assembly/EnemyMachineBuilder.h"
 
 #include "engine/core/Api.h"
-#include "game/assembly/BackPropellerItemComponent.h"
-#include "game/assembly/BallComponent.h"
-#include "game/assembly/PlaneComponent.h"
 #include "game/assembly/SpawningPointsComponent.h"
-#include "game/assembly/TopPropellerItemComponent.h"
+#include "game/machine/BallComponent.h"
+#include "game/machine/PlaneComponent.h"
 
 namespace Velkor {
 
 namespace {
-engine::Transform* Point(const char* name, engine::Transform& root, glm::vec3 at) {
+engine::Transform* Point(const std::string& name, engine::Transform& root, glm::vec3 at) {
     engine::GameObject* point = engine::GameObject::Create(name, &root);
     point->transform().SetLocalPosition(at);
     return &point->transform();
@@ -54,7 +52,8 @@ void AddPilot(PlaneComponent& plane, const EnemyMachineBuilder::Parts& parts, gl
 
 // A mounting point rides on the ball nearest to it, so that what is mounted there flies with the
 // hull (whose balls move, not its root) and falls with that ball.
-engine::Transform* MountingPoint(const char* name, const PlaneComponent& plane, glm::vec3 at) {
+engine::Transform* MountingPoint(const std::string& name, const PlaneComponent& plane,
+                                 glm::vec3 at) {
     engine::Transform* point = Point(name, plane.transform(), at);
     const BallComponent* nearest = nullptr;
     float best = 0.0f;
@@ -70,20 +69,21 @@ engine::Transform* MountingPoint(const char* name, const PlaneComponent& plane, 
     return point;
 }
 
-template <class Propeller>
-void AddPropeller(PlaneComponent& plane, const engine::GameObject& stand, glm::vec3 at,
-                  float ballSize) {
+void AddStand(PlaneComponent& plane, const engine::GameObject& stand, glm::vec3 at,
+              float ballSize) {
     SpawningObjectComponent* object = Part(stand, plane.transform(), at, ballSize, {1.1f, 1.1f});
     if (!object) return;
     plane.spawningObjectComponents.emplace_back(object);
-    if (auto* propeller = object->GetComponent<Propeller>()) plane.Add(propeller);
+    if (auto* detail = object->GetComponent<DetailComponent>()) plane.Add(detail);
 }
 }  // namespace
 
 PlaneComponent* EnemyMachineBuilder::Build(const EnemyMachineDefinition& enemy,
                                            const engine::GameObject& ballTemplate, int planeIndex,
                                            engine::Transform* parent) {
-    return Build(enemy, Parts{&ballTemplate}, planeIndex, parent);
+    Parts parts;
+    parts.ball = &ballTemplate;
+    return Build(enemy, parts, planeIndex, parent);
 }
 
 PlaneComponent* EnemyMachineBuilder::Build(const EnemyMachineDefinition& enemy, const Parts& parts,
@@ -105,21 +105,17 @@ PlaneComponent* EnemyMachineBuilder::Build(const EnemyMachineDefinition& enemy, 
         plane->ballsComponents.emplace_back(component);
     }
     if (parts.pilot && enemy.pilot) AddPilot(*plane, parts, local(*enemy.pilot), ballSize);
-    if (parts.topPropeller) {
-        for (const glm::vec2 at : enemy.topPropellers)
-            AddPropeller<TopPropellerItemComponent>(*plane, *parts.topPropeller, local(at),
-                                                    ballSize);
-    }
-    if (parts.backPropeller) {
-        for (const glm::vec2 at : enemy.backPropellers)
-            AddPropeller<BackPropellerItemComponent>(*plane, *parts.backPropeller, local(at),
-                                                     ballSize);
+    for (const auto& [kind, places] : enemy.stands) {
+        const auto stand = parts.stands.find(kind);
+        if (stand == parts.stands.end() || !stand->second) continue;
+        for (const glm::vec2 at : places) AddStand(*plane, *stand->second, local(at), ballSize);
     }
     auto* points = root->AddComponent<SpawningPointsComponent>();
-    for (const glm::vec2 at : enemy.gunPoints)
-        points->spawnGunPoints.emplace_back(MountingPoint("GunPoint", *plane, local(at)));
-    for (const glm::vec2 at : enemy.chainsawPoints)
-        points->spawnChanisawPoints.emplace_back(MountingPoint("ChainsawPoint", *plane, local(at)));
+    for (const auto& [kind, places] : enemy.mountingPoints) {
+        SpawningPointsComponent::Points& mounting = points->mountingPoints[kind];
+        for (const glm::vec2 at : places)
+            mounting.points.emplace_back(MountingPoint(kind + "Point", *plane, local(at)));
+    }
     return plane;
 }
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/physics/Collider.h"
-#include "game/assembly/SpawningObjectComponent.h"
+#include "game/machine/SpawningObjectComponent.h"
 
 namespace Velkor {
 

@@ -3,8 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/RandomSource.h"
 #include "engine/physics/Rigidbody.h"
-#include "game/assembly/PlaneComponent.h"
 #include "game/framework/EventManager.h"
+#include "game/machine/PlaneComponent.h"
 
 namespace Velkor {
 
@@ -36,11 +36,17 @@ bool GunItemComponent::TickReload(float dt) {
     return true;
 }
 
+void GunItemComponent::MountOnEnemy(float reloadDelay) {
+    direction = 1.0f;
+    minTimeForRechanger += reloadDelay;
+    maxTimeForRechanger += reloadDelay;
+}
+
 void GunItemComponent::Register(engine::GameObject&) {
     EventManager* hub = EventManager::Instance();
     if (!hub || !hub->playerPlaneTransform) return;
     if (auto* plane = hub->playerPlaneTransform->gameObject()->GetComponent<PlaneComponent>())
-        plane->Add(engine::Ref<GunItemComponent>(this));
+        plane->Add(this);
 }
 
 }  // namespace Velkor

@@ -9,6 +9,13 @@ namespace Velkor {
 /// A gun: fired on its own random timer during the battle, along its right axis.
 class GunItemComponent : public AddingMenuItemComponent {
 public:
+    static constexpr std::string_view kKind = "gun";
+    std::string_view Kind() const override { return kKind; }
+    EDetailRole Role() const override { return EDetailRole::Weapon; }
+    void Deactivate() override { isActive = false; }
+    /// Fires at the player (along its own right axis) and reloads slower.
+    void MountOnEnemy(float reloadDelay) override;
+
     void Awake() override;
 
     /// Puts the bullet at the muzzle.

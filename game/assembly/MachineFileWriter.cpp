@@ -7,11 +7,7 @@
 #include <map>
 
 #include "engine/core/Log.h"
-#include "game/assembly/AttackItemComponent.h"
-#include "game/assembly/BackPropellerItemComponent.h"
-#include "game/assembly/GunItemComponent.h"
-#include "game/assembly/PlaneComponent.h"
-#include "game/assembly/TopPropellerItemComponent.h"
+#include "game/machine/PlaneComponent.h"
 
 namespace Velkor {
 
@@ -69,7 +65,8 @@ std::string BallRows(const std::vector<glm::vec2>& balls) {
 }  // namespace
 
 EnemyMachineDefinition MachineFileWriter::Describe(const PlaneComponent& machine,
-                                                   const std::string& name, float ballSize) {
+                                                   const std::string& name, float ballSize,
+                                                   const DetailKinds& kinds) {
     const engine::Transform& root = machine.transform();
     std::vector<glm::vec2> balls;
     for (const auto& ball : machine.ballsComponents) {
@@ -97,40 +94,41 @@ EnemyMachineDefinition MachineFileWriter::Describe(const PlaneComponent& machine
         return Round(a.y) != Round(b.y) ? Round(a.y) < Round(b.y) : a.x < b.x;
     });
     if (machine.characterComponent) def.pilot = local(machine.characterComponent->transform());
-    for (const auto& p : machine.topPropellerItemComponents) {
-        if (p) def.topPropellers.push_back(local(p->transform()));
-    }
-    for (const auto& p : machine.backPropellerItemComponents) {
-        if (p) def.backPropellers.push_back(local(p->transform()));
-    }
-    for (const auto& gun : machine.gunItemComponents) {
-        if (gun) def.gunPoints.push_back(local(gun->Anchor() ? *gun->Anchor() : gun->transform()));
-    }
-    for (const auto& saw : machine.attackItemComponents) {
-        if (saw)
-            def.chainsawPoints.push_back(local(saw->Anchor() ? *saw->Anchor() : saw->transform()));
+    for (const DetailKinds::KindRef& kind : kinds.All()) {
+        EnemyMachineDefinition::Places places{kind->name, {}};
+        for (DetailComponent* detail : machine.DetailsOfKind(kind->name)) {
+            if (!detail) continue;
+            // A mounted detail's anchor sits on its mounting point; a stand is placed by itself.
+            const bool byAnchor = kind->mounted && detail->Anchor();
+            places.points.push_back(local(byAnchor ? *detail->Anchor() : detail->transform()));
+        }
+        if (!places.points.empty())
+            (kind->mounted ? def.mountingPoints : def.stands).push_back(std::move(places));
     }
     return def;
 }
 
-std::string MachineFileWriter::Text(const EnemyMachineDefinition& machine) {
+std::string MachineFileWriter::Text(const EnemyMachineDefinition& machine,
+                                    const DetailKinds& kinds) {
     std::string text = "{\n  \"name\": \"" + machine.name + "\",\n";
     text += "  \"balls\": [\n" + BallRows(machine.balls) + "\n  ]";
     if (machine.pilot) text += ",\n  \"pilot\": " + Point(*machine.pilot);
-    const auto field = [&text](const char* key, const std::vector<glm::vec2>& points) {
-        if (!points.empty()) text += ",\n  \"" + std::string(key) + "\": " + List(points);
+    const auto fields = [&](const std::vector<EnemyMachineDefinition::Places>& all) {
+        for (const auto& places : all) {
+            const DetailKinds::KindRef kind = kinds.Find(places.kind);
+            if (kind && !places.points.empty())
+                text += ",\n  \"" + kind->machineField + "\": " + List(places.points);
+        }
     };
-    field("topPropellers", machine.topPropellers);
-    field("backPropellers", machine.backPropellers);
-    field("gunPoints", machine.gunPoints);
-    field("chainsawPoints", machine.chainsawPoints);
+    fields(machine.stands);
+    fields(machine.mountingPoints);
     return text + "\n}\n";
 }
 
 bool MachineFileWriter::Save(const EnemyMachineDefinition& machine,
-                             const std::filesystem::path& file) {
+                             const std::filesystem::path& file, const DetailKinds& kinds) {
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out << Text(machine);
+    out << Text(machine, kinds);
     if (out.flush()) return true;
     engine::Log::ErrorF("The machine could not be written to {0}", file.string());
     return false;

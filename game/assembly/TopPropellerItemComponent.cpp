@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "engine/core/Time.h"
-#include "game/assembly/PlaneComponent.h"
 #include "game/assembly/PropellerFlight.h"
 #include "game/framework/EventManager.h"
+#include "game/machine/PlaneComponent.h"
 
 namespace Velkor {
 
@@ -42,8 +42,7 @@ void TopPropellerItemComponent::FixedUpdate() {
 }
 
 void TopPropellerItemComponent::Register(engine::GameObject& hitObject) {
-    if (PlaneComponent* plane = PlaneOfParent(hitObject))
-        plane->Add(engine::Ref<TopPropellerItemComponent>(this));
+    if (PlaneComponent* plane = PlaneOfParent(hitObject)) plane->Add(this);
 }
 
 }  // namespace Velkor

@@ -8,6 +8,12 @@ namespace Velkor {
 /// climbs and spin down when the climb ends.
 class TopPropellerItemComponent : public AddingMenuItemComponent {
 public:
+    static constexpr std::string_view kKind = "topPropeller";
+    std::string_view Kind() const override { return kKind; }
+    EDetailRole Role() const override { return EDetailRole::Propeller; }
+    void SetPlaneIndex(int index) override { planeNum = index; }
+    void Deactivate() override { isActive = false; }
+
     void Awake() override;
     void OnDestroy() override;
     void FixedUpdate() override;

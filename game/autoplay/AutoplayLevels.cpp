@@ -5,11 +5,11 @@
 
 #include "engine/core/Api.h"
 #include "engine/core/Engine.h"
-#include "game/assembly/PlaneComponent.h"
 #include "game/autoplay/AutoplayScene.h"
 #include "game/framework/Bootstrap.h"
 #include "game/framework/GameData.h"
 #include "game/framework/PlayerData.h"
+#include "game/machine/PlaneComponent.h"
 
 namespace Velkor {
 

@@ -8,16 +8,18 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/RectTransform.h"
 #include "game/ads/MediationSdk.h"
-#include "game/assembly/BallComponent.h"
+#include "game/assembly/BackPropellerItemComponent.h"
 #include "game/assembly/CheckConnectionUIComponent.h"
 #include "game/assembly/GunItemComponent.h"
 #include "game/assembly/ItemDragHandlerComponent.h"
-#include "game/assembly/PlaneComponent.h"
-#include "game/assembly/SpawningObjectComponent.h"
+#include "game/assembly/TopPropellerItemComponent.h"
 #include "game/battle/BulletComponent.h"
 #include "game/battle/CheckDistanceSystem.h"
 #include "game/framework/Bootstrap.h"
 #include "game/framework/DrawingUIScreen.h"
+#include "game/machine/BallComponent.h"
+#include "game/machine/PlaneComponent.h"
+#include "game/machine/SpawningObjectComponent.h"
 
 namespace Velkor {
 
@@ -35,8 +37,8 @@ std::map<const engine::Transform*, bool> MarkerStates() {
 }
 
 template <class T>
-bool HasAny(const std::vector<engine::Ref<T>>& details) {
-    return std::any_of(details.begin(), details.end(), [](const auto& d) { return bool(d); });
+bool HasAny(const DetailList<T>& details) {
+    return std::any_of(details.begin(), details.end(), [](const T* d) { return d != nullptr; });
 }
 
 engine::ui::RectTransform* MenuOf(const ItemDragHandlerComponent& handler) {
@@ -275,7 +277,7 @@ std::optional<FlightPlanner::Situation> AutoplayScene::Fight(const FightParts& p
     FlightPlanner::Situation fight;
     fight.player = player->characterComponent->transform().Position();
     fight.enemy = enemy->characterComponent->transform().Position();
-    for (const auto& gun : player->gunItemComponents) {
+    for (GunItemComponent* gun : player->Details<GunItemComponent>()) {
         if (!gun || !gun->gameObject()->ActiveInHierarchy()) continue;
         // A gun whose ball broke keeps firing where it lies, but no longer moves with the machine.
         const engine::Transform* ball = gun->transform().Parent();
@@ -293,8 +295,8 @@ std::optional<FlightPlanner::Situation> AutoplayScene::Fight(const FightParts& p
         fight.shots.push_back(
             {bullet->transform().Position(), bullet->speed * bullet->speedDirection});
     }
-    fight.canClimb = HasAny(player->topPropellerItemComponents);
-    fight.canStrafe = HasAny(player->backPropellerItemComponents);
+    fight.canClimb = HasAny(player->Details<TopPropellerItemComponent>());
+    fight.canStrafe = HasAny(player->Details<BackPropellerItemComponent>());
     fight.groundHeight = parts.ground.value_or(fallbackGround);
     return fight;
 }

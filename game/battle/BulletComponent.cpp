@@ -2,11 +2,11 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "game/assembly/BallComponent.h"
-#include "game/battle/HitBoxComponent.h"
 #include "game/battle/ShredderComponent.h"
 #include "game/framework/EventManager.h"
 #include "game/framework/HapticSystem.h"
+#include "game/machine/BallComponent.h"
+#include "game/machine/HitBoxComponent.h"
 
 namespace Velkor {
 

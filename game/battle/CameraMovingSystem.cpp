@@ -3,9 +3,9 @@
 #include "engine/core/Api.h"
 #include "engine/physics/FixedJoint.h"
 #include "engine/physics/Rigidbody.h"
-#include "game/assembly/PlaneComponent.h"
 #include "game/battle/PlanePilots.h"
 #include "game/framework/Bootstrap.h"
+#include "game/machine/PlaneComponent.h"
 
 namespace Velkor {
 

@@ -8,11 +8,11 @@
 #include "engine/core/Ref.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/rig/VirtualCamera.h"
-#include "game/battle/CharacterComponent.h"
 #include "game/framework/EGamestate.h"
 #include "game/framework/GameSystem.h"
 #include "game/framework/IFixedUpdating.h"
 #include "game/framework/IIniting.h"
+#include "game/machine/CharacterComponent.h"
 
 namespace Velkor {
 

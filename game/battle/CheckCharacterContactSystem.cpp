@@ -1,8 +1,8 @@
 #include "game/battle/CheckCharacterContactSystem.h"
 
-#include "game/assembly/PlaneComponent.h"
 #include "game/framework/Bootstrap.h"
 #include "game/framework/EventManager.h"
+#include "game/machine/PlaneComponent.h"
 
 namespace Velkor {
 

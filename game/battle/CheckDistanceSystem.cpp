@@ -3,8 +3,8 @@
 #include <cmath>
 #include <limits>
 
-#include "game/assembly/PlaneComponent.h"
 #include "game/framework/EventManager.h"
+#include "game/machine/PlaneComponent.h"
 
 namespace Velkor {
 

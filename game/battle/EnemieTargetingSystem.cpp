@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/render/Screen.h"
-#include "game/assembly/PlaneComponent.h"
+#include "game/machine/PlaneComponent.h"
 
 namespace Velkor {
 

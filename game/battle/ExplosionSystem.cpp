@@ -1,8 +1,8 @@
 #include "game/battle/ExplosionSystem.h"
 
 #include "engine/core/GameObject.h"
-#include "game/battle/CharacterComponent.h"
 #include "game/framework/EventManager.h"
+#include "game/machine/CharacterComponent.h"
 
 namespace Velkor {
 

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "engine/core/Api.h"
-#include "game/assembly/PlaneComponent.h"
 #include "game/battle/PrepareMovingSystem.h"
 #include "game/framework/ConfigurationError.h"
+#include "game/machine/PlaneComponent.h"
 
 namespace Velkor {
 

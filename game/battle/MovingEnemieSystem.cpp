@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "engine/core/Time.h"
-#include "game/assembly/PlaneComponent.h"
 #include "game/battle/PlaneFlight.h"
 #include "game/framework/EventManager.h"
+#include "game/machine/PlaneComponent.h"
 
 namespace Velkor {
 

@@ -1,8 +1,8 @@
 #include "game/battle/MovingPlayerPlaneSystem.h"
 
 #include "engine/core/Time.h"
-#include "game/assembly/PlaneComponent.h"
 #include "game/battle/PlaneFlight.h"
+#include "game/machine/PlaneComponent.h"
 
 namespace Velkor {
 

@@ -1,9 +1,9 @@
 #include "game/battle/MovingPlayerSystem.h"
 
 #include "engine/core/Time.h"
-#include "game/assembly/PlaneComponent.h"
 #include "game/battle/PlaneFlight.h"
 #include "game/framework/EventManager.h"
+#include "game/machine/PlaneComponent.h"
 
 namespace Velkor {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/physics/Rigidbody.h"
-#include "game/assembly/PlaneComponent.h"
+#include "game/machine/PlaneComponent.h"
 
 namespace Velkor {
 

@@ -1,6 +1,6 @@
 #include "game/battle/PlanePilots.h"
 
-#include "game/assembly/PlaneComponent.h"
+#include "game/machine/PlaneComponent.h"
 
 namespace Velkor {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/battle/CharacterComponent.h"
 #include "game/framework/GameData.h"
+#include "game/machine/CharacterComponent.h"
 
 namespace Velkor {
 

@@ -4,8 +4,8 @@
 
 #include <glm/gtc/quaternion.hpp>
 
-#include "game/assembly/PlaneComponent.h"
 #include "game/battle/PlaneFlight.h"
+#include "game/machine/PlaneComponent.h"
 
 namespace Velkor {
 

@@ -1,9 +1,7 @@
 #include "game/battle/PrepareMovingSystem.h"
 
-#include "game/assembly/BackPropellerItemComponent.h"
-#include "game/assembly/PlaneComponent.h"
-#include "game/assembly/TopPropellerItemComponent.h"
 #include "game/framework/EventManager.h"
+#include "game/machine/PlaneComponent.h"
 
 namespace Velkor {
 
@@ -26,12 +24,9 @@ void PrepareMovingSystem::OnInit() {
 }
 
 void PrepareMovingSystem::SetPlaneIndex(PlaneComponent& machine, int planeIndex) {
-    for (const auto& propeller : machine.topPropellerItemComponents) {
-        if (propeller) propeller->planeNum = planeIndex;
-    }
-    for (const auto& propeller : machine.backPropellerItemComponents) {
-        if (propeller) propeller->planeNum = planeIndex;
-    }
+    machine.ForEachDetail([planeIndex](DetailComponent* detail) {
+        if (detail) detail->SetPlaneIndex(planeIndex);
+    });
     for (const auto& ball : machine.ballsComponents) {
         if (ball) ball->SetPlaneIndex(planeIndex);
     }

@@ -1,7 +1,7 @@
 #include "game/battle/PrepareSceneSystem.h"
 
 #include "engine/anim/Tween.h"
-#include "game/assembly/PlaneComponent.h"
+#include "game/machine/PlaneComponent.h"
 
 namespace Velkor {
 

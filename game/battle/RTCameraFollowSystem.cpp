@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "engine/render/UiTextures.h"
-#include "game/assembly/PlaneComponent.h"
+#include "game/machine/PlaneComponent.h"
 
 namespace Velkor {
 

@@ -8,10 +8,10 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/RawImage.h"
-#include "game/assembly/BallComponent.h"
 #include "game/framework/GameSystem.h"
 #include "game/framework/IIniting.h"
 #include "game/framework/IUpdating.h"
+#include "game/machine/BallComponent.h"
 
 namespace Velkor {
 

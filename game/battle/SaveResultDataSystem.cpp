@@ -4,8 +4,8 @@
 #include "engine/core/Time.h"
 #include "engine/signals/SignalRegistry.h"
 #include "game/ads/OrvaneSDK.h"
-#include "game/battle/CoinsSpawner.h"
 #include "game/framework/Bootstrap.h"
+#include "game/rewards/CoinsSpawner.h"
 #include "game/rewards/CompositePanel.h"
 #include "game/rewards/RewardGetterSystem.h"
 

@@ -4,10 +4,10 @@
 #include "engine/core/RandomSource.h"
 #include "engine/core/Time.h"
 #include "game/assembly/GunItemComponent.h"
-#include "game/assembly/PlaneComponent.h"
 #include "game/battle/BulletComponent.h"
 #include "game/battle/BulletPoolSystem.h"
 #include "game/framework/EventManager.h"
+#include "game/machine/PlaneComponent.h"
 
 namespace Velkor {
 
@@ -25,12 +25,12 @@ void ShootingSystem::OnDestroy() {
 
 void ShootingSystem::ArmGuns(PlaneComponent* machine) {
     if (!machine) return;
-    for (size_t g = 0; g < machine->gunItemComponents.size(); ++g)
+    for (size_t g = 0; g < machine->Details<GunItemComponent>().size(); ++g)
         SetGunItemWaitTime(static_cast<int>(g), *machine);
 }
 
 void ShootingSystem::SetGunItemWaitTime(int gunIndex, PlaneComponent& machine) {
-    if (GunItemComponent* gun = machine.gunItemComponents[static_cast<size_t>(gunIndex)].get())
+    if (GunItemComponent* gun = machine.Details<GunItemComponent>()[static_cast<size_t>(gunIndex)])
         gun->Rearm();
 }
 
@@ -67,8 +67,9 @@ void ShootingSystem::OnUpdate() {
 // lies. At most one shot per gun and frame.
 void ShootingSystem::FireReadyGuns(PlaneComponent& machine, int planeIndex) {
     const float dt = engine::Time::DeltaTime();
-    for (size_t g = 0; g < machine.gunItemComponents.size(); ++g) {
-        GunItemComponent* gun = machine.gunItemComponents[g].get();
+    const DetailList<GunItemComponent> guns = machine.Details<GunItemComponent>();
+    for (size_t g = 0; g < guns.size(); ++g) {
+        GunItemComponent* gun = guns[g];
         if (gun && gun->TickReload(dt)) SpawnBullet(static_cast<int>(g), machine, planeIndex);
     }
 }
@@ -83,14 +84,14 @@ void ShootingSystem::SpawnBullet(int gunIndex, PlaneComponent& machine, int plan
     // place.
     bullet->SwitchOffTrail();
     bullet->gameObject()->SetActive(true);
-    GunItemComponent& gun = *machine.gunItemComponents[static_cast<size_t>(gunIndex)];
+    GunItemComponent& gun = *machine.Details<GunItemComponent>()[static_cast<size_t>(gunIndex)];
     bullet->speedDirection = gun.ShotDirection();
     bullet->speed = engine::Random::Range(bullet->minSpeed, bullet->maxSpeed);
     if (bullet->collider) bullet->collider->SetEnabled(true);
     const bool playerSide = planeIndex == 0;
     bullet->planeIndex = planeIndex;
     bullet->OverridetDamage(playerSide ? playerDamage : enemyDamage);
-    const auto& material = playerSide ? playersMat : enemiesMat;
+    const auto& material = playerSide ? PlayersBulletMaterial() : enemiesMat;
     if (material) {
         if (bullet->meshRenderer) bullet->meshRenderer->SetSharedMaterial(material);
         // The trail streams in the shot's colour and fades out.
@@ -102,6 +103,10 @@ void ShootingSystem::SpawnBullet(int gunIndex, PlaneComponent& machine, int plan
     SetGunItemWaitTime(gunIndex, machine);
     bullet->SetStartTrail();
     if (EventManager* hub = EventManager::Instance()) hub->GunFired(planeIndex);
+}
+
+const std::shared_ptr<engine::Material>& ShootingSystem::PlayersBulletMaterial() const {
+    return game && game->ballSkinMaterial ? game->ballSkinMaterial : playersMat;
 }
 
 void ShootingSystem::DeactivateBullet() {

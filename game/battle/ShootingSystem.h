@@ -27,10 +27,8 @@ public:
     void OnUpdate() override;
     void OnDestroy() override;
 
-    /// The look of the player's bullets.
-    void ChooseBallSkin(std::shared_ptr<engine::Material> material) {
-        playersMat = std::move(material);
-    }
+    /// The look of the player's bullets: the equipped ball skin's, else the scene's.
+    const std::shared_ptr<engine::Material>& PlayersBulletMaterial() const;
     /// Hides every bullet of the ring.
     void DeactivateBullet();
 

@@ -1,10 +1,10 @@
 #include "game/battle/SpawnMoneySystem.h"
 
 #include "engine/core/Log.h"
-#include "game/battle/CharacterComponent.h"
-#include "game/battle/CoinsSpawner.h"
 #include "game/framework/Bootstrap.h"
 #include "game/framework/EventManager.h"
+#include "game/machine/CharacterComponent.h"
+#include "game/rewards/CoinsSpawner.h"
 #include "game/rewards/RewardCreator.h"
 
 namespace Velkor {

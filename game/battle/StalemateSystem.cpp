@@ -2,8 +2,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "game/assembly/PlaneComponent.h"
 #include "game/framework/EventManager.h"
+#include "game/machine/PlaneComponent.h"
 
 namespace Velkor {
 

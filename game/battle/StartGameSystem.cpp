@@ -5,9 +5,9 @@
 #include "game/assembly/CreateObjectsOnPlaneSystem.h"
 #include "game/assembly/DrawingSystem.h"
 #include "game/assembly/MachineFileWriter.h"
-#include "game/assembly/PlaneComponent.h"
 #include "game/framework/Bootstrap.h"
 #include "game/framework/EventManager.h"
+#include "game/machine/PlaneComponent.h"
 
 namespace Velkor {
 
@@ -67,11 +67,12 @@ void StartGameSystem::PrepareForNextState() {
     }
     if (auto* objects = Bootstrap::GetSystem<CreateObjectsOnPlaneSystem>())
         objects->SetSpawningObjectsConnection();
-    if (!machineFile.empty() && game && game->playerPlane && pool->Prefab()) {
+    if (!machineFile.empty() && game && game->playerPlane && pool->Prefab() && detailKinds) {
         const float ballSize = pool->Prefab()->transform().LocalScale().x;
         MachineFileWriter::Save(
-            MachineFileWriter::Describe(*game->playerPlane, machineFile.stem().string(), ballSize),
-            machineFile);
+            MachineFileWriter::Describe(*game->playerPlane, machineFile.stem().string(), ballSize,
+                                        *detailKinds),
+            machineFile, *detailKinds);
     }
     if (game) {
         for (const auto& enemy : game->enemiesPlanes()) {

@@ -12,6 +12,7 @@
 
 namespace Velkor {
 
+class DetailKinds;
 class PlaneComponent;
 
 /// The start button of the drawing screen: hidden until the hull has joined every scene object
@@ -29,6 +30,7 @@ public:
 
     engine::Ref<engine::Animator> moneyCounterAnimator;  // set in the scene
     engine::Ref<engine::GameObject> ball;                // set in the scene: hidden at the start
+    const DetailKinds* detailKinds = nullptr;  // set in the scene: the kinds a machine file names
 
     static constexpr float kCrunchDelay = 1.0f;  // seconds before the coin counter slides in
     /// When set (the app's --save-machine), the start button also writes the drawn machine

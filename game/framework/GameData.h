@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -53,6 +54,9 @@ public:
     int sawedInk = 0;      // ink of finished strokes
     bool win = false;
     ShopCallBacks shopCallBacks;
+    // The equipped ball skin's material once the shop has applied it: the player's bullets and
+    // balls wear it.
+    std::shared_ptr<engine::Material> ballSkinMaterial;
     engine::Event<> OnKeyActivate;
     DailyMissionsEvents DailyMissionEvents;
     Velkor::Drawing Drawing;

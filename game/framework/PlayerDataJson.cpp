@@ -1,8 +1,9 @@
 #include "game/framework/PlayerDataJson.h"
 
-#include <charconv>
 #include <cstdlib>
 #include <string>
+
+#include "engine/core/FloatText.h"
 
 namespace Velkor {
 
@@ -22,10 +23,7 @@ constexpr FloatRange kSkinProgress{0.0f, 2.0f};
 // A float is written with the fewest digits that read back as the same float ("0.1", not
 // "0.10000000149011612"), so a record saved, loaded and saved again keeps its text.
 Json FloatJson(float value) {
-    char buffer[32];
-    auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    *result.ptr = '\0';
-    return Json(std::strtod(buffer, nullptr));
+    return Json(std::strtod(engine::FloatText::Shortest(value).c_str(), nullptr));
 }
 
 Json ToJson(const MissionReward& reward) {

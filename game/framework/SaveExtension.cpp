@@ -5,6 +5,7 @@
 #include <string_view>
 #include <system_error>
 
+#include "engine/core/FloatText.h"
 #include "engine/core/Log.h"
 
 namespace Velkor {
@@ -68,9 +69,7 @@ long long LeadingPowerOfTen(std::string_view number) {
 
 // Too large for a double, as opposed to too small (1e-999 reads as 0).
 bool TooLargeForADouble(std::string_view number) {
-    double value = 0.0;
-    const auto result = std::from_chars(number.data(), number.data() + number.size(), value);
-    return result.ec == std::errc::result_out_of_range && LeadingPowerOfTen(number) > 0;
+    return engine::FloatText::OutOfDoubleRange(number) && LeadingPowerOfTen(number) > 0;
 }
 
 // The JSON reader gives up on a whole text for one number too large for a double (1e999). Each

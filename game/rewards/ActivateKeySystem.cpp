@@ -5,8 +5,8 @@
 #include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
-#include "game/assembly/PlaneComponent.h"
 #include "game/framework/Bootstrap.h"
+#include "game/machine/PlaneComponent.h"
 
 namespace Velkor {
 

@@ -7,10 +7,10 @@
 #include "engine/core/RandomSource.h"
 #include "engine/core/Time.h"
 #include "game/ads/OrvaneSDK.h"
-#include "game/battle/CoinsSpawner.h"
 #include "game/framework/GameData.h"
 #include "game/framework/MissionOverArgs.h"
 #include "game/framework/PlayerData.h"
+#include "game/rewards/CoinsSpawner.h"
 #include "game/rewards/DailyMissionsDB.h"
 #include "game/rewards/RewardCreator.h"
 

@@ -3,10 +3,10 @@
 #include "engine/core/Api.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
-#include "game/battle/CoinsSpawner.h"
 #include "game/framework/Bootstrap.h"
 #include "game/framework/GameData.h"
 #include "game/framework/PlayerData.h"
+#include "game/rewards/CoinsSpawner.h"
 #include "game/rewards/RewardCreator.h"
 #include "game/rewards/RewardGetterSystem.h"
 

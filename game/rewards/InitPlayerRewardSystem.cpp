@@ -1,11 +1,11 @@
 #include "game/rewards/InitPlayerRewardSystem.h"
 
 #include "engine/core/Log.h"
+#include "game/catalogue/InventoryManager.h"
 #include "game/framework/GameData.h"
 #include "game/framework/PlayerData.h"
 #include "game/rewards/DailyMissionsDB.h"
 #include "game/rewards/RewardCreator.h"
-#include "game/shop/InventoryManager.h"
 
 namespace Velkor {
 

@@ -4,10 +4,11 @@
 #include <functional>
 #include <string>
 
-#include "game/battle/CoinsSpawner.h"
 #include "game/framework/Bootstrap.h"
+#include "game/rewards/CoinsSpawner.h"
 #include "game/rewards/DailyMissionsDB.h"
 #include "game/rewards/DailyMissionsSystem.h"
+#include "game/rewards/MoneyCounterSystem.h"
 
 namespace Velkor {
 

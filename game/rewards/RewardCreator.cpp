@@ -4,11 +4,11 @@
 
 #include "engine/core/Log.h"
 #include "engine/signals/SignalRegistry.h"
+#include "game/catalogue/EquipmentManager.h"
+#include "game/catalogue/InventoryManager.h"
+#include "game/catalogue/ShopItemDB.h"
 #include "game/rewards/DailyMissionsDB.h"
 #include "game/rewards/RewardSignals.h"
-#include "game/shop/EquipmentManager.h"
-#include "game/shop/InventoryManager.h"
-#include "game/shop/ShopItemDB.h"
 
 namespace Velkor {
 

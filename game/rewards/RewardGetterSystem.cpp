@@ -5,7 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/signals/SignalRegistry.h"
-#include "game/shop/InventoryManager.h"
+#include "game/catalogue/InventoryManager.h"
 
 namespace Velkor {
 

@@ -6,9 +6,9 @@
 #include "engine/core/Format.h"
 #include "engine/core/Time.h"
 #include "game/ads/OrvaneSDK.h"
-#include "game/battle/CoinsSpawner.h"
 #include "game/framework/GameData.h"
 #include "game/framework/PlayerData.h"
+#include "game/rewards/CoinsSpawner.h"
 
 namespace Velkor {
 

@@ -9,15 +9,15 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/SignedDistance.h"
 #include "engine/ui/SpriteFactory.h"
-#include "game/assembly/BallComponent.h"
 #include "game/assembly/CharacterSpawningObjectComponent.h"
 #include "game/assembly/CheckConnectionUIComponent.h"
 #include "game/assembly/FeetsComponent.h"
 #include "game/assembly/FootSpawningObjectComponent.h"
 #include "game/assembly/FreezeDrawingUIComponent.h"
-#include "game/assembly/StructureOfBall.h"
-#include "game/battle/CharacterComponent.h"
-#include "game/battle/HitBoxComponent.h"
+#include "game/machine/BallComponent.h"
+#include "game/machine/CharacterComponent.h"
+#include "game/machine/HitBoxComponent.h"
+#include "game/machine/StructureOfBall.h"
 #include "game/scene/DetailModels.h"
 #include "game/scene/GameSceneParts.h"
 #include "game/scene/SceneObjectModels.h"
@@ -99,16 +99,16 @@ engine::GameObject* FootStand(const AssemblyData::SceneObject& data, engine::Tra
     return root;
 }
 
-const DetailDefinition* DetailOfKind(const DetailsData& details, EDetailKind kind) {
+const DetailDefinition* DetailOfKind(const DetailsData& details, std::string_view kind) {
     const auto it = std::find_if(details.details.begin(), details.details.end(),
-                                 [kind](const DetailDefinition& d) { return d.kind == kind; });
+                                 [kind](const DetailDefinition& d) { return d.IsKind(kind); });
     return it == details.details.end() ? nullptr : &*it;
 }
 
-engine::GameObject* PropellerStand(const AssemblyData::SceneObject& data, EDetailKind kind,
-                                   const DetailsData& details, float ballSize,
-                                   engine::Transform& templates) {
-    const DetailDefinition* detail = DetailOfKind(details, kind);
+// The stand looks like the first detail of its kind.
+engine::GameObject* DetailStand(const AssemblyData::SceneObject& data, const DetailsData& details,
+                                float ballSize, engine::Transform& templates) {
+    const DetailDefinition* detail = DetailOfKind(details, data.detailKind);
     engine::GameObject* root = detail ? DetailModels::Build(*detail, nullptr, ballSize, &templates)
                                       : engine::GameObject::Create("Stand", &templates);
     SceneObjectRoot<SpawningObjectComponent>(data, *root);
@@ -120,12 +120,7 @@ engine::GameObject* StandTemplate(const AssemblyData::SceneObject& data, const A
     switch (data.kind) {
         case Kind::Pilot: return PilotStand(data, all.ball.layer, templates);
         case Kind::Foot: return FootStand(data, templates);
-        case Kind::TopPropeller:
-            return PropellerStand(data, EDetailKind::TopPropeller, details, all.ball.size,
-                                  templates);
-        case Kind::BackPropeller:
-            return PropellerStand(data, EDetailKind::BackPropeller, details, all.ball.size,
-                                  templates);
+        case Kind::Detail: return DetailStand(data, details, all.ball.size, templates);
     }
     return nullptr;
 }

@@ -5,6 +5,7 @@
 #include "game/framework/AssetLoader.h"
 #include "game/framework/AssetReader.h"
 #include "game/framework/AssetValues.h"
+#include "game/scene/DetailKindsTable.h"
 
 namespace Velkor {
 
@@ -50,10 +51,16 @@ AssemblyData::SceneObject ReadSceneObject(const AssetReader& reader) {
     using Kind = AssemblyData::ObjectKind;
     AssemblyData::SceneObject object;
     object.name = reader.String("name");
-    object.kind = reader.Enum<Kind>("kind", {{"pilot", Kind::Pilot},
-                                             {"foot", Kind::Foot},
-                                             {"topPropeller", Kind::TopPropeller},
-                                             {"backPropeller", Kind::BackPropeller}});
+    const std::string kind = reader.String("kind");
+    if (kind == "pilot" || kind == "foot") {
+        object.kind = kind == "pilot" ? Kind::Pilot : Kind::Foot;
+    } else if (DetailKindsTable::Standard().Find(kind)) {
+        object.kind = Kind::Detail;
+        object.detailKind = kind;
+    } else {
+        reader.Fail("kind", "\"" + kind + "\" is not pilot, foot nor a kind of detail (" +
+                                DetailKindsTable::Standard().Names() + ")");
+    }
     object.position = AssetValues::Vector2(reader, "position", kMostDistance);
     object.checkPoints =
         AssetValues::Vector2List(reader, "checkPoints", kMostDistance, kMostCheckPoints);

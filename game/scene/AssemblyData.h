@@ -23,10 +23,12 @@ struct AssemblyData {
         engine::Color attackedColor{1.0f, 0.1f, 0.1f, 1.0f};
         int layer = 9;
     };
-    enum class ObjectKind { Pilot, Foot, TopPropeller, BackPropeller };
+    // A pilot, a foot, or the stand of a kind of detail (a propeller).
+    enum class ObjectKind { Pilot, Foot, Detail };
     struct SceneObject {
         std::string name;
         ObjectKind kind = ObjectKind::Foot;
+        std::string detailKind;              // of a detail's stand: the kind's name
         glm::vec2 position{0.0f};            // from the surface's centre
         std::vector<glm::vec2> checkPoints;  // from the object's centre
         std::vector<glm::vec2> zoneSizes;    // half-size of the box around each check point

@@ -75,7 +75,12 @@ struct Meshes {
 // A cylinder of height `length` along x (the mesh's own axis is y, 2 units long).
 vec3 AlongX(float width, float length) { return vec3(width, length * 0.5f, width); }
 
-void BuildGun(GameObject& root, const DetailDefinition& detail, const Meshes& m) {
+// Two blades of `length` across the hub along `span` (a unit axis), with red tips.
+GameObject* Rotor(Transform& parent, vec3 position, vec3 span, float length, const Meshes& m);
+}  // namespace
+
+void DetailModels::Gun(GameObject& root, const DetailDefinition& detail) {
+    const Meshes m;
     const Palette c;
     Transform& t = root.transform();
     Part("Body", t, m.box, c.blue, vec3(0.1f, 0.22f, 0.0f), vec3(0.62f, 0.36f, 0.36f));
@@ -86,13 +91,14 @@ void BuildGun(GameObject& root, const DetailDefinition& detail, const Meshes& m)
     auto* gun = root.AddComponent<GunItemComponent>();
     gun->shootingPoint = &Empty("ShootingPoint", t, vec3(1.16f, 0.26f, 0.0f))->transform();
     gun->_fireVFX = Burst("MuzzleFlash", t, vec3(1.16f, 0.26f, -0.1f), 8, c.yellow, 0.12f);
-    gun->minTimeForRechanger = detail.minTimeForRechanger;
-    gun->maxTimeForRechanger = detail.maxTimeForRechanger;
-    gun->bulletSizeMultiplyer = detail.bulletSizeMultiplyer;
+    gun->minTimeForRechanger = detail.Tuning("minTimeForRechanger");
+    gun->maxTimeForRechanger = detail.Tuning("maxTimeForRechanger");
+    gun->bulletSizeMultiplyer = detail.Tuning("bulletSizeMultiplyer");
     Solid(root, vec3(1.3f, 0.6f, 0.5f), vec3(0.5f, 0.2f, 0.0f));
 }
 
-void BuildChainsaw(GameObject& root, const DetailDefinition& detail, const Meshes& m) {
+void DetailModels::Chainsaw(GameObject& root, const DetailDefinition& detail) {
+    const Meshes m;
     const Palette c;
     Transform& t = root.transform();
     Part("Motor", t, m.box, c.yellow, vec3(0.12f, 0.12f, 0.0f), vec3(0.5f, 0.4f, 0.4f));
@@ -112,14 +118,14 @@ void BuildChainsaw(GameObject& root, const DetailDefinition& detail, const Meshe
     saw->rotatingPart = &blade->transform();
     saw->collisionVFX = Burst("Sparks", t, vec3(0.8f, 0.12f, -0.15f), 6, c.yellow, 0.08f);
     saw->_destroyVFX = Burst("Shower", t, vec3(0.8f, 0.12f, -0.15f), 16, c.red, 0.12f);
-    saw->bladeSpinSpeed = detail.bladeSpinSpeed;
+    saw->bladeSpinSpeed = detail.Tuning("bladeSpinSpeed");
     auto* cut = blade->AddComponent<engine::SphereCollider>(0.42f);
     cut->SetIsTrigger(true);
     blade->AddComponent<AttackComponent>()->attackItemComponent = saw;
     Solid(root, vec3(0.8f, 0.5f, 0.5f), vec3(0.2f, 0.1f, 0.0f));
 }
 
-// Two blades of `length` across the hub along `span` (a unit axis), with red tips.
+namespace {
 GameObject* Rotor(Transform& parent, vec3 position, vec3 span, float length, const Meshes& m) {
     const Palette c;
     const vec3 across = vec3(1.0f) - span;  // the blade's thin sides
@@ -133,18 +139,22 @@ GameObject* Rotor(Transform& parent, vec3 position, vec3 span, float length, con
     return rotor;
 }
 
-void BuildTopPropeller(GameObject& root, const DetailDefinition& detail, const Meshes& m) {
+}  // namespace
+
+void DetailModels::TopPropeller(GameObject& root, const DetailDefinition& detail) {
+    const Meshes m;
     const Palette c;
     Transform& t = root.transform();
     Part("Mast", t, m.cylinder, c.metal, vec3(0.0f, 0.35f, 0.0f), vec3(0.12f, 0.28f, 0.12f));
     auto* propeller = root.AddComponent<TopPropellerItemComponent>();
     propeller->rotatingPart =
         &Rotor(t, vec3(0.0f, 0.66f, 0.0f), vec3(1.0f, 0.0f, 0.0f), 1.7f, m)->transform();
-    propeller->increasingSpeedSpeed = detail.increasingSpeedSpeed;
+    propeller->increasingSpeedSpeed = detail.Tuning("increasingSpeedSpeed");
     Solid(root, vec3(0.5f, 0.8f, 0.5f), vec3(0.0f, 0.3f, 0.0f));
 }
 
-void BuildBackPropeller(GameObject& root, const DetailDefinition& detail, const Meshes& m) {
+void DetailModels::BackPropeller(GameObject& root, const DetailDefinition& detail) {
+    const Meshes m;
     const Palette c;
     Transform& t = root.transform();
     Part("Nacelle", t, m.cylinder, c.blue, vec3(-0.3f, 0.0f, 0.0f), AlongX(0.3f, 0.55f),
@@ -152,10 +162,9 @@ void BuildBackPropeller(GameObject& root, const DetailDefinition& detail, const 
     auto* propeller = root.AddComponent<BackPropellerItemComponent>();
     propeller->rotatingPart =
         &Rotor(t, vec3(-0.62f, 0.0f, 0.0f), vec3(0.0f, 1.0f, 0.0f), 1.3f, m)->transform();
-    propeller->increasingSpeedSpeed = detail.increasingSpeedSpeed;
+    propeller->increasingSpeedSpeed = detail.Tuning("increasingSpeedSpeed");
     Solid(root, vec3(0.8f, 0.5f, 0.5f), vec3(-0.3f, 0.0f, 0.0f));
 }
-}  // namespace
 
 engine::GameObject* DetailModels::Build(const DetailDefinition& detail, engine::ui::SpriteRef icon,
                                         float ballSize, engine::Transform* parent) {
@@ -164,16 +173,12 @@ engine::GameObject* DetailModels::Build(const DetailDefinition& detail, engine::
     // Rides on its ball while the hull is drawn; falls once its ball is gone.
     auto* body = root->AddComponent<engine::Rigidbody>();
     body->SetIsKinematic(true);
-    const Meshes meshes;
     // Every kind sits on its ball with the same dark mount.
-    Part("Mount", root->transform(), meshes.sphere, Palette().dark, vec3(0.0f), vec3(0.48f));
-    switch (detail.kind) {
-        case EDetailKind::Gun: BuildGun(*root, detail, meshes); break;
-        case EDetailKind::Chainsaw: BuildChainsaw(*root, detail, meshes); break;
-        case EDetailKind::TopPropeller: BuildTopPropeller(*root, detail, meshes); break;
-        case EDetailKind::BackPropeller: BuildBackPropeller(*root, detail, meshes); break;
-    }
+    Part("Mount", root->transform(), engine::Mesh::CreateSphere(), Palette().dark, vec3(0.0f),
+         vec3(0.48f));
+    if (detail.kind && detail.kind->build) detail.kind->build(*root, detail);
     auto* item = root->GetComponent<AddingMenuItemComponent>();
+    if (!item) return root;
     item->SetName(detail.label);
     item->SetImage(std::move(icon));
     item->SetAnchor(

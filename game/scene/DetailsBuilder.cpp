@@ -7,7 +7,6 @@
 #include "game/assembly/ItemDragHandlerComponent.h"
 #include "game/scene/DetailModels.h"
 #include "game/scene/GameSceneParts.h"
-#include "game/scene/ScreenIcons.h"
 #include "game/scene/UiKit.h"
 
 namespace Velkor {
@@ -21,14 +20,8 @@ namespace P = Palette;
 
 constexpr int kIconSize = 112;
 
-engine::ui::SpriteRef IconOf(EDetailKind kind) {
-    switch (kind) {
-        case EDetailKind::Gun: return Icons::Gun(kIconSize);
-        case EDetailKind::Chainsaw: return Icons::Saw(kIconSize);
-        case EDetailKind::TopPropeller: return Icons::TopPropeller(kIconSize);
-        case EDetailKind::BackPropeller: return Icons::BackPropeller(kIconSize);
-    }
-    return nullptr;
+engine::ui::SpriteRef IconOf(const DetailDefinition& detail) {
+    return detail.kind && detail.kind->icon ? detail.kind->icon(kIconSize) : nullptr;
 }
 
 Image* Hidden(Image* image) {
@@ -47,7 +40,7 @@ void DetailsBuilder::Build(const DetailsData& data, GameSceneParts& parts) {
     std::map<std::string, engine::GameObject*> templates;
     for (const DetailDefinition& detail : data.details) {
         engine::GameObject* prefab =
-            DetailModels::Build(detail, IconOf(detail.kind), ballSize, parts.templates);
+            DetailModels::Build(detail, IconOf(detail), ballSize, parts.templates);
         prefab->GetComponent<AddingMenuItemComponent>()->dropMask = built.ballLayerMask;
         templates[detail.name] = prefab;
     }

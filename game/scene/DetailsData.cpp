@@ -25,21 +25,21 @@ DetailsData Assemble(ReadDetails&& readDetails, ReadLevels&& readLevels, ReadEne
 }
 }  // namespace
 
-DetailsData DetailsData::Load(const std::filesystem::path& assetsFolder) {
-    return Assemble([&] { return DetailsAsset::ReadDetails(assetsFolder / kDetailsFile); },
-                    [&](const auto& details) {
-                        return DetailsAsset::ReadLevels(assetsFolder / kLevelsFile, details);
+DetailsData DetailsData::Load(const std::filesystem::path& assetsFolder, const DetailKinds& kinds) {
+    return Assemble([&] { return DetailsAsset::ReadDetails(assetsFolder / kDetailsFile, kinds); },
+                    [&](const auto& definitions) {
+                        return DetailsAsset::ReadLevels(assetsFolder / kLevelsFile, definitions);
                     },
-                    [&] { return DetailsAsset::ReadEnemy(assetsFolder / kEnemyFile); });
+                    [&] { return DetailsAsset::ReadEnemy(assetsFolder / kEnemyFile, kinds); });
 }
 
 DetailsData DetailsData::Parse(std::string_view detailsText, std::string_view levelsText,
-                               std::string_view enemyText) {
-    return Assemble([&] { return DetailsAsset::ParseDetails(detailsText, kDetailsFile); },
-                    [&](const auto& details) {
-                        return DetailsAsset::ParseLevels(levelsText, kLevelsFile, details);
+                               std::string_view enemyText, const DetailKinds& kinds) {
+    return Assemble([&] { return DetailsAsset::ParseDetails(detailsText, kDetailsFile, kinds); },
+                    [&](const auto& definitions) {
+                        return DetailsAsset::ParseLevels(levelsText, kLevelsFile, definitions);
                     },
-                    [&] { return DetailsAsset::ParseEnemy(enemyText, kEnemyFile); });
+                    [&] { return DetailsAsset::ParseEnemy(enemyText, kEnemyFile, kinds); });
 }
 
 }  // namespace Velkor

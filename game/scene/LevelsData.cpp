@@ -162,16 +162,20 @@ LevelPlan::BallHitPoints ReadHitPoints(const AssetReader& reader, LevelPlan::Bal
     return hp;
 }
 
-// The main enemy carries the level's guns and chainsaws on its own mounting points.
+// The main enemy carries the level's guns and chainsaws (every mounted kind) on its own mounting
+// points.
 void CheckMounting(const AssetReader& reader, const LevelPlan& plan, const Catalogue& catalogue) {
     const Catalogue::Machine& enemy = catalogue.enemies[static_cast<std::size_t>(plan.enemy)];
     const Catalogue::DetailSet& set =
         catalogue.detailSets[static_cast<std::size_t>(plan.detailSet)];
-    if (set.guns <= enemy.gunPoints && set.chainsaws <= enemy.chainsawPoints) return;
-    reader.Fail("details", engine::Format("\"{0}\" has {1} guns and {2} chainsaws, but {3} has {4} "
-                                          "gun points and {5} chainsaw points",
-                                          set.name, set.guns, set.chainsaws, enemy.name,
-                                          enemy.gunPoints, enemy.chainsawPoints));
+    for (const auto& [kind, count] : set.mounted) {
+        const auto points = enemy.mountingPoints.find(kind);
+        const std::size_t free = points == enemy.mountingPoints.end() ? 0 : points->second;
+        if (count <= free) continue;
+        reader.Fail("details", engine::Format("\"{0}\" has {1} details of kind {2}, but {3} has "
+                                              "{4} mounting points for them",
+                                              set.name, count, kind, enemy.name, free));
+    }
 }
 
 LevelPlan ReadLevel(const AssetReader& reader, int number, const Catalogue& catalogue) {
@@ -242,20 +246,24 @@ Catalogue Catalogue::Of(const MatchStartData& matchStart, const DetailsData& det
                         const AssemblyData& assembly, const KeysData& keys,
                         const FlightData& flight, const ShootingData& shooting) {
     Catalogue c;
-    for (const EnemyMachineDefinition& enemy : matchStart.enemiePrefabs)
-        c.enemies.push_back({enemy.name, enemy.gunPoints.size(), enemy.chainsawPoints.size()});
+    for (const EnemyMachineDefinition& enemy : matchStart.enemiePrefabs) {
+        Catalogue::Machine& machine = c.enemies.emplace_back();
+        machine.name = enemy.name;
+        for (const auto& [kind, points] : enemy.mountingPoints)
+            machine.mountingPoints[kind] = points.size();
+    }
     for (const EnemyMachineDefinition& enemy : matchStart.smallEnemiesPrefabs)
         c.smallEnemies.push_back(enemy.name);
     c.smallEnemyPoints = matchStart.smallEnemiesPoints.size();
     c.countOfSpawningEnemies = matchStart.countOfSpawningEnemies;
     for (const DetailsAsset::LevelSet& set : details.levels) {
-        Catalogue::DetailSet entry{set.name};
+        Catalogue::DetailSet entry;
+        entry.name = set.name;
         for (const std::string& name : set.itemsPrefabs) {
             const auto detail = std::find_if(details.details.begin(), details.details.end(),
                                              [&](const auto& d) { return d.name == name; });
-            if (detail == details.details.end()) continue;
-            entry.guns += detail->kind == EDetailKind::Gun ? 1 : 0;
-            entry.chainsaws += detail->kind == EDetailKind::Chainsaw ? 1 : 0;
+            if (detail != details.details.end() && detail->kind && detail->kind->mounted)
+                ++entry.mounted[detail->kind->name];
         }
         c.detailSets.push_back(entry);
     }

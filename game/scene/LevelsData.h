@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,13 +30,15 @@ struct LevelsData {
 
     /// What a level may name, and the values a level keeps unless it says otherwise.
     struct Catalogue {
+        // By the name of a mounted kind of detail (guns, chainsaws).
+        using KindCounts = std::map<std::string, std::size_t, std::less<>>;
         struct Machine {
             std::string name;
-            std::size_t gunPoints = 0, chainsawPoints = 0;
+            KindCounts mountingPoints;
         };
         struct DetailSet {
-            std::string name;  // empty: drawn only past the written levels
-            std::size_t guns = 0, chainsaws = 0;
+            std::string name;    // empty: drawn only past the written levels
+            KindCounts mounted;  // its details of each mounted kind
         };
         struct SceneObject {
             std::string name;

@@ -1,10 +1,8 @@
 #include "game/scene/MatchStartBuilder.h"
 
 #include "engine/render/MeshRenderer.h"
-#include "game/assembly/BackPropellerItemComponent.h"
 #include "game/assembly/EnemyMachineBuilder.h"
-#include "game/assembly/PlaneComponent.h"
-#include "game/assembly/TopPropellerItemComponent.h"
+#include "game/machine/PlaneComponent.h"
 #include "game/scene/GameSceneParts.h"
 #include "game/scene/SolidObjects.h"
 
@@ -23,9 +21,18 @@ const engine::GameObject* StandWith(const GameSceneParts& parts) {
 
 // Enemies are made of what the player's machine is made of.
 EnemyMachineBuilder::Parts MachineParts(const GameSceneParts& parts) {
-    return {parts.ballTemplate, StandWith<CharacterComponent>(parts),
-            parts.assembly.enemiePilotModel, StandWith<TopPropellerItemComponent>(parts),
-            StandWith<BackPropellerItemComponent>(parts)};
+    EnemyMachineBuilder::Parts machine{parts.ballTemplate,
+                                       StandWith<CharacterComponent>(parts),
+                                       parts.assembly.enemiePilotModel,
+                                       {}};
+    for (const SpawningObject& object : parts.assembly.spawningObjects) {
+        const auto* detail = object.spawningObject
+                                 ? object.spawningObject->GetComponent<DetailComponent>()
+                                 : nullptr;
+        if (detail)
+            machine.stands.emplace(std::string(detail->Kind()), object.spawningObject.get());
+    }
+    return machine;
 }
 
 std::vector<engine::GameObject*> Templates(const std::vector<EnemyMachineDefinition>& machines,

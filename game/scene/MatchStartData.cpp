@@ -6,6 +6,7 @@
 #include "game/framework/AssetLoader.h"
 #include "game/framework/AssetReader.h"
 #include "game/framework/AssetValues.h"
+#include "game/scene/DetailKindsTable.h"
 
 namespace Velkor {
 
@@ -33,7 +34,9 @@ std::vector<EnemyMachineDefinition> Machines(const AssetReader& reader, std::str
         // A file that cannot be read is this list's fault: the message names the entry.
         AssetResult<std::string> text = AssetLoader::ReadText(assetsFolder / file, file);
         if (!text) reader.Fail(field, "names \"" + file + "\", which " + text.Error().Problem());
-        machines.push_back(DetailsAsset::ParseEnemy(text.Value(), file).ValueOrThrow());
+        machines.push_back(
+            DetailsAsset::ParseEnemy(text.Value(), file, DetailKindsTable::Standard())
+                .ValueOrThrow());
     }
     return machines;
 }

@@ -7,6 +7,7 @@
 #include "game/battle/ShowingEnemieSystem.h"
 #include "game/battle/StartGameSystem.h"
 #include "game/scene/BattleTables.h"
+#include "game/scene/DetailKindsTable.h"
 #include "game/scene/SceneStartup.h"
 
 namespace Velkor::BattleTables {
@@ -40,8 +41,9 @@ void AddDrawingSystems(GameStateSetuper& drawing, const GameSceneParts& parts) {
     look->fogColor = match.fogColor;
     look->fogDensity = match.fogDensity;
     AddSystem<ShowingEnemieSystem>(drawing, "ShowingEnemieSystem");
-    AddSystem<StartGameSystem>(drawing, "StartGameSystem")->moneyCounterAnimator =
-        parts.rewards.moneyCounterAnimator;
+    auto* start = AddSystem<StartGameSystem>(drawing, "StartGameSystem");
+    start->moneyCounterAnimator = parts.rewards.moneyCounterAnimator;
+    start->detailKinds = &DetailKindsTable::Standard();
 }
 
 // Game, first of all: every later system of the fight reads the plane indices and the steering

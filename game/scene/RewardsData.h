@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <memory>
 
+#include "game/catalogue/ShopCatalogue.h"
 #include "game/rewards/DailyMissionsDB.h"
-#include "game/shop/ShopCatalogue.h"
 
 namespace Velkor {
 

@@ -1,7 +1,7 @@
 #include "game/scene/RewardsTable.h"
 
-#include "game/battle/MoneyCounterSystem.h"
 #include "game/rewards/InitPlayerRewardSystem.h"
+#include "game/rewards/MoneyCounterSystem.h"
 #include "game/rewards/RewardGetterSystem.h"
 #include "game/scene/SceneStartup.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "game/shop/ShopItemData.h"
+#include "game/catalogue/ShopItemData.h"
 
 namespace Velkor {
 

@@ -8,7 +8,7 @@
 #include "engine/render/TrailRenderer.h"
 #include "game/battle/BulletComponent.h"
 #include "game/battle/GroundComponent.h"
-#include "game/battle/HitBoxComponent.h"
+#include "game/machine/HitBoxComponent.h"
 #include "game/scene/GameSceneParts.h"
 #include "game/scene/SolidObjects.h"
 

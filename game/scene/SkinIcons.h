@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/ui/Sprite.h"
-#include "game/shop/ShopItemData.h"
+#include "game/catalogue/ShopItemData.h"
 
 namespace Velkor::Screens {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/ui/Sprite.h"
-#include "game/shop/ShopCatalogue.h"
+#include "game/catalogue/ShopCatalogue.h"
 
 namespace Velkor::Screens {
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "game/shop/ShopCatalogue.h"
+#include "game/catalogue/ShopCatalogue.h"
 #include "game/shop/SkinLooks.h"
 
 namespace Velkor {

@@ -4,9 +4,9 @@
 #include "engine/core/StateHasher.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody.h"
-#include "game/assembly/PlaneComponent.h"
 #include "game/framework/PlayerDataInstaller.h"
 #include "game/framework/PlayerDataJson.h"
+#include "game/machine/PlaneComponent.h"
 
 namespace Velkor {
 

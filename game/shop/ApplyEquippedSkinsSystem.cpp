@@ -1,8 +1,8 @@
 #include "game/shop/ApplyEquippedSkinsSystem.h"
 
 #include "engine/core/Log.h"
-#include "game/shop/EquipmentManager.h"
-#include "game/shop/InventoryManager.h"
+#include "game/catalogue/EquipmentManager.h"
+#include "game/catalogue/InventoryManager.h"
 
 namespace Velkor {
 

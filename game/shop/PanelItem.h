@@ -10,8 +10,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
-#include "game/shop/EEquipmentStatus.h"
-#include "game/shop/ShopItemData.h"
+#include "game/catalogue/EEquipmentStatus.h"
+#include "game/catalogue/ShopItemData.h"
 
 namespace Velkor {
 

@@ -2,7 +2,6 @@
 
 #include "engine/core/Ref.h"
 #include "game/assembly/BallsPoolSystem.h"
-#include "game/battle/ShootingSystem.h"
 #include "game/framework/Bootstrap.h"
 #include "game/framework/ConfigurationError.h"
 #include "game/framework/VFXPoolSystem.h"
@@ -46,7 +45,7 @@ void SelectBallSkinSystem::UpdateMaterials(engine::Material* material) {
     // The pool and the bullets keep the material: a skin's own one, or a copy of a stranger.
     std::shared_ptr<engine::Material> shared = looks ? looks->Share(material) : nullptr;
     if (!shared) shared = std::make_shared<engine::Material>(*material);
-    Bootstrap::GetSystem<ShootingSystem>()->playersMat = shared;
+    game->ballSkinMaterial = shared;
     Bootstrap::GetSystem<BallsPoolSystem>()->ChooseBallSkin(shared);
     const engine::Color color = shared->GetColor(GetColorPropertyName(*shared));
     Bootstrap::GetSystem<VFXPoolSystem>()->SetSplashColor(color);

@@ -5,16 +5,16 @@
 #include "engine/core/Api.h"
 #include "engine/core/Log.h"
 #include "game/ads/OrvaneSDK.h"
-#include "game/battle/CoinsSpawner.h"
+#include "game/catalogue/EquipmentManager.h"
+#include "game/catalogue/InventoryManager.h"
 #include "game/framework/Bootstrap.h"
 #include "game/framework/GameData.h"
 #include "game/framework/MissionOverArgs.h"
 #include "game/framework/PlayerData.h"
+#include "game/rewards/CoinsSpawner.h"
 #include "game/rewards/DailyMissionsDB.h"
 #include "game/rewards/MissionHooksSystem.h"
 #include "game/rewards/RewardCreator.h"
-#include "game/shop/EquipmentManager.h"
-#include "game/shop/InventoryManager.h"
 
 namespace Velkor {
 

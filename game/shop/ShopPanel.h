@@ -9,9 +9,9 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Sprite.h"
+#include "game/catalogue/ShopItemData.h"
 #include "game/shop/PageSwiper.h"
 #include "game/shop/PanelItem.h"
-#include "game/shop/ShopItemData.h"
 
 namespace Velkor {
 

@@ -1,8 +1,8 @@
 #include "game/shop/SwitchingShopSystem.h"
 
-#include "game/assembly/PlaneComponent.h"
 #include "game/framework/Bootstrap.h"
 #include "game/framework/GameData.h"
+#include "game/machine/PlaneComponent.h"
 
 namespace Velkor {
 

@@ -2,10 +2,10 @@
 
 #include "engine/anim/Tween.h"
 #include "engine/core/GameObject.h"
-#include "game/assembly/BallComponent.h"
 #include "game/assembly/ItemDragHandlerComponent.h"
-#include "game/assembly/PlaneComponent.h"
 #include "game/framework/EventManager.h"
+#include "game/machine/BallComponent.h"
+#include "game/machine/PlaneComponent.h"
 #include "game/tutorials/TutorialPointer.h"
 
 namespace Velkor {

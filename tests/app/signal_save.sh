@@ -14,10 +14,17 @@ for signal in TERM INT HUP; do
   "$game" --headless --autoplay --frames 100000000 --save-dir "$dir" >"$tmp/log" 2>&1 &
   pid=$!
   # The hull is drawn and the fight is on: the record was last written at start-up, if at all.
-  for ((i = 0; i < 3000; ++i)); do
-    grep -q "every detail is placed" "$tmp/log" && break
+  # A loaded machine may take long to start: a signal before the handlers are set would end the
+  # run the default way, which looks the same from here, so the wait is generous.
+  reached=0
+  for ((i = 0; i < 18000; ++i)); do
+    grep -q "every detail is placed" "$tmp/log" && { reached=1; break; }
     sleep 0.01
   done
+  if ((reached == 0)); then
+    echo "SIG$signal: the run never placed every detail"
+    failed=1
+  fi
   before="$(stat -c %i "$dir/prefs.json" 2>/dev/null || echo none)"
   kill -s "$signal" "$pid"
   # The old game died at once, or ignored the signal: a bounded wait, then it is stopped.

@@ -13,12 +13,12 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/MeshRenderer.h"
-#include "game/assembly/BallComponent.h"
-#include "game/assembly/PlaneComponent.h"
-#include "game/assembly/SpawningObjectComponent.h"
-#include "game/assembly/StructureOfBall.h"
 #include "game/framework/EventManager.h"
 #include "game/framework/GameData.h"
+#include "game/machine/BallComponent.h"
+#include "game/machine/PlaneComponent.h"
+#include "game/machine/SpawningObjectComponent.h"
+#include "game/machine/StructureOfBall.h"
 
 class AssemblyTest : public ::testing::Test {
 protected:

@@ -101,16 +101,18 @@ TEST_F(ConnectionTest, PropellerStandsStandWhereThePlanSaysAndJoinTheMachine) {
         objects->OnInit();
         Velkor::PlaneComponent* machine = level->playerPlane.get();
         EXPECT_EQ(machine->spawningObjectComponents.size(), stands ? 1u : 0u);
-        ASSERT_EQ(machine->topPropellerItemComponents.size(), stands ? 1u : 0u);
+        ASSERT_EQ(machine->Details<Velkor::TopPropellerItemComponent>().size(), stands ? 1u : 0u);
         if (!stands) continue;
         // A propeller dragged on later comes after the stand's.
-        Velkor::TopPropellerItemComponent* first = machine->topPropellerItemComponents[0].get();
+        Velkor::TopPropellerItemComponent* first =
+            machine->Details<Velkor::TopPropellerItemComponent>()[0];
         auto* second =
             engine::GameObject::Create("Top")->AddComponent<Velkor::TopPropellerItemComponent>();
         machine->Add(second);
-        ASSERT_EQ(machine->topPropellerItemComponents.size(), 2u);
-        EXPECT_EQ(machine->topPropellerItemComponents[0].get(), first);
-        EXPECT_EQ(machine->FirstTopPropellerObject(), first->gameObject());
+        ASSERT_EQ(machine->Details<Velkor::TopPropellerItemComponent>().size(), 2u);
+        EXPECT_EQ(machine->Details<Velkor::TopPropellerItemComponent>()[0], first);
+        EXPECT_EQ(machine->FirstDetailObject<Velkor::TopPropellerItemComponent>(),
+                  first->gameObject());
     }
 }
 

@@ -12,9 +12,9 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "game/assembly/FeetsComponent.h"
-#include "game/assembly/PlaneComponent.h"
 #include "game/framework/AssetError.h"
 #include "game/framework/EventManager.h"
+#include "game/machine/PlaneComponent.h"
 #include "game/scene/AssemblyData.h"
 #include "game/scene/GameScene.h"
 

@@ -15,13 +15,13 @@
 #include "engine/ui/UiSystem.h"
 #include "game/assembly/AddingItemMenuSystem.h"
 #include "game/assembly/AddingMenuItemComponent.h"
-#include "game/assembly/BallComponent.h"
-#include "game/assembly/PlaneComponent.h"
-#include "game/assembly/SpawningObjectComponent.h"
 #include "game/autoplay/AutoplayBot.h"
 #include "game/autoplay/AutoplayScene.h"
 #include "game/framework/Bootstrap.h"
 #include "game/framework/EventManager.h"
+#include "game/machine/BallComponent.h"
+#include "game/machine/PlaneComponent.h"
+#include "game/machine/SpawningObjectComponent.h"
 #include "game/scene/GameScene.h"
 
 namespace {

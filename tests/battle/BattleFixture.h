@@ -13,10 +13,10 @@
 #include "engine/render/TrailRenderer.h"
 #include "game/assembly/GunItemComponent.h"
 #include "game/battle/BulletComponent.h"
-#include "game/battle/CharacterComponent.h"
-#include "game/battle/HitBoxComponent.h"
 #include "game/framework/Bootstrap.h"
 #include "game/framework/GameState.h"
+#include "game/machine/CharacterComponent.h"
+#include "game/machine/HitBoxComponent.h"
 #include "tests/assembly/AssemblyFixture.h"
 
 class BattleTest : public AssemblyTest {
@@ -51,7 +51,7 @@ protected:
         go->transform().SetPosition(position);
         auto* gun = go->AddComponent<Velkor::GunItemComponent>();
         gun->direction = direction;
-        plane.gunItemComponents.emplace_back(gun);
+        plane.Add(gun);
         return gun;
     }
 

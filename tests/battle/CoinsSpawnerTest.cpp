@@ -6,7 +6,7 @@
 #include "engine/anim/TweenManager.h"
 #include "engine/core/Api.h"
 #include "engine/ui/Canvas.h"
-#include "game/battle/CoinsSpawner.h"
+#include "game/rewards/CoinsSpawner.h"
 
 namespace {
 

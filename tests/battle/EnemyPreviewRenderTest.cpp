@@ -11,9 +11,9 @@
 #include "engine/render/RenderModule.h"
 #include "engine/render/UiTextures.h"
 #include "engine/ui/RawImage.h"
-#include "game/assembly/BallComponent.h"
-#include "game/assembly/PlaneComponent.h"
 #include "game/battle/RTCameraFollowSystem.h"
+#include "game/machine/BallComponent.h"
+#include "game/machine/PlaneComponent.h"
 
 namespace {
 

@@ -14,9 +14,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
-#include "game/battle/CharacterComponent.h"
 #include "game/framework/GameUIScreen.h"
 #include "game/framework/UIManager.h"
+#include "game/machine/CharacterComponent.h"
 #include "tests/assembly/AssemblyFixture.h"
 
 class FlightTest : public AssemblyTest {

@@ -160,8 +160,8 @@ TEST_F(OutcomeTest, AnEnemysOwnBallsNeverHitItsPilot) {
     enemy.pilot = glm::vec2(0, 0);
     std::vector<int> hits;
     hub->OnActivateCollisionWithCharacter.Add([&](int index) { hits.push_back(index); });
-    PlaneComponent* plane = Velkor::EnemyMachineBuilder::Build(
-        enemy, {BallTemplate(), stand, nullptr, nullptr, nullptr}, 2, nullptr);
+    PlaneComponent* plane =
+        Velkor::EnemyMachineBuilder::Build(enemy, {BallTemplate(), stand, nullptr, {}}, 2, nullptr);
     ASSERT_TRUE(plane->characterComponent);
     EXPECT_EQ(plane->characterComponent->planeIndex, 2);
     engine.RunFrames(5);

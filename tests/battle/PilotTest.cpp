@@ -15,10 +15,10 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/SkinnedMeshRenderer.h"
-#include "game/assembly/BallComponent.h"
-#include "game/battle/CharacterComponent.h"
-#include "game/battle/HitBoxComponent.h"
 #include "game/framework/EventManager.h"
+#include "game/machine/BallComponent.h"
+#include "game/machine/CharacterComponent.h"
+#include "game/machine/HitBoxComponent.h"
 
 using Velkor::CharacterComponent;
 using Velkor::EVFXType;

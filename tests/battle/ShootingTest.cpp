@@ -161,7 +161,7 @@ TEST_F(ShootingTest, BulletsHitThePilotsOfOtherMachines) {
 TEST_F(ShootingTest, TheEndOfTheMatchHidesEveryBullet) {
     PlaneComponent& player = Machine(0, {0, 20, 0});
     Gun(player, {0, 0, 0})->minTimeForRechanger = 0.0f;
-    player.gunItemComponents[0]->maxTimeForRechanger = 0.0f;
+    player.Details<Velkor::GunItemComponent>()[0]->maxTimeForRechanger = 0.0f;
     ShootingSystem* shooting = Shooting(5);
     engine.RunFrames(3);
     EXPECT_EQ(ActiveBullets(*shooting), 3);

@@ -8,12 +8,12 @@
 #include "engine/physics/FixedJoint.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
-#include "game/assembly/BallComponent.h"
-#include "game/assembly/PlaneComponent.h"
-#include "game/battle/CharacterComponent.h"
 #include "game/framework/EventManager.h"
 #include "game/framework/GameData.h"
 #include "game/framework/GameSystem.h"
+#include "game/machine/BallComponent.h"
+#include "game/machine/CharacterComponent.h"
+#include "game/machine/PlaneComponent.h"
 
 // A level with the player's machine and the main enemy: each a root with one ball and a pilot
 // welded to it both ways, as the start of a fight leaves them.

@@ -9,10 +9,11 @@
 #include "game/assembly/DetailPointer.h"
 #include "game/assembly/GunItemComponent.h"
 #include "game/assembly/TopPropellerItemComponent.h"
-#include "game/battle/CharacterComponent.h"
-#include "game/battle/HitBoxComponent.h"
 #include "game/framework/Bootstrap.h"
 #include "game/framework/GameState.h"
+#include "game/machine/CharacterComponent.h"
+#include "game/machine/HitBoxComponent.h"
+#include "game/scene/DetailKindsTable.h"
 #include "game/scene/DetailModels.h"
 #include "tests/details/DetailsFixture.h"
 
@@ -20,17 +21,17 @@ using namespace Velkor;
 
 namespace {
 
-DetailDefinition Definition(EDetailKind kind) {
+DetailDefinition Definition(std::string_view kind) {
     DetailDefinition d;
-    d.kind = kind;
-    d.name = "Test" + std::to_string(static_cast<int>(kind));
+    d.kind = DetailKindsTable::Standard().Find(kind);
+    d.name = "Test" + std::string(kind);
     d.label = d.name;
     return d;
 }
 
 // A detail of that kind as the game builds it, in the scene.
 template <class T>
-T* MakeDetail(EDetailKind kind, float ballSize) {
+T* MakeDetail(std::string_view kind, float ballSize) {
     return DetailModels::Build(Definition(kind), nullptr, ballSize, nullptr)->GetComponent<T>();
 }
 
@@ -85,8 +86,8 @@ TEST_P(ChainsawBlade, DamagesOnlyBallsOfOtherMachines) {
     PlaneComponent& own = Machine(0);
     PlaneComponent& target = c.ballPlane == 0 ? own : Machine(c.ballPlane);
     BallComponent* ball = Ball(target, glm::vec3(1.0f, 0.0f, 0.0f));
-    auto* saw = MakeDetail<AttackItemComponent>(EDetailKind::Chainsaw, kBallSize);
-    own.Add(engine::Ref<AttackItemComponent>(saw));
+    auto* saw = MakeDetail<AttackItemComponent>(AttackItemComponent::kKind, kBallSize);
+    own.Add(saw);
     saw->_destroyVFX = Effect(saw->transform());
     saw->collisionVFX = Effect(saw->transform());
 
@@ -114,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ChainsawBlade,
 TEST_F(DetailsTest, ChainsawHitsOnlyTheOtherMachinesPilot) {
     std::vector<int> hits;
     hub->OnActivateCollisionWithCharacter.Add([&](int index) { hits.push_back(index); });
-    auto* saw = MakeDetail<AttackItemComponent>(EDetailKind::Chainsaw, kBallSize);
+    auto* saw = MakeDetail<AttackItemComponent>(AttackItemComponent::kKind, kBallSize);
     saw->planeIndex = 0;
     auto* blade = saw->gameObject()->GetComponentInChildren<AttackComponent>();
     for (const int pilotPlane : {0, 1}) {
@@ -132,7 +133,8 @@ TEST_F(DetailsTest, ChainsawHitsOnlyTheOtherMachinesPilot) {
 // Climbing spins the rotor up to full and no further; ending the climb spins it down linearly to
 // rest, never below. Outside the battle it does not move.
 TEST_F(DetailsTest, TopPropellerSpinsUpAndDownWithinItsRange) {
-    auto* rotor = MakeDetail<TopPropellerItemComponent>(EDetailKind::TopPropeller, kBallSize);
+    auto* rotor =
+        MakeDetail<TopPropellerItemComponent>(TopPropellerItemComponent::kKind, kBallSize);
     rotor->increasingSpeedSpeed = 2.0f;
     hub->normalVerticalSpeed = {0.0f};
     hub->StartVerticalFly(0);
@@ -154,7 +156,8 @@ TEST_F(DetailsTest, TopPropellerSpinsUpAndDownWithinItsRange) {
 
 // Steering of 0.5 is beyond the cap of 0.2: the blades turn at 1200 degrees a second.
 TEST_F(DetailsTest, BackPropellerSpinCapsAt1200DegreesASecond) {
-    auto* fan = MakeDetail<BackPropellerItemComponent>(EDetailKind::BackPropeller, kBallSize);
+    auto* fan =
+        MakeDetail<BackPropellerItemComponent>(BackPropellerItemComponent::kKind, kBallSize);
     hub->normalHorisontalSpeed = {-0.5f};
     const InBattle battle;
     engine.RunFrames(5);  // 0.1 s
@@ -177,10 +180,11 @@ TEST_F(DetailsTest, DroppedDetailsJoinTheirMachine) {
     engine.RunFrames(1);  // the ball's collider enters the world
     DetailPointer::SetPosition(ScreenOf(enemyBall->transform().Position()));
 
-    auto* gun = MakeDetail<GunItemComponent>(EDetailKind::Gun, kBallSize);
-    auto* saw = MakeDetail<AttackItemComponent>(EDetailKind::Chainsaw, kBallSize);
-    auto* top = MakeDetail<TopPropellerItemComponent>(EDetailKind::TopPropeller, kBallSize);
-    auto* back = MakeDetail<BackPropellerItemComponent>(EDetailKind::BackPropeller, kBallSize);
+    auto* gun = MakeDetail<GunItemComponent>(GunItemComponent::kKind, kBallSize);
+    auto* saw = MakeDetail<AttackItemComponent>(AttackItemComponent::kKind, kBallSize);
+    auto* top = MakeDetail<TopPropellerItemComponent>(TopPropellerItemComponent::kKind, kBallSize);
+    auto* back =
+        MakeDetail<BackPropellerItemComponent>(BackPropellerItemComponent::kKind, kBallSize);
     for (AddingMenuItemComponent* item :
          std::initializer_list<AddingMenuItemComponent*>{gun, saw, top, back}) {
         item->dropMask = 1 << kBallLayer;
@@ -189,25 +193,25 @@ TEST_F(DetailsTest, DroppedDetailsJoinTheirMachine) {
         const glm::vec3 anchor = item->Anchor()->Position();
         EXPECT_NEAR(glm::distance(glm::vec2(anchor), glm::vec2(2.0f, 1.0f)), 0.0f, 1e-4f);
     }
-    ASSERT_EQ(own.gunItemComponents.size(), 1u);
-    EXPECT_TRUE(enemy.gunItemComponents.empty());
-    ASSERT_EQ(enemy.attackItemComponents.size(), 1u);
+    ASSERT_EQ(own.Details<Velkor::GunItemComponent>().size(), 1u);
+    EXPECT_TRUE(enemy.Details<Velkor::GunItemComponent>().empty());
+    ASSERT_EQ(enemy.Details<Velkor::AttackItemComponent>().size(), 1u);
     EXPECT_EQ(saw->planeIndex, 1);
-    EXPECT_EQ(enemy.topPropellerItemComponents.size(), 1u);
-    EXPECT_EQ(enemy.backPropellerItemComponents.size(), 1u);
+    EXPECT_EQ(enemy.Details<Velkor::TopPropellerItemComponent>().size(), 1u);
+    EXPECT_EQ(enemy.Details<Velkor::BackPropellerItemComponent>().size(), 1u);
 
-    auto* stray = MakeDetail<GunItemComponent>(EDetailKind::Gun, kBallSize);
+    auto* stray = MakeDetail<GunItemComponent>(GunItemComponent::kKind, kBallSize);
     const glm::vec3 before = stray->transform().Position();
     DetailPointer::SetPosition(ScreenOf(glm::vec3(-2.0f, -3.0f, 0.0f)));
     stray->OnDrop();
     EXPECT_EQ(stray->transform().Parent(), nullptr);
     EXPECT_EQ(stray->transform().Position(), before);
-    EXPECT_EQ(own.gunItemComponents.size(), 1u);
+    EXPECT_EQ(own.Details<Velkor::GunItemComponent>().size(), 1u);
 }
 
 // A gun fires once each time its random wait is over; the frame it fires adds no time.
 TEST_F(DetailsTest, GunReloadsWithinItsBounds) {
-    auto* gun = MakeDetail<GunItemComponent>(EDetailKind::Gun, kBallSize);
+    auto* gun = MakeDetail<GunItemComponent>(GunItemComponent::kKind, kBallSize);
     for (int shot = 0; shot < 20; ++shot) {
         gun->Rearm();
         EXPECT_GE(gun->newWaitTime, 0.5f);
@@ -225,12 +229,12 @@ TEST_F(DetailsTest, GunReloadsWithinItsBounds) {
 TEST_F(DetailsTest, LostDetailFlagsFollowTheDetailsLeftOnTheHull) {
     PlaneComponent& own = Machine(0);
     BallComponent* ball = Ball(own, glm::vec3(0.0f));
-    auto* gun = MakeDetail<GunItemComponent>(EDetailKind::Gun, kBallSize);
-    auto* top = MakeDetail<TopPropellerItemComponent>(EDetailKind::TopPropeller, kBallSize);
+    auto* gun = MakeDetail<GunItemComponent>(GunItemComponent::kKind, kBallSize);
+    auto* top = MakeDetail<TopPropellerItemComponent>(TopPropellerItemComponent::kKind, kBallSize);
     gun->transform().SetParent(&ball->transform());
     top->transform().SetParent(&ball->transform());
-    own.Add(engine::Ref<GunItemComponent>(gun));
-    own.Add(engine::Ref<TopPropellerItemComponent>(top));
+    own.Add(gun);
+    own.Add(top);
     AddSystem<CheckGunsSystem>()->OnInit();
 
     hub->CheckBalls(0, glm::vec3(0.0f));

@@ -9,6 +9,8 @@
 #include "game/assembly/EnemyMachineBuilder.h"
 #include "game/assembly/GunItemComponent.h"
 #include "game/assembly/SpawningPointsComponent.h"
+#include "game/assembly/TopPropellerItemComponent.h"
+#include "game/scene/DetailKindsTable.h"
 #include "game/scene/DetailModels.h"
 #include "game/scene/DetailsData.h"
 #include "tests/details/DetailsFixture.h"
@@ -20,9 +22,10 @@ namespace {
 const std::vector<DetailDefinition> kKnown = [] {
     DetailDefinition gun;
     gun.name = "Gun";
+    gun.kind = DetailKindsTable::Standard().Find(GunItemComponent::kKind);
     DetailDefinition saw;
     saw.name = "Chainsaw";
-    saw.kind = EDetailKind::Chainsaw;
+    saw.kind = DetailKindsTable::Standard().Find(AttackItemComponent::kKind);
     return std::vector<DetailDefinition>{gun, saw};
 }();
 
@@ -126,8 +129,8 @@ TEST(DetailAndEnemyFiles, RejectBadFieldsNamingFileAndField) {
         SCOPED_TRACE(c.field);
         const std::optional<AssetError> error =
             c.file == std::string(DetailsData::kEnemyFile)
-                ? ErrorOf(DetailsAsset::ParseEnemy(c.text, c.file))
-                : ErrorOf(DetailsAsset::ParseDetails(c.text, c.file));
+                ? ErrorOf(DetailsAsset::ParseEnemy(c.text, c.file, DetailKindsTable::Standard()))
+                : ErrorOf(DetailsAsset::ParseDetails(c.text, c.file, DetailKindsTable::Standard()));
         ASSERT_TRUE(error);
         EXPECT_EQ(error->File(), c.file);
         EXPECT_EQ(error->Field(), c.field);
@@ -149,7 +152,9 @@ TEST(ShippedDetails, LoadAndGrowRicherOverTheLevels) {
 TEST(ShippedDetails, ALevelTheEnemyCannotCarryStopsStartUp) {
     const DetailsData data = DetailsData::Load(GAME_ASSETS_DIR);
     EnemyMachineDefinition small = data.enemy;
-    small.gunPoints.resize(1);
+    for (auto& places : small.mountingPoints) {
+        if (places.kind == GunItemComponent::kKind) places.points.resize(1);
+    }
     const auto error = DetailsAsset::CheckEnemyMounting(data.levels, DetailsData::kLevelsFile,
                                                         data.details, small);
     ASSERT_TRUE(error);
@@ -162,14 +167,16 @@ TEST(ShippedDetails, ALevelTheEnemyCannotCarryStopsStartUp) {
 TEST_F(DetailsTest, EnemiesAreFittedWithinTheirMountingPoints) {
     engine::GameObject* holder = engine::GameObject::Create("Templates");
     holder->SetActive(false);
+    const DetailKinds& kinds = DetailKindsTable::Standard();
     DetailDefinition gunData;
     gunData.name = "Gun";
+    gunData.kind = kinds.Find(GunItemComponent::kKind);
     DetailDefinition sawData;
     sawData.name = "Saw";
-    sawData.kind = EDetailKind::Chainsaw;
+    sawData.kind = kinds.Find(AttackItemComponent::kKind);
     DetailDefinition rotorData;
     rotorData.name = "Rotor";
-    rotorData.kind = EDetailKind::TopPropeller;
+    rotorData.kind = kinds.Find(TopPropellerItemComponent::kKind);
     engine::GameObject* gun =
         DetailModels::Build(gunData, nullptr, kBallSize, &holder->transform());
     engine::GameObject* saw =
@@ -181,13 +188,12 @@ TEST_F(DetailsTest, EnemiesAreFittedWithinTheirMountingPoints) {
     def.name = "Enemy";
     def.position = {10, 0};
     def.balls = {{0, 0}, {1, 0}};
-    def.gunPoints = {{1, 0}};
-    def.chainsawPoints = {{0, 0}};
+    def.mountingPoints = {{"gun", {{1, 0}}}, {"chainsaw", {{0, 0}}}};
     engine::GameObject* ball = BallTemplate(kBallSize);
     PlaneComponent* first = EnemyMachineBuilder::Build(def, *ball, 1);
     PlaneComponent* second = EnemyMachineBuilder::Build(def, *ball, 2);
     level->SetEnemiesPlanes({first, second});
-    second->gunItemComponents.emplace_back(gun->GetComponent<GunItemComponent>());
+    second->Add(gun->GetComponent<GunItemComponent>());
     EXPECT_EQ(first->ballsComponents.size(), 2u);
     EXPECT_EQ(first->ballsComponents[1]->planeIndex(), 1);
 
@@ -197,21 +203,21 @@ TEST_F(DetailsTest, EnemiesAreFittedWithinTheirMountingPoints) {
     menu->itemsPrefabsVariations = {set};
     menu->OnInit();
 
-    ASSERT_EQ(first->gunItemComponents.size(), 1u);
-    ASSERT_EQ(first->attackItemComponents.size(), 1u);
-    EXPECT_TRUE(second->gunItemComponents.empty());
-    EXPECT_TRUE(second->attackItemComponents.empty());
+    ASSERT_EQ(first->Details<Velkor::GunItemComponent>().size(), 1u);
+    ASSERT_EQ(first->Details<Velkor::AttackItemComponent>().size(), 1u);
+    EXPECT_TRUE(second->Details<Velkor::GunItemComponent>().empty());
+    EXPECT_TRUE(second->Details<Velkor::AttackItemComponent>().empty());
     EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1) << "the second gun; a rotor is no mistake";
 
-    GunItemComponent& mounted = *first->gunItemComponents[0];
+    GunItemComponent& mounted = *first->Details<Velkor::GunItemComponent>()[0];
     // The point hangs from a ball of the hull, so that the gun flies with it.
     const engine::Transform& point =
-        *first->GetComponent<SpawningPointsComponent>()->spawnGunPoints[0];
+        *first->GetComponent<SpawningPointsComponent>()->mountingPoints.at("gun").points[0];
     EXPECT_LT(glm::distance(mounted.Anchor()->Position(), point.Position()), 1e-4f);
     EXPECT_TRUE(mounted.transform().IsChildOf(&first->ballsComponents[1]->transform()));
     EXPECT_NEAR(mounted.ShotDirection().x, -1.0f, 1e-5f) << "faces the player";
     EXPECT_FLOAT_EQ(mounted.minTimeForRechanger, 1.6f);
     EXPECT_FLOAT_EQ(mounted.maxTimeForRechanger, 2.1f);
-    EXPECT_EQ(first->attackItemComponents[0]->planeIndex, 1);
+    EXPECT_EQ(first->Details<Velkor::AttackItemComponent>()[0]->planeIndex, 1);
     EXPECT_EQ(menu->mItems.size(), 4u) << "the player's menu has the whole set";
 }

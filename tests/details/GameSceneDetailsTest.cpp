@@ -12,15 +12,16 @@
 #include "engine/ui/UiEventSystem.h"
 #include "engine/ui/UiSystem.h"
 #include "game/assembly/AddingItemMenuSystem.h"
+#include "game/assembly/AttackItemComponent.h"
 #include "game/assembly/GunItemComponent.h"
 #include "game/assembly/HUDSystem.h"
 #include "game/assembly/IAddingMenuItem.h"
 #include "game/assembly/ItemDragHandlerComponent.h"
-#include "game/assembly/PlaneComponent.h"
 #include "game/autoplay/AutoplayBot.h"
 #include "game/autoplay/AutoplayScene.h"
 #include "game/framework/Bootstrap.h"
 #include "game/framework/EventManager.h"
+#include "game/machine/PlaneComponent.h"
 #include "game/scene/GameScene.h"
 
 using namespace Velkor;
@@ -72,9 +73,10 @@ TEST_P(GameSceneDetails, TheMenuAndTheEnemyCarryTheLevelsSet) {
         if (machine->planeIndex == 1) plane = machine;
     }
     ASSERT_NE(plane, nullptr);
-    EXPECT_EQ(plane->gunItemComponents.size(), set.count("Gun"));
-    EXPECT_EQ(plane->attackItemComponents.size(), set.count("Chainsaw"));
-    for (const auto& gun : plane->gunItemComponents) EXPECT_LT(gun->ShotDirection().x, -0.99f);
+    EXPECT_EQ(plane->Details<Velkor::GunItemComponent>().size(), set.count("Gun"));
+    EXPECT_EQ(plane->Details<Velkor::AttackItemComponent>().size(), set.count("Chainsaw"));
+    for (const auto& gun : plane->Details<Velkor::GunItemComponent>())
+        EXPECT_LT(gun->ShotDirection().x, -0.99f);
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
     // The shop's grid says each page it adds, as a warning of its own.
     for (const auto& line : log.Texts(engine::LogLevel::Warning))

@@ -2,20 +2,29 @@
 
 #include <vector>
 
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/SpriteFactory.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiEventSystem.h"
 #include "engine/ui/UiSystem.h"
 #include "game/assembly/AddingItemMenuSystem.h"
 #include "game/assembly/CheckDraggingItemSystem.h"
+#include "game/assembly/DetailsAsset.h"
+#include "game/assembly/EnemyMachineBuilder.h"
 #include "game/assembly/GunItemComponent.h"
 #include "game/assembly/HUDSystem.h"
 #include "game/assembly/ItemDragHandlerComponent.h"
+#include "game/assembly/MachineFileWriter.h"
+#include "game/assembly/SpawningPointsComponent.h"
 #include "game/assembly/TopPropellerItemComponent.h"
+#include "game/framework/AssetReader.h"
 #include "game/framework/ConfigurationError.h"
 #include "game/framework/DrawingUIScreen.h"
 #include "game/framework/UIManager.h"
+#include "game/scene/DetailKindsTable.h"
 #include "game/scene/DetailModels.h"
 #include "game/scene/DetailsBuilder.h"
 #include "tests/details/DetailsFixture.h"
@@ -70,10 +79,10 @@ protected:
         engine.RunFrames(1);  // start steps, colliders in the world
     }
 
-    engine::GameObject* Template(EDetailKind kind) {
+    engine::GameObject* Template(std::string_view kind) {
         DetailDefinition d;
-        d.kind = kind;
-        d.name = kind == EDetailKind::Gun ? "Gun" : "Rotor";
+        d.kind = DetailKindsTable::Standard().Find(kind);
+        d.name = kind == GunItemComponent::kKind ? "Gun" : "Rotor";
         auto* prefab = DetailModels::Build(d, nullptr, kBallSize, &holder->transform());
         prefab->GetComponent<AddingMenuItemComponent>()->dropMask = 1 << kBallLayer;
         return prefab;
@@ -129,10 +138,10 @@ protected:
 }  // namespace
 
 TEST_F(Menu, TakesTheDetailSetThePlanNames) {
-    engine::GameObject* gun = Template(EDetailKind::Gun);
+    engine::GameObject* gun = Template(GunItemComponent::kKind);
     ItemsPrefabsVariation one, three;
     one.itemsPrefabs.emplace_back(gun);
-    for (auto* prefab : {gun, Template(EDetailKind::TopPropeller), gun})
+    for (auto* prefab : {gun, Template(TopPropellerItemComponent::kKind), gun})
         three.itemsPrefabs.emplace_back(prefab);
     menu->itemsPrefabsVariations = {one, three};
     level->levelPlan.emplace().detailSet = 1;
@@ -152,8 +161,8 @@ TEST_F(Menu, TakesTheDetailSetThePlanNames) {
 // or on the menu returns to its slot; released on a ball it is attached there and its slot
 // goes; the last one placed raises OnAllDetailsAdded, once.
 TEST_F(Menu, DetailsGoFromTheirSlotsOntoTheHull) {
-    engine::GameObject* gunPrefab = Template(EDetailKind::Gun);
-    StartLevel({gunPrefab, Template(EDetailKind::TopPropeller), gunPrefab});
+    engine::GameObject* gunPrefab = Template(GunItemComponent::kKind);
+    StartLevel({gunPrefab, Template(TopPropellerItemComponent::kKind), gunPrefab});
     ASSERT_EQ(hud->itemDragHandlers.size(), 3u);
     ASSERT_EQ(menu->mItems.size(), 3u);
     IAddingMenuItem* gun = menu->mItems[0];
@@ -198,8 +207,8 @@ TEST_F(Menu, DetailsGoFromTheirSlotsOntoTheHull) {
     EXPECT_TRUE(menu->mItems.empty());
     EXPECT_EQ(hull[2]->transform().ChildCount(), 2);
     EXPECT_EQ(allAdded, 1);
-    EXPECT_EQ(level->playerPlane->gunItemComponents.size(), 2u);
-    EXPECT_EQ(level->playerPlane->topPropellerItemComponents.size(), 1u);
+    EXPECT_EQ(level->playerPlane->Details<Velkor::GunItemComponent>().size(), 2u);
+    EXPECT_EQ(level->playerPlane->Details<Velkor::TopPropellerItemComponent>().size(), 1u);
     EXPECT_EQ(
         menuArea->gameObject()->GetComponentsInChildren<ItemDragHandlerComponent>(true).size(), 0u)
         << "every slot is gone";
@@ -218,7 +227,8 @@ TEST_F(Menu, SlotsLeftStayWhereTheyWereAfterAPlacement) {
     second->gameObject()->AddComponent<engine::ui::HorizontalLayoutGroup>()->spacing = 14;
     std::vector<engine::GameObject*> five;
     for (int i = 0; i < 5; ++i)
-        five.push_back(Template(i % 2 == 0 ? EDetailKind::Gun : EDetailKind::TopPropeller));
+        five.push_back(
+            Template(i % 2 == 0 ? GunItemComponent::kKind : TopPropellerItemComponent::kKind));
     StartLevel(five);
     hub->AllDetailConnected();
     ASSERT_EQ(hud->itemDragHandlers.size(), 5u);
@@ -250,7 +260,7 @@ TEST_F(Menu, SlotsLeftStayWhereTheyWereAfterAPlacement) {
 
 // A second finger cannot take another slot while one is dragged, nor steal the drag.
 TEST_F(Menu, OneFingerDragsAtATime) {
-    StartLevel({Template(EDetailKind::Gun), Template(EDetailKind::TopPropeller)});
+    StartLevel({Template(GunItemComponent::kKind), Template(TopPropellerItemComponent::kKind)});
     hub->AllDetailConnected();
     const glm::vec2 first = SlotPosition(0);
     const glm::vec2 second = SlotPosition(1);
@@ -265,4 +275,103 @@ TEST_F(Menu, OneFingerDragsAtATime) {
     ASSERT_EQ(menu->mItems.size(), 1u);
     EXPECT_NE(dynamic_cast<TopPropellerItemComponent*>(menu->mItems[0]), nullptr);
     EXPECT_EQ(hub->CurrentItemDragHandle.get(), nullptr);
+}
+
+namespace {
+
+// A kind of detail the game does not have, known only to this test: a beam joins the machine it
+// is dropped on.
+class LaserItemComponent : public AddingMenuItemComponent {
+public:
+    static constexpr std::string_view kKind = "laser";
+    std::string_view Kind() const override { return kKind; }
+    EDetailRole Role() const override { return EDetailRole::Weapon; }
+    void MountOnEnemy(float reloadDelay) override { mountedDelay = reloadDelay; }
+
+    float beamLength = 0.0f;
+    float mountedDelay = -1.0f;
+
+protected:
+    void Register(engine::GameObject& hitObject) override {
+        if (PlaneComponent* plane = PlaneOfParent(hitObject)) plane->Add(this);
+    }
+};
+
+// The game's kinds and the laser: its entry is all the registry needs.
+DetailKinds WithLaser() {
+    DetailKinds kinds = DetailKindsTable::Standard();
+    DetailKind laser;
+    laser.name = LaserItemComponent::kKind;
+    laser.machineField = "laserPoints";
+    laser.mounted = true;
+    DetailTuningField beam;
+    beam.name = "beamLength";
+    beam.value = 2.0f;
+    beam.high = 10.0f;
+    beam.aboveLow = true;
+    laser.tuning = {beam};
+    laser.build = [](engine::GameObject& root, const DetailDefinition& detail) {
+        root.AddComponent<engine::MeshRenderer>(engine::Mesh::CreateBox(), nullptr);
+        root.AddComponent<LaserItemComponent>()->beamLength = detail.Tuning("beamLength");
+    };
+    laser.icon = [](int pixels) { return engine::ui::SpriteFactory::Circle(pixels); };
+    EXPECT_TRUE(kinds.Add(laser));
+    EXPECT_FALSE(kinds.Add(laser)) << "one entry per kind";
+    return kinds;
+}
+
+}  // namespace
+
+// A new kind of detail is its registry entry alone: its data is read and checked, its template
+// built, shown in a menu slot and dragged onto the hull, and the machine carrying it is written
+// as a machine file, read back, and built as an enemy that mounts the laser on its points.
+TEST_F(Menu, ANewKindOfDetailNeedsOnlyItsRegistryEntry) {
+    const DetailKinds kinds = WithLaser();
+    const auto bad = DetailsAsset::ParseDetails(
+        R"({"details": [{"name": "Laser", "kind": "laser", "beamLength": 0}]})", "d.json", kinds);
+    ASSERT_FALSE(bad);
+    EXPECT_EQ(bad.Error().Field(), "details[0].beamLength");
+    const auto details = DetailsAsset::ParseDetails(
+        R"({"details": [{"name": "Laser", "kind": "laser", "label": "Beam", "beamLength": 4}]})",
+        "d.json", kinds);
+    ASSERT_TRUE(details) << details.Error().what();
+    const DetailDefinition& data = details.Value().at(0);
+    engine::GameObject* prefab =
+        DetailModels::Build(data, data.kind->icon(64), kBallSize, &holder->transform());
+    prefab->GetComponent<AddingMenuItemComponent>()->dropMask = 1 << kBallLayer;
+    ASSERT_TRUE(prefab->GetComponent<LaserItemComponent>());
+    EXPECT_FLOAT_EQ(prefab->GetComponent<LaserItemComponent>()->beamLength, 4.0f);
+
+    // Its slot in the menu, with its picture and label; dragged onto a ball it joins the machine.
+    StartLevel({prefab});
+    ASSERT_EQ(hud->itemDragHandlers.size(), 1u);
+    EXPECT_TRUE(hud->itemDragHandlers[0]->icon->GetSprite());
+    EXPECT_EQ(hud->itemDragHandlers[0]->label->GetText(), "Beam");
+    hub->AllDetailConnected();
+    Drag(SlotPosition(0), ScreenOf(hull[1]->transform().Position()));
+    PlaneComponent& own = *level->playerPlane;
+    ASSERT_EQ(own.Details<LaserItemComponent>().size(), 1u);
+    EXPECT_EQ(own.Details<LaserItemComponent>()[0]->transform().Parent(), &hull[1]->transform());
+    EXPECT_EQ(allAdded, 1);
+
+    // The machine file names it in its own field, and reads back (the hull alone: a machine file
+    // has one piece, its balls a ball size apart, and a pilot).
+    hidden->gameObject()->SetActive(false);
+    EnemyMachineDefinition drawn = MachineFileWriter::Describe(own, "Beamer", 1.0f, kinds);
+    drawn.pilot = glm::vec2(0.0f, 1.0f);
+    const std::string text = MachineFileWriter::Text(drawn, kinds);
+    EXPECT_THAT(text, ::testing::HasSubstr("\"laserPoints\": [["));
+    const auto read = DetailsAsset::ParseEnemy(text, "beamer.json", kinds);
+    ASSERT_TRUE(read) << read.Error().what();
+    EXPECT_EQ(EnemyMachineDefinition::PointsOf(read.Value().mountingPoints, "laser").size(), 1u);
+    EXPECT_FALSE(DetailsAsset::ParseEnemy(text, "beamer.json", DetailKindsTable::Standard()))
+        << "a file naming lasers needs their kind";
+
+    // Built as an enemy, it mounts the level's laser on that point.
+    PlaneComponent* enemy = EnemyMachineBuilder::Build(read.Value(), *hull[0]->gameObject(), 1);
+    enemy->GetComponent<SpawningPointsComponent>()->Spawn({prefab}, 1.0f);
+    ASSERT_EQ(enemy->Details<LaserItemComponent>().size(), 1u);
+    EXPECT_FLOAT_EQ(enemy->Details<LaserItemComponent>()[0]->mountedDelay,
+                    SpawningPointsComponent::kEnemyReloadDelay);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
 }

@@ -14,6 +14,7 @@
 #include "game/ads/GameInfos.h"
 #include "game/ads/InternalAnalyticsManager.h"
 #include "game/ads/OrvaneCustomConstants.h"
+#include "game/catalogue/ShopCatalogue.h"
 #include "game/framework/AssetError.h"
 #include "game/framework/EffectLibrary.h"
 #include "game/rewards/DailyMissionsDB.h"
@@ -32,7 +33,6 @@
 #include "game/scene/ShopData.h"
 #include "game/scene/SoundData.h"
 #include "game/scene/TutorialsData.h"
-#include "game/shop/ShopCatalogue.h"
 
 namespace fuzz {
 

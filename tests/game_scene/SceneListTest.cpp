@@ -5,8 +5,8 @@
 #include <sstream>
 #include <string>
 
+#include "app/SceneList.h"
 #include "engine/core/Api.h"
-#include "game/scene/SceneList.h"
 #include "tests/game_scene/TempFolder.h"
 
 namespace {

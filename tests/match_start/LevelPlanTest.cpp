@@ -11,13 +11,14 @@
 #include "engine/core/RandomSource.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
-#include "game/assembly/PlaneComponent.h"
+#include "game/assembly/TopPropellerItemComponent.h"
 #include "game/battle/PlayersNames.h"
 #include "game/battle/ShowingEnemieSystem.h"
 #include "game/framework/Bootstrap.h"
 #include "game/framework/DrawingUIScreen.h"
 #include "game/framework/EventManager.h"
 #include "game/framework/UIManager.h"
+#include "game/machine/PlaneComponent.h"
 #include "game/scene/AssemblyData.h"
 #include "game/scene/DetailsData.h"
 #include "game/scene/FlightData.h"
@@ -165,11 +166,11 @@ namespace {
 // places, two detail sets, two looks, a pilot and a foot.
 LevelsData::Catalogue SmallCatalogue() {
     LevelsData::Catalogue c;
-    c.enemies = {{"Brick", 2, 0}, {"Saw", 2, 2}};
+    c.enemies = {{"Brick", {{"gun", 2}}}, {"Saw", {{"gun", 2}, {"chainsaw", 2}}}};
     c.smallEnemies = {"Gnat"};
     c.smallEnemyPoints = 2;
     c.countOfSpawningEnemies = 2;
-    c.detailSets = {{"basic", 1, 0}, {"sawing", 1, 1}};
+    c.detailSets = {{"basic", {{"gun", 1}}}, {"sawing", {{"gun", 1}, {"chainsaw", 1}}}};
     c.looks = {"day", "night"};
     c.sceneObjects = {{"Pilot", {0.0f, 1.0f}}, {"Foot", {0.0f, -1.0f}}};
     c.keyPosition = {2.0f, 3.0f, 0.5f};
@@ -328,7 +329,8 @@ TEST(LevelPlans, TheShippedSceneSetsTheLevelUpByItsPlan) {
     const PlaneComponent* player = Machine(0);
     ASSERT_NE(player, nullptr);
     ASSERT_EQ(player->spawningObjectComponents.size(), 4u);
-    EXPECT_EQ(player->topPropellerItemComponents.size(), 1u) << "the level's propeller stand";
+    EXPECT_EQ(player->Details<Velkor::TopPropellerItemComponent>().size(), 1u)
+        << "the level's propeller stand";
     EXPECT_EQ(ShippedScene::Card().GetText(), "PopcornPilot");
     EXPECT_EQ(EventManager::Instance()->playerBallHP, 40);
     EXPECT_EQ(EventManager::Instance()->botBallHP, 30);

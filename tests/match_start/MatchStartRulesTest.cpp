@@ -9,13 +9,13 @@
 
 #include "engine/core/Api.h"
 #include "engine/core/RandomSource.h"
-#include "game/assembly/PlaneComponent.h"
 #include "game/battle/LoadEnemieSystem.h"
 #include "game/battle/LoadEnvironmentSystem.h"
 #include "game/battle/PlayersNames.h"
 #include "game/battle/PrepareMovingSystem.h"
 #include "game/framework/EventManager.h"
 #include "game/framework/InjectionSlots.h"
+#include "game/machine/PlaneComponent.h"
 
 using namespace Velkor;
 

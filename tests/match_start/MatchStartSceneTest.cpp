@@ -22,7 +22,6 @@
 #include "game/assembly/DetailsAsset.h"
 #include "game/assembly/GunItemComponent.h"
 #include "game/assembly/MachineFileWriter.h"
-#include "game/assembly/PlaneComponent.h"
 #include "game/assembly/TopPropellerItemComponent.h"
 #include "game/autoplay/AutoplayBot.h"
 #include "game/battle/StartGameSystem.h"
@@ -30,6 +29,8 @@
 #include "game/framework/DrawingUIScreen.h"
 #include "game/framework/EventManager.h"
 #include "game/framework/UIManager.h"
+#include "game/machine/PlaneComponent.h"
+#include "game/scene/DetailKindsTable.h"
 #include "game/scene/GameScene.h"
 
 namespace {
@@ -164,11 +165,13 @@ TEST(MatchStart, TheDrawnMachineSavedAtTheStartReadsBackAsAMachineFile) {
     Level level(0);
     level.Assemble();
     const PlaneComponent& plane = *Level::Game().playerPlane;
+    const Velkor::DetailKinds& kinds = Velkor::DetailKindsTable::Standard();
     const Velkor::EnemyMachineDefinition drawn = Velkor::MachineFileWriter::Describe(
         plane, "Drawn \"one\"",
-        Bootstrap::GetSystem<Velkor::BallsPoolSystem>()->Prefab()->transform().LocalScale().x);
-    const auto read =
-        Velkor::DetailsAsset::ParseEnemy(Velkor::MachineFileWriter::Text(drawn), "drawn.json");
+        Bootstrap::GetSystem<Velkor::BallsPoolSystem>()->Prefab()->transform().LocalScale().x,
+        kinds);
+    const auto read = Velkor::DetailsAsset::ParseEnemy(
+        Velkor::MachineFileWriter::Text(drawn, kinds), "drawn.json", kinds);
     ASSERT_TRUE(read) << read.Error().what();
     EXPECT_EQ(read.Value().name, "Drawn one");
     ASSERT_EQ(read.Value().balls.size(), plane.ballsComponents.size());
@@ -177,26 +180,21 @@ TEST(MatchStart, TheDrawnMachineSavedAtTheStartReadsBackAsAMachineFile) {
         EXPECT_NEAR(read.Value().balls[i].y, drawn.balls[i].y, 0.006f);
     }
     ASSERT_TRUE(read.Value().pilot);
-    EXPECT_EQ(read.Value().gunPoints.size(), plane.gunItemComponents.size());
-    EXPECT_EQ(read.Value().topPropellers.size(), plane.topPropellerItemComponents.size());
+    using Places = Velkor::EnemyMachineDefinition;
+    EXPECT_EQ(Places::PointsOf(read.Value().mountingPoints, "gun").size(),
+              plane.Details<Velkor::GunItemComponent>().size());
+    EXPECT_EQ(Places::PointsOf(read.Value().stands, "topPropeller").size(),
+              plane.Details<Velkor::TopPropellerItemComponent>().size());
 }
 
 namespace {
 
-template <class T>
-void Collect(const std::vector<engine::Ref<T>>& list,
-             std::vector<const Velkor::AddingMenuItemComponent*>& out) {
-    for (const auto& item : list) {
-        if (item) out.push_back(item.get());
-    }
-}
-
 std::vector<const Velkor::AddingMenuItemComponent*> DetailsOf(const PlaneComponent& plane) {
     std::vector<const Velkor::AddingMenuItemComponent*> details;
-    Collect(plane.gunItemComponents, details);
-    Collect(plane.attackItemComponents, details);
-    Collect(plane.topPropellerItemComponents, details);
-    Collect(plane.backPropellerItemComponents, details);
+    plane.ForEachDetail([&details](const Velkor::DetailComponent* detail) {
+        if (auto* item = dynamic_cast<const Velkor::AddingMenuItemComponent*>(detail))
+            details.push_back(item);
+    });
     return details;
 }
 

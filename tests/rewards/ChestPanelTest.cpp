@@ -18,6 +18,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/catalogue/ShopCatalogue.h"
+#include "game/catalogue/ShopRecords.h"
 #include "game/framework/AssetError.h"
 #include "game/framework/GameData.h"
 #include "game/framework/PlayerData.h"
@@ -25,8 +27,6 @@
 #include "game/rewards/DailyMissionsDB.h"
 #include "game/rewards/RewardGetterSystem.h"
 #include "game/scene/ChestPanelData.h"
-#include "game/shop/ShopCatalogue.h"
-#include "game/shop/ShopRecords.h"
 
 namespace {
 

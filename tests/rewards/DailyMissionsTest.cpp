@@ -13,6 +13,8 @@
 #include "engine/core/Api.h"
 #include "engine/core/Log.h"
 #include "engine/signals/SignalRegistry.h"
+#include "game/catalogue/ShopCatalogue.h"
+#include "game/catalogue/ShopRecords.h"
 #include "game/framework/Bootstrap.h"
 #include "game/framework/EventManager.h"
 #include "game/rewards/ActiveMissionsCreatorFactory.h"
@@ -20,8 +22,6 @@
 #include "game/rewards/DailyMissionsSystem.h"
 #include "game/rewards/MissionHooksSystem.h"
 #include "game/rewards/RewardGetterSystem.h"
-#include "game/shop/ShopCatalogue.h"
-#include "game/shop/ShopRecords.h"
 
 using Velkor::ActiveMission;
 using Velkor::DailyMissionsSystem;

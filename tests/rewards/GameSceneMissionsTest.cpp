@@ -22,6 +22,7 @@
 #include "game/framework/UIElementSystem.h"
 #include "game/rewards/DailyMissionsSystem.h"
 #include "game/rewards/MissionScreenSystem.h"
+#include "game/rewards/MoneyCounterSystem.h"
 #include "game/scene/GameScene.h"
 
 namespace {

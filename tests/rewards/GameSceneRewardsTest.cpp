@@ -11,11 +11,11 @@
 #include "engine/render/Screen.h"
 #include "engine/signals/SignalRegistry.h"
 #include "engine/ui/UiSystem.h"
+#include "game/catalogue/EquipmentManager.h"
 #include "game/framework/Bootstrap.h"
 #include "game/framework/PlayerData.h"
 #include "game/rewards/RewardSignals.h"
 #include "game/scene/GameScene.h"
-#include "game/shop/EquipmentManager.h"
 #include "tests/game_scene/TempFolder.h"
 
 namespace {

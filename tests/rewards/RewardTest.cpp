@@ -10,15 +10,15 @@
 #include "engine/core/Api.h"
 #include "engine/core/Log.h"
 #include "engine/signals/SignalRegistry.h"
+#include "game/catalogue/EquipmentManager.h"
+#include "game/catalogue/InventoryManager.h"
+#include "game/catalogue/ShopCatalogue.h"
+#include "game/catalogue/ShopRecords.h"
 #include "game/framework/AssetError.h"
 #include "game/rewards/DailyMissionsDB.h"
 #include "game/rewards/InitPlayerRewardSystem.h"
 #include "game/rewards/RewardCreator.h"
 #include "game/rewards/RewardGetterSystem.h"
-#include "game/shop/EquipmentManager.h"
-#include "game/shop/InventoryManager.h"
-#include "game/shop/ShopCatalogue.h"
-#include "game/shop/ShopRecords.h"
 
 using Velkor::ERewardType;
 using Velkor::MissionReward;

@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "game/catalogue/ShopCatalogue.h"
 #include "game/framework/AssetError.h"
-#include "game/shop/ShopCatalogue.h"
 
 using Velkor::AssetError;
 using Velkor::ShopCatalogue;

@@ -8,12 +8,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
+#include "game/catalogue/EquipmentManager.h"
+#include "game/catalogue/InventoryManager.h"
+#include "game/catalogue/ShopCatalogue.h"
+#include "game/catalogue/ShopRecords.h"
 #include "game/framework/JsonFieldReader.h"
 #include "game/framework/PlayerDataJson.h"
-#include "game/shop/EquipmentManager.h"
-#include "game/shop/InventoryManager.h"
-#include "game/shop/ShopCatalogue.h"
-#include "game/shop/ShopRecords.h"
 
 using Velkor::EEquipmentStatus;
 using Velkor::EquipmentManager;

@@ -14,19 +14,19 @@
 #include "engine/signals/SignalRegistry.h"
 #include "engine/ui/UiSystem.h"
 #include "game/assembly/BallsPoolSystem.h"
-#include "game/assembly/PlaneComponent.h"
-#include "game/battle/CharacterComponent.h"
 #include "game/battle/ShootingSystem.h"
+#include "game/catalogue/EquipmentManager.h"
+#include "game/catalogue/ShopCatalogue.h"
 #include "game/framework/Bootstrap.h"
 #include "game/framework/ConfigurationError.h"
 #include "game/framework/ShopCallBacks.h"
 #include "game/framework/SplashComponent.h"
 #include "game/framework/VFXPoolSystem.h"
+#include "game/machine/CharacterComponent.h"
+#include "game/machine/PlaneComponent.h"
 #include "game/scene/GameScene.h"
 #include "game/shop/ApplyEquippedSkinsSystem.h"
-#include "game/shop/EquipmentManager.h"
 #include "game/shop/SelectBallSkinSystem.h"
-#include "game/shop/ShopCatalogue.h"
 #include "tests/game_scene/TempFolder.h"
 
 namespace {
@@ -91,7 +91,7 @@ TEST(SkinApplication, EquippedSkinsDressThePlayersSideOnlyAndFollowALaterEquip) 
         auto* effects = Bootstrap::GetSystem<Velkor::VFXPoolSystem>();
         for (const auto& ball : pool->BallsPoolList())
             EXPECT_EQ(MaterialOf(ball.get()), ruby.get());
-        EXPECT_EQ(guns->playersMat, ruby);
+        EXPECT_EQ(guns->PlayersBulletMaterial(), ruby);
         EXPECT_NE(guns->enemiesMat, ruby);
         const engine::Color enemySplash =
             SplashColor(*effects, Velkor::EVFXType::EnemieBallExplosion);
@@ -125,7 +125,7 @@ TEST(SkinApplication, EquippedSkinsDressThePlayersSideOnlyAndFollowALaterEquip) 
         const auto ocean = looks.BallMaterial("ball_ocean");
         EXPECT_EQ(MaterialOf(drawnBefore), ocean.get());
         EXPECT_EQ(MaterialOf(pool->GetBall()), ocean.get());
-        EXPECT_EQ(guns->playersMat, ocean);
+        EXPECT_EQ(guns->PlayersBulletMaterial(), ocean);
         EXPECT_EQ(SplashColor(*effects, Velkor::EVFXType::PlayerBallExplosion), ocean->color());
         EXPECT_EQ(SplashColor(*effects, Velkor::EVFXType::EnemieBallExplosion), enemySplash);
         EXPECT_EQ(pilot.gameObject()->GetComponentsInChildren<engine::Animator>().size(), 1u);

@@ -1,0 +1,55 @@
+#include "game/machine/CharacterComponent.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/render/Color.h"
+#include "game/framework/EventManager.h"
+
+namespace Velkor {
+
+void CharacterComponent::Awake() { DisableRagdoll(); }
+
+void CharacterComponent::ActivateContact(int contactingElemntPlaneIndex) {
+    if (contactingElemntPlaneIndex == planeIndex) return;
+    if (_bodyMeshRenderer) _bodyMeshRenderer->material()->SetColor(engine::colors::kRed);
+    if (EventManager* hub = EventManager::Instance()) {
+        hub->SpawnVFX(&transform(), EVFXType::Explosion, false);
+        hub->SpawnVFX(&transform(), planeIndex != 0 ? EVFXType::EnemieHit : EVFXType::PlayerHit,
+                      true);
+    }
+    SwitchOffColliderTrigger();
+    if (_animator) _animator->SetTrigger("Collision");
+    if (EventManager* hub = EventManager::Instance())
+        hub->ActivateCollisionWithCharacter(planeIndex);
+}
+
+void CharacterComponent::ActivateContactWithGround() { ActivateContact(planeIndex + 1); }
+
+void CharacterComponent::SwitchOffColliderTrigger() {
+    if (_collider) _collider->SetIsTrigger(false);
+}
+
+void CharacterComponent::InitRagDoll() {
+    ragdollRBs.clear();
+    ragdollCollected = true;
+    if (!_animator) return;
+    for (engine::Rigidbody* body :
+         _animator->gameObject()->GetComponentsInChildren<engine::Rigidbody>(true)) {
+        ragdollRBs.emplace_back(body);
+    }
+}
+
+void CharacterComponent::DisableRagdoll() {
+    if (!ragdollCollected) InitRagDoll();
+    for (const auto& body : ragdollRBs) {
+        if (body) body->SetIsKinematic(false);
+    }
+}
+
+void CharacterComponent::EnableRagdoll() {
+    if (!ragdollCollected) InitRagDoll();
+    for (const auto& body : ragdollRBs) {
+        if (body) body->SetIsKinematic(true);
+    }
+}
+
+}  // namespace Velkor
