@@ -8,18 +8,21 @@
 
 namespace engine::ui {
 
+/// Outside this box (picture pixels) a shape covers nothing: its distance is at least half a
+/// pixel there. Pixels whose centres lie outside are never asked for. Declared outside the layer
+/// so that its default values are complete where the layer's constructor uses them.
+struct PictureReach {
+    glm::vec2 min{-1e30f};
+    glm::vec2 max{1e30f};
+};
+
 /// One shape of a picture drawn in code, with its colour: the shape's signed distance (pixels,
 /// negative inside, origin at the picture's bottom-left corner) taken a row of pixels at a time,
 /// so that the shape is inlined into the row's loop, and the box it can be seen in.
 struct PictureLayer {
     /// Distances at the centres of `count` pixels of one row: out[i] at first + (i, 0).
     using Row = std::function<void(glm::vec2 first, int count, float* out)>;
-    /// Outside this box (picture pixels) the shape covers nothing: its distance is at least half
-    /// a pixel there. Pixels whose centres lie outside are never asked for.
-    struct Reach {
-        glm::vec2 min{-1e30f};
-        glm::vec2 max{1e30f};
-    };
+    using Reach = PictureReach;
 
     /// A shape `float(glm::vec2)`, seen wherever `reach` says (everywhere by default).
     template <class Shape>
