@@ -94,6 +94,8 @@ std::optional<int> ReplaySession::Start(engine::Engine& engine, const Options& o
 }
 
 int ReplaySession::Finish(engine::Engine& engine) {
+    // The hash walks every body and record: only when it is printed, recorded or checked.
+    if (!printHash && !recorder_ && !replay_) return 0;
     const std::uint64_t hash = Velkor::StateHash::Of(engine.GetScene());
     const std::uint64_t frames = engine.GetClock().FrameCount();
     if (printHash) std::printf("state hash %s\n", engine::ReplayFile::HashText(hash).c_str());

@@ -1,7 +1,10 @@
 // The real battle drawn at 1080 x 1920 through SDL's offscreen driver, against the fill-rate
 // floor of the renderer (one full-screen quad) in the same run. The bot plays the level up to
-// the fight; its frames are timed once the guns have fired for a while. The quad is timed before
-// and after the battle, so a machine that slows down during the run slows both alike.
+// the fight; the fight's opening frames are timed (where anything the driver builds late would
+// stall), then its frames once the guns have fired for a while. Every frame is drawn to the end
+// and shown, untimed ones too, so no timed frame inherits the drawing queued by others. The quad is
+// timed before and after the battle, so a machine that slows down during the run slows both
+// alike.
 // A ball skin key as third argument dresses the player's hull in it (its pattern is drawn per
 // pixel).
 //   ./build/release/bench/bench_battle_render [frames] [completedLevelCount] [ballSkin]
@@ -32,7 +35,7 @@ constexpr int kWidth = 1080;
 constexpr int kHeight = 1920;
 constexpr int kGameScene = 0;
 constexpr int kQuadScene = 1;
-// Frames of fight before timing: bullets in flight, smoke and trails going.
+// Frames of the fight's opening, timed apart: then bullets are in flight, smoke and trails going.
 constexpr int kWarmUpFrames = 150;
 
 struct Figures {
@@ -40,6 +43,16 @@ struct Figures {
     double worstMs = 0.0;
     engine::RenderStats stats;
 };
+
+// Runs `frames` frames untimed, each drawn to the end and shown: no timed frame then waits for
+// the drawing of frames before it.
+void Run(engine::Engine& e, engine::Window& window, int frames) {
+    for (int i = 0; i < frames; ++i) {
+        e.Frame();
+        glFinish();
+        window.Swap();
+    }
+}
 
 // Times `frames` frames, each drawn to the end (glFinish) and shown.
 Figures Time(engine::Engine& e, engine::Window& window, int frames) {
@@ -60,13 +73,13 @@ Figures Time(engine::Engine& e, engine::Window& window, int frames) {
 
 Figures TimeQuad(engine::Engine& e, engine::Window& window, int frames) {
     e.LoadSceneNow(kQuadScene);
-    e.RunFrames(30);  // settle: first uploads
+    Run(e, window, 30);  // settle: first uploads
     return Time(e, window, frames);
 }
 
-// Loads the game scene and lets the bot play until the fight has gone on for a while; false if
-// the fight never started or was over already.
-bool PlayIntoTheFight(engine::Engine& e, int completedLevelCount, const std::string& ballSkin) {
+// Loads the game scene and lets the bot play until the fight starts; false if it never did.
+bool PlayIntoTheFight(engine::Engine& e, engine::Window& window, int completedLevelCount,
+                      const std::string& ballSkin) {
     std::string record = "{\"completedLevelCount\":" + std::to_string(completedLevelCount);
     if (!ballSkin.empty())
         record += ",\"Inventory\":[\"" + ballSkin + "\"],\"Equipment\":[\"" + ballSkin + "\",\"\"]";
@@ -74,8 +87,7 @@ bool PlayIntoTheFight(engine::Engine& e, int completedLevelCount, const std::str
     e.LoadSceneNow(kGameScene);
     auto bot = std::make_shared<Velkor::AutoplayBot>(Velkor::AutoplayBot::WholeLevels());
     e.Module<engine::InputModule>().SetSource(bot);
-    for (int i = 0; i < 4000 && !Velkor::AutoplayScene::Fighting(); ++i) e.Frame();
-    e.RunFrames(kWarmUpFrames);
+    for (int i = 0; i < 4000 && !Velkor::AutoplayScene::Fighting(); ++i) Run(e, window, 1);
     return Velkor::AutoplayScene::Fighting();
 }
 
@@ -103,8 +115,13 @@ int main(int argc, char** argv) {
                 engine::Window::DriverName().c_str(),
                 reinterpret_cast<const char*>(glGetString(GL_RENDERER)), frames);
     const Figures quadBefore = TimeQuad(e, *window, frames);
-    if (!PlayIntoTheFight(e, level, ballSkin)) {
-        std::printf("the fight did not start, or was over before timing\n");
+    if (!PlayIntoTheFight(e, *window, level, ballSkin)) {
+        std::printf("the fight did not start\n");
+        return 1;
+    }
+    const Figures opening = Time(e, *window, kWarmUpFrames);
+    if (!Velkor::AutoplayScene::Fighting()) {
+        std::printf("the fight was over before timing\n");
         return 1;
     }
     const Figures battle = Time(e, *window, frames);
@@ -116,10 +133,13 @@ int main(int argc, char** argv) {
                     f.medianMs, f.worstMs, f.stats.drawCalls, f.stats.triangles);
     };
     print("full-screen quad, before:", quadBefore);
+    print("the fight's opening:", opening);
     print("the battle:", battle);
     print("full-screen quad, after:", quadAfter);
     const double quad = (quadBefore.medianMs + quadAfter.medianMs) / 2.0;
     std::printf("ratio (median battle / median quad): %.2f%s\n", battle.medianMs / quad,
                 stillFighting ? "" : " (the match ended while timed)");
+    std::printf("worst frame of the fight / median battle frame: %.2f\n",
+                std::max(opening.worstMs, battle.worstMs) / battle.medianMs);
     return 0;
 }

@@ -5,6 +5,9 @@
 #
 #   scripts/startup-time.sh [RUNS=9]
 #
+# Then the whole process of each start beside its floor, in turn: `game --headless --frames 1`
+# beside a program that starts SDL and quits, and `game --frames 1` in a window beside one that
+# opens a GL window and draws one frame (the bench targets bench_minimal_sdl, _sdl_gl).
 # GAME overrides the binary (default: build/release/app/game).
 set -euo pipefail
 
@@ -38,3 +41,33 @@ median() {  # label, then the game's arguments
 
 median headless --headless
 SDL_VIDEODRIVER=offscreen median window
+
+floors=$root/build/release/bench
+[[ -x $floors/bench_minimal_sdl && -x $floors/bench_minimal_sdl_gl ]] || {
+    echo "no floor programs in $floors (build bench_minimal_sdl and bench_minimal_sdl_gl)" >&2
+    exit 0
+}
+wall_ms() {  # the whole run of a command, in ms
+    local start end
+    start=$(date +%s%N)
+    "$@" >/dev/null 2>&1
+    end=$(date +%s%N)
+    echo $(((end - start) / 1000))
+}
+median_of() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+beside() {  # label, floor program, then the game's arguments
+    local label=$1 floor=$2 games="" floors=""
+    shift 2
+    for _ in $(seq "$runs"); do  # in turn, so that a drifting machine slows both alike
+        games+="$(wall_ms "$game" "$@" --frames 1 --save-dir "$data")"$'\n'
+        floors+="$(wall_ms "$floor")"$'\n'
+    done
+    local g f
+    g=$(printf '%s' "$games" | median_of)
+    f=$(printf '%s' "$floors" | median_of)
+    awk -v label="$label" -v g="$g" -v f="$f" -v runs="$runs" 'BEGIN {
+        printf "%-8s whole run  median %6.1f ms, floor %6.1f ms: %.1f x (%d runs)\n",
+               label, g / 1000, f / 1000, g / f, runs }'
+}
+beside headless "$floors/bench_minimal_sdl" --headless
+SDL_VIDEODRIVER=offscreen beside window "$floors/bench_minimal_sdl_gl"

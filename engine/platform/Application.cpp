@@ -22,6 +22,7 @@
 #include "engine/render/Screen.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/PictureWorkers.h"
+#include "engine/ui/UiAtlas.h"
 #include "engine/ui/UiEventSystem.h"
 #include "engine/ui/UiSystem.h"
 
@@ -67,6 +68,8 @@ std::unique_ptr<Application> Application::Create(const AppOptions& options, Engi
         builder = std::thread([&build, &app, &failure] {
             try {
                 build(*app->engine_);
+                // The window shows the scene's pictures at once: paint them while it opens.
+                ui::UiAtlas::Shared().PaintSoon();
             } catch (...) {
                 failure = std::current_exception();
             }

@@ -1,6 +1,9 @@
 #include "engine/render/RenderModule.h"
 
+#include "engine/render/Mesh.h"
+
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -11,9 +14,11 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/Screen.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/ui/UiSystem.h"
@@ -24,6 +29,8 @@ namespace {
 
 // Frames a GPU copy may go unused before it is freed.
 constexpr std::uint64_t kUnusedFrames = 300;
+// Time a frame may spend on first draws made ahead of need (one draw at least).
+constexpr double kWarmUpMsPerFrame = 4.0;
 
 bool Visible(const Component& c, unsigned mask) {
     return c.IsActiveAndEnabled() && (mask & (1u << c.gameObject()->Layer())) != 0;
@@ -121,10 +128,87 @@ bool AsBall(const MeshRenderer& r, const Material& m, const Camera& camera, floa
 
 RenderModule::RenderModule()
     : gl_(std::make_unique<GlBackend>()), ui_(std::make_unique<UiRenderer>()) {}
+
+namespace {
+
+// One first draw: a program in one of the states a frame can ask of it.
+struct WarmUpDraw {
+    ShaderKind shader;
+    BlendMode blend;
+    bool textured;
+    enum class Kind { Mesh, Outline, Balls, Sprites } kind;
+};
+
+std::vector<WarmUpDraw> WarmUpDraws() {
+    using Kind = WarmUpDraw::Kind;
+    std::vector<WarmUpDraw> draws;
+    for (const BlendMode blend : {BlendMode::Opaque, BlendMode::Transparent, BlendMode::Additive}) {
+        for (const bool textured : {false, true}) {
+            for (const ShaderKind shader : {ShaderKind::Lit, ShaderKind::Unlit})
+                draws.push_back({shader, blend, textured, Kind::Mesh});
+            // Sprites draw opaque materials blended as transparent ones.
+            if (blend == BlendMode::Opaque) continue;
+            for (const ShaderKind shader : {ShaderKind::Unlit, ShaderKind::Particles})
+                draws.push_back({shader, blend, textured, Kind::Sprites});
+        }
+    }
+    for (const ShaderKind shader : {ShaderKind::Lit, ShaderKind::Unlit}) {
+        draws.push_back({shader, BlendMode::Opaque, false, Kind::Balls});
+        draws.push_back({shader, BlendMode::Opaque, false, Kind::Outline});
+    }
+    return draws;
+}
+
+}  // namespace
+
+void RenderModule::WarmUp(double budgetMs) {
+    static const std::vector<WarmUpDraw> draws = WarmUpDraws();
+    if (warmedUp_ >= draws.size()) return;
+    constexpr int kSide = 8;
+    if (!warmUpTarget_) warmUpTarget_ = std::make_unique<RenderTexture>(kSide, kSide);
+    gl_->BindTarget(warmUpTarget_.get(), Screen::Frame());
+    gl_->BeginPass(glm::mat4(1.0f), LightingUniforms{}, glm::vec2(static_cast<float>(kSide)));
+    static const auto quad = Mesh::CreateQuad();
+    static const auto texture = std::make_shared<Texture2D>(2, 2);
+    const glm::mat4 model = glm::scale(glm::mat4(1.0f), glm::vec3(0.5f));
+    const auto start = std::chrono::steady_clock::now();
+    do {
+        const WarmUpDraw& draw = draws[warmedUp_++];
+        Material material(draw.shader);
+        material.SetBlend(draw.blend);
+        if (draw.textured) material.SetMainTexture(texture);
+        switch (draw.kind) {
+            case WarmUpDraw::Kind::Mesh: gl_->DrawMesh(*quad, material, &model, 1); break;
+            case WarmUpDraw::Kind::Outline:
+                material.SetFloat("_Outline", 0.01f);
+                gl_->DrawMesh(*quad, material, &model, 1);
+                break;
+            case WarmUpDraw::Kind::Balls: {
+                const glm::vec4 ball(0.0f, 0.0f, 0.0f, 0.5f);
+                gl_->DrawSpheres(material, &ball, 1);
+                break;
+            }
+            case WarmUpDraw::Kind::Sprites: {
+                const std::vector<SpriteVertex> triangle = {
+                    {{-0.5f, -0.5f, 0.0f}, glm::vec4(1.0f), {0.0f, 0.0f}},
+                    {{0.5f, -0.5f, 0.0f}, glm::vec4(1.0f), {1.0f, 0.0f}},
+                    {{0.0f, 0.5f, 0.0f}, glm::vec4(1.0f), {0.5f, 1.0f}}};
+                gl_->DrawSprites(triangle, material);
+                break;
+            }
+        }
+    } while (warmedUp_ < draws.size() &&
+             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                     .count() < budgetMs);
+    if (warmedUp_ >= draws.size()) warmUpTarget_.reset();
+}
+
 RenderModule::~RenderModule() = default;
 
 void RenderModule::EndFrame() {
     Engine& engine = Engine::Current();
+    // After the first frame, which nothing may hold up.
+    if (engine.GetClock().FrameCount() > 1) WarmUp(kWarmUpMsPerFrame);
     gl_->Collect(engine.GetClock().FrameCount(), kUnusedFrames);
     ui_->Collect(engine.GetClock().FrameCount(), kUnusedFrames);
     std::vector<Camera*> cameras = engine.GetScene().FindObjectsOfType<Camera>();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -26,6 +27,11 @@ struct RenderStats {
 /// ones back to front), trails, lines and particle systems; then, when the engine has a UI, the
 /// frame's UI draw list over the screen's frame (the window outside it stays black). Install it
 /// only with a current GL context that outlives it; a headless engine simply has none.
+/// Over its first frames, a few milliseconds each, it also draws every program once in each state
+/// a frame can ask of it (blend modes, textured or not, outlines, balls, sprites) into a small
+/// render texture of its own: a driver that builds its shader variants at the first draw (a
+/// software renderer) builds them while the player draws the machine, not in the frame a fight
+/// first needs them.
 class RenderModule : public EngineModule {
 public:
     RenderModule();
@@ -48,6 +54,8 @@ public:
     const RenderStats& LastFrameStats() const { return last_; }
 
 private:
+    /// Makes the next first draws described above until `budgetMs` have gone (one at least).
+    void WarmUp(double budgetMs);
     void DrawCamera(Camera& camera);
     void DrawUi();
     // ReadPixels in window pixels.
@@ -60,6 +68,8 @@ private:
     RenderStats current_;
     RenderStats last_;
     std::vector<SpriteVertex> scratch_;
+    std::size_t warmedUp_ = 0;                     // first draws made so far
+    std::unique_ptr<RenderTexture> warmUpTarget_;  // where they are made; gone once all are
 };
 
 }  // namespace engine

@@ -36,17 +36,31 @@ Texture2D::Texture2D(const Texture2D& other)
       id_(g_nextTextureId.fetch_add(1)),
       width_(other.width_),
       height_(other.height_),
-      pixels_(other.pixels_) {}
+      pixels_(other.RawData()) {}
+
+void Texture2D::PaintLater(std::function<void(Texture2D&)> paint) {
+    painter_ = std::move(paint);
+    ++version_;
+}
+
+void Texture2D::PaintNow() const {
+    // The painter writes through this texture's own setters: it is gone before they look.
+    auto paint = std::move(painter_);
+    painter_ = nullptr;
+    paint(const_cast<Texture2D&>(*this));
+}
 
 void Texture2D::Resize(int width, int height) {
     width_ = std::max(width, 1);
     height_ = std::max(height, 1);
+    painter_ = nullptr;
     pixels_.assign(static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4, 0);
     ++version_;
 }
 
 void Texture2D::SetPixel(int x, int y, const Color& c) {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+    Paint();
     std::uint8_t* p =
         &pixels_[(static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)) *
                  4];
@@ -58,6 +72,7 @@ void Texture2D::SetPixel(int x, int y, const Color& c) {
 
 Color Texture2D::GetPixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return colors::kClear;
+    Paint();
     const std::uint8_t* p =
         &pixels_[(static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)) *
                  4];
@@ -65,11 +80,13 @@ Color Texture2D::GetPixel(int x, int y) const {
 }
 
 void Texture2D::Fill(const Color& c) {
+    painter_ = nullptr;  // every pixel is overwritten
     const std::uint8_t px[4] = {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)};
     for (size_t i = 0; i < pixels_.size(); i += 4) std::memcpy(&pixels_[i], px, 4);
 }
 
 std::vector<std::uint8_t> Texture2D::EncodeToPNG() const {
+    Paint();
     const size_t row = static_cast<size_t>(width_) * 4;
     std::vector<std::uint8_t> flipped(pixels_.size());
     for (int y = 0; y < height_; ++y) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -13,7 +14,9 @@ enum class WrapMode { Clamp, Repeat };
 
 /// An RGBA texture of 8 bits per channel kept on the CPU. Pixel (0, 0) is the bottom-left one.
 /// Writes stay on the CPU until Apply(); the renderer then uploads the pixels the next time the
-/// texture is drawn. Shared through std::shared_ptr; none of this needs a GL context.
+/// texture is drawn. Shared through std::shared_ptr; none of this needs a GL context. A picture
+/// made in code can be painted when first needed (PaintLater): a run without a renderer that
+/// never reads it never paints it.
 class Texture2D {
 public:
     Texture2D(int width, int height);
@@ -35,12 +38,21 @@ public:
     void Fill(const Color& color);
     /// Marks the pixels for upload.
     void Apply() { ++version_; }
+    /// Keeps `paint` to fill the pixels (through SetPixel and the like) before they are next read
+    /// or written, and marks them for upload; a Resize() drops it.
+    void PaintLater(std::function<void(Texture2D&)> paint);
     /// New size, every pixel transparent black.
     void Resize(int width, int height);
 
     /// Rows bottom to top, 4 bytes a pixel.
-    const std::vector<std::uint8_t>& RawData() const { return pixels_; }
-    std::vector<std::uint8_t>& MutableRawData() { return pixels_; }
+    const std::vector<std::uint8_t>& RawData() const {
+        Paint();
+        return pixels_;
+    }
+    std::vector<std::uint8_t>& MutableRawData() {
+        Paint();
+        return pixels_;
+    }
 
     /// The pixels as a PNG file (top row first, as image viewers expect); empty on failure.
     std::vector<std::uint8_t> EncodeToPNG() const;
@@ -54,6 +66,13 @@ public:
     WrapMode wrapMode = WrapMode::Clamp;
 
 private:
+    /// Runs the kept painter, if any (once: it is let go before it runs).
+    void Paint() const {
+        if (painter_) PaintNow();
+    }
+    void PaintNow() const;
+
+    mutable std::function<void(Texture2D&)> painter_;
     std::uint64_t id_;
     std::uint64_t version_ = 1;
     int width_;

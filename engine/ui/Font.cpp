@@ -80,22 +80,25 @@ const Font::Glyph& Font::GetGlyph(std::uint32_t codepoint, int pixelSize) {
     const int h = g.y1 - g.y0;
     if (w > 0 && h > 0) {
         g.slot = UiAtlas::Shared().Allocate(w, h);
-        std::vector<unsigned char> coverage(static_cast<size_t>(w) * static_cast<size_t>(h));
-        stbtt_MakeCodepointBitmap(info_.get(), coverage.data(), w, h, w, scale, scale, cp);
-        UiImage& page = *g.slot.page;
-        auto& px = page.MutablePixels();
-        for (int y = 0; y < h; ++y) {
-            for (int x = 0; x < w; ++x) {
-                const size_t i =
-                    (static_cast<size_t>(g.slot.rect.y + y) * static_cast<size_t>(page.Width()) +
-                     static_cast<size_t>(g.slot.rect.x + x)) *
-                    4;
-                px[i] = px[i + 1] = px[i + 2] = 255;
-                px[i + 3] = coverage[static_cast<size_t>(y) * static_cast<size_t>(w) +
-                                     static_cast<size_t>(x)];
+        // Rasterised when the page is first read: a run without a renderer never needs it.
+        g.slot.page->PaintLater([info = info_.get(), place = g.slot.rect, scale,
+                                 cp](UiImage& page) {
+            const int pw = place.width, ph = place.height;
+            std::vector<unsigned char> coverage(static_cast<size_t>(pw) * static_cast<size_t>(ph));
+            stbtt_MakeCodepointBitmap(info, coverage.data(), pw, ph, pw, scale, scale, cp);
+            auto& px = page.MutablePixels();
+            for (int y = 0; y < ph; ++y) {
+                for (int x = 0; x < pw; ++x) {
+                    const size_t i =
+                        (static_cast<size_t>(place.y + y) * static_cast<size_t>(page.Width()) +
+                         static_cast<size_t>(place.x + x)) *
+                        4;
+                    px[i] = px[i + 1] = px[i + 2] = 255;
+                    px[i + 3] = coverage[static_cast<size_t>(y) * static_cast<size_t>(pw) +
+                                         static_cast<size_t>(x)];
+                }
             }
-        }
-        page.MarkChanged();
+        });
     }
     return glyphs_.emplace(key, std::move(g)).first->second;
 }

@@ -12,8 +12,9 @@ struct stbtt_fontinfo;
 
 namespace engine::ui {
 
-/// A TrueType face whose glyphs are rasterised on demand, at whole pixel sizes, into the shared
-/// UI atlas (white with coverage in alpha). Faces live for the whole process.
+/// A TrueType face whose glyphs are placed on demand, at whole pixel sizes, in the shared UI atlas
+/// (white with coverage in alpha) and rasterised when their page is first read. Faces live for
+/// the whole process.
 class Font {
 public:
     enum class Style { Normal, Bold };

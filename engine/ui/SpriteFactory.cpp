@@ -1,9 +1,9 @@
 #include "engine/ui/SpriteFactory.h"
-#include "engine/ui/PictureWorkers.h"
 #include "engine/ui/SignedDistance.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <map>
 #include <mutex>
 #include <string>
@@ -162,27 +162,65 @@ const char* IconName(SpriteFactory::Icon icon) {
 
 namespace {
 
-// Rows [first, last) of a picture drawn by its layers into the atlas slot.
-void DrawRows(const UiAtlasSlot& slot, int width, int height, int first, int last,
-              const Layers& layers) {
-    UiImage& page = *slot.page;
+// lround(clamp(v, 0, 1) * 255) without the library call: whole + fraction is exact here.
+std::uint8_t ToByte(float v) {
+    const float x = std::clamp(v, 0.0f, 1.0f) * 255.0f;
+    const int whole = static_cast<int>(x);
+    return static_cast<std::uint8_t>(whole + (x - static_cast<float>(whole) >= 0.5f ? 1 : 0));
+}
+
+// "Source over" of `color` at `alpha` onto one RGBA8 pixel (straight alpha), rounded exactly as
+// UiImage::BlendPixel rounds it.
+void Blend(std::uint8_t* p, const glm::vec4& color, float alpha) {
+    if (p[3] == 0) {
+        p[0] = ToByte(color.r);
+        p[1] = ToByte(color.g);
+        p[2] = ToByte(color.b);
+        p[3] = ToByte(alpha);
+        return;
+    }
+    const float dstA = static_cast<float>(p[3]) / 255.0f;
+    const float outA = alpha + dstA * (1.0f - alpha);
+    for (int c = 0; c < 3; ++c) {
+        const float dst = static_cast<float>(p[c]) / 255.0f;
+        p[c] = ToByte((color[c] * alpha + dst * dstA * (1.0f - alpha)) / outA);
+    }
+    p[3] = ToByte(outA);
+}
+
+// The columns [x0, x1) of a picture `width` wide whose pixel centres lie in the reach.
+std::pair<int, int> Columns(const PictureLayer::Reach& reach, int width) {
+    const float x0 = std::max(0.0f, std::ceil(reach.min.x - 0.5f));
+    const float x1 = std::min(static_cast<float>(width), std::floor(reach.max.x - 0.5f) + 1.0f);
+    return {static_cast<int>(x0), static_cast<int>(std::max(x0, x1))};
+}
+
+// Rows [first, last) (from the top) of a picture painted by its layers into its place.
+void PaintRows(UiImage& page, const UiPixelRect& place, int first, int last, const Layers& layers) {
+    std::uint8_t* pixels = page.MutablePixels().data();
+    const auto stride = static_cast<std::size_t>(page.Width()) * 4;
+    std::vector<float> distance(static_cast<std::size_t>(place.width));
     for (int y = first; y < last; ++y) {
-        for (int x = 0; x < width; ++x) {
-            // Pixel centre in picture space (origin bottom-left); coverage from the distance.
-            const glm::vec2 p(static_cast<float>(x) + 0.5f,
-                              static_cast<float>(height - 1 - y) + 0.5f);
-            for (const auto& [shape, color] : layers) {
-                const float coverage = std::clamp(0.5f - shape(p), 0.0f, 1.0f);
-                if (coverage > 0.0f) {
-                    page.BlendPixel(slot.rect.x + x, slot.rect.y + y,
-                                    glm::vec4(glm::vec3(color), color.a * coverage));
-                }
+        const float centreY = static_cast<float>(place.height - 1 - y) + 0.5f;
+        std::uint8_t* row = pixels + static_cast<std::size_t>(place.y + y) * stride +
+                            static_cast<std::size_t>(place.x) * 4;
+        for (const PictureLayer& layer : layers) {
+            if (centreY < layer.reach.min.y || centreY > layer.reach.max.y) continue;
+            if (layer.color.a <= 0.0f) continue;
+            const auto [x0, x1] = Columns(layer.reach, place.width);
+            if (x0 >= x1) continue;
+            layer.row({static_cast<float>(x0) + 0.5f, centreY}, x1 - x0, distance.data());
+            for (int x = x0; x < x1; ++x) {
+                const float coverage =
+                    std::clamp(0.5f - distance[static_cast<std::size_t>(x - x0)], 0.0f, 1.0f);
+                const float alpha = layer.color.a * coverage;
+                if (alpha > 0.0f) Blend(row + static_cast<std::size_t>(x) * 4, layer.color, alpha);
             }
         }
     }
 }
 
-// Pictures from this many pixels up are drawn in bands, each a job of its own, so that one big
+// Pictures from this many pixels up are painted in bands, each a job of its own, so that one big
 // picture does not keep the others waiting.
 constexpr int kPixelsPerBand = 96 * 96;
 constexpr int kMostBands = 8;
@@ -192,18 +230,16 @@ constexpr int kMostBands = 8;
 SpriteRef SpriteFactory::Draw(const char* name, int width, int height, const Layers& layers,
                               glm::vec4 border) {
     UiAtlasSlot slot = UiAtlas::Shared().Allocate(width, height);
-    // The game asks for all its pictures while its scene is built: the place is known at once and
-    // the pixels are drawn on the picture workers; whoever reads the page waits for them.
+    // The place is known at once; the pixels are painted only once something reads the page.
     auto shared = std::make_shared<const Layers>(layers);
     const int bands = std::clamp(width * height / kPixelsPerBand, 1, kMostBands);
     const int rows = (height + bands - 1) / bands;
     for (int first = 0; first < height; first += rows) {
         const int last = std::min(first + rows, height);
-        PictureWorkers::Submit([slot, width, height, first, last, shared] {
-            DrawRows(slot, width, height, first, last, *shared);
+        slot.page->PaintLater([place = slot.rect, first, last, shared](UiImage& page) {
+            PaintRows(page, place, first, last, *shared);
         });
     }
-    slot.page->MarkChanged();
     auto sprite = std::make_shared<Sprite>();
     sprite->name = name;
     sprite->texture = slot.page;
@@ -237,7 +273,7 @@ SpriteRef SpriteFactory::RoundedRect(int radius, int outline) {
         const glm::vec2 c(static_cast<float>(size) * 0.5f);
         const float r = static_cast<float>(radius);
         const float o = static_cast<float>(outline);
-        Shape shape = [=](glm::vec2 p) {
+        auto shape = [=](glm::vec2 p) {
             const float d = Box(p, c, glm::vec2(half), r);
             return o > 0.0f ? std::max(d, -(d + o)) : d;
         };

@@ -40,6 +40,10 @@ UiAtlasSlot UiAtlas::Place(Shelf& shelf, int width, int height) {
     return slot;
 }
 
+void UiAtlas::PaintSoon() {
+    for (const auto& page : pages_) page->PaintSoon();
+}
+
 UiAtlasSlot UiAtlas::Allocate(int width, int height) {
     width = std::max(width, 1);
     height = std::max(height, 1);

@@ -34,6 +34,8 @@ public:
     /// when no page has room. Pictures larger than a page get a page of their own.
     UiAtlasSlot Allocate(int width, int height);
     const std::vector<std::shared_ptr<UiImage>>& Pages() const { return pages_; }
+    /// Starts painting every page's pending pictures on the picture workers (UiImage::PaintSoon).
+    void PaintSoon();
 
     /// The atlas shared by the engine's generated sprites and glyphs.
     static UiAtlas& Shared();

@@ -84,7 +84,8 @@ float AutoplayBot::BallSize() const { return scene_.BallSize(settings_.fallbackB
 
 void AutoplayBot::WaitForLevel(std::uint64_t frame) {
     if (!scene_.Ready() || tutorials_.WatchingDemonstration()) return;
-    // Between levels: claim what the daily missions have ready.
+    // Between levels: the day's reward, then what the daily missions have ready.
+    if (!dailyReward_.Visit(frame, script_)) return;
     if (!missions_.Visit(frame, script_)) return;
     level_ = AutoplayScene::PlayerPlane();
     PlanStrokes();

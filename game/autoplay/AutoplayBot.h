@@ -13,6 +13,7 @@
 #include "game/autoplay/AutoplayScene.h"
 #include "game/autoplay/AutoplayTutorials.h"
 #include "game/autoplay/ChestPanelPlayer.h"
+#include "game/autoplay/DailyRewardClaimer.h"
 #include "game/autoplay/FlightPlanner.h"
 #include "game/autoplay/MissionClaimer.h"
 #include "game/autoplay/ResultScreenParts.h"
@@ -141,7 +142,8 @@ private:
     float BallSize() const;
 
     Settings settings_;
-    MissionClaimer missions_;  // the visit to the mission screen, once per level
+    DailyRewardClaimer dailyReward_;  // the day's reward, claimed before anything else
+    MissionClaimer missions_;         // the visit to the mission screen, once per level
     AutoplayScene scene_;
     ShopShopper shopper_;
     engine::ScriptedInputSource script_;

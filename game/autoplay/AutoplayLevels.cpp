@@ -6,10 +6,12 @@
 #include "engine/core/Api.h"
 #include "engine/core/Engine.h"
 #include "game/autoplay/AutoplayScene.h"
+#include "game/catalogue/InventoryManager.h"
 #include "game/framework/Bootstrap.h"
 #include "game/framework/GameData.h"
 #include "game/framework/PlayerData.h"
 #include "game/machine/PlaneComponent.h"
+#include "game/shop/ShopLoaderSystem.h"
 
 namespace Velkor {
 
@@ -75,19 +77,42 @@ void AutoplayLevels::EndLevel(std::string outcome) {
     if (fightStart_ >= 0.0) current_.fightSeconds = engine.GetClock().FrameTime() - fightStart_;
     current_.wallSeconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - startWall_).count();
+    ReadShop();
     levels_.push_back(current_);
     if (report_) report_(current_);
     if (static_cast<int>(levels_.size()) >= wanted_) leavingLast_ = true;
+}
+
+void AutoplayLevels::ReadShop() {
+    if (const PlayerData* record = Bootstrap::CurrentRecord<PlayerData>().get())
+        current_.coins = record->Currencies.money();
+    const auto* shop = engine::FindObjectOfType<ShopLoaderSystem>();
+    if (!shop) return;
+    const InventoryManager& inventory = InventoryManager::GetInstance();
+    for (const auto& db : {shop->ballSkinDB, shop->characterSkinDB}) {
+        if (!db) continue;
+        for (const ShopItemData& item : db->GetElements()) {
+            ++current_.skins;
+            if (inventory.HasItem(item.ItemKey())) {
+                ++current_.skinsOwned;
+                continue;
+            }
+            if (item.IsLockedByDefault() && !inventory.IsUnlocked(item.ItemKey())) continue;
+            if (current_.cheapestForSale < 0 || item.Price() < current_.cheapestForSale)
+                current_.cheapestForSale = item.Price();
+        }
+    }
 }
 
 std::string AutoplayLevels::Line(const Level& level) {
     char line[256];
     std::snprintf(
         line, sizeof line,
-        "level %d  enemy %s  %s  frames %llu  simulated %.2f s (fight %.2f s)  wall %.3f s",
+        "level %d  enemy %s  %s  frames %llu  simulated %.2f s (fight %.2f s)  wall %.3f s  "
+        "coins %d  skins %d/%d  cheapest %d",
         level.level, level.enemy.c_str(), level.outcome.c_str(),
         static_cast<unsigned long long>(level.frames), level.simulatedSeconds, level.fightSeconds,
-        level.wallSeconds);
+        level.wallSeconds, level.coins, level.skinsOwned, level.skins, level.cheapestForSale);
     return line;
 }
 

@@ -26,6 +26,12 @@ public:
         double simulatedSeconds = 0.0;  // from the scene's load: drawing, details and fight
         double fightSeconds = 0.0;      // from the start of the fight
         double wallSeconds = 0.0;
+        // The player's meta-game as the level ends: coins, skins owned of all skins, and the
+        // price of the cheapest skin for sale not owned yet (-1: none is left).
+        int coins = 0;
+        int skinsOwned = 0;
+        int skins = 0;
+        int cheapestForSale = -1;
     };
     using Report = std::function<void(const Level&)>;
 
@@ -42,12 +48,13 @@ public:
     bool Finished() const { return finished_; }
     const std::vector<Level>& Levels() const { return levels_; }
     /// One line of the run's log: level, enemy, outcome, frames, simulated seconds (and those
-    /// of the fight), wall seconds.
+    /// of the fight), wall seconds, coins, skins owned and the cheapest skin for sale.
     static std::string Line(const Level& level);
 
 private:
     void StartLevel(PlaneComponent& player);
     void EndLevel(std::string outcome);
+    void ReadShop();
 
     int wanted_;
     double maxSimulated_;

@@ -61,17 +61,20 @@ Texture Paint(int size, std::vector<Layer> features) {
                                  {Disc({0.5f, 0.5f}, 0.44f), kSkin}};
     layers.insert(layers.end(), features.begin(), features.end());
     auto texture = std::make_shared<engine::Texture2D>(size, size);
-    const float s = static_cast<float>(size);
-    for (int y = 0; y < size; ++y)
-        for (int x = 0; x < size; ++x) {
-            const glm::vec2 p((static_cast<float>(x) + 0.5f) / s,
-                              (static_cast<float>(y) + 0.5f) / s);
-            Color c(0.0f, 0.0f, 0.0f, 0.0f);
-            for (const Layer& layer : layers)
-                if (layer.inside(p)) c = layer.color;
-            texture->SetPixel(x, y, c);
-        }
-    texture->Apply();
+    // Painted when first shown: a run without a renderer never needs the faces.
+    texture->PaintLater([layers = std::move(layers)](engine::Texture2D& face) {
+        const int side = face.Width();
+        const float s = static_cast<float>(side);
+        for (int y = 0; y < side; ++y)
+            for (int x = 0; x < side; ++x) {
+                const glm::vec2 p((static_cast<float>(x) + 0.5f) / s,
+                                  (static_cast<float>(y) + 0.5f) / s);
+                Color c(0.0f, 0.0f, 0.0f, 0.0f);
+                for (const Layer& layer : layers)
+                    if (layer.inside(p)) c = layer.color;
+                face.SetPixel(x, y, c);
+            }
+    });
     return texture;
 }
 

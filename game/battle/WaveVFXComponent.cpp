@@ -34,13 +34,16 @@ std::shared_ptr<engine::Texture2D> WaveVFXComponent::Generate(int widthOfTexture
     const int a = (w - 1) / 2;
     const int outer = w / 2;
     const int inner = hole / 2;
-    const engine::Color clear(0.0f, 0.0f, 0.0f, 0.0f);
-    for (int i = 0; i < w; ++i)
-        for (int j = 0; j < w; ++j)
-            texture->SetPixel(
-                j, i,
-                OnRing(j - a, i - a, outer, inner, waveStartAngle, waveEndAngle) ? color : clear);
-    texture->Apply();
+    // Painted when first shown: a run without a renderer never needs the wave.
+    texture->PaintLater([=](engine::Texture2D& wave) {
+        const engine::Color clear(0.0f, 0.0f, 0.0f, 0.0f);
+        for (int i = 0; i < w; ++i)
+            for (int j = 0; j < w; ++j)
+                wave.SetPixel(j, i,
+                              OnRing(j - a, i - a, outer, inner, waveStartAngle, waveEndAngle)
+                                  ? color
+                                  : clear);
+    });
     return texture;
 }
 

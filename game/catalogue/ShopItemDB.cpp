@@ -1,6 +1,7 @@
 #include "game/catalogue/ShopItemDB.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "game/framework/AssetReader.h"
 #include "game/framework/AssetValues.h"
@@ -10,6 +11,7 @@ namespace Velkor {
 namespace {
 
 constexpr int kMostPrice = 1000000;
+constexpr int kMostMilestone = 100000;
 
 EEquipmentStatus ReadStatus(const AssetReader& reader) {
     return reader.Enum<EEquipmentStatus>("defaultStatus",
@@ -56,6 +58,26 @@ PilotSkinModel ReadModel(const AssetReader& m) {
     return model;
 }
 
+// Exactly one milestone; only a locked item can be unlocked.
+SkinUnlock ReadUnlock(const AssetReader& reader, EEquipmentStatus status) {
+    SkinUnlock unlock;
+    if (!reader.Has("unlock")) return unlock;
+    if (status != EEquipmentStatus::Locked)
+        reader.Fail("unlock", "only a \"Locked\" item is unlocked");
+    const AssetReader u = reader.Child("unlock");
+    int given = 0;
+    for (auto [name, field] :
+         {std::pair{"level", &unlock.level}, std::pair{"missions", &unlock.missions},
+          std::pair{"streak", &unlock.streak}}) {
+        if (!u.Has(name)) continue;
+        *field = AssetValues::Integer(u, name, 1, kMostMilestone);
+        ++given;
+    }
+    if (given != 1) u.Fail("", "needs exactly one of \"level\", \"missions\" and \"streak\"");
+    u.RejectUnknownFields();
+    return unlock;
+}
+
 ShopItemObject ReadObject(const AssetReader& reader) {
     const bool material = reader.Has("material"), model = reader.Has("model");
     if (material == model) reader.Fail("", "needs exactly one of \"material\" and \"model\"");
@@ -87,6 +109,7 @@ void ReadAsset(const AssetReader& reader, ShopItemData& item) {
     if (item.key.empty()) reader.Fail("key", "must not be empty");
     item.price = AssetValues::Integer(reader, "price", 0, kMostPrice);
     item.defaultStatus = ReadStatus(reader);
+    item.unlock = ReadUnlock(reader, item.defaultStatus);
     item.itemData = ReadObject(reader);
     // Every skin's pictures are drawn from its look; their names say which item and which one.
     const std::string pictures = "skins/" + item.key + "/";

@@ -27,7 +27,8 @@ public:
 
 /// Reads the catalogue's own fields ("DisplayName", "dbKey").
 void ReadAsset(const AssetReader& reader, ShopItemDB& db);
-/// Reads one entry: "key", "price", "defaultStatus", and "material" (a ball skin) or "model"
+/// Reads one entry: "key", "price", "defaultStatus", a locked item's optional "unlock"
+/// ({"level"|"missions"|"streak": N}), and "material" (a ball skin) or "model"
 /// (a pilot skin). The picture names are made from the key.
 void ReadAsset(const AssetReader& reader, ShopItemData& item);
 

@@ -33,6 +33,16 @@ struct PilotSkinModel {
     EHelmetStyle style = EHelmetStyle::Dome;
 };
 
+/// What earns a locked skin its place among the skins for sale: one milestone of the player's
+/// record. A skin without one (every skin for sale from the start) has all three at 0.
+struct SkinUnlock {
+    int level = 0;     // levels won
+    int missions = 0;  // daily missions claimed, all types together
+    int streak = 0;    // days in a row the daily reward was claimed
+
+    bool Any() const { return level > 0 || missions > 0 || streak > 0; }
+};
+
 /// What an item applies; consumers take the alternative they expect (std::get_if) and treat
 /// any other one as no object.
 using ShopItemObject = std::variant<std::monostate, BallSkinMaterial, PilotSkinModel>;
@@ -62,6 +72,7 @@ public:
     ShopItemObject itemData;
     std::string key;  // unique over all catalogues
     EEquipmentStatus defaultStatus = EEquipmentStatus::NotBought;
+    SkinUnlock unlock;  // only a locked item has one
 };
 
 }  // namespace Velkor

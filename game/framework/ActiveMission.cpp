@@ -6,6 +6,19 @@
 
 namespace Velkor {
 
+namespace {
+
+// A description says its target where it writes "{0}" ("Pop {0} balls"), as the target grows.
+std::string WithTarget(std::string text, int target) {
+    const std::string mark = "{0}", value = std::to_string(target);
+    for (size_t at = text.find(mark); at != std::string::npos;
+         at = text.find(mark, at + value.size()))
+        text.replace(at, mark.size(), value);
+    return text;
+}
+
+}  // namespace
+
 ActiveMission::ActiveMission(const Definition& definition,
                              std::shared_ptr<ProgressSlot> progressSlot,
                              std::shared_ptr<CompletionChain> completionChain, int additive,
@@ -13,7 +26,7 @@ ActiveMission::ActiveMission(const Definition& definition,
     : missionKey(definition.key),
       currentCnt(start),
       DesiredCnt(additive + definition.desiredCnt),
-      _description(definition.description),
+      _description(WithTarget(definition.description, DesiredCnt)),
       _progressSlot(std::move(progressSlot)),
       _onMissionComplete(std::move(completionChain)),
       missionReward(std::move(reward)) {

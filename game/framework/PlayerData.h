@@ -5,6 +5,7 @@
 
 #include "game/framework/Currencies.h"
 #include "game/framework/DailyInfo.h"
+#include "game/framework/DailyRewardInfo.h"
 #include "game/framework/IInjectable.h"
 #include "game/framework/RewardInfo.h"
 
@@ -22,9 +23,10 @@ public:
     std::vector<std::string> Equipment;  // equipped item key per equipment slot
     std::vector<std::string> UnlockedItems;
     Velkor::DailyInfo DailyInfo;
-    RewardInfo rewardInfo;       // banked rewards
-    RewardInfo LevelRewardInfo;  // keys of the level in progress
-    bool useSound = true;        // sound effects on; stored last, so older records read as on
+    RewardInfo rewardInfo;        // banked rewards
+    RewardInfo LevelRewardInfo;   // keys of the level in progress
+    bool useSound = true;         // sound effects on; a record without it reads as on
+    DailyRewardInfo DailyReward;  // a record without it has never claimed one
 };
 
 }  // namespace Velkor

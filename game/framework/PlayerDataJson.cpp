@@ -124,6 +124,8 @@ Json ToSavedJson(const PlayerData& data) {
     j["rewardInfo"] = ToJson(data.rewardInfo);
     j["LevelRewardInfo"] = ToJson(data.LevelRewardInfo);
     j["useSound"] = data.useSound;
+    j["DailyReward"] = Json::object(
+        {{"lastClaimedDay", data.DailyReward.lastClaimedDay}, {"streak", data.DailyReward.streak}});
     return j;
 }
 
@@ -146,6 +148,10 @@ void FromSavedJson(const Json& json, PlayerData& data, JsonFieldReader& reader) 
     reader.ReadObject(json, "LevelRewardInfo",
                       [&](const Json& r) { Read(r, data.LevelRewardInfo, reader); });
     reader.Read(json, "useSound", data.useSound);
+    reader.ReadObject(json, "DailyReward", [&](const Json& r) {
+        reader.Read(r, "lastClaimedDay", data.DailyReward.lastClaimedDay);
+        reader.Read(r, "streak", data.DailyReward.streak, kCount);
+    });
 }
 
 }  // namespace Velkor

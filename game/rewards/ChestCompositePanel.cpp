@@ -83,6 +83,11 @@ std::vector<ChestCompositePanel::ChestRewardData> ChestCompositePanel::CreateChe
             grant =
                 RewardCreator::GetRewardCallback(std::make_shared<MissionReward>(), shopItemsDBs,
                                                  *dailyMissionDB, ERewardType::Skin, reward, 1);
+            // Every skin is owned or promised elsewhere: the prize is a heap of coins, not 1.
+            if (reward && reward->eRewardType == ERewardType::Currency)
+                grant = RewardCreator::GetRewardCallback(std::make_shared<MissionReward>(),
+                                                         shopItemsDBs, *dailyMissionDB,
+                                                         ERewardType::Currency, reward, prizeCoins);
             if (topRewardImg && reward) topRewardImg->SetSprite(Picture(reward->Icon));
         } else {
             grant = RewardCreator::GetRewardCallback(std::make_shared<MissionReward>(),
@@ -109,9 +114,20 @@ ChestObject::Handler ChestCompositePanel::OpeningHandler(
     };
 }
 
-void ChestCompositePanel::CreateChestGrid() { CreateUIElements(CreateChestDatas()); }
+void ChestCompositePanel::CreateChestGrid() { CreateUIElements(Shuffled(CreateChestDatas())); }
 
-// The rewards go to the chests in hierarchy order, the skin chests first.
+// The prize hides anywhere in the grid: the rewards, made skin chests first, are dealt to the
+// chests in an order drawn from the game's random source (so a seed gives the same grid).
+std::vector<ChestCompositePanel::ChestRewardData> ChestCompositePanel::Shuffled(
+    std::vector<ChestRewardData> list) {
+    for (size_t i = list.size(); i > 1; --i) {
+        const auto j = static_cast<size_t>(engine::Random::Range(0, static_cast<int>(i)));
+        std::swap(list[i - 1], list[j]);
+    }
+    return list;
+}
+
+// The rewards go to the chests in hierarchy order.
 void ChestCompositePanel::CreateUIElements(const std::vector<ChestRewardData>& list) {
     for (size_t i = 0; i < chestObjects.size() && i < list.size(); ++i)
         if (ChestObject* chest = chestObjects[i].get())

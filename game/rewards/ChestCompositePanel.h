@@ -78,6 +78,7 @@ public:
     int minGold = 50;
     int maxGold = 400;  // excluded
     int percision = 50;
+    int prizeCoins = 500;  // a skin chest with no skin left to give pays these instead
     int keyForChest = 3;
     engine::Ref<engine::ui::Button> claimExtraKeysBtn;
     engine::Ref<engine::ui::Button> refuseBtn;
@@ -93,6 +94,7 @@ private:
     std::vector<ChestRewardData> CreateChestDatas();
     ChestObject::Handler OpeningHandler(std::shared_ptr<const MissionReward> reward,
                                         RewardInfo::GrantCallback grant);
+    static std::vector<ChestRewardData> Shuffled(std::vector<ChestRewardData> list);
     void CreateUIElements(const std::vector<ChestRewardData>& list);
     void OfferExtraKeys();
     engine::Routine ShowRefuseLater(int offer);

@@ -125,6 +125,7 @@ std::optional<MissionReward> DailyMissionsSystem::ClaimMission(size_t index) {
     mission.ClaimReward();
     if (!mission.Claimed()) return std::nullopt;
     MissionReward paid = mission.Reward() ? *mission.Reward() : MissionReward{};
+    CountFinished(mission.missionKey);
     missions.erase(missions.begin() + static_cast<std::ptrdiff_t>(index));
     // The coins reach the balance before the save that drops the mission: a game closed from
     // here on has both or neither.
@@ -132,6 +133,17 @@ std::optional<MissionReward> DailyMissionsSystem::ClaimMission(size_t index) {
         grants->FinishPendingGrants();
     Bootstrap::SaveGame();
     return paid;
+}
+
+// A claimed mission raises its type's count: the next missions of that type ask for more and
+// pay more.
+void DailyMissionsSystem::CountFinished(const std::string& missionKey) {
+    const DailyMission* definition =
+        dailyMissionsDB ? dailyMissionsDB->TryGetElementByKey(missionKey) : nullptr;
+    if (!definition || !dailyInfo) return;
+    const auto type = static_cast<size_t>(definition->eDailtyMissionType);
+    std::vector<int>& counts = dailyInfo->finishedMissionsTypesCount;
+    if (type < counts.size() && counts[type] < kMostFinished) ++counts[type];
 }
 
 int DailyMissionsSystem::ClaimableCount() {

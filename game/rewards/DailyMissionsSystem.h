@@ -22,11 +22,14 @@ class ShopItemDB;
 
 /// The player's daily missions: renewed once more than `hoursToUpdateMissions` whole hours have
 /// passed since the last renewal, otherwise rebuilt from the definitions with their progress.
-/// Missions count the events of this scene load's GameData; a claimed mission leaves the list.
+/// Missions count the events of this scene load's GameData; a claimed mission leaves the list and
+/// raises its type's finished count, which every later mission of that type adds to its target.
 class DailyMissionsSystem : public GameSystem, public IIniting {
 public:
     using TimePoint = std::chrono::system_clock::time_point;
     using Clock = std::function<TimePoint()>;
+    /// Beyond this many claims of one type the missions of that type stop growing.
+    static constexpr int kMostFinished = 100000;
 
     /// Renews or rebuilds the missions (on each scene load's entry of its state).
     void OnInit() override;
@@ -65,6 +68,7 @@ private:
     void Renew(TimePoint now);
     void Rebuild();
     int AdditiveOf(const DailyMission& definition) const;
+    void CountFinished(const std::string& missionKey);
     std::shared_ptr<DailyMissionsEvents> Events() const;
 
     ActiveMissionsCreatorFactory activeMissionsCreatorFactory;

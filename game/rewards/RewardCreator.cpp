@@ -40,6 +40,8 @@ bool ChooseSkin(MissionReward& reward, const std::vector<std::shared_ptr<ShopIte
     for (const auto& db : dbs) {
         for (const ShopItemData& item : db->GetElements()) {
             if (!inventory.CanSetAsReward(item.ItemKey())) continue;
+            // A locked skin is earned by its milestone, never handed out before it.
+            if (item.IsLockedByDefault() && !inventory.IsUnlocked(item.ItemKey())) continue;
             reward.SpriteFill = item.RewardFill;
             reward.SpriteOutLine = item.RewardOutLine;
             reward.Icon = item.Icon();

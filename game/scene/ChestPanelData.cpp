@@ -56,6 +56,7 @@ ChestPanelData FromDocument(const nlohmann::json& json) {
     data.fillAmmountPause = AssetValues::Number(reader, "fillAmmountPause", 0.0f, kMostSeconds);
     data.skinsPerGrid = Integer(reader, "skinsPerGrid", 0, data.chests);
     ReadCoins(reader, data);
+    data.prizeCoins = reader.Int("prizeCoins", data.prizeCoins, 1, kMostCoins);
     CheckReachable(reader, data);
     reader.RejectUnknownFields();
     return data;

@@ -20,8 +20,9 @@ struct ChestPanelData {
     int skinsPerGrid = 1;               // chests that hold a skin
     int minGold = 50;                   // coin draw of a chest: minGold <= g < maxGold
     int maxGold = 400;
-    int percision = 50;   // coins are rounded down to a multiple of it
-    int keyForChest = 3;  // keys a watched video gives
+    int percision = 50;    // coins are rounded down to a multiple of it
+    int prizeCoins = 500;  // the prize chest's coins once no skin is left to give
+    int keyForChest = 3;   // keys a watched video gives
 
     /// Reads `assetsFolder`/kFile. A bad field, or a grid that the starting keys plus whole
     /// rounds of video keys cannot open to the last chest, throws the AssetError naming it.

@@ -134,6 +134,7 @@ ChestCompositePanel* ChestPanelLayout::Add(engine::Transform* win, const ChestPa
     panel->minGold = data.minGold;
     panel->maxGold = data.maxGold;
     panel->percision = data.percision;
+    panel->prizeCoins = data.prizeCoins;
     panel->keyForChest = data.keyForChest;
     panel->shopItemsDBs = rewards.catalogue.shopItemDBs;
     panel->dailyMissionDB = rewards.dailyMissionsDB;

@@ -62,21 +62,28 @@ SpriteFactory::Layers IconLayers(float s) {
 std::shared_ptr<engine::Texture2D> GameIcon::Draw(int size) {
     size = std::max(size, 1);
     auto texture = std::make_shared<engine::Texture2D>(size, size);
-    const float s = static_cast<float>(size);
-    const auto layers = IconLayers(s);
-    for (int y = 0; y < size; ++y) {
-        for (int x = 0; x < size; ++x) {
-            const glm::vec2 p(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
-            glm::vec4 out(0.0f);  // premultiplied while compositing
-            for (const auto& [shape, colour] : layers) {
-                const float cover = std::clamp(0.5f - shape(p), 0.0f, 1.0f) * colour.a;
-                out = glm::vec4(glm::vec3(colour) * cover, cover) + out * (1.0f - cover);
+    texture->PaintLater([](engine::Texture2D& icon) {
+        const int side = icon.Width();
+        const auto n = static_cast<std::size_t>(side);
+        const auto layers = IconLayers(static_cast<float>(side));
+        // Each layer's distances along a row, then the layers composited pixel by pixel.
+        std::vector<float> distances(layers.size() * n);
+        for (int y = 0; y < side; ++y) {
+            for (std::size_t l = 0; l < layers.size(); ++l)
+                layers[l].row({0.5f, static_cast<float>(y) + 0.5f}, side, &distances[l * n]);
+            for (int x = 0; x < side; ++x) {
+                glm::vec4 out(0.0f);  // premultiplied while compositing
+                for (std::size_t l = 0; l < layers.size(); ++l) {
+                    const glm::vec4& colour = layers[l].color;
+                    const float d = distances[l * n + static_cast<std::size_t>(x)];
+                    const float cover = std::clamp(0.5f - d, 0.0f, 1.0f) * colour.a;
+                    out = glm::vec4(glm::vec3(colour) * cover, cover) + out * (1.0f - cover);
+                }
+                const glm::vec3 rgb = out.a > 0.0f ? glm::vec3(out) / out.a : glm::vec3(0.0f);
+                icon.SetPixel(x, y, engine::Color(rgb.r, rgb.g, rgb.b, out.a));
             }
-            const glm::vec3 rgb = out.a > 0.0f ? glm::vec3(out) / out.a : glm::vec3(0.0f);
-            texture->SetPixel(x, y, engine::Color(rgb.r, rgb.g, rgb.b, out.a));
         }
-    }
-    texture->Apply();
+    });
     return texture;
 }
 

@@ -1,5 +1,6 @@
 #include "game/scene/MissionsBuilder.h"
 
+#include "game/scene/DailyRewardLayout.h"
 #include "game/scene/GameSceneParts.h"
 #include "game/scene/MissionScreenLayout.h"
 #include "game/scene/SkinPictures.h"
@@ -20,6 +21,9 @@ void MissionsBuilder::Build(const MissionsData& data, GameSceneParts& parts) {
     parts.missions.view.rewardPictureOf = [catalogue](const std::string& name) {
         return Screens::SkinPictures::Find(name, *catalogue, kRewardPictureSize);
     };
+    // Built after the mission screen, so it covers it too.
+    parts.missions.dailyReward = Screens::BuildDailyRewardPanel(
+        &parts.drawing.screen->screen->transform(), static_cast<int>(data.dailyRewardCoins.size()));
 }
 
 }  // namespace Velkor

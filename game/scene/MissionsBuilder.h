@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/rewards/DailyRewardView.h"
 #include "game/rewards/MissionScreenView.h"
 #include "game/scene/MissionsData.h"
 
@@ -11,9 +12,11 @@ struct GameSceneParts;
 struct MissionsSceneParts {
     const MissionsData* data = nullptr;  // read once per process, outlives every scene
     MissionScreenView view;
+    DailyRewardView dailyReward;
 };
 
-/// Builds the mission screen's button and panel on the drawing screen.
+/// Builds the mission screen's button and panel, and the daily reward's panel, on the drawing
+/// screen.
 class MissionsBuilder {
 public:
     /// Needs the drawing screen and the reward data (for the reward pictures) built.

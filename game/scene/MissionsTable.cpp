@@ -1,6 +1,7 @@
 #include "game/scene/MissionsTable.h"
 
 #include "game/rewards/DailyMissionsSystem.h"
+#include "game/rewards/DailyRewardSystem.h"
 #include "game/rewards/MissionHooksSystem.h"
 #include "game/rewards/MissionScreenSystem.h"
 #include "game/scene/SceneStartup.h"
@@ -19,6 +20,11 @@ void AddMissionSystems(GameStateSetuper& drawing, const GameSceneParts& parts) {
     auto* screen = AddSystem<MissionScreenSystem>(drawing, "MissionScreenSystem");
     screen->view = missions.view;
     screen->missions = daily;
+    auto* reward = AddSystem<DailyRewardSystem>(drawing, "DailyRewardSystem");
+    reward->view = missions.dailyReward;
+    reward->coinsByDay = missions.data->dailyRewardCoins;
+    reward->shopItemDBs = parts.rewards.data->catalogue.shopItemDBs;
+    reward->dailyMissionsDB = parts.rewards.data->dailyMissionsDB;
 }
 
 }  // namespace Velkor::MissionsTable

@@ -61,6 +61,8 @@ PanelItem* TileTemplate(engine::Transform* templates) {
     AddImage(lock, SpriteFactory::RoundedRect(40), glm::vec4(1, 1, 1, 0.6f));
     IconImage(T(lock), kCentre, kCentre, {0, 30}, 100,
               SpriteFactory::MakeIcon(SpriteFactory::Icon::Lock, 100), P::kInk);
+    RectTransform* earn = Place("Earn", T(lock), kBottom, kBottom, {0, 14}, {270, 62});
+    item->lockText = AddText(earn, "", 38, P::kInk, Anchor::MiddleCenter, true);
     item->lockView = lock->gameObject();
     return item;
 }

@@ -4,6 +4,7 @@
 #include "game/scene/SkinPictures.h"
 #include "game/shop/ShopLoaderSystem.h"
 #include "game/shop/ShopPreviewSystem.h"
+#include "game/shop/SkinUnlockSystem.h"
 #include "game/shop/SwitchingShopSystem.h"
 
 namespace Velkor::ShopTable {
@@ -49,6 +50,9 @@ void AddLoader(GameStateSetuper& drawing, const GameSceneParts& parts) {
 }  // namespace
 
 void AddShopSystems(GameStateSetuper& drawing, const GameSceneParts& parts) {
+    // The milestones reached are written before the shop reads the unlocked list.
+    AddSystem<SkinUnlockSystem>(drawing, "SkinUnlockSystem")->shopItemDBs =
+        parts.rewards.data->catalogue.shopItemDBs;
     // The preview listens before the loader shows the skins worn.
     AddPreview(drawing, parts);
     AddLoader(drawing, parts);

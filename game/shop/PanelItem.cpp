@@ -14,6 +14,14 @@ void PanelItem::SetItemData(const ShopItemData& entry, engine::ui::SpriteRef ico
     itemKey = entry.ItemKey();
     if (priceText) priceText->SetText(std::to_string(entry.Price()));
     if (iconImage) iconImage->SetSprite(std::move(icon));
+    if (lockText) lockText->SetText(UnlockLabel(entry.unlock));
+}
+
+std::string PanelItem::UnlockLabel(const SkinUnlock& unlock) {
+    if (unlock.level > 0) return "LEVEL " + std::to_string(unlock.level);
+    if (unlock.missions > 0) return std::to_string(unlock.missions) + " MISSIONS";
+    if (unlock.streak > 0) return std::to_string(unlock.streak) + " DAYS";
+    return "";
 }
 
 void PanelItem::AddOnClick(std::function<void(const std::string&)> onClick) {

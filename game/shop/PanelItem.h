@@ -21,6 +21,9 @@ class PanelItem : public engine::Component {
 public:
     /// Shows `entry` with `icon` (its picture, found by the shop from the entry's name).
     void SetItemData(const ShopItemData& entry, engine::ui::SpriteRef icon);
+    /// What the lock of an item with `unlock` says: "LEVEL 15", "6 MISSIONS", "7 DAYS"; "" for
+    /// none.
+    static std::string UnlockLabel(const SkinUnlock& unlock);
     /// Pressing the tile calls `onClick` with the item's key.
     void AddOnClick(std::function<void(const std::string&)> onClick);
 
@@ -39,6 +42,7 @@ public:
     engine::Ref<engine::GameObject> priceHolder;
     engine::Ref<engine::GameObject> checkmark;
     engine::Ref<engine::GameObject> lockView;
+    engine::Ref<engine::ui::Text> lockText;  // on the lock: what earns the item ("LEVEL 15")
     engine::Ref<engine::ui::Button> button;
     engine::ui::SpriteRef selectedBorder;
     engine::ui::SpriteRef defaultBorder;

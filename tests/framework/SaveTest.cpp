@@ -23,7 +23,8 @@ const std::string kNewRecord =
                 R"("UnlockedItems":[],"DailyInfo":{"LastDailyMissionsUpdateDateTimeString":"",)"
                 R"("firstDayForDailyRewardDateTimeString":"","finishedMissionsTypesCount":[],)"
                 R"("finishedMissionsTypesNames":[],"CurrentMissions":[]},"rewardInfo":)") +
-    kReward + R"(,"LevelRewardInfo":)" + kReward + R"(,"useSound":true})";
+    kReward + R"(,"LevelRewardInfo":)" + kReward +
+    R"(,"useSound":true,"DailyReward":{"lastClaimedDay":"","streak":0}})";
 
 class SaveTest : public testing::Test {
 protected:
@@ -69,6 +70,7 @@ TEST_F(SaveTest, ASavedRecordLoadsAndSavesAgainByteForByte) {
     data.rewardInfo.KeysCount = 2;
     data.LevelRewardInfo.KeysCount = 1;
     data.LevelRewardInfo.SkinProgress = 0.333333f;
+    data.DailyReward = {"2027-01-03", 4};
 
     const std::string first = Saved(data);
     EXPECT_THAT(first, HasSubstr(R"("SkinProgress":0.1,)"));
@@ -80,6 +82,8 @@ TEST_F(SaveTest, ASavedRecordLoadsAndSavesAgainByteForByte) {
     EXPECT_FALSE(loaded.useSound);
     EXPECT_EQ(loaded.Currencies.money(), 1250);
     EXPECT_EQ(loaded.DailyInfo.CurrentMissions.at(0).currentCnt, 12);
+    EXPECT_EQ(loaded.DailyReward.lastClaimedDay, "2027-01-03");
+    EXPECT_EQ(loaded.DailyReward.streak, 4);
 }
 
 TEST_F(SaveTest, MissingKeysKeepNewValuesAndUnknownKeysAreIgnored) {
@@ -87,6 +91,7 @@ TEST_F(SaveTest, MissingKeysKeepNewValuesAndUnknownKeysAreIgnored) {
         LoadStored(R"({"completedLevelCount":3,"Currencies":{"_money":9},"Extra":[1,2]})");
     EXPECT_TRUE(data.useHaptic);
     EXPECT_TRUE(data.useSound) << "a record from before the sound switch reads as on";
+    EXPECT_EQ(data.DailyReward.streak, 0) << "a record from before the daily reward";
     EXPECT_EQ(data.completedLevelCount, 3);
     EXPECT_EQ(data.Currencies.money(), 9);
     EXPECT_TRUE(data.DailyInfo.CurrentMissions.empty());

@@ -2,10 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Api.h"
 #include "engine/input/InputModule.h"
@@ -332,6 +334,23 @@ TEST_F(GameSceneTest, AReloadDrawsNoPictureAgain) {
     // The next free place is the one right after the probe: nothing was packed in between.
     EXPECT_EQ(after.rect.x, before.rect.x + 5);
     EXPECT_EQ(after.rect.y, before.rect.y);
+}
+
+// Headless, nothing shows a picture: the scene's build gives every sprite its size and atlas
+// place but paints none of them, nor even makes the pages' pixels; a read still paints them.
+TEST_F(GameSceneTest, AHeadlessStartPaintsNoPicture) {
+    const size_t pagesBefore = engine::ui::UiAtlas::Shared().Pages().size();
+    auto e = Start();
+    const auto& pages = engine::ui::UiAtlas::Shared().Pages();
+    ASSERT_GT(pages.size(), pagesBefore);
+    for (size_t i = pagesBefore; i < pages.size(); ++i) {
+        EXPECT_FALSE(pages[i]->HasPixels()) << "page " << i;
+        EXPECT_GT(pages[i]->PendingPaints(), 0u) << "page " << i;
+    }
+    const std::vector<std::uint8_t>& pixels = pages.back()->Pixels();
+    EXPECT_EQ(pages.back()->PendingPaints(), 0u);
+    EXPECT_TRUE(std::any_of(pixels.begin(), pixels.end(), [](std::uint8_t b) { return b != 255; }))
+        << "something was painted";
 }
 
 }  // namespace

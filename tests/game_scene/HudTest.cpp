@@ -180,7 +180,8 @@ TEST_F(HudTest, TheKeyCounterShowsOnlyInTheFightWithTheKeysOwned) {
 // The restart button is on the HUD while drawing and fighting, never in the shop or the result,
 // and a press reloads the level as it was saved.
 TEST_F(HudTest, TheRestartButtonRestartsTheLevelWhileDrawingAndInTheFight) {
-    Start(R"({"completedLevelCount":3})");
+    // A daily reward claimed on a day still to come offers none today: no panel over the HUD.
+    Start(R"({"completedLevelCount":3,"DailyReward":{"lastClaimedDay":"2261-12-31","streak":1}})");
     EXPECT_TRUE(RestartShown());
     ChangeState(EGamestate::Shop);
     EXPECT_FALSE(RestartShown());

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <numeric>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -14,10 +15,12 @@
 #include "../ads/AdsFixture.h"
 #include "engine/anim/TweenManager.h"
 #include "engine/core/Api.h"
+#include "engine/core/RandomSource.h"
 #include "engine/signals/SignalRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/catalogue/InventoryManager.h"
 #include "game/catalogue/ShopCatalogue.h"
 #include "game/catalogue/ShopRecords.h"
 #include "game/framework/AssetError.h"
@@ -158,6 +161,16 @@ private:
     }
 };
 
+// The index of the chest that holds the grid's skin, or -1.
+int PrizeChest(const ChestChain& chain) {
+    const auto& chests = chain.panel->Chests();
+    for (size_t i = 0; i < chests.size(); ++i) {
+        const Velkor::MissionReward* reward = chests[i]->Reward();
+        if (reward && reward->eRewardType == Velkor::ERewardType::Skin) return static_cast<int>(i);
+    }
+    return -1;
+}
+
 TEST(ChestPanel, TooFewKeysBankOnceAndHandOverAFrameLater) {
     struct Case {
         Keys keys;
@@ -230,7 +243,7 @@ TEST(ChestPanel, CoinsRoundDownToThePrecisionAndArePaidAsShown) {
     }
 }
 
-TEST(ChestPanel, TheSkinChestGivesAnUnownedSkinOrOneCoinWhenNoneIsLeft) {
+TEST(ChestPanel, ThePrizeChestGivesAnUnownedSkinOrItsPrizeCoinsWhenNoneIsLeft) {
     {
         ChestChain chain({3, 0}, 3);
         auto* coin = engine::GameObject::Create("Coin");
@@ -238,25 +251,34 @@ TEST(ChestPanel, TheSkinChestGivesAnUnownedSkinOrOneCoinWhenNoneIsLeft) {
         chain.game->SetCoinPrefab(coin);
         chain.game->SetMoneyHolder(&engine::GameObject::Create("Balance")->transform());
         chain.Start();
-        const Velkor::MissionReward* skin = chain.panel->Chests()[0]->Reward();
-        ASSERT_NE(skin, nullptr);
-        EXPECT_EQ(skin->eRewardType, Velkor::ERewardType::Skin);
-        chain.Press(0);
-        EXPECT_TRUE(ChestChain::Shown(chain.panel->Chests()[0]->uncountableRewardImg.get()));
+        const int prize = PrizeChest(chain);
+        ASSERT_GE(prize, 0);
+        const Velkor::MissionReward* skin =
+            chain.panel->Chests()[static_cast<size_t>(prize)]->Reward();
+        chain.Press(prize);
+        EXPECT_TRUE(ChestChain::Shown(
+            chain.panel->Chests()[static_cast<size_t>(prize)]->uncountableRewardImg.get()));
         const auto& inventory = chain.player->Inventory;
         EXPECT_NE(std::find(inventory.begin(), inventory.end(), skin->Key), inventory.end());
         EXPECT_TRUE(chain.CoinsShown().empty());
         EXPECT_EQ(engine::GameObject::Find("DynamicParent"), nullptr) << "coins flew for a skin";
-        chain.Press(1);
+        chain.Press((prize + 1) % 3);
         EXPECT_NE(engine::GameObject::Find("DynamicParent"), nullptr) << "no coins flew";
     }
+    // Regression: with every skin owned the prize chest paid 1 coin.
     ChestChain chain({3, 0}, 3);
     chain.player->Inventory = {"b1", "p1"};
     Velkor::ShopRecords::InitManagers(chain.catalogue, chain.player);
+    chain.panel->prizeCoins = 700;
     chain.Start();
-    chain.Press(0);
-    EXPECT_EQ(chain.CoinsShown(), std::vector<int>{1});
-    EXPECT_EQ(chain.panel->Chests()[0]->ammountText->GetText(), "1");
+    std::vector<int> amounts;
+    for (int i = 0; i < 3; ++i) {
+        chain.Press(i);
+        amounts.push_back(chain.panel->Chests()[static_cast<size_t>(i)]->Reward()->Ammount);
+    }
+    EXPECT_EQ(std::count(amounts.begin(), amounts.end(), 700), 1);
+    EXPECT_EQ(chain.CoinsShown().size(), 3u);
+    EXPECT_EQ(std::count(amounts.begin(), amounts.end(), 1), 0);
 }
 
 TEST(ChestPanel, TheLastKeyOfNineChestsOffersMoreAndPressesWithoutKeysAreIgnored) {
@@ -347,7 +369,8 @@ TEST(ChestPanelData, TheShippedGridLoadsAndAGridTheKeysCannotOpenIsRefused) {
                          Case{R"("chests": 2, "keyForChest": 3)", "chests"},
                          Case{R"("chests": 9, "keyForChest": 6, "keySlots": 3)", "keySlots"},
                          Case{R"("chests": 9, "keyForChest": 3, "percision": 60)", "percision"},
-                         Case{R"("chests": 9, "keyForChest": 3, "coins": [50, 50])", "coins"}}) {
+                         Case{R"("chests": 9, "keyForChest": 3, "coins": [50, 50])", "coins"},
+                         Case{R"("chests": 9, "keyForChest": 3, "prizeCoins": 0)", "prizeCoins"}}) {
         SCOPED_TRACE(c.fields);
         std::string text = std::string("{") + c.fields;
         for (const char* field :
@@ -366,6 +389,27 @@ TEST(ChestPanelData, TheShippedGridLoadsAndAGridTheKeysCannotOpenIsRefused) {
             EXPECT_EQ(error.Field(), c.badField) << error.Problem();
         }
     }
+}
+
+// Regression: the prize was always dealt to the first chest, the top left of the grid.
+TEST(ChestPanel, ThePrizeChestIsDrawnFromTheSeedAnywhereInTheGrid) {
+    std::set<int> places;
+    for (std::uint64_t seed = 1; seed <= 12; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        ChestChain chain({3, 0});
+        engine::Random::InitState(seed);
+        chain.Start();
+        const int prize = PrizeChest(chain);
+        ASSERT_GE(prize, 0);
+        ASSERT_LT(prize, 9);
+        places.insert(prize);
+        ChestChain again({3, 0});
+        engine::Random::InitState(seed);
+        again.Start();
+        EXPECT_EQ(PrizeChest(again), prize) << "the same seed deals the same grid";
+    }
+    EXPECT_GE(places.size(), 4u) << "twelve seeds put the prize in only " << places.size()
+                                 << " places";
 }
 
 }  // namespace

@@ -272,6 +272,31 @@ TEST_F(DailyMissionsTest, AMissionPaysOnceOnlyWhenDoneAndThenLeavesTheList) {
     EXPECT_EQ(Missions()[0].currentCnt, 1);
 }
 
+// Regression: nothing raised the finished counts, so the missions never asked for more.
+TEST_F(DailyMissionsTest, EachClaimRaisesItsTypeSoLaterMissionsOfItAskAndPayMore) {
+    Stored({{"pop", 3}, {"win", 2}, {"pop", 3}});
+    Reload();
+    ASSERT_TRUE(system->ClaimMission(0));
+    ASSERT_TRUE(system->ClaimMission(0));  // "win", moved up
+    ASSERT_TRUE(system->ClaimMission(0));
+    const std::vector<int>& counts = player->DailyInfo.finishedMissionsTypesCount;
+    EXPECT_EQ(counts, (std::vector<int>{0, 1, 0, 2})) << "by type: minutes, levels, skins, pops";
+
+    Stored({{"pop", 0}, {"win", 0}});
+    Reload();
+    ASSERT_EQ(Missions().size(), 2u);
+    EXPECT_EQ(Missions()[0].DesiredCnt, 3 + 2);
+    EXPECT_EQ(Missions()[0].Reward()->Ammount, 100 + 2 * 100);
+    EXPECT_EQ(Missions()[1].DesiredCnt, 2 + 1);
+    EXPECT_EQ(Missions()[1].Reward()->Ammount, 150 + 100);
+}
+
+TEST(ActiveMission, ADescriptionSaysTheGrownTarget) {
+    const ActiveMission::Definition definition{"pop", "Pop {0} balls, {0} in all", 30};
+    const ActiveMission mission(definition, nullptr, nullptr, 4, nullptr, 0);
+    EXPECT_EQ(mission.Description(), "Pop 34 balls, 34 in all");
+}
+
 TEST_F(DailyMissionsTest, AClaimedMissionNoLongerCountsNorPaysAgain) {
     Velkor::ActiveMissionsCreatorFactory factory;
     auto events = std::make_shared<Velkor::DailyMissionsEvents>();

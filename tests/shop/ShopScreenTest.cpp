@@ -120,9 +120,9 @@ TEST_F(ShopScene, ANewPlayerOwnsAndWearsTheDefaultsAndEveryTileShowsItsStatus) {
     EXPECT_EQ(StatusOf("ball_gold"), EEquipmentStatus::Locked);
     EXPECT_EQ(StatusOf("pilot_legend"), EEquipmentStatus::Locked);
     EXPECT_FALSE(shop->TileOf("ball_gold")->button->Interactable());
-    // 14 ball skins on pages of 9; 9 pilot skins on one page.
-    EXPECT_EQ(shop->ShopPanels()[0]->pageSwiper->pagesNumber(), 2);
-    EXPECT_EQ(shop->ShopPanels()[1]->pageSwiper->pagesNumber(), 1);
+    // 28 ball skins and 19 pilot skins on pages of 9.
+    EXPECT_EQ(shop->ShopPanels()[0]->pageSwiper->pagesNumber(), 4);
+    EXPECT_EQ(shop->ShopPanels()[1]->pageSwiper->pagesNumber(), 3);
 }
 
 // The saved equipment is moved to the slots of the catalogues that hold its items; a key no

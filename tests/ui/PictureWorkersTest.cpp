@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/ui/PictureWorkers.h"
 #include "engine/ui/SpriteFactory.h"
 #include "engine/ui/UiImage.h"
 
@@ -15,7 +16,7 @@ glm::vec4 CentreOf(const SpriteRef& s) {
 
 }  // namespace
 
-// Pictures are drawn on worker threads after Draw returns: reading the page must wait for every
+// Pictures are painted on worker threads once their page is read: the read must wait for every
 // one of them, small and banded alike, and no picture may spill into its neighbour's place.
 TEST(PictureWorkers, EveryPictureIsCompleteOnceItsPageIsRead) {
     std::vector<SpriteRef> sprites;
@@ -50,17 +51,16 @@ TEST(PictureWorkers, EveryPictureIsCompleteOnceItsPageIsRead) {
     EXPECT_EQ(px[at + 3], 255);
 }
 
-// Held, the pictures wait without a thread; released, or read, they are drawn. A reader never
-// waits for ever on a hold nobody releases.
-TEST(PictureWorkers, HeldPicturesAreDrawnOnceReleasedOrRead) {
-    const glm::vec4 red(1.0f, 0.0f, 0.0f, 1.0f);
+// A picture waits, unpainted, until its page is read; a read while the workers are held (a
+// window opening) paints it all the same rather than wait for ever on the hold.
+TEST(PictureWorkers, PicturesArePaintedWhenTheirPageIsReadHeldOrNot) {
     const auto square = [&](glm::vec4 colour) {
         return SpriteFactory::Draw("held", 64, 64, {{[](glm::vec2) { return -10.0f; }, colour}});
     };
-    PictureWorkers::Hold();
-    const SpriteRef released = square(red);
-    PictureWorkers::Release();
+    const SpriteRef released = square(glm::vec4(1.0f, 0.0f, 0.0f, 1.0f));
+    EXPECT_GT(released->texture->PendingPaints(), 0u);
     EXPECT_NEAR(CentreOf(released).r, 1.0f, 1.0f / 255.0f);
+    EXPECT_EQ(released->texture->PendingPaints(), 0u);
 
     PictureWorkers::Hold();
     const SpriteRef read = square(glm::vec4(0.0f, 0.0f, 1.0f, 1.0f));
