@@ -30,7 +30,7 @@ void DrawingSystem::SwitchOffPlane() {
 }
 
 BallsPoolSystem* DrawingSystem::Pool() {
-    if (!ballsPool) ballsPool = Bootstrap::GetSystem<BallsPoolSystem>();
+    if (!ballsPool) ballsPool = Bootstrap::TryGetSystem<BallsPoolSystem>();
     return ballsPool.get();
 }
 

@@ -17,15 +17,6 @@ namespace Velkor {
 
 namespace {
 
-// The records of the current load: each load appends its own, so the last one of a type is it.
-template <class T>
-T* CurrentRecord() {
-    for (auto it = Bootstrap::itemsToInject.rbegin(); it != Bootstrap::itemsToInject.rend(); ++it) {
-        if (auto* record = dynamic_cast<T*>(it->get())) return record;
-    }
-    return nullptr;
-}
-
 std::string MainEnemyName() {
     for (auto* plane : engine::FindObjectsOfType<PlaneComponent>()) {
         if (plane->planeIndex == 1) return plane->gameObject()->Name();
@@ -54,7 +45,7 @@ void AutoplayLevels::EndFrame() {
     }
     if (fightStart_ < 0.0 && AutoplayScene::Fighting()) fightStart_ = now;
     if (AutoplayScene::MatchDecided()) {
-        const GameData* game = CurrentRecord<GameData>();
+        const GameData* game = Bootstrap::CurrentRecord<GameData>().get();
         EndLevel(game && game->win ? "win" : "loss");
     } else if (now - startTime_ > maxSimulated_) {
         EndLevel("unfinished");
@@ -67,7 +58,7 @@ void AutoplayLevels::StartLevel(PlaneComponent& player) {
     player_ = &player;
     decided_ = false;
     current_ = Level{};
-    const PlayerData* record = CurrentRecord<PlayerData>();
+    const PlayerData* record = Bootstrap::CurrentRecord<PlayerData>().get();
     current_.level = (record ? record->completedLevelCount : 0) + 1;
     startFrame_ = engine.GetClock().FrameCount();
     startTime_ = engine.GetClock().FrameTime();
@@ -93,7 +84,7 @@ void AutoplayLevels::EndLevel(std::string outcome) {
 }
 
 void AutoplayLevels::ReadShop() {
-    if (const PlayerData* record = CurrentRecord<PlayerData>())
+    if (const PlayerData* record = Bootstrap::CurrentRecord<PlayerData>().get())
         current_.coins = record->Currencies.money();
     const auto* shop = engine::FindObjectOfType<ShopLoaderSystem>();
     if (!shop) return;

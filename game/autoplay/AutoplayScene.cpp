@@ -222,8 +222,8 @@ std::optional<float> AutoplayScene::GroundHeight() {
 std::optional<glm::vec2> AutoplayScene::FallingDistances() {
     const CheckDistanceSystem* rules = DistanceRules();
     if (!rules) return std::nullopt;
-    return glm::vec2(rules->distanceBetweenCharactersToSwitchGravity,
-                     rules->distanceBetweenPlayerAndGroundToSwitchGravity);
+    return glm::vec2(rules->tuning.distanceBetweenCharactersToSwitchGravity,
+                     rules->tuning.distanceBetweenPlayerAndGroundToSwitchGravity);
 }
 
 std::optional<glm::vec2> AutoplayScene::StartButton() const {

@@ -39,7 +39,7 @@ void BallBreakingSystem::PrepareStartProperties() {
 std::deque<engine::Ref<engine::GameObject>> BallBreakingSystem::SpawnPool(
     const std::shared_ptr<engine::Material>& material) const {
     std::deque<engine::Ref<engine::GameObject>> ring;
-    for (int i = 0; i < _count; ++i) {
+    for (int i = 0; i < tuning._count; ++i) {
         engine::GameObject* set = engine::Instantiate(*_breakingBallPrefab, parent.get());
         if (material) {
             for (auto* renderer : set->GetComponentsInChildren<engine::MeshRenderer>(true))
@@ -100,11 +100,11 @@ void BallBreakingSystem::AddForceToPart(engine::GameObject& set) const {
         glm::vec3 direction =
             glm::vec3(1, 0, 0) * b + glm::vec3(0, 1, 0) * a + glm::vec3(0, 0, 1) * c;
         direction = glm::length(direction) > 0.0f ? glm::normalize(direction) : glm::vec3(0, 1, 0);
-        const float m = engine::Random::Range(_minExplosionValue, _maxExplosionValue);
+        const float m = engine::Random::Range(tuning._minExplosionValue, tuning._maxExplosionValue);
         const float r = engine::Random::Range(0.0f, 180.0f);
         auto* body = part.gameObject()->GetComponent<engine::Rigidbody>();
         if (!body) continue;
-        body->AddForce(direction * m, _forceMode);
+        body->AddForce(direction * m, tuning._forceMode);
         body->SetAngularVelocity(body->AngularVelocity() + part.Forward() * glm::radians(r));
     }
 }

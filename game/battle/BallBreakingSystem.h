@@ -37,12 +37,16 @@ public:
 
     // Scene-set.
     engine::Ref<engine::GameObject> _breakingBallPrefab;  // a root with fragment children
-    int _count = 4;                                       // sets per ring
+    /// The ring of fragment sets and their push, as "battle/weapons.json" tunes them.
+    struct Tuning {
+        int _count = 4;                   // sets per ring
+        float _minExplosionValue = 2.0f;  // push on each fragment
+        float _maxExplosionValue = 5.0f;
+        engine::ForceMode _forceMode = engine::ForceMode::Impulse;
+    };
+    Tuning tuning;
     std::shared_ptr<engine::Material> _enemieBallMat;
     std::shared_ptr<engine::Material> _playerMallMat;
-    float _minExplosionValue = 2.0f;  // push on each fragment
-    float _maxExplosionValue = 5.0f;
-    engine::ForceMode _forceMode = engine::ForceMode::Impulse;
 
 private:
     void PrepareStartProperties();

@@ -9,7 +9,7 @@ namespace Velkor {
 
 glm::vec3 ChangeCameraPositionSystem::OffsetFor(float relative) const {
     const float a = 0.5f * relative;
-    return {a, 0.0f, -std::max(_multiplyPosValue * std::abs(a), _closestPos)};
+    return {a, 0.0f, -std::max(tuning._multiplyPosValue * std::abs(a), tuning._closestPos)};
 }
 
 float ChangeCameraPositionSystem::PlayerRelativeEnemie(int v) const {

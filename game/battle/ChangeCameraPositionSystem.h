@@ -19,8 +19,12 @@ public:
     glm::vec3 OffsetFor(float relative) const;
 
     engine::Ref<engine::VirtualCamera> virtualCamera;  // set in the scene
-    float _closestPos = 40.0f;
-    float _multiplyPosValue = 4.4f;
+    /// How far back the two-machine shot stands, as "scene/battle_view.json" tunes it.
+    struct Tuning {
+        float _closestPos = 40.0f;
+        float _multiplyPosValue = 4.4f;
+    };
+    Tuning tuning;  // scene-set
 
 private:
     /// x of enemy slot `v`'s pilot minus x of the player's pilot (0 when either is missing).

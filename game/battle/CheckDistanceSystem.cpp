@@ -28,7 +28,7 @@ void CheckDistanceSystem::OnUpdate() {
     EventManager* hub = EventManager::Instance();
     minDistanceBetweenPlayerAndEnemie = GetMinDistanceBetweenPlayerEndEnemie();
     // Only the main enemy is pulled down with the player, even when a small one is closer.
-    if (minDistanceBetweenPlayerAndEnemie < distanceBetweenCharactersToSwitchGravity) {
+    if (minDistanceBetweenPlayerAndEnemie < tuning.distanceBetweenCharactersToSwitchGravity) {
         SwitchOnGravity(0);
         SwitchOnGravity(1);
         hub->EndVerticalFly(0);
@@ -50,15 +50,15 @@ void CheckDistanceSystem::CheckEnemiesNearGround() {
         if (!enemy) continue;
         distanceBetweenEnemieAndGround = HeightAboveGround(*enemy);
         _isEnemieNearGround[i] =
-            distanceBetweenEnemieAndGround < distanceBetweenPlayerAndGroundToSwitchGravity;
+            distanceBetweenEnemieAndGround < tuning.distanceBetweenPlayerAndGroundToSwitchGravity;
     }
 }
 
 void CheckDistanceSystem::CheckPlayerNearGround(const CharacterComponent* pilot) {
     EventManager* hub = EventManager::Instance();
     distanceBetweenPlayerAndGround = pilot ? HeightAboveGround(*pilot) : 0.0f;
-    _isPlayerNearGround =
-        pilot && distanceBetweenPlayerAndGround < distanceBetweenPlayerAndGroundToSwitchGravity;
+    _isPlayerNearGround = pilot && distanceBetweenPlayerAndGround <
+                                       tuning.distanceBetweenPlayerAndGroundToSwitchGravity;
     hub->blockVerticalSpeed = _isPlayerNearGround;
     if (!_isPlayerNearGround) return;
     SwitchOnGravity(0);

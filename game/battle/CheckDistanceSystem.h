@@ -24,10 +24,13 @@ public:
     bool IsPlayerNearGround() const { return _isPlayerNearGround; }
     const std::vector<bool>& IsEnemieNearGround() const { return _isEnemieNearGround; }
 
-    // Scene-set.
-    float distanceBetweenCharactersToSwitchGravity = 4.0f;       // pilot to pilot
-    float distanceBetweenPlayerAndGroundToSwitchGravity = 4.0f;  // pilot above groundPoint
-    engine::Ref<engine::Transform> groundPoint;
+    /// When gravity takes over, as "battle/outcome.json" tunes it.
+    struct Tuning {
+        float distanceBetweenCharactersToSwitchGravity = 4.0f;       // pilot to pilot
+        float distanceBetweenPlayerAndGroundToSwitchGravity = 4.0f;  // pilot above groundPoint
+    };
+    Tuning tuning;                               // scene-set
+    engine::Ref<engine::Transform> groundPoint;  // scene-set
 
     // Last measured.
     float minDistanceBetweenPlayerAndEnemie = 0.0f;

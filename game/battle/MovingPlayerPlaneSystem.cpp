@@ -10,8 +10,8 @@ void MovingPlayerPlaneSystem::OnFixedUpdate() {
     PlaneComponent* plane = game ? game->playerPlane.get() : nullptr;
     if (!isWorking || !game || !game->win || !plane) return;
     passedTime += engine::Time::FixedDeltaTime();
-    const float phase = period > 0.0f ? passedTime / period : 0.0f;
-    PlaneFlight::Move(*plane, amplitude * movingCurve.Evaluate(phase), 0.0f);
+    const float phase = tuning.period > 0.0f ? passedTime / tuning.period : 0.0f;
+    PlaneFlight::Move(*plane, tuning.amplitude * tuning.movingCurve.Evaluate(phase), 0.0f);
 }
 
 }  // namespace Velkor

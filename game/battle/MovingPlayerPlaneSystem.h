@@ -7,17 +7,20 @@
 namespace Velkor {
 
 /// After a won match the player's machine bobs: every physics step its lifted part moves up by
-/// `amplitude` x `movingCurve`(time / `period`).
+/// `amplitude` x `movingCurve`(time / `period`) of its tuning.
 class MovingPlayerPlaneSystem : public GameSystem, public IFixedUpdating {
 public:
     void OnFixedUpdate() override;
 
     float PassedTime() const { return passedTime; }
 
-    // Scene-set.
-    engine::AnimationCurve movingCurve;
-    float period = 1.0f;  // seconds per unit of the curve's time
-    float amplitude = 0.05f;
+    /// The bobbing's shape, as "battle/flight.json" tunes it.
+    struct Tuning {
+        engine::AnimationCurve movingCurve;
+        float period = 1.0f;  // seconds per unit of the curve's time
+        float amplitude = 0.05f;
+    };
+    Tuning tuning;  // scene-set
     bool isWorking = true;
 
 private:

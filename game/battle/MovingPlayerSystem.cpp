@@ -32,8 +32,9 @@ void MovingPlayerSystem::OnUpdate() {
     if (!hub || !plane) return;
     const float dt = engine::Time::DeltaTime();
     PlaneFlight::Move(
-        *plane, PlaneFlight::Channel(hub->normalVerticalSpeed, kPlayer) * maxVerticalSpeed * dt,
-        PlaneFlight::Channel(hub->normalHorisontalSpeed, kPlayer) * maxHorisontalSpeed * dt);
+        *plane,
+        PlaneFlight::Channel(hub->normalVerticalSpeed, kPlayer) * tuning.maxVerticalSpeed * dt,
+        PlaneFlight::Channel(hub->normalHorisontalSpeed, kPlayer) * tuning.maxHorisontalSpeed * dt);
 }
 
 void MovingPlayerSystem::SwitchOnGravity(int planeIndex) {

@@ -16,9 +16,12 @@ public:
     void OnDispose() override;
     void OnDestroy() override { OnDispose(); }
 
-    // Scene-set: world units per second at channel value 1.
-    float maxVerticalSpeed = 3.0f;
-    float maxHorisontalSpeed = 3.0f;
+    /// World units per second at channel value 1.
+    struct Tuning {
+        float maxVerticalSpeed = 3.0f;
+        float maxHorisontalSpeed = 3.0f;
+    };
+    Tuning tuning;  // scene-set
 
 private:
     void SwitchOnGravity(int planeIndex);

@@ -12,14 +12,15 @@ namespace Velkor {
 void PlaneTilt::Update(PlaneComponent& plane, float h, bool facesBack, float dt) {
     currentHoristontalNormalSpeed = h;
     if (std::fabs(h) >= kSteerThreshold) {
-        RotateAroundPilot(plane, -(changeAngleSpeed * h * dt));
+        RotateAroundPilot(plane, -(rates.changeAngleSpeed * h * dt));
         return;
     }
     if (!plane.characterComponent) return;
     angleDifference = Measured(plane, facesBack);
     isIncreasing = angleDifference <= 0.0f;
-    if (angleDifference <= -kLevelBand) RotateAroundPilot(plane, -(changeAngleBackSpeed * dt));
-    if (angleDifference >= kLevelBand) RotateAroundPilot(plane, changeAngleBackSpeed * dt);
+    if (angleDifference <= -kLevelBand)
+        RotateAroundPilot(plane, -(rates.changeAngleBackSpeed * dt));
+    if (angleDifference >= kLevelBand) RotateAroundPilot(plane, rates.changeAngleBackSpeed * dt);
 }
 
 float PlaneTilt::Measured(const PlaneComponent& plane, bool facesBack) {

@@ -26,9 +26,12 @@ public:
     /// pilot's position.
     static void RotateAroundPilot(PlaneComponent& plane, float degrees);
 
-    // Scene-set.
-    float changeAngleSpeed = 15.0f;     // degrees per second per unit of sideways channel
-    float changeAngleBackSpeed = 2.0f;  // degrees per second while levelling
+    /// How fast the machine tilts and levels out.
+    struct Rates {
+        float changeAngleSpeed = 15.0f;     // degrees per second per unit of sideways channel
+        float changeAngleBackSpeed = 2.0f;  // degrees per second while levelling
+    };
+    Rates rates;  // scene-set
 
     float angleDifference = 0.0f;  // the last measured tilt, degrees
     bool isIncreasing = false;     // that tilt was 0 or below

@@ -43,7 +43,7 @@ glm::vec3 ScreenFraction(glm::vec2 pixels) {
 
 void PlayerInputSystem::OnInit() {
     if (screen && screen->FixedJoystick())
-        screen->FixedJoystick()->gameObject()->SetActive(showJoystick);
+        screen->FixedJoystick()->gameObject()->SetActive(tuning.showJoystick);
 }
 
 void PlayerInputSystem::OnUpdate() {
@@ -79,28 +79,28 @@ float PlayerInputSystem::CheckVertical(float dif) {
         dif = std::fmax(0.0f, dif);
         differenceY = dif;
     }
-    if (std::fabs(dif) < startVerticalLimit) {
+    if (std::fabs(dif) < tuning.startVerticalLimit) {
         hub->EndVerticalFly(kPlayer);
         return DecreaseVertical();
     }
     hub->StartVerticalFly(kPlayer);
-    return Ramp(differenceY, startVerticalLimit, endVerticalLimit);
+    return Ramp(differenceY, tuning.startVerticalLimit, tuning.endVerticalLimit);
 }
 
 float PlayerInputSystem::CheckHorisontal(float dif) {
     differenceX = dif;
-    if (std::fabs(dif) < startHorizontalLimit) return DecreaseHorisontal();
-    return Ramp(dif, startHorizontalLimit, endHorizontalLimit);
+    if (std::fabs(dif) < tuning.startHorizontalLimit) return DecreaseHorisontal();
+    return Ramp(dif, tuning.startHorizontalLimit, tuning.endHorizontalLimit);
 }
 
 float PlayerInputSystem::DecreaseVertical() const {
     return Decayed(PlaneFlight::Channel(EventManager::Instance()->normalVerticalSpeed, kPlayer),
-                   decreasingSpeed);
+                   tuning.decreasingSpeed);
 }
 
 float PlayerInputSystem::DecreaseHorisontal() const {
     return Decayed(PlaneFlight::Channel(EventManager::Instance()->normalHorisontalSpeed, kPlayer),
-                   decreasingSpeed);
+                   tuning.decreasingSpeed);
 }
 
 }  // namespace Velkor

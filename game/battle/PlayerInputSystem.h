@@ -23,13 +23,16 @@ public:
     float DifferenceX() const { return differenceX; }
     float DifferenceY() const { return differenceY; }
 
-    // Scene-set.
-    bool showJoystick = false;
-    float decreasingSpeed = 1.0f;  // channel units per second once released
-    float startHorizontalLimit = 0.3f;
-    float endHorizontalLimit = 0.9f;
-    float startVerticalLimit = 0.3f;
-    float endVerticalLimit = 0.9f;
+    /// How the drag steers, as "battle/flight.json" tunes it.
+    struct Tuning {
+        bool showJoystick = false;
+        float decreasingSpeed = 1.0f;  // channel units per second once released
+        float startHorizontalLimit = 0.3f;
+        float endHorizontalLimit = 0.9f;
+        float startVerticalLimit = 0.3f;
+        float endVerticalLimit = 0.9f;
+    };
+    Tuning tuning;  // scene-set
 
 private:
     void GetMousePoints();

@@ -9,8 +9,8 @@ namespace Velkor {
 
 void RotatingEnemiePlaneSystem::OnInit() {
     if (!game || !game->levelPlan) return;
-    tilt.changeAngleSpeed = game->levelPlan->enemyFlight.changeAngleSpeed;
-    tilt.changeAngleBackSpeed = game->levelPlan->enemyFlight.changeAngleBackSpeed;
+    tilt.rates.changeAngleSpeed = game->levelPlan->enemyFlight.changeAngleSpeed;
+    tilt.rates.changeAngleBackSpeed = game->levelPlan->enemyFlight.changeAngleBackSpeed;
 }
 
 void RotatingEnemiePlaneSystem::OnUpdate() {

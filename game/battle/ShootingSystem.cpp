@@ -41,7 +41,7 @@ void ShootingSystem::CreatBullet() {
     holder->AddComponent<BulletPoolSystem>();
     bulletParent = &holder->transform();
     if (!bulletPrefab) return;
-    for (int i = 0; i < spawnBulletCount; ++i) {
+    for (int i = 0; i < tuning.spawnBulletCount; ++i) {
         engine::GameObject* copy = engine::Instantiate(*bulletPrefab, bulletParent.get());
         copy->SetActive(false);
         auto* bullet = copy->GetComponent<BulletComponent>();
@@ -90,7 +90,7 @@ void ShootingSystem::SpawnBullet(int gunIndex, PlaneComponent& machine, int plan
     if (bullet->collider) bullet->collider->SetEnabled(true);
     const bool playerSide = planeIndex == 0;
     bullet->planeIndex = planeIndex;
-    bullet->OverridetDamage(playerSide ? playerDamage : enemyDamage);
+    bullet->OverridetDamage(playerSide ? tuning.playerDamage : enemyDamage);
     const auto& material = playerSide ? PlayersBulletMaterial() : enemiesMat;
     if (material) {
         if (bullet->meshRenderer) bullet->meshRenderer->SetSharedMaterial(material);

@@ -34,10 +34,14 @@ public:
 
     // Scene-set.
     engine::Ref<engine::GameObject> bulletPrefab;  // carries a BulletComponent
-    int spawnBulletCount = 50;                     // size of the ring
+    /// The ring of bullets and the player's damage, as "battle/weapons.json" tunes them.
+    struct Tuning {
+        int spawnBulletCount = 50;  // size of the ring
+        int playerDamage = 4;
+    };
+    Tuning tuning;
     std::shared_ptr<engine::Material> playersMat;
     std::shared_ptr<engine::Material> enemiesMat;
-    int playerDamage = 4;
     int enemyDamage = 4;
 
     std::deque<engine::Ref<BulletComponent>> bulletPool;   // the ring: the head fires next

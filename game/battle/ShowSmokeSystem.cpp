@@ -20,7 +20,8 @@ T* At(const std::vector<engine::Ref<T>>& list, int index) {
 void ShowSmokeSystem::OnInit() {
     const size_t enemies = game ? game->enemiesPlanes().size() : 0;
     _isSwitched.assign(enemies + 1, false);
-    if (!_checkDistanceSystem) _checkDistanceSystem = Bootstrap::GetSystem<CheckDistanceSystem>();
+    if (!_checkDistanceSystem)
+        _checkDistanceSystem = Bootstrap::TryGetSystem<CheckDistanceSystem>();
 }
 
 bool ShowSmokeSystem::NearGround(int planeIndex) const {

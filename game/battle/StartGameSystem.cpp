@@ -52,11 +52,11 @@ void StartGameSystem::PrepareForGame() {
 }
 
 void StartGameSystem::PrepareForNextState() {
-    auto* pool = Bootstrap::GetSystem<BallsPoolSystem>();
+    auto* pool = Bootstrap::TryGetSystem<BallsPoolSystem>();
     if (!pool || pool->BallsPoolList().empty()) return;
     const auto& first = pool->BallsPoolList().front();
     if (!first || !first->ActiveSelf()) return;  // nothing drawn: nothing to weld
-    if (auto* drawing = Bootstrap::GetSystem<DrawingSystem>()) drawing->SwitchOffPlane();
+    if (auto* drawing = Bootstrap::TryGetSystem<DrawingSystem>()) drawing->SwitchOffPlane();
     if (ball) ball->SetActive(false);
     pool->CloseBallParent();
     if (game && game->playerPlane) pool->SetBallsConections(*game->playerPlane);
@@ -65,7 +65,7 @@ void StartGameSystem::PrepareForNextState() {
             if (enemy) pool->SetBallsConections(*enemy);
         }
     }
-    if (auto* objects = Bootstrap::GetSystem<CreateObjectsOnPlaneSystem>())
+    if (auto* objects = Bootstrap::TryGetSystem<CreateObjectsOnPlaneSystem>())
         objects->SetSpawningObjectsConnection();
     if (!machineFile.empty() && game && game->playerPlane && pool->Prefab() && detailKinds) {
         const float ballSize = pool->Prefab()->transform().LocalScale().x;

@@ -116,16 +116,8 @@ void Build(std::optional<EGalleryPage> hold) {
 
     AddSystem<GalleryStartSystem>(loading, "GalleryStart")->firstPage =
         StateOf(hold.value_or(EGalleryPage::Drawing));
-    auto* elements = AddSystem<UIElementSystem>(loading, "UIElementSystem");
-    elements->SetMoneyCountImage(hud.coinImage);
-    elements->SetMoneyCountText(hud.coinText);
-    elements->SetRestartButton(hud.restart);
-    elements->SetRestartButtonParent(hud.restartHolder);
-    elements->SetKeyCounterParent(hud.keys);
     // As in the game.
-    elements->statesForMoney = {E::Drawing, E::Game, E::Result};
-    elements->statesForRestat = {E::Drawing, E::Game};
-    elements->statesForKeyCounter = {E::Game};
+    Screens::ConnectHud(*AddSystem<UIElementSystem>(loading, "UIElementSystem"), hud);
     AddSystem<GalleryDialogSystem>(pauseState, "GalleryDialog");
     if (!hold) {
         AddTour<E::Drawing>(drawingState, E::Game);

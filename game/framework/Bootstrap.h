@@ -38,14 +38,32 @@ public:
     /// OnStateChangedEvent (whose first handler carries the change out).
     static void ChangeGameState(EGamestate type);
     /// The system of class T exactly; throws a ConfigurationError when the scene has none.
+    /// For a collaborator the scene must have.
     template <class T>
     static T* GetSystem() {
+        if (T* system = TryGetSystem<T>()) return system;
+        throw ConfigurationError::MissingKey(ConfigurationError::TypeName(typeid(T)),
+                                             "the systems");
+    }
+    /// The system of class T exactly, or null when the scene has none (a scene built without
+    /// it, such as a test's or a demo's). For a collaborator that is optional.
+    template <class T>
+    static T* TryGetSystem() {
         for (auto& system : systems) {
             GameSystem* s = system.get();
             if (s && typeid(*s) == typeid(T)) return static_cast<T*>(s);
         }
-        throw ConfigurationError::MissingKey(ConfigurationError::TypeName(typeid(T)),
-                                             "the systems");
+        return nullptr;
+    }
+    /// The current load's record of type T (GameData, PlayerData, GameConfig), or null before
+    /// the first load has made one. Each load appends its records, so the last one of a type
+    /// is the current one.
+    template <class T>
+    static std::shared_ptr<T> CurrentRecord() {
+        for (auto it = itemsToInject.rbegin(); it != itemsToInject.rend(); ++it) {
+            if (auto record = std::dynamic_pointer_cast<T>(*it)) return record;
+        }
+        return nullptr;
     }
     static EGamestate GetCurrentGamestate();
     static EGamestate GetLastGamestate() { return lastState; }

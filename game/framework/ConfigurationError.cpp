@@ -18,6 +18,10 @@ ConfigurationError ConfigurationError::DuplicateKey(const std::string& key,
 }
 
 std::string ConfigurationError::TypeName(const std::type_info& type) {
+    return TypeName(std::type_index(type));
+}
+
+std::string ConfigurationError::TypeName(std::type_index type) {
     int status = 0;
     std::unique_ptr<char, void (*)(void*)> name(
         abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);

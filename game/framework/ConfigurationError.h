@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <typeindex>
 #include <typeinfo>
 
 namespace Velkor {
@@ -18,6 +19,7 @@ public:
     static ConfigurationError DuplicateKey(const std::string& key, const std::string& where);
     /// The readable name of a class ("Velkor::ResultUIScreen"), for messages.
     static std::string TypeName(const std::type_info& type);
+    static std::string TypeName(std::type_index type);
 };
 
 }  // namespace Velkor

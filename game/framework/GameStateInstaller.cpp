@@ -71,11 +71,13 @@ void GameStateInstaller::BuildStates() {
     std::unordered_set<std::type_index> seen;
     std::vector<engine::Ref<GameSystem>> registry;
     for (GameStateSetuper* setuper : setupers) {
+        std::vector<engine::Component*> systems = CollectSystems(*setuper, seen, registry);
+        SystemOrderRule::Check(setuper->Type(), systems, setuper->OrderRules());
         auto state = std::make_shared<GameState>(setuper->Type(), setuper->IsRestarting(),
                                                  setuper->UseAdditionalScreens()
                                                      ? setuper->AdditionalScreens()
                                                      : std::vector<EGamestate>{},
-                                                 CollectSystems(*setuper, seen, registry));
+                                                 systems);
         fsm.AddState(setuper->Type(), std::move(state), setuper->AllowedTransitions());
     }
     for (GameStateSetuper* setuper : setupers) {

@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "game/framework/EGamestate.h"
+#include "game/framework/SystemOrderRule.h"
 
 namespace Velkor {
 
@@ -22,6 +23,7 @@ public:
         return additionalStatesInTheEnd;
     }
     const std::vector<EGamestate>& AllowedTransitions() const { return allowedTransitions; }
+    const std::vector<SystemOrderRule>& OrderRules() const { return orderRules; }
 
     // Set in the scene.
     EGamestate type = EGamestate::Loading;
@@ -32,6 +34,7 @@ public:
     std::vector<EGamestate> additionalStatesInTheBegining;
     std::vector<EGamestate> additionalStatesInTheEnd;
     std::vector<EGamestate> allowedTransitions;
+    std::vector<SystemOrderRule> orderRules;  // checked when the state is built
 };
 
 }  // namespace Velkor

@@ -35,7 +35,7 @@ bool ActivateKeySystem::HullTouchesKey() const {
     const glm::vec3 centre = keyComponent->transform().Position();
     const PlaneComponent* hull = game->playerPlane.get();
     for (engine::Collider* collider :
-         engine::Physics::OverlapSphere(centre, _checkBallRadius, _playerBallLayer)) {
+         engine::Physics::OverlapSphere(centre, tuning._checkBallRadius, _playerBallLayer)) {
         if (!hull || collider->transform().IsChildOf(&hull->transform())) return true;
     }
     return false;
@@ -70,7 +70,7 @@ int ActivateKeySystem::OwnedKeys(const PlayerData& record) {
 engine::Routine ActivateKeySystem::ShowCounter() {
     co_await engine::WaitForSeconds(kCounterDelay);
     if (engine::Animator* counter = _keyCounterAnimator.get()) counter->SetTrigger("Show");
-    co_await engine::WaitForSeconds(_timeForShowingCounter);
+    co_await engine::WaitForSeconds(tuning._timeForShowingCounter);
     if (engine::Animator* counter = _keyCounterAnimator.get()) counter->SetTrigger("Return");
 }
 

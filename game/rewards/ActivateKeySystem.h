@@ -35,12 +35,17 @@ public:
 
     // Scene-set.
     int _playerBallLayer = 0;  // layer mask of the hull's balls
-    float _checkBallRadius = 1.0f;
+    /// How near a ball must come and how long the counter stays in, as "scene/keys.json" tunes
+    /// them.
+    struct Tuning {
+        float _checkBallRadius = 1.0f;
+        float _timeForShowingCounter = 2.0f;
+    };
+    Tuning tuning;
     engine::Ref<engine::Animator> _keyCounterAnimator;  // triggers "Show" and "Return"
     std::vector<engine::Ref<engine::ui::Image>> _keys;
     engine::ui::SpriteRef _activeKey;
     engine::ui::SpriteRef _deactiveKey;
-    float _timeForShowingCounter = 2.0f;
 
     bool _wasActivated = false;
     engine::Ref<KeyComponent> keyComponent;

@@ -56,13 +56,13 @@ bool DailyMissionsSystem::ShouldRenew(TimePoint now) {
         engine::Log::Warning("The daily missions were renewed at " +
                              dailyInfo->LastDailyMissionsUpdateDateTimeString +
                              ", later than now: they are kept and renewed " +
-                             std::to_string(hoursToUpdateMissions) + " hours from now");
+                             std::to_string(tuning.hoursToUpdateMissions) + " hours from now");
         dailyInfo->LastDailyMissionsUpdateDateTimeString = FormatUtc(now);
         Bootstrap::SaveGame();
         return false;
     }
     const auto hours = std::chrono::duration_cast<std::chrono::hours>(now - *last).count();
-    return hoursToUpdateMissions < hours;
+    return tuning.hoursToUpdateMissions < hours;
 }
 
 void DailyMissionsSystem::Renew(TimePoint now) {
@@ -73,7 +73,7 @@ void DailyMissionsSystem::Renew(TimePoint now) {
     // not change what a seeded level does.
     engine::RandomSource draw(static_cast<std::uint64_t>(
         std::chrono::duration_cast<std::chrono::seconds>(now.time_since_epoch()).count()));
-    for (int i = 0; i < concurrentActiveMissionsCnt && !definitions.empty(); ++i) {
+    for (int i = 0; i < tuning.concurrentActiveMissionsCnt && !definitions.empty(); ++i) {
         const DailyMission& definition =
             definitions[static_cast<size_t>(draw.Range(0, static_cast<int>(definitions.size())))];
         auto mission = activeMissionsCreatorFactory.CreateActiveMission(
@@ -157,7 +157,7 @@ std::optional<DailyMissionsSystem::TimePoint> DailyMissionsSystem::NextRenewal()
     if (!dailyInfo) return std::nullopt;
     const auto last = ParseUtc(dailyInfo->LastDailyMissionsUpdateDateTimeString);
     if (!last) return std::nullopt;
-    return *last + std::chrono::hours(hoursToUpdateMissions + 1);
+    return *last + std::chrono::hours(tuning.hoursToUpdateMissions + 1);
 }
 
 std::string DailyMissionsSystem::FormatUtc(TimePoint moment) {

@@ -50,9 +50,14 @@ public:
     static std::optional<TimePoint> ParseUtc(const std::string& text);
 
     // Scene-set.
-    int concurrentActiveMissionsCnt = 3;
+    /// How many missions make a set and how long a set lasts, as "rewards/missions.json" tunes
+    /// them.
+    struct Tuning {
+        int concurrentActiveMissionsCnt = 3;
+        int hoursToUpdateMissions = 24;
+    };
+    Tuning tuning;
     std::shared_ptr<DailyMissionsDB> dailyMissionsDB;
-    int hoursToUpdateMissions = 24;
     std::vector<std::shared_ptr<ShopItemDB>> shopItemDBs;
     // The engine's calendar, which a recorded run and its replay share; tests set their own.
     Clock clock = [] { return engine::Time::Now(); };

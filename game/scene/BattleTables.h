@@ -5,7 +5,8 @@
 
 // The battle's systems, one function per area, each in its own file so that the areas grow
 // apart. The state table calls them in the order below; within a state, systems run in the
-// order they are added, so each function says in a comment what it must come after.
+// order they are added, and an entry names the systems it must come after (After<...>), which
+// the state installer checks when it builds the states.
 namespace Velkor::BattleTables {
 
 /// The setup objects of the states a level passes through.

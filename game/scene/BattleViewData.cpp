@@ -20,8 +20,8 @@ BattleViewData::Cameras ReadCameras(const AssetReader& reader) {
     BattleViewData::Cameras c;
     c.bothBlendSeconds = Number(reader, "bothBlendSeconds", 0.0f, kMostSeconds);
     c.playerBlendSeconds = Number(reader, "playerBlendSeconds", 0.0f, kMostSeconds);
-    c.closestPos = Positive(reader, "closestPos", kMostDistance);
-    c.multiplyPosValue = Number(reader, "multiplyPosValue", 0.0f, 100.0f);
+    c.framing._closestPos = Positive(reader, "closestPos", kMostDistance);
+    c.framing._multiplyPosValue = Number(reader, "multiplyPosValue", 0.0f, 100.0f);
     c.playerHeight = Number(reader, "playerHeight", -kMostDistance, kMostDistance);
     c.playerAspectFactor = Number(reader, "playerAspectFactor", -kMostDistance, -0.01f);
     c.explosinionDistanceLimit = Positive(reader, "explosinionDistanceLimit", kMostDistance);

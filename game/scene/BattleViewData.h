@@ -8,6 +8,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/render/Color.h"
+#include "game/battle/ChangeCameraPositionSystem.h"
 
 namespace Velkor {
 
@@ -21,10 +22,9 @@ struct BattleViewData {
     struct Cameras {
         float bothBlendSeconds = 1.2f;    // from the drawing view to the two-machine shot
         float playerBlendSeconds = 1.0f;  // from it to the player's shot on the result
-        float closestPos = 40.0f;
-        float multiplyPosValue = 4.4f;
-        float playerHeight = 1.5f;          // the player's shot looks from this high above
-        float playerAspectFactor = -12.0f;  // its distance per unit of height / width
+        ChangeCameraPositionSystem::Tuning framing;  // "closestPos", "multiplyPosValue"
+        float playerHeight = 1.5f;                   // the player's shot looks from this high above
+        float playerAspectFactor = -12.0f;           // its distance per unit of height / width
         float explosinionDistanceLimit = 3.0f;
     };
     struct EnemyPreview {

@@ -36,19 +36,21 @@ FlightData::Tilt ReadTilt(const AssetReader& reader) {
 
 FlightData::Player ReadPlayer(const AssetReader& reader) {
     FlightData::Player player;
-    player.showJoystick = reader.Bool("showJoystick");
-    player.decreasingSpeed = AssetValues::Positive(reader, "decreasingSpeed", kMostSpeed);
-    ReadLimits(reader, "startHorizontalLimit", "endHorizontalLimit", player.startHorizontalLimit,
-               player.endHorizontalLimit);
-    ReadLimits(reader, "startVerticalLimit", "endVerticalLimit", player.startVerticalLimit,
-               player.endVerticalLimit);
-    player.maxVerticalSpeed = AssetValues::Positive(reader, "maxVerticalSpeed", kMostSpeed);
-    player.maxHorisontalSpeed = AssetValues::Positive(reader, "maxHorisontalSpeed", kMostSpeed);
+    PlayerInputSystem::Tuning& input = player.input;
+    input.showJoystick = reader.Bool("showJoystick");
+    input.decreasingSpeed = AssetValues::Positive(reader, "decreasingSpeed", kMostSpeed);
+    ReadLimits(reader, "startHorizontalLimit", "endHorizontalLimit", input.startHorizontalLimit,
+               input.endHorizontalLimit);
+    ReadLimits(reader, "startVerticalLimit", "endVerticalLimit", input.startVerticalLimit,
+               input.endVerticalLimit);
+    player.speeds.maxVerticalSpeed = AssetValues::Positive(reader, "maxVerticalSpeed", kMostSpeed);
+    player.speeds.maxHorisontalSpeed =
+        AssetValues::Positive(reader, "maxHorisontalSpeed", kMostSpeed);
     player.tilt = ReadTilt(reader.Child("tilt"));
     const AssetReader win = reader.Child("winBobbing");
-    player.movingCurve = CurveAsset::Read(win, "movingCurve");
-    player.period = AssetValues::Positive(win, "period", kMostSeconds);
-    player.amplitude = AssetValues::Number(win, "amplitude", 0.0f, 1.0f);
+    player.winBobbing.movingCurve = CurveAsset::Read(win, "movingCurve");
+    player.winBobbing.period = AssetValues::Positive(win, "period", kMostSeconds);
+    player.winBobbing.amplitude = AssetValues::Number(win, "amplitude", 0.0f, 1.0f);
     return player;
 }
 

@@ -7,6 +7,10 @@
 #include <glm/glm.hpp>
 
 #include "engine/anim/AnimationCurve.h"
+#include "game/battle/MovingPlayerPlaneSystem.h"
+#include "game/battle/MovingPlayerSystem.h"
+#include "game/battle/PlaneTilt.h"
+#include "game/battle/PlayerInputSystem.h"
 
 namespace Velkor {
 
@@ -17,20 +21,13 @@ namespace Velkor {
 struct FlightData {
     static constexpr const char* kFile = "battle/flight.json";
 
-    struct Tilt {
-        float changeAngleSpeed = 15.0f;
-        float changeAngleBackSpeed = 2.0f;
-    };
+    using Tilt = PlaneTilt::Rates;
+    /// The tuning of each of the player's flight systems.
     struct Player {
-        bool showJoystick = false;
-        float decreasingSpeed = 1.0f;
-        float startHorizontalLimit = 0.3f, endHorizontalLimit = 0.9f;
-        float startVerticalLimit = 0.3f, endVerticalLimit = 0.9f;
-        float maxVerticalSpeed = 3.0f, maxHorisontalSpeed = 3.0f;
+        PlayerInputSystem::Tuning input;
+        MovingPlayerSystem::Tuning speeds;
         Tilt tilt;
-        engine::AnimationCurve movingCurve;  // the win bobbing
-        float period = 1.0f;
-        float amplitude = 0.05f;
+        MovingPlayerPlaneSystem::Tuning winBobbing;
     };
     struct Enemie {
         float maxSpeed = 2.0f;

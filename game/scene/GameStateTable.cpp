@@ -13,6 +13,7 @@
 #include "game/assembly/FreezeDrawingSystem.h"
 #include "game/assembly/HUDSystem.h"
 #include "game/assembly/ShowUsedBallsSystem.h"
+#include "game/battle/LoadEnemieSystem.h"
 #include "game/framework/UIElementSystem.h"
 #include "game/scene/AdsTable.h"
 #include "game/scene/BattleTables.h"
@@ -33,25 +34,28 @@ namespace {
 using E = EGamestate;
 using SceneStartup::AddState;
 using SceneStartup::AddSystem;
+using SceneStartup::After;
 
 // Drawing the hull and joining the scene objects to it.
 void AddAssemblySystems(GameStateSetuper& drawing, const GameSceneParts& parts) {
     const AssemblySceneParts& assembly = parts.assembly;
     // Creates the player's machine record and places the pilot, the feet and any propeller
-    // stand of the level on the surface. First: the ball pool, the markers and the drawing all
-    // read that record.
-    auto* objects = AddSystem<CreateObjectsOnPlaneSystem>(drawing, "CreateObjectsOnPlaneSystem");
+    // stand of the level on the surface.
+    auto* objects = AddSystem<CreateObjectsOnPlaneSystem>(drawing, "CreateObjectsOnPlaneSystem",
+                                                          After<LevelPlanSystem>{});
     objects->spawningObjects = assembly.spawningObjects;
     objects->surface = &parts.drawingSurface->transform();
     objects->SetCharacterModel(assembly.pilotModel);
     // Fills the pool of balls; the level's ball budget is its size.
-    auto* pool = AddSystem<BallsPoolSystem>(drawing, "BallsPoolSystem");
+    auto* pool =
+        AddSystem<BallsPoolSystem>(drawing, "BallsPoolSystem", After<CreateObjectsOnPlaneSystem>{});
     pool->SetPrefab(parts.ballTemplate);
     pool->SetMaxNumOnScreen(assembly.poolSize);
     pool->SetCheckCloseStep(assembly.weldReach);
     // Strokes into balls. The rays look for the surface's own layer: balls already drawn lie in
     // front of it and must not stop a stroke that crosses them.
-    auto* strokes = AddSystem<DrawingSystem>(drawing, "DrawingSystem");
+    auto* strokes = AddSystem<DrawingSystem>(drawing, "DrawingSystem",
+                                             After<CreateObjectsOnPlaneSystem, BallsPoolSystem>{});
     strokes->mainCamera = parts.camera;
     strokes->planeToSpawn = &parts.drawingSurface->transform();
     strokes->line = assembly.line;
@@ -61,24 +65,26 @@ void AddAssemblySystems(GameStateSetuper& drawing, const GameSceneParts& parts) 
     AddSystem<ShowUsedBallsSystem>(drawing, "ShowUsedBallsSystem");
     // Subscribes to the draw event after the scene objects' zone test, so that it shows the
     // flags of the same event.
-    auto* markers =
-        AddSystem<CheckObjectsConnectionSystem>(drawing, "CheckObjectsConnectionSystem");
+    auto* markers = AddSystem<CheckObjectsConnectionSystem>(drawing, "CheckObjectsConnectionSystem",
+                                                            After<CreateObjectsOnPlaneSystem>{});
     markers->mainCamera = parts.camera;
     markers->markerTemplate = assembly.markerTemplate;
 }
 
 // The details menu and dragging details onto the hull.
 void AddDetailSystems(GameStateSetuper& drawing, const GameSceneParts& parts) {
-    // The level's enemies first: the menu fits the main one with the same details.
+    // The level's enemies: the menu fits the main one with the same details.
     BattleTables::AddEnemyLoading(drawing, parts);
     // The slots listen from their start step, before the menu fills up in its OnInit.
     auto* hud = AddSystem<HUDSystem>(drawing, "HUDSystem");
     hud->slotPrefab = parts.details.slotTemplate;
     hud->dragLayer = &parts.drawing.screen->screen->transform();
-    AddSystem<AddingItemMenuSystem>(drawing, "AddingItemMenuSystem")->itemsPrefabsVariations =
-        parts.details.variations;
-    // Counts the details the menu chose: after the menu.
-    auto* placing = AddSystem<CheckDraggingItemSystem>(drawing, "CheckDraggingItemSystem");
+    AddSystem<AddingItemMenuSystem>(drawing, "AddingItemMenuSystem",
+                                    After<LoadEnemieSystem, HUDSystem>{})
+        ->itemsPrefabsVariations = parts.details.variations;
+    // Counts the details the menu chose.
+    auto* placing = AddSystem<CheckDraggingItemSystem>(drawing, "CheckDraggingItemSystem",
+                                                       After<AddingItemMenuSystem>{});
     placing->ballLayer = parts.details.ballLayerMask;
     placing->mainCamera = parts.camera;
     placing->menuArea = parts.drawing.screen->ItemsContainer()
@@ -86,22 +92,11 @@ void AddDetailSystems(GameStateSetuper& drawing, const GameSceneParts& parts) {
                             ->GetComponent<engine::ui::RectTransform>();
 }
 
-// The HUD: the balance shows the player's coins in every state of the level but the shop (which
-// has its own), the restart button is there while drawing and fighting, the key counter only
-// in the fight (where it slides in for a moment at the start and when a key is found). The
-// drawing state opens with the scene's own state of each: the balance and the restart button
-// on, the key counter off.
+// The HUD: the balance, the restart button and the key counter (which slides in for a moment
+// at the start of the fight and when a key is found). The drawing state opens with the scene's
+// own state of each: the balance and the restart button on, the key counter off.
 void AddHudSystem(GameStateSetuper& drawing, const GameSceneParts& parts) {
-    const Screens::Hud& hud = parts.hud;
-    auto* elements = AddSystem<UIElementSystem>(drawing, "UIElementSystem");
-    elements->SetMoneyCountImage(hud.coinImage);
-    elements->SetMoneyCountText(hud.coinText);
-    elements->SetRestartButton(hud.restart);
-    elements->SetRestartButtonParent(hud.restartHolder);
-    elements->SetKeyCounterParent(hud.keys);
-    elements->statesForMoney = {E::Drawing, E::Game, E::Result};
-    elements->statesForRestat = {E::Drawing, E::Game};
-    elements->statesForKeyCounter = {E::Game};
+    Screens::ConnectHud(*AddSystem<UIElementSystem>(drawing, "UIElementSystem"), parts.hud);
 }
 
 // Drawing: the player draws the hull, joins the pilot and the feet to it, then drags the details
@@ -112,10 +107,10 @@ GameStateSetuper& AddDrawingState(engine::Transform& states, const GameScenePart
     drawing.useAdditionalScreens = true;
     drawing.additionalScreens = {E::Menu};
 
-    // The level's plan first: every system that sets the level up reads it.
+    // The level's plan: every system that sets the level up reads it, and says so below.
     AddSystem<LevelPlanSystem>(drawing, "LevelPlanSystem")->levels = parts.levels;
-    // The level's title reads the plan's number.
-    AddSystem<LevelTitleSystem>(drawing, "LevelTitleSystem")->levelTitle = parts.drawing.levelTitle;
+    AddSystem<LevelTitleSystem>(drawing, "LevelTitleSystem", After<LevelPlanSystem>{})->levelTitle =
+        parts.drawing.levelTitle;
     AddHudSystem(drawing, parts);
 
     AddAssemblySystems(drawing, parts);

@@ -85,4 +85,16 @@ void PlaceSlidIn(const Hud& hud) {
     PlaceAt(hud.keySlide, kKeysIn);
 }
 
+void ConnectHud(UIElementSystem& elements, const Hud& hud) {
+    using E = EGamestate;
+    elements.SetMoneyCountImage(hud.coinImage);
+    elements.SetMoneyCountText(hud.coinText);
+    elements.SetRestartButton(hud.restart);
+    elements.SetRestartButtonParent(hud.restartHolder);
+    elements.SetKeyCounterParent(hud.keys);
+    elements.statesForMoney = {E::Drawing, E::Game, E::Result};
+    elements.statesForRestat = {E::Drawing, E::Game};
+    elements.statesForKeyCounter = {E::Game};
+}
+
 }  // namespace Velkor::Screens

@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
+#include "game/framework/UIElementSystem.h"
 
 // The HUD that stays from state to state: the coin balance and the key counter at the top left,
 // each sliding in from the left edge, and the restart button at the top right.
@@ -37,5 +38,9 @@ Hud BuildHud(engine::Transform* canvas, int keySlots = 3);
 /// Puts the balance and the key counter where they slide in to, for a still picture of the HUD;
 /// they stay there until a slide is triggered.
 void PlaceSlidIn(const Hud& hud);
+/// Hands the HUD's widgets to `elements`, with the states each shows in: the balance in every
+/// state of the level but the shop (which has its own), the restart button while drawing and
+/// fighting, the key counter only in the fight.
+void ConnectHud(UIElementSystem& elements, const Hud& hud);
 
 }  // namespace Velkor::Screens

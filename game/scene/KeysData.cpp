@@ -14,10 +14,11 @@ KeysData FromDocument(const nlohmann::json& json) {
     const AssetReader reader(json, KeysData::kFile);
     KeysData data;
     data.position = AssetValues::Vector3(reader, "position", kMostDistance);
-    data.checkBallRadius = AssetValues::Positive(reader, "checkBallRadius", 100.0f);
+    data.watcher._checkBallRadius = AssetValues::Positive(reader, "checkBallRadius", 100.0f);
     data.size = AssetValues::Positive(reader, "size", 100.0f);
     data.color = AssetValues::HexColor(reader, "color");
-    data.timeForShowingCounter = AssetValues::Number(reader, "timeForShowingCounter", 0.0f, 60.0f);
+    data.watcher._timeForShowingCounter =
+        AssetValues::Number(reader, "timeForShowingCounter", 0.0f, 60.0f);
     data.slots = AssetValues::Integer(reader, "slots", 1, 10);
     ReadAsset(reader.Child("glow"), data.glow);
     ReadAsset(reader.Child("burst"), data.burst);

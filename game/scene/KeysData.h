@@ -7,6 +7,7 @@
 
 #include "engine/render/Color.h"
 #include "game/framework/ParticleLayer.h"
+#include "game/rewards/ActivateKeySystem.h"
 
 namespace Velkor {
 
@@ -16,13 +17,12 @@ struct KeysData {
     static constexpr const char* kFile = "scene/keys.json";
 
     glm::vec3 position{0.0f, 3.5f, 0.6f};  // world point the key waits at
-    float checkBallRadius = 1.0f;          // touch radius around it
+    ActivateKeySystem::Tuning watcher;     // "checkBallRadius", "timeForShowingCounter"
     float size = 1.0f;                     // the model's height, world units
     engine::Color color{1.0f, 0.82f, 0.24f, 1.0f};
-    float timeForShowingCounter = 2.0f;  // seconds the counter stays in
-    int slots = 3;                       // key slots of the counter
-    ParticleLayer glow;                  // loops while the key waits
-    ParticleLayer burst;                 // plays once when it is collected
+    int slots = 3;        // key slots of the counter
+    ParticleLayer glow;   // loops while the key waits
+    ParticleLayer burst;  // plays once when it is collected
 
     /// Reads `assetsFolder`/kFile; a missing file or a bad field throws the AssetError naming it.
     [[nodiscard]] static KeysData Load(const std::filesystem::path& assetsFolder);

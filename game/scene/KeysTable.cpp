@@ -7,18 +7,19 @@ namespace Velkor::BattleTables {
 
 void AddKeysSystems(const LevelStates& states, const GameSceneParts& parts) {
     using SceneStartup::AddSystem;
+    using SceneStartup::After;
     const KeysSceneParts& keys = parts.keys;
     // The watcher first: the key is handed to it when placed. Its OnInit fills the counter; the
     // placing system only refreshes pictures and never raises the collected-key event, so the
     // order of the two cannot count a key nobody touched.
     auto* watcher = AddSystem<ActivateKeySystem>(*states.game, "ActivateKeySystem");
     watcher->_playerBallLayer = parts.details.ballLayerMask;
-    watcher->_checkBallRadius = keys.data->checkBallRadius;
-    watcher->_timeForShowingCounter = keys.data->timeForShowingCounter;
+    watcher->tuning = keys.data->watcher;
     watcher->_keyCounterAnimator = keys.counterAnimator;
     watcher->_activeKey = keys.hasKey;
     watcher->_deactiveKey = keys.noKey;
-    auto* placer = AddSystem<SpawnRandomKeySystem>(*states.game, "SpawnRandomKeySystem");
+    auto* placer = AddSystem<SpawnRandomKeySystem>(*states.game, "SpawnRandomKeySystem",
+                                                   After<ActivateKeySystem>{});
     placer->_keyPrefab = keys.keyTemplate;
     // No display of its own to show: the element system shows the counter in the fight.
     placer->hasKey = keys.hasKey;

@@ -8,15 +8,18 @@
 #include "game/battle/StartGameSystem.h"
 #include "game/scene/BattleTables.h"
 #include "game/scene/DetailKindsTable.h"
+#include "game/scene/LevelPlanSystem.h"
 #include "game/scene/SceneStartup.h"
 
 namespace Velkor::BattleTables {
 
 using SceneStartup::AddSystem;
+using SceneStartup::After;
 
 void AddEnemyLoading(GameStateSetuper& drawing, const GameSceneParts& parts) {
     const MatchStartSceneParts& match = parts.matchStart;
-    auto* enemies = AddSystem<LoadEnemieSystem>(drawing, "LoadEnemieSystem");
+    auto* enemies =
+        AddSystem<LoadEnemieSystem>(drawing, "LoadEnemieSystem", After<LevelPlanSystem>{});
     enemies->SetEnemiePrefabs({match.enemieTemplates.begin(), match.enemieTemplates.end()});
     enemies->SetSmallEnemiesPrefabs(
         {match.smallEnemiesTemplates.begin(), match.smallEnemiesTemplates.end()});
@@ -32,7 +35,8 @@ namespace {
 // can reach every scene object.
 void AddDrawingSystems(GameStateSetuper& drawing, const GameSceneParts& parts) {
     const MatchStartSceneParts& match = parts.matchStart;
-    auto* look = AddSystem<LoadEnvironmentSystem>(drawing, "LoadEnvironmentSystem");
+    auto* look = AddSystem<LoadEnvironmentSystem>(drawing, "LoadEnvironmentSystem",
+                                                  After<LevelPlanSystem>{});
     look->useLoadingHere = match.useLoadingHere;
     look->loadingMaterialIndex = match.loadingMaterialIndex;
     look->changingMaterialsDatas = match.changingMaterialsDatas;
@@ -40,7 +44,7 @@ void AddDrawingSystems(GameStateSetuper& drawing, const GameSceneParts& parts) {
     look->skyBoxes = match.skyBoxes;
     look->fogColor = match.fogColor;
     look->fogDensity = match.fogDensity;
-    AddSystem<ShowingEnemieSystem>(drawing, "ShowingEnemieSystem");
+    AddSystem<ShowingEnemieSystem>(drawing, "ShowingEnemieSystem", After<LoadEnemieSystem>{});
     auto* start = AddSystem<StartGameSystem>(drawing, "StartGameSystem");
     start->moneyCounterAnimator = parts.rewards.moneyCounterAnimator;
     start->detailKinds = &DetailKindsTable::Standard();
@@ -52,10 +56,10 @@ void AddPreparation(GameStateSetuper& game, const GameSceneParts& parts) {
     auto* scene = AddSystem<PrepareSceneSystem>(game, "PrepareSceneSystem");
     scene->grounds = {parts.matchStart.grounds.begin(), parts.matchStart.grounds.end()};
     scene->planeToSpawn = &parts.drawingSurface->transform();
-    AddSystem<PrepareMovingSystem>(game, "PrepareMovingSystem");
+    AddSystem<PrepareMovingSystem>(game, "PrepareMovingSystem", After<PrepareSceneSystem>{});
     // The support check walks the welds made by the start button, so it comes after it.
-    AddSystem<CheckBallsSystem>(game, "CheckBallsSystem");
-    AddSystem<CheckGunsSystem>(game, "CheckGunsSystem");
+    AddSystem<CheckBallsSystem>(game, "CheckBallsSystem", After<PrepareSceneSystem>{});
+    AddSystem<CheckGunsSystem>(game, "CheckGunsSystem", After<PrepareSceneSystem>{});
 }
 
 }  // namespace

@@ -16,7 +16,7 @@ constexpr int kRewardPictureSize = 110;
 void MissionsBuilder::Build(const MissionsData& data, GameSceneParts& parts) {
     parts.missions.data = &data;
     parts.missions.view = Screens::BuildMissionScreen(&parts.drawing.screen->screen->transform(),
-                                                      data.concurrentActiveMissionsCnt);
+                                                      data.missions.concurrentActiveMissionsCnt);
     const ShopCatalogue* catalogue = &parts.rewards.data->catalogue;
     parts.missions.view.rewardPictureOf = [catalogue](const std::string& name) {
         return Screens::SkinPictures::Find(name, *catalogue, kRewardPictureSize);

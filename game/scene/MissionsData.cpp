@@ -37,9 +37,9 @@ void ReadDailyRewardCoins(const AssetReader& reader, MissionsData& data) {
 MissionsData FromDocument(const nlohmann::json& json) {
     const AssetReader reader(json, MissionsData::kFile);
     MissionsData data;
-    data.concurrentActiveMissionsCnt =
+    data.missions.concurrentActiveMissionsCnt =
         AssetValues::Integer(reader, "concurrentActiveMissionsCnt", 1, kMostMissions);
-    data.hoursToUpdateMissions =
+    data.missions.hoursToUpdateMissions =
         AssetValues::Integer(reader, "hoursToUpdateMissions", 0, kMostHours);
     ReadDailyRewardCoins(reader, data);
     reader.RejectUnknownFields();

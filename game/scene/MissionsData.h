@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "game/rewards/DailyMissionsSystem.h"
+
 namespace Velkor {
 
 /// The daily missions as designers tune them in "rewards/missions.json": how many make a new
@@ -12,8 +14,7 @@ namespace Velkor {
 struct MissionsData {
     static constexpr const char* kFile = "rewards/missions.json";
 
-    int concurrentActiveMissionsCnt = 3;
-    int hoursToUpdateMissions = 23;
+    DailyMissionsSystem::Tuning missions;
     std::vector<int> dailyRewardCoins = {100, 150, 200, 250, 300, 400, 600};  // day 1, 2, ...
 
     /// Reads `assetsFolder`/kFile; a missing file or a bad field throws the AssetError naming it.

@@ -12,8 +12,7 @@ void AddMissionSystems(GameStateSetuper& drawing, const GameSceneParts& parts) {
     using SceneStartup::AddSystem;
     const MissionsSceneParts& missions = parts.missions;
     auto* daily = AddSystem<DailyMissionsSystem>(drawing, "DailyMissionsSystem");
-    daily->concurrentActiveMissionsCnt = missions.data->concurrentActiveMissionsCnt;
-    daily->hoursToUpdateMissions = missions.data->hoursToUpdateMissions;
+    daily->tuning = missions.data->missions;
     daily->dailyMissionsDB = parts.rewards.data->dailyMissionsDB;
     daily->shopItemDBs = parts.rewards.data->catalogue.shopItemDBs;
     // Listens from the first frame of the level: balls break and minutes pass in every state.

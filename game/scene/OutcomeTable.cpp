@@ -13,10 +13,7 @@ void AddOutcomeSystems(const LevelStates& states, const GameSceneParts& parts) {
     // Listens to the pilots' hits from the first frame of the fight.
     AddSystem<CheckCharacterContactSystem>(*states.game, "CheckCharacterContactSystem");
     auto* distances = AddSystem<CheckDistanceSystem>(*states.game, "CheckDistanceSystem");
-    distances->distanceBetweenCharactersToSwitchGravity =
-        data.distanceBetweenCharactersToSwitchGravity;
-    distances->distanceBetweenPlayerAndGroundToSwitchGravity =
-        data.distanceBetweenPlayerAndGroundToSwitchGravity;
+    distances->tuning = data.distances;
     distances->groundPoint = parts.shooting.groundPoint;
     auto* stalemate = AddSystem<StalemateSystem>(*states.game, "StalemateSystem");
     stalemate->stalemateSeconds = data.stalemateSeconds;

@@ -1,6 +1,7 @@
 #include "game/battle/MovingPlayerPlaneSystem.h"
 #include "game/battle/MovingPlayerSystem.h"
 #include "game/battle/PlayerInputSystem.h"
+#include "game/battle/PrepareMovingSystem.h"
 #include "game/battle/RotatingPlayerPlaneSystem.h"
 #include "game/scene/BattleTables.h"
 #include "game/scene/SceneStartup.h"
@@ -8,30 +9,23 @@
 namespace Velkor::BattleTables {
 
 using SceneStartup::AddSystem;
+using SceneStartup::After;
 
-// After the match start: the steering channels and the plane indices exist from the first frame
-// of the fight.
+// The steering channels and the plane indices, which the match start sets, exist from the first
+// frame of the fight.
 void AddPlayerFlightSystems(const LevelStates& states, const GameSceneParts& parts) {
     const FlightData::Player& tuning = parts.flight.data.player;
+    GameStateSetuper& game = *states.game;
     // The finger sets the player's channels; the hull moves by them in the same frame.
-    auto* input = AddSystem<PlayerInputSystem>(*states.game, "PlayerInputSystem");
-    input->showJoystick = tuning.showJoystick;
-    input->decreasingSpeed = tuning.decreasingSpeed;
-    input->startHorizontalLimit = tuning.startHorizontalLimit;
-    input->endHorizontalLimit = tuning.endHorizontalLimit;
-    input->startVerticalLimit = tuning.startVerticalLimit;
-    input->endVerticalLimit = tuning.endVerticalLimit;
-    auto* moving = AddSystem<MovingPlayerSystem>(*states.game, "MovingPlayerSystem");
-    moving->maxVerticalSpeed = tuning.maxVerticalSpeed;
-    moving->maxHorisontalSpeed = tuning.maxHorisontalSpeed;
-    auto* tilt = AddSystem<RotatingPlayerPlaneSystem>(*states.game, "RotatingPlayerPlaneSystem");
-    tilt->tilt.changeAngleSpeed = tuning.tilt.changeAngleSpeed;
-    tilt->tilt.changeAngleBackSpeed = tuning.tilt.changeAngleBackSpeed;
+    AddSystem<PlayerInputSystem>(game, "PlayerInputSystem", After<PrepareMovingSystem>{})->tuning =
+        tuning.input;
+    AddSystem<MovingPlayerSystem>(game, "MovingPlayerSystem", After<PlayerInputSystem>{})->tuning =
+        tuning.speeds;
+    AddSystem<RotatingPlayerPlaneSystem>(game, "RotatingPlayerPlaneSystem")->tilt.rates =
+        tuning.tilt;
     // The win bobbing: only a won match reaches Result with the level won, so it lives there.
-    auto* bobbing = AddSystem<MovingPlayerPlaneSystem>(*states.result, "MovingPlayerPlaneSystem");
-    bobbing->movingCurve = tuning.movingCurve;
-    bobbing->period = tuning.period;
-    bobbing->amplitude = tuning.amplitude;
+    AddSystem<MovingPlayerPlaneSystem>(*states.result, "MovingPlayerPlaneSystem")->tuning =
+        tuning.winBobbing;
 }
 
 }  // namespace Velkor::BattleTables

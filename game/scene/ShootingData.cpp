@@ -25,10 +25,10 @@ constexpr float kMostDistance = 100.0f;
 
 ShootingData::Bullets ReadBullets(const AssetReader& reader) {
     ShootingData::Bullets b;
-    b.ringSize = AssetValues::Integer(reader, "ringSize", 1, kMostBullets);
+    b.guns.spawnBulletCount = AssetValues::Integer(reader, "ringSize", 1, kMostBullets);
     b.minSpeed = AssetValues::Positive(reader, "minSpeed", kMostSpeed);
     b.maxSpeed = AssetValues::Number(reader, "maxSpeed", b.minSpeed, kMostSpeed);
-    b.playerDamage = AssetValues::Integer(reader, "playerDamage", 0, kMostDamage);
+    b.guns.playerDamage = AssetValues::Integer(reader, "playerDamage", 0, kMostDamage);
     b.enemyDamage = AssetValues::Integer(reader, "enemyDamage", 0, kMostDamage);
     b.radius = AssetValues::Positive(reader, "radius", kMostBulletRadius);
     b.layer = AssetValues::Layer(reader, "layer");
@@ -44,13 +44,15 @@ ShootingData::Bullets ReadBullets(const AssetReader& reader) {
 ShootingData::Fragments ReadFragments(const AssetReader& reader) {
     using engine::ForceMode;
     ShootingData::Fragments f;
-    f.setsPerMachine = AssetValues::Integer(reader, "setsPerMachine", 1, kMostFragmentSets);
+    BallBreakingSystem::Tuning& breaking = f.breaking;
+    breaking._count = AssetValues::Integer(reader, "setsPerMachine", 1, kMostFragmentSets);
     f.pieces = AssetValues::Integer(reader, "pieces", 1, kMostPieces);
     f.pieceSize = AssetValues::Positive(reader, "pieceSize", kMostPieceSize);
     f.layer = AssetValues::Layer(reader, "layer");
-    f.minExplosion = AssetValues::Number(reader, "minExplosion", 0.0f, kMostExplosion);
-    f.maxExplosion = AssetValues::Number(reader, "maxExplosion", f.minExplosion, kMostExplosion);
-    f.forceMode =
+    breaking._minExplosionValue = AssetValues::Number(reader, "minExplosion", 0.0f, kMostExplosion);
+    breaking._maxExplosionValue =
+        AssetValues::Number(reader, "maxExplosion", breaking._minExplosionValue, kMostExplosion);
+    breaking._forceMode =
         reader.Enum<ForceMode>("forceMode", {{"Force", ForceMode::Force},
                                              {"Impulse", ForceMode::Impulse},
                                              {"Acceleration", ForceMode::Acceleration},
@@ -63,9 +65,9 @@ ShootingData::Fragments ReadFragments(const AssetReader& reader) {
 
 ShootingData::Outcome ReadOutcome(const AssetReader& reader) {
     ShootingData::Outcome o;
-    o.distanceBetweenCharactersToSwitchGravity = AssetValues::Number(
+    o.distances.distanceBetweenCharactersToSwitchGravity = AssetValues::Number(
         reader, "distanceBetweenCharactersToSwitchGravity", 0.0f, kMostDistance);
-    o.distanceBetweenPlayerAndGroundToSwitchGravity = AssetValues::Number(
+    o.distances.distanceBetweenPlayerAndGroundToSwitchGravity = AssetValues::Number(
         reader, "distanceBetweenPlayerAndGroundToSwitchGravity", 0.0f, kMostDistance);
     o.groundLayer = AssetValues::Layer(reader, "groundLayer");
     o.resultDelay = AssetValues::Number(reader, "resultDelay", 0.0f, kMostSeconds);

@@ -6,6 +6,9 @@
 
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Color.h"
+#include "game/battle/BallBreakingSystem.h"
+#include "game/battle/CheckDistanceSystem.h"
+#include "game/battle/ShootingSystem.h"
 #include "game/framework/VFXData.h"
 
 namespace Velkor {
@@ -17,10 +20,9 @@ struct ShootingData {
     static constexpr const char* kOutcomeFile = "battle/outcome.json";
 
     struct Bullets {
-        int ringSize = 50;       // bullets in flight at most, shared by every machine
-        float minSpeed = 16.0f;  // world units per second, drawn per shot
+        ShootingSystem::Tuning guns;  // "ringSize": bullets in flight at most; "playerDamage"
+        float minSpeed = 16.0f;       // world units per second, drawn per shot
         float maxSpeed = 20.0f;
-        int playerDamage = 10;
         int enemyDamage = 8;
         float radius = 0.12f;
         int layer = 13;
@@ -31,19 +33,16 @@ struct ShootingData {
         engine::Color enemyColor{1.0f};
     };
     struct Fragments {
-        int setsPerMachine = 6;
+        BallBreakingSystem::Tuning
+            breaking;    // "setsPerMachine", "minExplosion", "maxExplosion", "forceMode"
         int pieces = 5;  // fragments of one broken ball
         float pieceSize = 0.16f;
         int layer = 14;
-        float minExplosion = 2.5f;
-        float maxExplosion = 6.0f;
-        engine::ForceMode forceMode = engine::ForceMode::VelocityChange;
         engine::Color playerColor{1.0f};
         engine::Color enemyColor{1.0f};
     };
     struct Outcome {
-        float distanceBetweenCharactersToSwitchGravity = 4.0f;
-        float distanceBetweenPlayerAndGroundToSwitchGravity = 4.0f;
+        CheckDistanceSystem::Tuning distances;
         int groundLayer = 12;
         float resultDelay = 3.0f;        // seconds from the outcome to the next level
         float stalemateSeconds = 60.0f;  // without a ball lost, the fight is called; 0 = never

@@ -8,6 +8,7 @@
 namespace Velkor::BattleTables {
 
 using SceneStartup::AddSystem;
+using SceneStartup::After;
 
 void AddShootingSystems(const LevelStates& states, const GameSceneParts& parts) {
     GameStateSetuper& game = *states.game;
@@ -16,22 +17,19 @@ void AddShootingSystems(const LevelStates& states, const GameSceneParts& parts) 
     // The effect rings first: a hit from the first frame on plays its effect.
     AddSystem<VFXPoolSystem>(game, "VFXPoolSystem")->vFXDatas = data.effects;
     // Reads the guns of every machine: after the enemies are loaded and the details placed.
-    auto* guns = AddSystem<ShootingSystem>(game, "ShootingSystem");
+    auto* guns = AddSystem<ShootingSystem>(game, "ShootingSystem", After<VFXPoolSystem>{});
     guns->bulletPrefab = shooting.bulletTemplate;
-    guns->spawnBulletCount = data.bullets.ringSize;
-    guns->playerDamage = data.bullets.playerDamage;
+    guns->tuning = data.bullets.guns;
     // The enemies' damage comes with the level's plan.
     guns->playersMat = shooting.playerBullets;
     guns->enemiesMat = shooting.enemyBullets;
     // Thrown wherever a ball breaks.
-    auto* fragments = AddSystem<BallBreakingSystem>(game, "BallBreakingSystem");
+    auto* fragments =
+        AddSystem<BallBreakingSystem>(game, "BallBreakingSystem", After<VFXPoolSystem>{});
     fragments->_breakingBallPrefab = shooting.fragmentsTemplate;
-    fragments->_count = data.fragments.setsPerMachine;
+    fragments->tuning = data.fragments.breaking;
     fragments->_playerMallMat = shooting.playerFragments;
     fragments->_enemieBallMat = shooting.enemyFragments;
-    fragments->_minExplosionValue = data.fragments.minExplosion;
-    fragments->_maxExplosionValue = data.fragments.maxExplosion;
-    fragments->_forceMode = data.fragments.forceMode;
     // Listens to the pilots' explosions before anything else can raise one.
     AddSystem<ExplosionSystem>(game, "ExplosionSystem");
 }

@@ -12,6 +12,7 @@ namespace Velkor::ShopTable {
 namespace {
 
 using SceneStartup::AddSystem;
+using SceneStartup::After;
 
 constexpr int kTilePicturePixels = 170;  // drawn size of a tile's picture
 
@@ -29,7 +30,8 @@ void AddPreview(GameStateSetuper& drawing, const GameSceneParts& parts) {
 void AddLoader(GameStateSetuper& drawing, const GameSceneParts& parts) {
     const ShopSceneParts& shop = parts.shop;
     const RewardsData& data = *parts.rewards.data;
-    auto* loader = AddSystem<ShopLoaderSystem>(drawing, "ShopLoaderSystem");
+    auto* loader =
+        AddSystem<ShopLoaderSystem>(drawing, "ShopLoaderSystem", After<ShopPreviewSystem>{});
     loader->ballSkinDB = data.catalogue.shopItemDBs.at(0);
     loader->characterSkinDB = data.catalogue.shopItemDBs.at(1);
     loader->dailyMissionsDB = data.dailyMissionsDB;

@@ -20,8 +20,10 @@ void AddSkinSystems(GameStateSetuper& drawing, const GameSceneParts& parts) {
 }
 
 void AddEquippedSkins(GameStateSetuper& drawing, const GameSceneParts& parts) {
-    SceneStartup::AddSystem<ApplyEquippedSkinsSystem>(drawing, "ApplyEquippedSkinsSystem")->looks =
-        parts.skins.looks;
+    SceneStartup::AddSystem<ApplyEquippedSkinsSystem>(
+        drawing, "ApplyEquippedSkinsSystem",
+        SceneStartup::After<SelectBallSkinSystem, SelectCharacterSkinSystem>{})
+        ->looks = parts.skins.looks;
 }
 
 }  // namespace Velkor::SkinsTable

@@ -1,5 +1,6 @@
 #include "game/scene/TutorialsTable.h"
 
+#include "game/assembly/BallsPoolSystem.h"
 #include "game/scene/SceneStartup.h"
 #include "game/tutorials/AddingDetailsTutorialSystem.h"
 #include "game/tutorials/DrawingTutorialSystem.h"
@@ -10,12 +11,14 @@ namespace Velkor::TutorialsTable {
 
 void AddTutorialSystems(const BattleTables::LevelStates& states, const GameSceneParts& parts) {
     using SceneStartup::AddSystem;
+    using SceneStartup::After;
     const TutorialsSceneParts& tutorials = parts.tutorials;
     const TutorialsData& data = *tutorials.data;
 
     // After the ball pool: the tutorial closes once the ball budget is spent, which the pool
     // sets in its OnInit.
-    auto* drawing = AddSystem<DrawingTutorialSystem>(*states.drawing, "DrawingTutorialSystem");
+    auto* drawing = AddSystem<DrawingTutorialSystem>(*states.drawing, "DrawingTutorialSystem",
+                                                     After<BallsPoolSystem>{});
     drawing->_helpTextSprite = tutorials.drawingHint;
     drawing->curves = tutorials.curves;
     for (engine::LineRenderer* line : tutorials.lines) drawing->lineRenderers.emplace_back(line);

@@ -27,10 +27,7 @@ using Orvane::EAdsPolicy;
 constexpr int kMostFrames = 60 * 400;  // simulated seconds for a level or two and its panels
 
 std::shared_ptr<Velkor::PlayerData> Player() {
-    for (auto it = Velkor::Bootstrap::itemsToInject.rbegin();
-         it != Velkor::Bootstrap::itemsToInject.rend(); ++it)
-        if (auto record = std::dynamic_pointer_cast<Velkor::PlayerData>(*it)) return record;
-    return nullptr;
+    return Velkor::Bootstrap::CurrentRecord<Velkor::PlayerData>();
 }
 
 struct ChestRun {

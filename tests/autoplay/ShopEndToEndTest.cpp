@@ -52,9 +52,7 @@ constexpr double kLevelTimeLimit = 120.0;  // simulated seconds, as the game's o
 
 template <class T>
 std::shared_ptr<T> Injected() {
-    for (auto it = Bootstrap::itemsToInject.rbegin(); it != Bootstrap::itemsToInject.rend(); ++it)
-        if (auto found = std::dynamic_pointer_cast<T>(*it)) return found;
-    return nullptr;
+    return Bootstrap::CurrentRecord<T>();
 }
 
 // The system of class T of this scene load, or null while the load has not made it yet.

@@ -32,10 +32,7 @@ using Velkor::AutoplayBot;
 using Strings = std::vector<std::string>;
 
 std::shared_ptr<Velkor::PlayerData> Player() {
-    for (auto it = Velkor::Bootstrap::itemsToInject.rbegin();
-         it != Velkor::Bootstrap::itemsToInject.rend(); ++it)
-        if (auto found = std::dynamic_pointer_cast<Velkor::PlayerData>(*it)) return found;
-    return nullptr;
+    return Velkor::Bootstrap::CurrentRecord<Velkor::PlayerData>();
 }
 
 TEST(ShopShopper, BuysAndWearsTheCheapestSkinItCanAfford) {

@@ -25,7 +25,7 @@ struct Smoke : TwoMachinesFixture, ::testing::Test {
 
     Smoke() {
         distances->groundPoint = &engine::GameObject::Create("Ground")->transform();
-        distances->distanceBetweenCharactersToSwitchGravity = 0.0f;  // no gravity rule here
+        distances->tuning.distanceBetweenCharactersToSwitchGravity = 0.0f;  // no gravity rule here
         PilotOf(player).SetPosition({0, 10, 0});
         PilotOf(enemie).SetPosition({14, 10, 0});
         for (int p = 0; p < 2; ++p) {

@@ -189,7 +189,7 @@ TEST_F(EnemyFlightTest, TheLevelsPlanGivesTheEnemiesTheirFlight) {
     EXPECT_TRUE(moving->IsAI()) << "chasing after the plan's one second on the curves";
     auto* rotating = AddSystem<Velkor::RotatingEnemiePlaneSystem>("RotatingEnemiePlaneSystem");
     rotating->OnInit();
-    EXPECT_EQ(rotating->tilt.changeAngleSpeed, 30.0f);
+    EXPECT_EQ(rotating->tilt.rates.changeAngleSpeed, 30.0f);
 }
 
 TEST_F(EnemyFlightTest, MarkerHidesOverTheEnemyAndWaitsAtTheEdgeOtherwise) {

@@ -44,8 +44,8 @@ protected:
         hub->normalVerticalSpeed.assign(1, 0.0f);
         hub->normalHorisontalSpeed.assign(1, 0.0f);
         moving = AddSystem<Velkor::MovingPlayerSystem>("MovingPlayerSystem");
-        moving->maxVerticalSpeed = 2.0f;
-        moving->maxHorisontalSpeed = 4.0f;
+        moving->tuning.maxVerticalSpeed = 2.0f;
+        moving->tuning.maxHorisontalSpeed = 4.0f;
         tilt = AddSystem<Velkor::RotatingPlayerPlaneSystem>("RotatingPlayerPlaneSystem");
         engine.Frame();  // a frame's time for the updates
         moving->OnInit();

@@ -69,8 +69,8 @@ TEST_F(PlayerFlightTest, DragDirectionSetsBothChannels) {
 }
 
 TEST_F(PlayerFlightTest, RampDividesByTheEndLimitAndSaturatesBeyondIt) {
-    input->startHorizontalLimit = 0.2f;
-    input->endHorizontalLimit = 0.6f;
+    input->tuning.startHorizontalLimit = 0.2f;
+    input->tuning.endHorizontalLimit = 0.6f;
     struct Case {
         float dx;  // pixels to the right, with 100 up: the direction's x is dx / |(dx, 100)|
         float expected;
@@ -116,8 +116,8 @@ TEST_F(PlayerFlightTest, OnlyReachedPartsMoveAndOnlyTheLiftedPartLosesGravity) {
     Velkor::BallComponent& sideways = Reached(*Ball(plane, {2, 0, 0}), false, true);
     Velkor::BallComponent& loose = Reached(*Ball(plane, {3, 0, 0}), false, false);
     auto* moving = AddSystem<Velkor::MovingPlayerSystem>("MovingPlayerSystem");
-    moving->maxVerticalSpeed = 2.0f;
-    moving->maxHorisontalSpeed = 4.0f;
+    moving->tuning.maxVerticalSpeed = 2.0f;
+    moving->tuning.maxHorisontalSpeed = 4.0f;
     engine.Frame();  // a frame's time for the update below
     moving->OnInit();
     hub->normalVerticalSpeed[0] = 0.5f;
@@ -180,8 +180,8 @@ TEST_F(PlayerFlightTest, SteeringTiltsAroundThePilotAndLevelsOutBeyondFourDegree
 
 TEST_F(PlayerFlightTest, AWonMatchBobsTheLiftedPartOnItsCurve) {
     auto* bobbing = AddSystem<Velkor::MovingPlayerPlaneSystem>("MovingPlayerPlaneSystem");
-    bobbing->movingCurve = engine::AnimationCurve({{0, 1}, {10, 1}});
-    bobbing->amplitude = 0.1f;
+    bobbing->tuning.movingCurve = engine::AnimationCurve({{0, 1}, {10, 1}});
+    bobbing->tuning.amplitude = 0.1f;
     Velkor::BallComponent& ball = *level->playerPlane->ballsComponents.front();
     const float y = ball.transform().Position().y;
     bobbing->OnFixedUpdate();

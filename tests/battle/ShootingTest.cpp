@@ -24,8 +24,8 @@ protected:
     ShootingSystem* Shooting(int ringSize = 50) {
         auto* shooting = AddSystem<ShootingSystem>("Shooting");
         shooting->bulletPrefab = BulletTemplate();
-        shooting->spawnBulletCount = ringSize;
-        shooting->playerDamage = 5;
+        shooting->tuning.spawnBulletCount = ringSize;
+        shooting->tuning.playerDamage = 5;
         shooting->enemyDamage = 3;
         shooting->OnInit();
         Drive(*shooting);
@@ -193,7 +193,7 @@ TEST_F(ShootingTest, ABrokenBallBurstsAndCutsOffWhatItHeld) {
     }
     auto* breaking = AddSystem<Velkor::BallBreakingSystem>("Breaking");
     breaking->_breakingBallPrefab = fragments;
-    breaking->_count = 2;
+    breaking->tuning._count = 2;
     breaking->OnInit();
     auto* check = AddSystem<Velkor::CheckBallsSystem>("Check");
     check->OnInit();

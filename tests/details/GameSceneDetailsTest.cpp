@@ -23,6 +23,7 @@
 #include "game/framework/EventManager.h"
 #include "game/machine/PlaneComponent.h"
 #include "game/scene/GameScene.h"
+#include "tests/GameSceneHarness.h"
 
 using namespace Velkor;
 
@@ -32,12 +33,8 @@ namespace {
 class GameSceneDetails : public ::testing::TestWithParam<int> {
 protected:
     void Load() {
-        engine.GetPrefs().SetString(
-            "saveKey", "{\"completedLevelCount\": " + std::to_string(GetParam()) + "}");
-        engine.Module<engine::ui::UiSystem>().SetScreenSize(540, 960);
-        RegisterGameScene(engine.Scenes(), 0, GAME_ASSETS_DIR);
-        engine.LoadSceneNow(0);
-        engine.RunFrames(3);
+        engine.GetPrefs().SetString("saveKey", RecordAfterLevels(GetParam()));
+        BootGameScene(engine);
     }
 
     engine::Engine engine;
@@ -94,17 +91,12 @@ namespace {
 class GameSceneMenuInput : public ::testing::Test {
 protected:
     GameSceneMenuInput() {
-        engine::Screen::SetSize(540, 960);
-        engine.Module<engine::ui::UiSystem>().SetScreenSize(540, 960);
-        auto& input = engine.Module<engine::InputModule>();
-        input.FeedUi(engine.Module<engine::ui::UiEventSystem>());
-        engine.GetPrefs().SetString("saveKey", "{\"completedLevelCount\": 2}");
-        RegisterGameScene(engine.Scenes(), 0, GAME_ASSETS_DIR);
-        engine.LoadSceneNow(0);
+        engine.GetPrefs().SetString("saveKey", RecordAfterLevels(2));
         AutoplayBot::Settings settings;
         settings.placeDetails = false;
         auto bot = std::make_shared<AutoplayBot>(settings);
-        input.SetSource(bot);
+        BootGameScene(engine, GameSceneBoot().Finger(bot).Frames(0));
+        auto& input = engine.Module<engine::InputModule>();
         for (int i = 0; i < 1500 && !bot->Finished(); ++i) engine.Frame();
         input.SetSource(script);
         hud = Bootstrap::GetSystem<HUDSystem>();

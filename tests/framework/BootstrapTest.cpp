@@ -70,6 +70,40 @@ TEST_F(BootstrapTest, ASystemClassUnderTwoSetupObjectsStopsStartUp) {
     }
 }
 
+// The state table's order rules: a state whose systems break one does not start, and the message
+// names both systems and the state.
+TEST_F(BootstrapTest, AnOrderRuleTheStateBreaksStopsStartUpNamingBothSystems) {
+    struct Case {
+        bool swapped;       // the later system added first
+        bool earlierOff;    // the earlier system switched off
+        const char* error;  // empty: start-up goes on
+    };
+    const Case cases[] = {
+        {false, false, ""},
+        {true, false,
+         "kit::Probe<2> must run after kit::Probe<1>, which runs after it in state Game."},
+        {false, true,
+         "kit::Probe<2> must run after kit::Probe<1>, which is missing in state Game."},
+    };
+    for (const Case& c : cases) {
+        kit::LoadScene(e, [&] {
+            auto& game = AddSetuper(EGamestate::Game, {});
+            if (c.swapped) AddProbe<2>(game.transform(), "B");
+            AddProbe<1>(game.transform(), "A")->gameObject()->SetActive(!c.earlierOff);
+            if (!c.swapped) AddProbe<2>(game.transform(), "B");
+            game.orderRules.push_back({typeid(kit::Probe<2>), typeid(kit::Probe<1>)});
+            kit::AddStartUp({EGamestate::Game});
+        });
+        std::string error;
+        try {
+            e.Frame();
+        } catch (const Velkor::ConfigurationError& thrown) {
+            error = thrown.what();
+        }
+        EXPECT_EQ(error, c.error) << "swapped " << c.swapped << ", earlier off " << c.earlierOff;
+    }
+}
+
 TEST_F(BootstrapTest, UnknownSubstateOrFirstStateStopsStartUp) {
     kit::LoadScene(e, [] {
         auto& menu = AddSetuper(EGamestate::Menu, {});
@@ -99,6 +133,8 @@ TEST_F(BootstrapTest, OnlyActiveDirectChildrenCarrySystems) {
     EXPECT_NE(Bootstrap::GetSystem<kit::Probe<1>>(), nullptr);
     EXPECT_THROW(Bootstrap::GetSystem<kit::Probe<2>>(), Velkor::ConfigurationError);
     EXPECT_THROW(Bootstrap::GetSystem<kit::Probe<4>>(), Velkor::ConfigurationError);
+    EXPECT_EQ(Bootstrap::TryGetSystem<kit::Probe<1>>(), Bootstrap::GetSystem<kit::Probe<1>>());
+    EXPECT_EQ(Bootstrap::TryGetSystem<kit::Probe<2>>(), nullptr) << "an optional one: no throw";
     EXPECT_THROW(Bootstrap::GetSystem<Velkor::GameSystem>(), Velkor::ConfigurationError)
         << "looked up by the exact class only";
 }
@@ -215,6 +251,9 @@ TEST_F(BootstrapTest, RestartHandsEverySystemTheNewRecordsLoadedFromTheLastSave)
     const auto& items = Bootstrap::itemsToInject;
     EXPECT_NE(std::find(items.begin(), items.end(), oldPlayer), items.end())
         << "the earlier load's objects stay in the list";
+    EXPECT_EQ(Bootstrap::CurrentRecord<Velkor::PlayerData>(), probe->Player())
+        << "the current record is the new load's";
+    EXPECT_EQ(Bootstrap::CurrentRecord<Velkor::GameData>(), probe->Game());
 }
 
 TEST_F(BootstrapTest, SaveGameWritesThePlayerRecord) {

@@ -154,7 +154,7 @@ void LoadFlight(std::string_view text) {
     ExpectOnlyAssetError({Velkor::FlightData::kFile}, [&] {
         const Velkor::FlightData data = Velkor::FlightData::Parse(text);
         // Accepted curves must evaluate to numbers wherever the systems read them.
-        float sum = data.player.movingCurve.Evaluate(1e4f);
+        float sum = data.player.winBobbing.movingCurve.Evaluate(1e4f);
         for (const auto& curve : data.enemie.enemieChangeSpeedCurve)
             sum += curve.Evaluate(-3.5f) + curve.Evaluate(0.5f) + curve.Evaluate(1e4f);
         if (!std::isfinite(sum)) std::abort();

@@ -20,10 +20,10 @@ std::string Shipped() {
 
 TEST(FlightData, TheShippedTuningLoads) {
     const FlightData data = FlightData::Load(GAME_ASSETS_DIR);
-    EXPECT_LT(data.player.startVerticalLimit, data.player.endVerticalLimit);
+    EXPECT_LT(data.player.input.startVerticalLimit, data.player.input.endVerticalLimit);
     EXPECT_FALSE(data.enemie.enemieChangeSpeedCurve.empty());
     // The bobbing curve returns to rest at the end of each period and goes on looping.
-    const engine::AnimationCurve& bob = data.player.movingCurve;
+    const engine::AnimationCurve& bob = data.player.winBobbing.movingCurve;
     EXPECT_NEAR(bob.Evaluate(1.0f), 0.0f, 1e-4f);
     EXPECT_NEAR(bob.Evaluate(1.25f), bob.Evaluate(0.25f), 1e-4f);
 }

@@ -25,12 +25,16 @@
 #include "game/framework/Bootstrap.h"
 #include "game/framework/DrawingUIScreen.h"
 #include "game/framework/EventManager.h"
+#include "game/framework/GameStateSetuper.h"
+#include "game/framework/GameSystem.h"
 #include "game/framework/PlayerData.h"
+#include "game/framework/SystemOrderRule.h"
 #include "game/framework/UIManager.h"
 #include "game/machine/PlaneComponent.h"
 #include "game/scene/DrawingSurfaceData.h"
 #include "game/scene/FlightData.h"
 #include "game/scene/GameScene.h"
+#include "tests/GameSceneHarness.h"
 #include "tests/game_scene/TempFolder.h"
 
 namespace {
@@ -53,11 +57,7 @@ protected:
         engine::EngineConfig config;
         config.dataFolder = folder;
         auto e = std::make_unique<engine::Engine>(config);
-        engine::Screen::SetSize(width, height);
-        e->Module<engine::ui::UiSystem>().SetScreenSize(width, height);
-        Velkor::RegisterGameScene(e->Scenes(), 0, GAME_ASSETS_DIR);
-        e->LoadSceneNow(0);
-        e->RunFrames(3);
+        BootGameScene(*e, GameSceneBoot().Screen(width, height));
         return e;
     }
     void StoreRecord(const std::string& json) {
@@ -65,16 +65,28 @@ protected:
     }
     std::string StoredRecord() const { return engine::PrefsStore(folder).GetString("saveKey"); }
     static std::shared_ptr<Velkor::PlayerData> Player() {
-        for (auto it = Bootstrap::itemsToInject.rbegin(); it != Bootstrap::itemsToInject.rend();
-             ++it) {
-            if (auto player = std::dynamic_pointer_cast<Velkor::PlayerData>(*it)) return player;
-        }
-        return nullptr;
+        return Bootstrap::CurrentRecord<Velkor::PlayerData>();
     }
 
     const fs::path folder = TempFolderForThisTest("player");
     engine::LogCapture log;
 };
+
+// The order rules written beside the state table's entries hold for the table as shipped.
+TEST_F(GameSceneTest, TheStateTableKeepsEveryOrderRuleItStates) {
+    auto e = Start();
+    size_t rules = 0;
+    for (const Velkor::GameStateSetuper* state :
+         engine::FindObjectsOfType<Velkor::GameStateSetuper>()) {
+        std::vector<engine::Component*> systems;
+        for (engine::Transform* child : state->transform().Children())
+            systems.push_back(child->gameObject()->GetComponent<Velkor::GameSystem>());
+        EXPECT_NO_THROW(Velkor::SystemOrderRule::Check(state->Type(), systems, state->OrderRules()))
+            << Velkor::ToString(state->Type());
+        rules += state->OrderRules().size();
+    }
+    EXPECT_GE(rules, 25u) << "the rules of the table's order are written as rules";
+}
 
 TEST_F(GameSceneTest, StartsInTheDrawingStateWithTheDrawingScreenOpen) {
     auto e = Start();

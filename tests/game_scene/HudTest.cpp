@@ -21,6 +21,7 @@
 #include "game/framework/PlayerData.h"
 #include "game/framework/UIElementSystem.h"
 #include "game/scene/GameScene.h"
+#include "tests/GameSceneHarness.h"
 #include "tests/game_scene/TempFolder.h"
 
 namespace {
@@ -61,14 +62,7 @@ protected:
         config.dataFolder = folder;
         config.frameDelta = 0.02;
         e = std::make_unique<engine::Engine>(config);
-        engine::Screen::SetSize(540, 960);
-        e->Module<engine::ui::UiSystem>().SetScreenSize(540, 960);
-        auto& input = e->Module<engine::InputModule>();
-        input.FeedUi(e->Module<engine::ui::UiEventSystem>());
-        input.SetSource(finger);
-        Velkor::RegisterGameScene(e->Scenes(), 0, GAME_ASSETS_DIR);
-        e->LoadSceneNow(0);
-        e->RunFrames(3);
+        BootGameScene(*e, GameSceneBoot().Finger(finger));
         Find();
     }
     void Find() {
@@ -88,10 +82,7 @@ protected:
         e->RunFrames(4);
     }
     std::shared_ptr<Velkor::PlayerData> Player() const {
-        for (auto it = Bootstrap::itemsToInject.rbegin(); it != Bootstrap::itemsToInject.rend();
-             ++it)
-            if (auto player = std::dynamic_pointer_cast<Velkor::PlayerData>(*it)) return player;
-        return nullptr;
+        return Bootstrap::CurrentRecord<Velkor::PlayerData>();
     }
     bool CoinsShown() const {
         return elements->MoneyCountImage()->gameObject()->ActiveInHierarchy();

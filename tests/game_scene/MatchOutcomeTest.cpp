@@ -18,6 +18,7 @@
 #include "game/rewards/CompositePanel.h"
 #include "game/scene/GameScene.h"
 #include "game/scene/ShootingData.h"
+#include "tests/GameSceneHarness.h"
 #include "tests/game_scene/TempFolder.h"
 
 namespace {
@@ -34,11 +35,7 @@ protected:
         engine::EngineConfig config;
         config.dataFolder = folder;
         e = std::make_unique<engine::Engine>(config);
-        engine::Screen::SetSize(540, 960);
-        e->Module<engine::ui::UiSystem>().SetScreenSize(540, 960);
-        Velkor::RegisterGameScene(e->Scenes(), 0, GAME_ASSETS_DIR);
-        e->LoadSceneNow(0);
-        e->RunFrames(3);
+        BootGameScene(*e);
     }
     void TearDown() override {
         e.reset();

@@ -19,6 +19,7 @@
 #include "game/framework/SoundSystem.h"
 #include "game/scene/GameScene.h"
 #include "game/scene/SettingsSwitchLook.h"
+#include "tests/GameSceneHarness.h"
 #include "tests/game_scene/TempFolder.h"
 
 namespace {
@@ -37,14 +38,8 @@ protected:
         engine::EngineConfig config;
         config.dataFolder = folder;
         auto e = std::make_unique<engine::Engine>(config);
-        e->Module<engine::ui::UiSystem>().SetScreenSize(540, 960);
         e->Module<engine::AudioModule>();
-        engine::InputModule& input = e->Module<engine::InputModule>();
-        input.FeedUi(e->Module<engine::ui::UiEventSystem>());
-        input.SetSource(finger);
-        Velkor::RegisterGameScene(e->Scenes(), 0, GAME_ASSETS_DIR);
-        e->LoadSceneNow(0);
-        e->RunFrames(3);
+        BootGameScene(*e, GameSceneBoot().Finger(finger));
         return e;
     }
     // Presses and releases the middle of `target` as a finger would.
@@ -70,11 +65,7 @@ protected:
         return names;
     }
     static std::shared_ptr<Velkor::GameData> Level() {
-        for (auto it = Bootstrap::itemsToInject.rbegin(); it != Bootstrap::itemsToInject.rend();
-             ++it) {
-            if (auto level = std::dynamic_pointer_cast<Velkor::GameData>(*it)) return level;
-        }
-        return nullptr;
+        return Bootstrap::CurrentRecord<Velkor::GameData>();
     }
     std::string StoredRecord() const { return engine::PrefsStore(folder).GetString("saveKey"); }
 

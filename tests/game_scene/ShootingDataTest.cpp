@@ -27,7 +27,7 @@ std::string Shipped(const char* file) {
 TEST(ShootingData, TheShippedFilesLoadWithTheirEffects) {
     engine::Engine e;  // the effects become templates
     const ShootingData data = ShootingData::Load(GAME_ASSETS_DIR);
-    EXPECT_EQ(data.bullets.ringSize, 50);
+    EXPECT_EQ(data.bullets.guns.spawnBulletCount, 50);
     EXPECT_LE(data.bullets.minSpeed, data.bullets.maxSpeed);
     EXPECT_EQ(data.effects.size(), 5u);  // both ball explosions, both hits, the pilot's explosion
 }

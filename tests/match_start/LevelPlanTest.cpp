@@ -28,6 +28,7 @@
 #include "game/scene/LevelsData.h"
 #include "game/scene/MatchStartData.h"
 #include "game/scene/ShootingData.h"
+#include "tests/GameSceneHarness.h"
 
 using namespace Velkor;
 
@@ -284,18 +285,12 @@ namespace {
 struct ShippedScene {
     explicit ShippedScene(int completed, std::uint64_t seed = 1) {
         engine::Random::InitState(seed);
-        engine.GetPrefs().SetString("saveKey",
-                                    "{\"completedLevelCount\": " + std::to_string(completed) + "}");
-        engine.Module<engine::ui::UiSystem>().SetScreenSize(540, 960);
-        RegisterGameScene(engine.Scenes(), 0, GAME_ASSETS_DIR);
-        engine.LoadSceneNow(0);
-        engine.RunFrames(3);
+        engine.GetPrefs().SetString("saveKey", RecordAfterLevels(completed));
+        BootGameScene(engine);
     }
 
     static const LevelPlan& Plan() {
-        for (const auto& item : Bootstrap::itemsToInject) {
-            if (auto game = std::dynamic_pointer_cast<GameData>(item)) return game->Plan();
-        }
+        if (auto game = Bootstrap::CurrentRecord<GameData>()) return game->Plan();
         static const LevelPlan none;
         return none;
     }

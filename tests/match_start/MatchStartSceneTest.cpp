@@ -32,6 +32,7 @@
 #include "game/machine/PlaneComponent.h"
 #include "game/scene/DetailKindsTable.h"
 #include "game/scene/GameScene.h"
+#include "tests/GameSceneHarness.h"
 
 namespace {
 
@@ -48,14 +49,8 @@ struct Level {
     std::shared_ptr<Velkor::AutoplayBot> bot = std::make_shared<Velkor::AutoplayBot>();
 
     explicit Level(int completedLevelCount) {
-        engine::Screen::SetSize(540, 960);
-        engine.Module<engine::ui::UiSystem>().SetScreenSize(540, 960);
-        engine.Module<engine::InputModule>().FeedUi(engine.Module<engine::ui::UiEventSystem>());
-        engine::Prefs::SetString(
-            "saveKey", "{\"completedLevelCount\":" + std::to_string(completedLevelCount) + "}");
-        Velkor::RegisterGameScene(engine.Scenes(), 0, GAME_ASSETS_DIR);
-        engine.LoadSceneNow(0);
-        engine.RunFrames(2);
+        engine::Prefs::SetString("saveKey", RecordAfterLevels(completedLevelCount));
+        BootGameScene(engine, GameSceneBoot().Finger().Frames(2));
     }
     void Assemble() {
         engine.Module<engine::InputModule>().SetSource(bot);
@@ -72,11 +67,7 @@ struct Level {
         return *Velkor::UIManager::GetUIScreen<Velkor::DrawingUIScreen>()->StartGameButton();
     }
     static Velkor::GameData& Game() {
-        for (auto it = Bootstrap::itemsToInject.rbegin(); it != Bootstrap::itemsToInject.rend();
-             ++it) {
-            const auto& item = *it;
-            if (auto game = std::dynamic_pointer_cast<Velkor::GameData>(item)) return *game;
-        }
+        if (auto game = Bootstrap::CurrentRecord<Velkor::GameData>()) return *game;
         throw std::runtime_error("no game data");
     }
 };

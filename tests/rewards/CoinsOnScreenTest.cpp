@@ -24,6 +24,7 @@
 #include "game/rewards/CoinsSpawner.h"
 #include "game/rewards/MoneyCounterSystem.h"
 #include "game/scene/GameScene.h"
+#include "tests/GameSceneHarness.h"
 #include "tests/rewards/SceneRecords.h"
 
 namespace {
@@ -34,14 +35,7 @@ using Velkor::EGamestate;
 class CoinsOnScreen : public ::testing::Test {
 protected:
     CoinsOnScreen() : e(SceneConfig()) {
-        engine::Screen::SetSize(540, 960);
-        e.Module<engine::ui::UiSystem>().SetScreenSize(540, 960);
-        auto& input = e.Module<engine::InputModule>();
-        input.FeedUi(e.Module<engine::ui::UiEventSystem>());
-        input.SetSource(finger);
-        Velkor::RegisterGameScene(e.Scenes(), 0, GAME_ASSETS_DIR);
-        e.LoadSceneNow(0);
-        e.RunFrames(3);
+        BootGameScene(e, GameSceneBoot().Finger(finger));
         balance = engine::FindObjectOfType<Velkor::MoneyCounterSystem>();
         elements = engine::FindObjectOfType<Velkor::UIElementSystem>();
         player = Record<Velkor::PlayerData>();

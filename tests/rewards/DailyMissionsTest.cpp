@@ -80,8 +80,8 @@ protected:
         system->Give(player, game);
         system->dailyMissionsDB = db;
         system->shopItemDBs = catalogue.shopItemDBs;
-        system->hoursToUpdateMissions = 5;
-        system->concurrentActiveMissionsCnt = 3;
+        system->tuning.hoursToUpdateMissions = 5;
+        system->tuning.concurrentActiveMissionsCnt = 3;
         system->clock = [this] { return now; };
     }
     ~DailyMissionsTest() override {

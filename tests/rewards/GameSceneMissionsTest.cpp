@@ -30,11 +30,7 @@ namespace {
 using Velkor::AutoplayBot;
 
 std::shared_ptr<Velkor::GameData> CurrentGame() {
-    for (auto it = Velkor::Bootstrap::itemsToInject.rbegin();
-         it != Velkor::Bootstrap::itemsToInject.rend(); ++it) {
-        if (auto game = std::dynamic_pointer_cast<Velkor::GameData>(*it)) return game;
-    }
-    return nullptr;
+    return Velkor::Bootstrap::CurrentRecord<Velkor::GameData>();
 }
 
 // A set renewed an hour ago: the first mission done, the second on its way.

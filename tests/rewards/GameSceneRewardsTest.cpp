@@ -16,16 +16,13 @@
 #include "game/framework/PlayerData.h"
 #include "game/rewards/RewardSignals.h"
 #include "game/scene/GameScene.h"
+#include "tests/GameSceneHarness.h"
 #include "tests/game_scene/TempFolder.h"
 
 namespace {
 
 std::shared_ptr<Velkor::PlayerData> Player() {
-    for (auto it = Velkor::Bootstrap::itemsToInject.rbegin();
-         it != Velkor::Bootstrap::itemsToInject.rend(); ++it) {
-        if (auto player = std::dynamic_pointer_cast<Velkor::PlayerData>(*it)) return player;
-    }
-    return nullptr;
+    return Velkor::Bootstrap::CurrentRecord<Velkor::PlayerData>();
 }
 
 TEST(GameSceneRewards, ADamagedRecordIsReadSoundlyAndAGrantCountsOnce) {
@@ -40,10 +37,7 @@ TEST(GameSceneRewards, ADamagedRecordIsReadSoundlyAndAGrantCountsOnce) {
         config.dataFolder = folder;
         config.frameDelta = 0.02;
         engine::Engine e(config);
-        e.Module<engine::ui::UiSystem>().SetScreenSize(540, 960);
-        Velkor::RegisterGameScene(e.Scenes(), 0, GAME_ASSETS_DIR);
-        e.LoadSceneNow(0);
-        e.RunFrames(3);
+        BootGameScene(e);
 
         const auto player = Player();
         ASSERT_TRUE(player);

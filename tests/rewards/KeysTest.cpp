@@ -73,7 +73,7 @@ protected:
     void StartLevel() {
         watcher = KeySystem<ActivateKeySystem>("Watcher");
         watcher->_playerBallLayer = 1 << kBallLayer;
-        watcher->_checkBallRadius = 1.0f;
+        watcher->tuning._checkBallRadius = 1.0f;
         watcher->_activeKey = hasKey;
         watcher->_deactiveKey = noKey;
         placer = KeySystem<SpawnRandomKeySystem>("Placer");

@@ -11,10 +11,7 @@
 /// of a type is it.
 template <class T>
 std::shared_ptr<T> Record() {
-    for (auto it = Velkor::Bootstrap::itemsToInject.rbegin();
-         it != Velkor::Bootstrap::itemsToInject.rend(); ++it)
-        if (auto record = std::dynamic_pointer_cast<T>(*it)) return record;
-    return nullptr;
+    return Velkor::Bootstrap::CurrentRecord<T>();
 }
 
 /// An engine stepping 0.02 s a frame, a physics step each.

@@ -33,6 +33,7 @@
 #include "game/shop/ConfirmPanel.h"
 #include "game/shop/ShopLoaderSystem.h"
 #include "game/shop/ShopPreviewSystem.h"
+#include "tests/GameSceneHarness.h"
 #include "tests/game_scene/TempFolder.h"
 
 namespace {
@@ -45,9 +46,7 @@ using Strings = std::vector<std::string>;
 
 template <class T>
 std::shared_ptr<T> Injected() {
-    for (auto it = Bootstrap::itemsToInject.rbegin(); it != Bootstrap::itemsToInject.rend(); ++it)
-        if (auto found = std::dynamic_pointer_cast<T>(*it)) return found;
-    return nullptr;
+    return Bootstrap::CurrentRecord<T>();
 }
 
 // The game scene started from a saved record, with a finger that taps what a player sees.
@@ -60,14 +59,8 @@ protected:
         config.dataFolder = folder;
         config.frameDelta = 0.02;
         e = std::make_unique<engine::Engine>(config);
-        e->Module<engine::ui::UiSystem>().SetScreenSize(540, 960);
         e->InstallModule(std::make_unique<Orvane::MediationSdk>(ads));
-        engine::InputModule& input = e->Module<engine::InputModule>();
-        input.FeedUi(e->Module<engine::ui::UiEventSystem>());
-        input.SetSource(finger);
-        Velkor::RegisterGameScene(e->Scenes(), 0, GAME_ASSETS_DIR);
-        e->LoadSceneNow(0);
-        e->RunFrames(3);
+        BootGameScene(*e, GameSceneBoot().Finger(finger));
         shop = Bootstrap::GetSystem<ShopLoaderSystem>();
         player = Injected<Velkor::PlayerData>();
         game = Injected<Velkor::GameData>();

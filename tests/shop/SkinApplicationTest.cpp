@@ -27,6 +27,7 @@
 #include "game/scene/GameScene.h"
 #include "game/shop/ApplyEquippedSkinsSystem.h"
 #include "game/shop/SelectBallSkinSystem.h"
+#include "tests/GameSceneHarness.h"
 #include "tests/game_scene/TempFolder.h"
 
 namespace {
@@ -35,10 +36,7 @@ using Velkor::Bootstrap;
 
 template <class T>
 std::shared_ptr<T> Injected() {
-    for (auto it = Bootstrap::itemsToInject.rbegin(); it != Bootstrap::itemsToInject.rend(); ++it) {
-        if (auto item = std::dynamic_pointer_cast<T>(*it)) return item;
-    }
-    return nullptr;
+    return Bootstrap::CurrentRecord<T>();
 }
 
 const engine::Material* MaterialOf(engine::GameObject* ball) {
@@ -75,10 +73,7 @@ TEST(SkinApplication, EquippedSkinsDressThePlayersSideOnlyAndFollowALaterEquip) 
         config.dataFolder = folder;
         config.frameDelta = 0.02;
         engine::Engine e(config);
-        e.Module<engine::ui::UiSystem>().SetScreenSize(540, 960);
-        Velkor::RegisterGameScene(e.Scenes(), 0, GAME_ASSETS_DIR);
-        e.LoadSceneNow(0);
-        e.RunFrames(3);
+        BootGameScene(e);
 
         const auto player = Injected<Velkor::PlayerData>();
         const auto game = Injected<Velkor::GameData>();

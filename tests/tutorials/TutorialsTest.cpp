@@ -33,6 +33,7 @@
 #include "game/tutorials/MovingTutorialSystem.h"
 #include "game/tutorials/RestartGameTutorialSystem.h"
 #include "game/tutorials/TutorialPointer.h"
+#include "tests/GameSceneHarness.h"
 
 namespace {
 
@@ -52,20 +53,11 @@ struct TutorialLevel {
 
     explicit TutorialLevel(int completedLevelCount,
                            std::shared_ptr<engine::InputSource> source = nullptr) {
-        engine::Screen::SetSize(540, 960);
-        engine.Module<engine::ui::UiSystem>().SetScreenSize(540, 960);
-        auto& input = engine.Module<engine::InputModule>();
-        input.FeedUi(engine.Module<engine::ui::UiEventSystem>());
-        engine::Prefs::SetString(
-            "saveKey", "{\"completedLevelCount\":" + std::to_string(completedLevelCount) + "}");
-        RegisterGameScene(engine.Scenes(), 0, GAME_ASSETS_DIR);
-        engine.LoadSceneNow(0);
-        if (source)
-            input.SetSource(std::move(source));
-        else
-            input.SetSource(finger);
+        engine::Prefs::SetString("saveKey", RecordAfterLevels(completedLevelCount));
         // The systems' updates start once the drawing state's first frame has passed.
-        engine.RunFrames(kSettleFrames);
+        BootGameScene(
+            engine,
+            GameSceneBoot().Finger(source ? std::move(source) : finger).Frames(kSettleFrames));
     }
     static constexpr int kSettleFrames = 3;
     ~TutorialLevel() {
@@ -90,13 +82,7 @@ struct TutorialLevel {
         engine.RunFrames(3);
     }
 
-    static std::shared_ptr<GameData> Game() {
-        for (auto it = Bootstrap::itemsToInject.rbegin(); it != Bootstrap::itemsToInject.rend();
-             ++it) {
-            if (auto game = std::dynamic_pointer_cast<GameData>(*it)) return game;
-        }
-        return nullptr;
-    }
+    static std::shared_ptr<GameData> Game() { return Bootstrap::CurrentRecord<GameData>(); }
     static DrawingUIScreen& Screen() { return *UIManager::GetUIScreen<DrawingUIScreen>(); }
     static Image* Pointer() { return Screen().TutorialPointerImage(); }
     static Image* Hint() { return Screen().TutorialHelperTextImage(); }
