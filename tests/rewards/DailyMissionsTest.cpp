@@ -22,12 +22,15 @@
 #include "game/rewards/DailyMissionsSystem.h"
 #include "game/rewards/MissionHooksSystem.h"
 #include "game/rewards/RewardGetterSystem.h"
+#include "tests/rewards/RewardTestKit.h"
 
 using Velkor::ActiveMission;
 using Velkor::DailyMissionsSystem;
 using namespace std::chrono_literals;
 
 namespace {
+
+using RewardTestKit::Db;
 
 // One definition per type, small targets; the first pays coins (and gives coin pictures).
 constexpr const char* kMissions = R"({"elements":[
@@ -41,27 +44,10 @@ constexpr const char* kMissions = R"({"elements":[
   {"key":"skin","DesiredCnt":1,"eDailtyMissionType":"GetSkins","Description":"Skin",
    "missionReward":{"eRewardType":"Skin","Ammount":1}}]})";
 
-// A catalogue of one item; pilot skins wear a model, ball skins a material.
-std::string Db(const std::string& dbKey, const std::string& item) {
-    const std::string look = dbKey == "PilotSkins"
-                                 ? R"("model":{"helmet":"#FFFFFF","suit":"#000000"})"
-                                 : R"("material":{"color":"#FFFFFF","gloss":0})";
-    return R"({"DisplayName":"T","dbKey":")" + dbKey + R"(","elements":[{"key":")" + item +
-           R"(","price":1,"defaultStatus":"NotBought",)" + look + "}]}";
-}
-
 const DailyMissionsSystem::TimePoint kRenewedAt =
     *DailyMissionsSystem::ParseUtc("2026-12-24T08:00:00Z");
 
-// A system given the records a scene's start-up would inject.
-template <class System>
-class Injected : public System {
-public:
-    void Give(std::shared_ptr<Velkor::PlayerData> p, std::shared_ptr<Velkor::GameData> g) {
-        this->player = std::move(p);
-        this->game = std::move(g);
-    }
-};
+using RewardTestKit::Injected;
 using TestDailyMissions = Injected<DailyMissionsSystem>;
 using TestHooks = Injected<Velkor::MissionHooksSystem>;
 using TestRewardGetter = Injected<Velkor::RewardGetterSystem>;

@@ -18,8 +18,11 @@
 #include "game/rewards/DailyMissionsDB.h"
 #include "game/rewards/DailyRewardSystem.h"
 #include "game/rewards/RewardGetterSystem.h"
+#include "tests/rewards/RewardTestKit.h"
 
 namespace {
+
+using RewardTestKit::Db;
 
 using Velkor::DailyRewardInfo;
 using Velkor::DailyRewardSystem;
@@ -28,14 +31,6 @@ using namespace std::chrono_literals;
 constexpr const char* kMissions = R"({"elements":[{"key":"pop","DesiredCnt":3,
     "eDailtyMissionType":"PopBalls","Description":"Pop","missionReward":{"eRewardType":"Currency",
     "Ammount":100,"SpriteFill":"coins/fill","SpriteOutLine":"coins/outline"}}]})";
-
-std::string Db(const std::string& dbKey, const std::string& item) {
-    const std::string look = dbKey == "PilotSkins"
-                                 ? R"("model":{"helmet":"#FFFFFF","suit":"#000000"})"
-                                 : R"("material":{"color":"#FFFFFF","gloss":0})";
-    return R"({"DisplayName":"T","dbKey":")" + dbKey + R"(","elements":[{"key":")" + item +
-           R"(","price":1,"defaultStatus":"NotBought",)" + look + "}]}";
-}
 
 std::chrono::sys_days Day(const char* text) { return *DailyRewardSystem::ParseDay(text); }
 
@@ -69,15 +64,7 @@ TEST(DailyReward, TheStreakFollowsTheCalendar) {
     EXPECT_EQ(DailyRewardSystem::FormatDay(Day("2027-01-03")), "2027-01-03");
 }
 
-// A system given the records a scene's start-up would inject, with its panel's two parts.
-template <class System>
-class Injected : public System {
-public:
-    void Give(std::shared_ptr<Velkor::PlayerData> p, std::shared_ptr<Velkor::GameData> g) {
-        this->player = std::move(p);
-        this->game = std::move(g);
-    }
-};
+using RewardTestKit::Injected;
 
 class DailyRewardSystemTest : public ::testing::Test {
 protected:
