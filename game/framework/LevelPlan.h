@@ -53,6 +53,7 @@ struct LevelPlan {
     std::vector<SceneObject> sceneObjects;
     Key key;
     std::string opponentLabel;  // the opponent card's text
+    bool boss = false;          // a boss fight: a larger enemy, a longer fight, its health shown
     EnemyFlight enemyFlight;
     BallHitPoints ballHitPoints;
 };

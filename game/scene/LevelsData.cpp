@@ -196,6 +196,7 @@ LevelPlan ReadLevel(const AssetReader& reader, int number, const Catalogue& cata
     plan.opponentLabel = reader.String("opponent");
     if (plan.opponentLabel.size() > kMostLabel)
         reader.Fail("opponent", "has more than " + std::to_string(kMostLabel) + " bytes");
+    plan.boss = reader.Bool("boss", false);
     plan.enemyFlight = reader.Has("enemyFlight")
                            ? ReadFlight(reader.Child("enemyFlight"), catalogue.enemyFlight)
                            : catalogue.enemyFlight;
