@@ -55,6 +55,7 @@ Transform::~Transform() {
 
 void Transform::MarkDirty() {
     dirty_ = true;
+    rotationDirty_ = true;
     ++version_;
     ReportMove();
     for (Transform* child : children_) child->MarkDirty();
@@ -111,8 +112,14 @@ void Transform::SetPosition(const glm::vec3& p) {
     SetLocalPosition(parent_ ? parent_->InverseTransformPoint(p) : p);
 }
 
+// Cached like the matrix: physics and flight read world rotations many times a step.
 glm::quat Transform::Rotation() const {
-    return parent_ ? glm::normalize(parent_->Rotation() * localRotation_) : localRotation_;
+    if (rotationDirty_) {
+        worldRotation_ =
+            parent_ ? glm::normalize(parent_->Rotation() * localRotation_) : localRotation_;
+        rotationDirty_ = false;
+    }
+    return worldRotation_;
 }
 
 void Transform::SetRotation(const glm::quat& q) {

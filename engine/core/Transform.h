@@ -102,7 +102,9 @@ private:
     glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 localScale_{1.0f};
     mutable glm::mat4 localToWorld_{1.0f};
-    mutable bool dirty_ = true;
+    mutable glm::quat worldRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+    mutable bool dirty_ = true;          // localToWorld_ needs computing again
+    mutable bool rotationDirty_ = true;  // worldRotation_ likewise
     unsigned version_ = 0;
     MovedTransforms* movedList_ = nullptr;  // the list this transform reports its moves to
     unsigned watchCount_ = 0;
