@@ -56,6 +56,7 @@ Transform::~Transform() {
 void Transform::MarkDirty() {
     dirty_ = true;
     rotationDirty_ = true;
+    inverseDirty_ = true;
     ++version_;
     ReportMove();
     for (Transform* child : children_) child->MarkDirty();
@@ -104,7 +105,14 @@ const glm::mat4& Transform::LocalToWorldMatrix() const {
     return localToWorld_;
 }
 
-glm::mat4 Transform::WorldToLocalMatrix() const { return glm::inverse(LocalToWorldMatrix()); }
+// Moving a part of a moving machine by world offsets reads its parent's inverse every frame.
+const glm::mat4& Transform::WorldToLocalMatrix() const {
+    if (inverseDirty_) {
+        worldToLocal_ = glm::inverse(LocalToWorldMatrix());
+        inverseDirty_ = false;
+    }
+    return worldToLocal_;
+}
 
 glm::vec3 Transform::Position() const { return glm::vec3(LocalToWorldMatrix()[3]); }
 
