@@ -4,11 +4,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "engine/core/Api.h"
+#include "engine/core/Format.h"
 #include "engine/core/RandomSource.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
@@ -51,6 +53,8 @@ std::vector<std::string> SceneObjectNames(const LevelsData& data, const LevelPla
 }
 
 const std::vector<std::string> kUsual = {"Pilot", "LeftFoot", "RightFoot"};
+const std::vector<std::string> kBothStands = {"Pilot", "LeftFoot", "RightFoot", "TopPropellerStand",
+                                              "BackPropellerStand"};
 std::vector<std::string> UsualAnd(const char* stand) {
     std::vector<std::string> names = kUsual;
     names.emplace_back(stand);
@@ -77,42 +81,14 @@ TEST(LevelPlans, EachLevelNumberHasItsPlanWrittenOrPastTheList) {
         {1, "EnemyPlane", "first-flight", "meadow", kUsual, false, "  1  ", false},
         {2, "Dart", "second-flight", "meadow", kUsual, true, "  2  ", false},
         {6, "Anvil", "lifter", "night", UsualAnd("TopPropellerStand"), true, "PopcornPilot", false},
-        {10, "Leviathan", "heavy-lifter", "night", UsualAnd("TopPropellerStand"), true,
+        {10, "Leviathan", "heavy-lifter", "sunset", UsualAnd("TopPropellerStand"), true,
          "SquiggleSquid", true},
-        {20,
-         "Colossus",
-         "boss-kit",
-         "night",
-         {"Pilot", "LeftFoot", "RightFoot", "TopPropellerStand", "BackPropellerStand"},
-         true,
-         "SirWobble",
-         true},
-        {30,
-         "Dreadnought",
-         "boss-kit",
-         "night",
-         {"Pilot", "LeftFoot", "RightFoot", "TopPropellerStand", "BackPropellerStand"},
-         true,
-         "HoverHank",
-         true},
+        {20, "Colossus", "boss-kit", "desert", kBothStands, true, "SirWobble", true},
+        {30, "Dreadnought", "boss-kit", "night", kBothStands, true, "HoverHank", true},
         // Past the written levels the campaign replays levels 11 to 30, bosses included.
         {31, "Beetle", "twin-fans", "sunset", kUsual, false, "", false},
-        {40,
-         "Colossus",
-         "boss-kit",
-         "night",
-         {"Pilot", "LeftFoot", "RightFoot", "TopPropellerStand", "BackPropellerStand"},
-         true,
-         "",
-         true},
-        {50,
-         "Dreadnought",
-         "boss-kit",
-         "night",
-         {"Pilot", "LeftFoot", "RightFoot", "TopPropellerStand", "BackPropellerStand"},
-         true,
-         "",
-         true},
+        {40, "Colossus", "boss-kit", "desert", kBothStands, true, "", true},
+        {50, "Dreadnought", "boss-kit", "night", kBothStands, true, "", true},
         {51, "Beetle", "twin-fans", "sunset", kUsual, false, "", false},
         // A corrupt record's count below zero plays the first level.
         {-4, "EnemyPlane", "first-flight", "meadow", kUsual, false, "  1  ", false},
@@ -172,6 +148,21 @@ TEST(LevelPlans, TheWrittenCampaignGrowsOverItsThirtyLevels) {
     EXPECT_EQ(smallEnemies.size(), c.smallEnemies.size());
     EXPECT_GE(inks.size(), 10u);
     EXPECT_GE(keysOffTheUsualPlace, 8);
+}
+
+// Regression: a small enemy that started right above the main enemy fell onto its pilot, which
+// counts as a hit, so the level was won in 2.4 s before the player had done anything.
+TEST(LevelPlans, NoSmallEnemyStartsAboveTheMainEnemy) {
+    engine::Engine engine;
+    const LevelsData data = ShippedLevels();
+    const glm::vec2 main = MatchStartData::Load(GAME_ASSETS_DIR).spawnEnemiePoint;
+    constexpr float kClearance = 3.5f;  // world units either side of the main enemy's root
+    for (const LevelPlan& plan : data.levels) {
+        for (const glm::vec2 at : plan.smallEnemyPoints) {
+            SCOPED_TRACE(engine::Format("level {0} at {1}, {2}", plan.number, at.x, at.y));
+            EXPECT_FALSE(std::abs(at.x - main.x) < kClearance && at.y > main.y);
+        }
+    }
 }
 
 // Regression: the opponent's name and the detail set past the written levels were drawn from
