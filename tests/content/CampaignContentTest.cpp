@@ -25,6 +25,8 @@ using Velkor::EGamestate;
 constexpr int kWrittenLevels = 30;
 constexpr int kDrawingFrameLimit = 3000;
 constexpr int kFightFrames = 240;  // four seconds of the fight
+constexpr int kSpareInk = 3;       // balls
+constexpr int kFirstLevelsSpareInk = 10;
 
 Velkor::GameData& Game() { return *Bootstrap::CurrentRecord<Velkor::GameData>(); }
 
@@ -51,7 +53,10 @@ TEST_P(WrittenLevel, IsDrawnWithItsInkAndFoughtWithoutAnError) {
     for (int i = 0; i < kDrawingFrameLimit && !bot->Finished(); ++i) engine.Frame();
     ASSERT_TRUE(bot->Finished()) << "the bot could not build the machine";
     EXPECT_FALSE(bot->GaveUp()) << "a check point stays out of reach of the level's ink";
-    EXPECT_LE(Game().usedBallsCount, plan.ink);
+    // A hand is less exact than the bot's planned stroke: every level leaves some ink over, and a
+    // first-time player's level plenty.
+    const int spare = plan.ink - Game().usedBallsCount;
+    EXPECT_GE(spare, number <= 5 ? kFirstLevelsSpareInk : kSpareInk);
 
     Velkor::UIManager::GetUIScreen<Velkor::DrawingUIScreen>()
         ->StartGameButton()
