@@ -174,7 +174,9 @@ void Drift(const Job& job) {
     if (speed > 0.0f)
         ps->transform().SetRotation(glm::quat(glm::vec3(0.0f, 0.0f, 1.0f), v / speed));
     ps->startSpeed = {0.8f * speed, 1.2f * speed};
+    // Flakes fade in where they appear and live until the ground or the box's edge hides them.
     ps->fadeIn = 0.15f;
+    ps->fadeOut = false;
     Decor still = job.decor;
     still.velocity = glm::vec3(0.0f);  // the particles move; the box only keeps up
     still.amplitude = 0.0f;
