@@ -56,6 +56,8 @@ std::shared_ptr<engine::Material> Paint(const Decor& d, engine::ShaderKind shade
 engine::GameObject* Piece(const Job& job, const char* name, glm::vec3 at) {
     engine::GameObject* go = engine::GameObject::Create(name, job.place.parent);
     go->transform().SetPosition(at);
+    // Under the stretched ground a piece keeps its own size.
+    if (job.place.parent) go->transform().SetLocalScale(1.0f / job.place.parent->LossyScale());
     job.pieces.emplace_back(go);
     return go;
 }
@@ -200,14 +202,15 @@ void Waves(const Job& job) {
 struct Kind {
     std::string_view name;
     void (*build)(const Job&);
+    bool onGround;  // shown with the ground, from the fight on
 };
 
-constexpr std::array<Kind, 6> kKinds{{{"clouds", Clouds},
-                                      {"hills", Hills},
-                                      {"stars", Stars},
-                                      {"disc", Disc},
-                                      {"drift", Drift},
-                                      {"waves", Waves}}};
+constexpr std::array<Kind, 6> kKinds{{{"clouds", Clouds, false},
+                                      {"hills", Hills, true},
+                                      {"stars", Stars, false},
+                                      {"disc", Disc, false},
+                                      {"drift", Drift, false},
+                                      {"waves", Waves, true}}};
 
 constexpr std::array<std::string_view, kKinds.size()> kNames = [] {
     std::array<std::string_view, kKinds.size()> names{};
@@ -224,7 +227,10 @@ std::vector<engine::Ref<engine::GameObject>> EnvironmentDecorBuilder::Build(
     Pieces pieces;
     engine::RandomSource random(seed);
     for (const Kind& kind : kKinds) {
-        if (kind.name == decor.kind) kind.build({decor, place, random, pieces});
+        if (kind.name != decor.kind) continue;
+        Place at = place;
+        if (kind.onGround && place.ground) at.parent = place.ground;
+        kind.build({decor, at, random, pieces});
     }
     return pieces;
 }

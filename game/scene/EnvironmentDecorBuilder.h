@@ -23,11 +23,14 @@ namespace Velkor {
 /// swell up and down).
 class EnvironmentDecorBuilder {
 public:
-    /// Where the decor of a look stands: the fight's ground and the object it hangs under.
+    /// Where the decor of a look stands: the fight's ground, the object the sky's decor hangs
+    /// under, and the ground's object, under which what stands on the ground hangs so that it
+    /// shows with the ground (from the fight on), never floating over the drawing screen.
     struct Place {
         glm::vec3 groundCentre{0.0f};
         float groundTop = 0.0f;
         engine::Transform* parent = nullptr;
+        engine::Transform* ground = nullptr;
     };
 
     /// The kinds' names, in the table's order.

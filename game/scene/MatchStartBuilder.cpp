@@ -59,9 +59,10 @@ engine::GameObject* Solid(const char* name, std::shared_ptr<engine::Mesh> mesh, 
 // Every decor entry of a look, each laid from a seed of its own so that editing one look
 // leaves the others where they were.
 std::vector<engine::Ref<engine::GameObject>> Decor(const MatchStartData& data, size_t look,
-                                                   engine::Transform* parent) {
+                                                   engine::Transform* parent,
+                                                   engine::Transform* ground) {
     const EnvironmentDecorBuilder::Place place{
-        data.groundCentre, data.groundCentre.y + 0.5f * data.groundSize.y, parent};
+        data.groundCentre, data.groundCentre.y + 0.5f * data.groundSize.y, parent, ground};
     std::vector<engine::Ref<engine::GameObject>> decor;
     const std::vector<MatchStartData::Decor>& entries = data.variants[look].decor;
     for (size_t i = 0; i < entries.size(); ++i) {
@@ -82,7 +83,7 @@ void BuildLooks(const MatchStartData& data, MatchStartSceneParts& built) {
     for (size_t i = 0; i < data.variants.size(); ++i) {
         const MatchStartData::Variant& look = data.variants[i];
         groundLooks.materials.push_back(SolidObjects::Lit(look.groundColor));
-        built.switchingObjects.push_back({Decor(data, i, holder)});
+        built.switchingObjects.push_back({Decor(data, i, holder, &ground->transform())});
         built.skyBoxes.push_back({look.skyTop, look.skyHorizon, look.skyBottom});
         built.fogColor.push_back(look.fogColor);
         built.fogDensity.push_back(look.fogDensity);
