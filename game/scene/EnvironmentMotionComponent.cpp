@@ -7,22 +7,19 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "engine/render/Camera.h"
 
 namespace Velkor {
 
-namespace {
-float CameraX() {
-    const engine::Camera* camera = engine::Camera::Main();
-    return camera ? camera->transform().Position().x : 0.0f;
+float EnvironmentMotionComponent::CameraX() {
+    if (!camera_) camera_ = engine::Camera::Main();
+    return camera_ ? camera_->transform().Position().x : 0.0f;
 }
-}  // namespace
 
 void EnvironmentMotionComponent::Start() {
     if (started_) return;
     started_ = true;
     home_ = transform().Position();
-    cameraX_ = CameraX();
+    if (follow > 0.0f) cameraX_ = CameraX();
 }
 
 void EnvironmentMotionComponent::Update() { Advance(engine::Time::DeltaTime()); }
@@ -39,7 +36,7 @@ void EnvironmentMotionComponent::Advance(float seconds) {
     glm::vec3 at = home_;
     if (period > 0.0f)
         at.y += amplitude * std::sin(glm::two_pi<float>() * (seconds_ / period + phase));
-    at.x += follow * (CameraX() - cameraX_);
+    if (follow > 0.0f) at.x += follow * (CameraX() - cameraX_);
     transform().SetPosition(at);
 }
 

@@ -3,6 +3,8 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/render/Camera.h"
 
 namespace Velkor {
 
@@ -27,6 +29,10 @@ public:
     float follow = 0.0f;
 
 private:
+    /// The main camera's x, 0 without one; the camera is looked up once and kept.
+    float CameraX();
+
+    engine::Ref<engine::Camera> camera_;
     glm::vec3 home_{0.0f};  // where the piece is without the swell and the camera's share
     float seconds_ = 0.0f;
     float cameraX_ = 0.0f;  // the camera's x when the piece started
