@@ -213,11 +213,16 @@ LevelsData::Catalogue SmallCatalogue() {
 // A file of one level with `fields` replacing or adding to the level's own.
 std::string OneLevel(const std::string& fields, const std::string& top = "") {
     const bool ownLoop = top.find("laterLevels") != std::string::npos;
-    return "{" + std::string(ownLoop ? "" : R"("laterLevels": {}, )") + top +
-           R"("levels": [{"enemy": "Saw", "smallEnemies": ["Gnat"], "details": "basic",
+    // Built by appending: GCC's -Wrestrict misreads `"literal" + std::string&&` at -O3.
+    std::string text = "{";
+    if (!ownLoop) text += R"("laterLevels": {}, )";
+    text += top;
+    text += R"("levels": [{"enemy": "Saw", "smallEnemies": ["Gnat"], "details": "basic",
            "look": "night", "sceneObjects": ["Pilot", "Foot"], "key": true,
-           "opponent": "Ace")" +
-           (fields.empty() ? "" : ", " + fields) + "}]}";
+           "opponent": "Ace")";
+    if (!fields.empty()) text += ", " + fields;
+    text += "}]}";
+    return text;
 }
 
 }  // namespace
