@@ -68,6 +68,14 @@ GameUIScreen* BuildGameScreen(engine::Transform* canvas) {
     engine::GameObject* whole = banner->transform().Parent()->gameObject();
     whole->SetActive(false);
     screen->SetStalemateBanner(whole, countText);
+
+    // A boss fight shows the boss's balls as a health bar across the top, under its title.
+    RectTransform* boss = Place("BossBar", content, kTop, kTop, {-40, -50}, {640, 130});
+    RectTransform* title = Place("Title", T(boss), kTop, kTop, {0, 0}, {640, 60});
+    AddText(title, "BOSS", 52, P::kRed, Anchor::MiddleCenter, true, P::kRedEdge);
+    screen->SetBossBar(boss->gameObject(), BarSlider("Health", T(boss), kBottom, kBottom, {0, 0},
+                                                     {640, 56}, P::kRed, 1.0f));
+    boss->gameObject()->SetActive(false);
     return screen;
 }
 
