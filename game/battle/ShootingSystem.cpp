@@ -89,16 +89,18 @@ void ShootingSystem::FireAllGuns() {
     }
 }
 
+float ShootingSystem::AimSettled() const {
+    if (aimSettleSeconds <= 0.0f) return 1.0f;
+    return std::clamp((fightTime - tuning.armingSeconds) / aimSettleSeconds, 0.0f, 1.0f);
+}
+
 float ShootingSystem::CurrentAimSpread() const {
-    const float settled = aimSettleSeconds > 0.0f
-                              ? std::clamp((fightTime - tuning.armingSeconds) / aimSettleSeconds,
-                                           0.0f, 1.0f)
-                              : 1.0f;
-    return openingAimSpread + (aimSpread - openingAimSpread) * settled;
+    return openingAimSpread + (aimSpread - openingAimSpread) * AimSettled();
 }
 
 // Degrees an enemy gun at `muzzle`, pointing along `axis`, turns towards the player's pilot: at
-// most `aimAngle` either way, and not at all for a pilot behind the gun.
+// most the aim angle either way (growing to `aimAngle` as the aim settles in), and not at all
+// for a pilot behind the gun.
 float ShootingSystem::AimTurn(const glm::vec3& muzzle, const glm::vec3& axis) const {
     const CharacterComponent* pilot = game ? PlanePilots::Player(*game) : nullptr;
     if (aimAngle <= 0.0f || !pilot) return 0.0f;
@@ -106,7 +108,8 @@ float ShootingSystem::AimTurn(const glm::vec3& muzzle, const glm::vec3& axis) co
     const float turn = glm::degrees(std::atan2(toPilot.y, toPilot.x) - std::atan2(axis.y, axis.x));
     const float wrapped = std::remainder(turn, 360.0f);
     if (std::fabs(wrapped) > kBehindGun) return 0.0f;
-    return std::clamp(wrapped, -aimAngle, aimAngle);
+    const float most = aimAngle * AimSettled();
+    return std::clamp(wrapped, -most, most);
 }
 
 // An enemy's shot turns and strays about the side-on view's depth axis, so it stays in the

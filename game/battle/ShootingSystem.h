@@ -49,14 +49,17 @@ public:
     std::shared_ptr<engine::Material> enemiesMat;
     int enemyDamage = 4;
     // Degrees an enemy shot strays at most, either way: `openingAimSpread` when the guns are
-    // armed, narrowing evenly to `aimSpread` over `aimSettleSeconds`. The level's plan sets them.
+    // armed, narrowing evenly to `aimSpread` over `aimSettleSeconds`, while the turn towards the
+    // player grows from none to `aimAngle`. The level's plan sets them.
     float aimSpread = 0.0f;
     float openingAimSpread = 0.0f;
     float aimSettleSeconds = 0.0f;
-    float aimAngle = 0.0f;  // degrees an enemy gun turns towards the player's pilot at most
+    float aimAngle = 0.0f;  // degrees an enemy gun turns towards the player's pilot, settled
 
     /// The guns' timers run (the arming time is over).
     bool Armed() const { return fightTime >= tuning.armingSeconds; }
+    /// How far the enemies' aim has settled in, from 0 as the guns arm to 1.
+    float AimSettled() const;
     /// The largest stray of an enemy shot fired now, in degrees.
     float CurrentAimSpread() const;
 

@@ -48,8 +48,9 @@ struct LevelPlan {
         float aimSpread = 0.0f;
         float openingAimSpread = 0.0f;
         float aimSettleSeconds = 0.0f;
-        // Degrees an enemy gun turns its shot towards the player's pilot at most (0: it fires
-        // along its own axis), and the height above the player's pilot the chase keeps, out of
+        // Degrees an enemy gun turns its shot towards the player's pilot at most once its aim
+        // has settled (growing to it over `aimSettleSeconds`; 0: it fires along its own axis),
+        // and the height above the player's pilot the chase keeps, out of
         // the line of the player's level guns.
         float aimAngle = 0.0f;
         float chaseHeight = 0.0f;
