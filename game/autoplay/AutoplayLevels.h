@@ -49,8 +49,9 @@ public:
     /// Every level asked for was played and left, or one ran out of time.
     bool Finished() const { return finished_; }
     const std::vector<Level>& Levels() const { return levels_; }
-    /// One line of the run's log: level, enemy, outcome, its cause and dealer, frames, simulated seconds (and those
-    /// of the fight), wall seconds, coins, skins owned and the cheapest skin for sale.
+    /// One line of the run's log: level, enemy, outcome, its cause and dealer, frames, simulated
+    /// seconds (and those of the fight), wall seconds, coins, skins owned and the cheapest skin for
+    /// sale.
     static std::string Line(const Level& level);
 
 private:

@@ -19,9 +19,9 @@ void BossHealthSystem::OnUpdate() {
     if (!_bossFight) return;
     if (_startHitPoints <= 0) _startHitPoints = HitPointsLeft(Boss());  // its balls came late
     if (_startHitPoints <= 0) return;
-    _health = std::clamp(static_cast<float>(HitPointsLeft(Boss())) /
-                             static_cast<float>(_startHitPoints),
-                         0.0f, 1.0f);
+    _health =
+        std::clamp(static_cast<float>(HitPointsLeft(Boss())) / static_cast<float>(_startHitPoints),
+                   0.0f, 1.0f);
     if (health) health->SetValue(_health);
 }
 

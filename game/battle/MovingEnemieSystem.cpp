@@ -113,10 +113,8 @@ float MovingEnemieSystem::VerticalChannel(int enemieIndex) const {
 float MovingEnemieSystem::HorizontalChannel(int enemieIndex) const {
     if (enemieIndex != 0 || !isAI || !HasPilots()) return 0.0f;
     const float dx = GetHorizontalDistacneBetweenEnemieAndPlayer(0);
-    if (std::fabs(dx) < closeHorisontalDisntace - kKeptDistanceBand)
-        return Sign(dx) * chaseSpeed;
-    if (std::fabs(dx) > closeHorisontalDisntace + kKeptDistanceBand)
-        return -Sign(dx) * chaseSpeed;
+    if (std::fabs(dx) < closeHorisontalDisntace - kKeptDistanceBand) return Sign(dx) * chaseSpeed;
+    if (std::fabs(dx) > closeHorisontalDisntace + kKeptDistanceBand) return -Sign(dx) * chaseSpeed;
     return 0.0f;
 }
 

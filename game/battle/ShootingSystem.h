@@ -21,8 +21,8 @@ class PlaneComponent;
 /// Every gun of every machine fires on its own random timer for the whole fight, along its right
 /// axis, once the guns are armed (`armingSeconds` into the fight, so that the first seconds are
 /// for steering). Enemy guns turn their shots towards the player's pilot by up to the level's aim
-/// angle and stray by up to its aim spread, which is wider at first and settles in. Bullets come from one ring shared by all machines: a new shot takes the oldest
-/// bullet, wherever it is.
+/// angle and stray by up to its aim spread, which is wider at first and settles in. Bullets come
+/// from one ring shared by all machines: a new shot takes the oldest bullet, wherever it is.
 class ShootingSystem : public GameSystem, public IIniting, public IUpdating {
 public:
     /// Arms every gun and makes the ring; from then on the end of the match hides every bullet.

@@ -51,8 +51,8 @@ struct EnemyProfilesData {
     [[nodiscard]] static LevelPlan::EnemyFlight ReadFlight(const AssetReader& reader,
                                                            LevelPlan::EnemyFlight flight);
     /// The fields `reader` gives of the balls' hit points, over `hitPoints`.
-    [[nodiscard]] static LevelPlan::BallHitPoints ReadHitPoints(
-        const AssetReader& reader, LevelPlan::BallHitPoints hitPoints);
+    [[nodiscard]] static LevelPlan::BallHitPoints ReadHitPoints(const AssetReader& reader,
+                                                                LevelPlan::BallHitPoints hitPoints);
 };
 
 }  // namespace Velkor

@@ -159,14 +159,12 @@ LevelPlan ReadLevel(const AssetReader& reader, int number, const Catalogue& cata
     const EnemyProfilesData::Profile& profile = catalogue.profiles.For(plan.enemyName);
     LevelPlan::BallHitPoints hitPoints = profile.ballHitPoints;
     if (plan.boss) hitPoints.enemy = catalogue.profiles.BossHitPoints(hitPoints.enemy);
-    plan.enemyFlight =
-        reader.Has("enemyFlight")
-            ? EnemyProfilesData::ReadFlight(reader.Child("enemyFlight"), profile.flight)
-            : profile.flight;
-    plan.ballHitPoints =
-        reader.Has("ballHitPoints")
-            ? EnemyProfilesData::ReadHitPoints(reader.Child("ballHitPoints"), hitPoints)
-            : hitPoints;
+    plan.enemyFlight = reader.Has("enemyFlight") ? EnemyProfilesData::ReadFlight(
+                                                       reader.Child("enemyFlight"), profile.flight)
+                                                 : profile.flight;
+    plan.ballHitPoints = reader.Has("ballHitPoints") ? EnemyProfilesData::ReadHitPoints(
+                                                           reader.Child("ballHitPoints"), hitPoints)
+                                                     : hitPoints;
     CheckMounting(reader, plan, catalogue);
     return plan;
 }

@@ -128,8 +128,8 @@ TEST_P(EnemyAim, TurnsTheShotTowardsThePlayerWithinTheAimAngle) {
 INSTANTIATE_TEST_SUITE_P(
     ShootingTest, EnemyAim,
     testing::Values(AimCase{{10.0f, 10.0f * std::tan(glm::radians(8.0f)), 0.0f}, 8.0f},  // within
-                    AimCase{{10.0f, 10.0f, 0.0f}, 12.0f},     // 45 degrees up: the most
-                    AimCase{{10.0f, -10.0f, 0.0f}, -12.0f},   // below: the other way
+                    AimCase{{10.0f, 10.0f, 0.0f}, 12.0f},    // 45 degrees up: the most
+                    AimCase{{10.0f, -10.0f, 0.0f}, -12.0f},  // below: the other way
                     AimCase{{-10.0f, 2.0f, 0.0f}, 0.0f}));   // behind the gun
 
 // The enemy's aim settles in: its shots stray up to the opening spread as the guns arm, and
