@@ -26,6 +26,7 @@ constexpr float kMostScale = 100.0f;
 constexpr std::size_t kMostCurves = 16;
 constexpr int kMostDamage = 1000000;
 constexpr int kMostHitPoints = 1000000;
+constexpr int kMostLevel = 1000000;
 
 std::vector<engine::AnimationCurve> Curves(const AssetReader& reader) {
     const std::vector<AssetReader> items = reader.Items("enemieChangeSpeedCurve");
@@ -88,12 +89,25 @@ EnemyProfilesData::Boss ReadBoss(const AssetReader& reader) {
     return boss;
 }
 
+EnemyProfilesData::Growth ReadGrowth(const AssetReader& reader) {
+    EnemyProfilesData::Growth g;
+    g.fromLevel = reader.Int("fromLevel", g.fromLevel, 1, kMostLevel);
+    g.toLevel = reader.Int("toLevel", g.fromLevel, g.fromLevel, kMostLevel);
+    g.aimAngle = reader.Float("aimAngle", 0.0f, -kMostStray, kMostStray);
+    g.reloadDelay = reader.Float("reloadDelay", 0.0f, -kMostSeconds, kMostSeconds);
+    g.aimSettleSeconds = reader.Float("aimSettleSeconds", 0.0f, -kMostSeconds, kMostSeconds);
+    g.enemyHitPoints = reader.Int("enemyHitPoints", 0, -kMostHitPoints, kMostHitPoints);
+    reader.RejectUnknownFields();
+    return g;
+}
+
 EnemyProfilesData Read(const AssetReader& root, const Profile& usual,
                        const std::vector<std::string>& enemies) {
     EnemyProfilesData data;
     data.fallback = root.Has("default") ? ReadProfile(root.Child("default"), usual) : usual;
     ReadProfiles(root, enemies, data);
     if (root.Has("boss")) data.boss = ReadBoss(root.Child("boss"));
+    if (root.Has("growth")) data.growth = ReadGrowth(root.Child("growth"));
     root.RejectUnknownFields();
     return data;
 }
@@ -108,6 +122,26 @@ const Profile& EnemyProfilesData::For(std::string_view name) const {
 int EnemyProfilesData::BossHitPoints(int usual) const {
     const float scaled = std::round(static_cast<float>(usual) * boss.enemyHitPointsScale);
     return static_cast<int>(std::clamp(scaled, 1.0f, static_cast<float>(kMostHitPoints)));
+}
+
+// Each grown value stays inside the range a profile may give it.
+Profile EnemyProfilesData::Grown(Profile profile, int number) const {
+    const Growth& g = growth;
+    if (number <= g.fromLevel) return profile;
+    const float share = g.toLevel > g.fromLevel
+                            ? std::min(1.0f, static_cast<float>(number - g.fromLevel) /
+                                                 static_cast<float>(g.toLevel - g.fromLevel))
+                            : 1.0f;
+    LevelPlan::EnemyFlight& f = profile.flight;
+    f.aimAngle = std::clamp(f.aimAngle + g.aimAngle * share, 0.0f, kMostStray);
+    f.reloadDelay = std::clamp(f.reloadDelay + g.reloadDelay * share, 0.0f, kMostSeconds);
+    f.aimSettleSeconds =
+        std::clamp(f.aimSettleSeconds + g.aimSettleSeconds * share, 0.0f, kMostSeconds);
+    const float hitPoints = static_cast<float>(profile.ballHitPoints.enemy) +
+                            static_cast<float>(g.enemyHitPoints) * share;
+    profile.ballHitPoints.enemy =
+        static_cast<int>(std::clamp(std::round(hitPoints), 1.0f, float(kMostHitPoints)));
+    return profile;
 }
 
 LevelPlan::EnemyFlight EnemyProfilesData::ReadFlight(const AssetReader& reader,

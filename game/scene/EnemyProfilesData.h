@@ -28,15 +28,29 @@ struct EnemyProfilesData {
     struct Boss {
         float enemyHitPointsScale = 1.0f;
     };
+    /// How every enemy grows harder with the level's number: nothing up to `fromLevel`, then
+    /// evenly more until the full amounts at `toLevel` and after it. An enemy met again later
+    /// in the campaign comes back harder.
+    struct Growth {
+        int fromLevel = 1;
+        int toLevel = 1;
+        float aimAngle = 0.0f;          // degrees added
+        float reloadDelay = 0.0f;       // seconds added (less than 0: faster guns)
+        float aimSettleSeconds = 0.0f;  // seconds added (less than 0: the aim settles sooner)
+        int enemyHitPoints = 0;         // added to each enemy ball
+    };
 
     Profile fallback;                                      // for an enemy without a profile
     std::map<std::string, Profile, std::less<>> profiles;  // by the enemy's name
     Boss boss;
+    Growth growth;
 
     /// The profile of enemy `name`, else the default.
     [[nodiscard]] const Profile& For(std::string_view name) const;
     /// The enemy's hit points in a boss fight with `usual` ones.
     [[nodiscard]] int BossHitPoints(int usual) const;
+    /// `profile` as the growth makes it on level `number`.
+    [[nodiscard]] Profile Grown(Profile profile, int number) const;
 
     /// Reads `assetsFolder`/kFile over `usual`; `enemies` are the names a profile may take. A bad
     /// field or an unknown name throws the AssetError naming the file and the field.

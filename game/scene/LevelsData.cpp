@@ -155,8 +155,10 @@ LevelPlan ReadLevel(const AssetReader& reader, int number, const Catalogue& cata
     if (plan.opponentLabel.size() > kMostLabel)
         reader.Fail("opponent", "has more than " + std::to_string(kMostLabel) + " bytes");
     plan.boss = reader.Bool("boss", false);
-    // The enemy's profile, a boss's tougher balls, then what the level itself changes.
-    const EnemyProfilesData::Profile& profile = catalogue.profiles.For(plan.enemyName);
+    // The enemy's profile grown to the level, a boss's tougher balls, then what the level itself
+    // changes.
+    const EnemyProfilesData::Profile profile =
+        catalogue.profiles.Grown(catalogue.profiles.For(plan.enemyName), number);
     LevelPlan::BallHitPoints hitPoints = profile.ballHitPoints;
     if (plan.boss) hitPoints.enemy = catalogue.profiles.BossHitPoints(hitPoints.enemy);
     plan.enemyFlight = reader.Has("enemyFlight") ? EnemyProfilesData::ReadFlight(
@@ -283,7 +285,8 @@ LevelPlan LevelsData::LaterLevel(int number) const {
     plan.key = {completed % 2 == 1, c.keyPosition};
     plan.opponentLabel =
         number <= 3 ? engine::Format("  {0}  ", number) : PlayersNames::ForLevel(number);
-    const EnemyProfilesData::Profile& profile = c.profiles.For(plan.enemyName);
+    const EnemyProfilesData::Profile profile =
+        c.profiles.Grown(c.profiles.For(plan.enemyName), number);
     plan.enemyFlight = profile.flight;
     plan.ballHitPoints = profile.ballHitPoints;
     return plan;

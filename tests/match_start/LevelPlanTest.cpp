@@ -292,13 +292,15 @@ LevelsData::Catalogue ProfiledCatalogue(const std::string& text) {
 const char* const kProfiles = R"({
     "default": {"enemyFlight": {"aimAngle": 5, "diveSpeed": 0.2}, "ballHitPoints": {"enemy": 20}},
     "enemies": {"Saw": {"enemyFlight": {"maxSpeed": 4, "aimAngle": 9}}},
-    "boss": {"enemyHitPointsScale": 3}})";
+    "boss": {"enemyHitPointsScale": 3},
+    "growth": {"fromLevel": 1, "toLevel": 3, "aimAngle": 4, "reloadDelay": -10,
+               "enemyHitPoints": 10}})";
 
 }  // namespace
 
 // A level's enemy flies by its own profile, which starts from the default; an enemy without one
-// flies by the default, a boss's balls take the boss's share more, and the level's own fields
-// come last.
+// flies by the default. The growth adds its share for the level's number (each value kept in
+// its range), a boss's balls take the boss's scale, and the level's own fields come last.
 TEST(EnemyProfiles, ALevelTakesItsEnemysProfileThenItsOwnFields) {
     const std::string text = R"({"laterLevels": {"sceneObjects": ["Pilot"]}, "levels": [
         {"enemy": "Saw", "smallEnemies": [], "details": "basic", "look": "day",
@@ -313,13 +315,17 @@ TEST(EnemyProfiles, ALevelTakesItsEnemysProfileThenItsOwnFields) {
     EXPECT_EQ(saw.enemyFlight.diveSpeed, 0.2f) << "the default, under Saw's profile";
     EXPECT_EQ(saw.enemyFlight.timeOnCurve, LevelPlan::EnemyFlight{}.timeOnCurve) << "the usual";
     EXPECT_EQ(saw.ballHitPoints, (LevelPlan::BallHitPoints{40, 20}));
+    EXPECT_EQ(saw.enemyFlight.reloadDelay, LevelPlan::EnemyFlight{}.reloadDelay) << "no growth";
     const LevelPlan boss = data.PlanFor(2);
     EXPECT_TRUE(boss.boss);
-    EXPECT_EQ(boss.enemyFlight.aimAngle, 5.0f) << "Brick has no profile: the default";
-    EXPECT_EQ(boss.ballHitPoints, (LevelPlan::BallHitPoints{40, 60}));
-    // A level past the written ones takes its enemy's profile too (level 4 meets Saw).
-    EXPECT_EQ(data.PlanFor(4).enemyFlight.aimAngle, 9.0f);
-    EXPECT_EQ(data.PlanFor(3).ballHitPoints.enemy, 20) << "no boss past the written levels";
+    EXPECT_EQ(boss.enemyFlight.aimAngle, 7.0f) << "Brick has no profile: the default, half grown";
+    EXPECT_EQ(boss.ballHitPoints, (LevelPlan::BallHitPoints{40, 75})) << "(20 + 5) x 3";
+    // A level past the written ones takes its enemy's profile too (level 4 meets Saw), fully
+    // grown.
+    const LevelPlan later = data.PlanFor(4);
+    EXPECT_EQ(later.enemyFlight.aimAngle, 13.0f);
+    EXPECT_EQ(later.enemyFlight.reloadDelay, 0.0f) << "kept in its range";
+    EXPECT_EQ(data.PlanFor(3).ballHitPoints.enemy, 30) << "no boss past the written levels";
 }
 
 namespace {
@@ -361,6 +367,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadProfile{"NoBossScale", R"({"boss": {"enemyHitPointsScale": 0}})",
                    "boss.enemyHitPointsScale"},
         BadProfile{"UnknownTopField", R"({"bosses": {}})", "bosses"},
+        BadProfile{"GrowthEndsBeforeItStarts", R"({"growth": {"fromLevel": 5, "toLevel": 2}})",
+                   "growth.toLevel"},
         BadProfile{"NotJson", R"({"enemies": )", ""}),
     [](const auto& param) { return std::string(param.param.name); });
 
