@@ -58,6 +58,8 @@ public:
 
     /// The guns' timers run (the arming time is over).
     bool Armed() const { return fightTime >= tuning.armingSeconds; }
+    /// Seconds until the guns are armed (0 once they are).
+    float ArmingSecondsLeft() const { return Armed() ? 0.0f : tuning.armingSeconds - fightTime; }
     /// How far the enemies' aim has settled in, from 0 as the guns arm to 1.
     float AimSettled() const;
     /// The largest stray of an enemy shot fired now, in degrees.

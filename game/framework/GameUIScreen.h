@@ -32,6 +32,8 @@ public:
     Velkor::FixedJoystick* FixedJoystick() const { return _fixedJoystick.get(); }
     engine::GameObject* StalemateBanner() const { return _stalemateBanner.get(); }
     engine::GameObject* BossBar() const { return _bossBar.get(); }
+    engine::GameObject* ArmingBanner() const { return _armingBanner.get(); }
+    engine::ui::Text* ArmingText() const { return _armingText.get(); }
     engine::ui::Slider* BossHealth() const { return _bossHealth.get(); }
     engine::ui::Text* StalemateText() const { return _stalemateText.get(); }
 
@@ -49,6 +51,10 @@ public:
     void SetTutorialHorizontalSlider(engine::ui::Slider* v) { _tutorialHorizontalSlider = v; }
     void SetTutorialVerticalSlider(engine::ui::Slider* v) { _tutorialVerticalSlider = v; }
     void SetFixedJoystick(Velkor::FixedJoystick* v) { _fixedJoystick = v; }
+    void SetArmingBanner(engine::GameObject* banner, engine::ui::Text* text) {
+        _armingBanner = banner;
+        _armingText = text;
+    }
     void SetBossBar(engine::GameObject* bar, engine::ui::Slider* health) {
         _bossBar = bar;
         _bossHealth = health;
@@ -70,6 +76,8 @@ private:
     engine::Ref<Velkor::FixedJoystick> _fixedJoystick;
     engine::Ref<engine::GameObject> _stalemateBanner;
     engine::Ref<engine::ui::Text> _stalemateText;
+    engine::Ref<engine::GameObject> _armingBanner;
+    engine::Ref<engine::ui::Text> _armingText;
     engine::Ref<engine::GameObject> _bossBar;
     engine::Ref<engine::ui::Slider> _bossHealth;
 };

@@ -5,9 +5,11 @@
 #include <optional>
 
 #include "engine/core/Api.h"
+#include "engine/ui/Text.h"
 #include "game/assembly/BallsPoolSystem.h"
 #include "game/assembly/CheckBallsSystem.h"
 #include "game/assembly/TopPropellerItemComponent.h"
+#include "game/battle/ArmingCountdownSystem.h"
 #include "game/battle/BallBreakingSystem.h"
 #include "game/battle/ExplosionSystem.h"
 #include "game/battle/ShootingSystem.h"
@@ -87,19 +89,30 @@ TEST_F(ShootingTest, GunsFireAfterEachRandomWait) {
 }
 
 // The first seconds of a fight are for steering: no gun of either side fires before the arming
-// time, and every one may fire from then on.
+// time, which the battle screen counts down, and every one may fire from then on.
 TEST_F(ShootingTest, NoGunFiresBeforeTheArmingTime) {
     PlaneComponent& player = Machine(0, {0, 20, 0});
     PlaneComponent& enemy = Machine(1, {10, 20, 0});
     RapidGun(player, {0, 0, 0});
     RapidGun(enemy, {10, 0, 0});
-    ShootingSystem* shooting = Shooting(200, std::nullopt, 1.0f);
-    engine.RunFrames(49);  // 0.98 s of 0.02 s frames
+    ShootingSystem* shooting = Shooting(200, std::nullopt, 2.0f);
+    auto* countdown = AddSystem<Velkor::ArmingCountdownSystem>("Countdown");
+    countdown->shooting = shooting;
+    countdown->banner = engine::GameObject::Create("Banner");
+    countdown->text = countdown->banner->AddComponent<engine::ui::Text>();
+    countdown->OnInit();
+    Drive(*countdown);
+    EXPECT_TRUE(countdown->banner->ActiveSelf());
+    EXPECT_EQ(countdown->text->GetText(), "Guns ready in 2");
+    engine.RunFrames(60);  // 1.2 s of 0.02 s frames
+    EXPECT_EQ(countdown->text->GetText(), "Guns ready in 1");
+    engine.RunFrames(39);  // 1.98 s
     EXPECT_FALSE(shooting->Armed());
     EXPECT_EQ(ActiveBullets(*shooting), 0);
     engine.RunFrames(2);
     EXPECT_TRUE(shooting->Armed());
     EXPECT_EQ(ActiveBullets(*shooting), 2);
+    EXPECT_FALSE(countdown->banner->ActiveSelf());
 }
 
 // An enemy gun turns its shot towards the player's pilot by at most the aim angle, never towards
