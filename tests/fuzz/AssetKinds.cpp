@@ -163,6 +163,10 @@ void LoadLevelPlans(std::string_view text) {
                 std::abort();
             for (const int small : plan.smallEnemies)
                 if (static_cast<size_t>(small) >= catalogue.smallEnemies.size()) std::abort();
+            if (!plan.smallEnemyPoints.empty() &&
+                plan.smallEnemyPoints.size() != plan.smallEnemies.size())
+                std::abort();
+            if (plan.ink < 1) std::abort();
             for (const Velkor::LevelPlan::SceneObject& object : plan.sceneObjects)
                 if (static_cast<size_t>(object.index) >= catalogue.sceneObjects.size())
                     std::abort();
