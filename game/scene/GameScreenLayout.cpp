@@ -73,8 +73,8 @@ GameUIScreen* BuildGameScreen(engine::Transform* canvas) {
     RectTransform* arming =
         Panel("Arming", content, kTop, kTop, {0, -300}, {640, 130}, P::kPanel, 48);
     RectTransform* armingLine = Place("Count", T(arming), kCentre, kCentre, {0, 0}, {600, 110});
-    Text* armingText = AddText(armingLine, "Guns ready in 5", 64, P::kInk, Anchor::MiddleCenter,
-                               true, P::kWhite);
+    Text* armingText =
+        AddText(armingLine, "Guns ready in 5", 64, P::kInk, Anchor::MiddleCenter, true, P::kWhite);
     engine::GameObject* armingWhole = arming->transform().Parent()->gameObject();
     armingWhole->SetActive(false);
     screen->SetArmingBanner(armingWhole, armingText);

@@ -53,7 +53,7 @@ struct LevelsData {
         std::vector<std::string> looks;
         std::vector<SceneObject> sceneObjects;
         glm::vec3 keyPosition{0.0f};
-        int ink = LevelPlan{}.ink;  // ball budget of a level that names none
+        int ink = LevelPlan{}.ink;               // ball budget of a level that names none
         LevelPlan::EnemyFlight enemyFlight;      // the scene's usual flight
         LevelPlan::BallHitPoints ballHitPoints;  // and hit points
         // Each enemy's flight and hit points; without LoadProfiles, every enemy flies by the

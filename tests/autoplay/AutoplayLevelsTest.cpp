@@ -122,7 +122,7 @@ TEST_P(NeverSteered, DoesNotWinALaterLevel) {
     EXPECT_EQ(level.hitBy, 1) << "the main enemy's shot";
 }
 
-INSTANTIATE_TEST_SUITE_P(AutoplayLevels, NeverSteered, testing::Values(7, 9));
+INSTANTIATE_TEST_SUITE_P(AutoplayLevels, NeverSteered, testing::Values(12, 26));
 
 TEST(AutoplayLevels, ALevelNeverDecidedEndsTheRunAsUnfinished) {
     AutoplayBot::Settings neverStarts;  // places the details, never presses start

@@ -383,7 +383,7 @@ const char* const kProfiles = R"({
 // flies by the default. The growth adds its share for the level's number (each value kept in
 // its range), a boss's balls take the boss's scale, and the level's own fields come last.
 TEST(EnemyProfiles, ALevelTakesItsEnemysProfileThenItsOwnFields) {
-    const std::string text = R"({"laterLevels": {"sceneObjects": ["Pilot"]}, "levels": [
+    const std::string text = R"({"laterLevels": {"loopFrom": 1}, "levels": [
         {"enemy": "Saw", "smallEnemies": [], "details": "basic", "look": "day",
          "sceneObjects": ["Pilot"], "key": false, "opponent": "",
          "enemyFlight": {"maxSpeed": 6}},
@@ -401,12 +401,14 @@ TEST(EnemyProfiles, ALevelTakesItsEnemysProfileThenItsOwnFields) {
     EXPECT_TRUE(boss.boss);
     EXPECT_EQ(boss.enemyFlight.aimAngle, 7.0f) << "Brick has no profile: the default, half grown";
     EXPECT_EQ(boss.ballHitPoints, (LevelPlan::BallHitPoints{40, 75})) << "(20 + 5) x 3";
-    // A level past the written ones takes its enemy's profile too (level 4 meets Saw), fully
-    // grown.
-    const LevelPlan later = data.PlanFor(4);
-    EXPECT_EQ(later.enemyFlight.aimAngle, 13.0f);
-    EXPECT_EQ(later.enemyFlight.reloadDelay, 0.0f) << "kept in its range";
-    EXPECT_EQ(data.PlanFor(3).ballHitPoints.enemy, 30) << "no boss past the written levels";
+    // Level 3 grows fully (Saw again, on a third level), and the reload is kept in its range.
+    const std::string third = text.substr(0, text.rfind(']')) + R"(,
+        {"enemy": "Saw", "smallEnemies": [], "details": "basic", "look": "day",
+         "sceneObjects": ["Pilot"], "key": false, "opponent": ""}]})";
+    const LevelPlan grown = LevelsData::Parse(third, ProfiledCatalogue(kProfiles)).PlanFor(3);
+    EXPECT_EQ(grown.enemyFlight.aimAngle, 13.0f);
+    EXPECT_EQ(grown.enemyFlight.reloadDelay, 0.0f);
+    EXPECT_EQ(grown.ballHitPoints.enemy, 30);
 }
 
 namespace {
