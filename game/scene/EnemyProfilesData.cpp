@@ -94,6 +94,7 @@ EnemyProfilesData::Growth ReadGrowth(const AssetReader& reader) {
     g.fromLevel = reader.Int("fromLevel", g.fromLevel, 1, kMostLevel);
     g.toLevel = reader.Int("toLevel", g.fromLevel, g.fromLevel, kMostLevel);
     g.aimAngle = reader.Float("aimAngle", 0.0f, -kMostStray, kMostStray);
+    g.aimSpread = reader.Float("aimSpread", 0.0f, -kMostStray, kMostStray);
     g.reloadDelay = reader.Float("reloadDelay", 0.0f, -kMostSeconds, kMostSeconds);
     g.aimSettleSeconds = reader.Float("aimSettleSeconds", 0.0f, -kMostSeconds, kMostSeconds);
     g.enemyHitPoints = reader.Int("enemyHitPoints", 0, -kMostHitPoints, kMostHitPoints);
@@ -134,6 +135,8 @@ Profile EnemyProfilesData::Grown(Profile profile, int number) const {
                             : 1.0f;
     LevelPlan::EnemyFlight& f = profile.flight;
     f.aimAngle = std::clamp(f.aimAngle + g.aimAngle * share, 0.0f, kMostStray);
+    f.aimSpread = std::clamp(f.aimSpread + g.aimSpread * share, 0.0f, kMostStray);
+    f.openingAimSpread = std::clamp(f.openingAimSpread + g.aimSpread * share, 0.0f, kMostStray);
     f.reloadDelay = std::clamp(f.reloadDelay + g.reloadDelay * share, 0.0f, kMostSeconds);
     f.aimSettleSeconds =
         std::clamp(f.aimSettleSeconds + g.aimSettleSeconds * share, 0.0f, kMostSeconds);

@@ -35,6 +35,7 @@ struct EnemyProfilesData {
         int fromLevel = 1;
         int toLevel = 1;
         float aimAngle = 0.0f;          // degrees added
+        float aimSpread = 0.0f;         // degrees added to the opening and the settled stray
         float reloadDelay = 0.0f;       // seconds added (less than 0: faster guns)
         float aimSettleSeconds = 0.0f;  // seconds added (less than 0: the aim settles sooner)
         int enemyHitPoints = 0;         // added to each enemy ball

@@ -374,7 +374,7 @@ const char* const kProfiles = R"({
     "default": {"enemyFlight": {"aimAngle": 5, "diveSpeed": 0.2}, "ballHitPoints": {"enemy": 20}},
     "enemies": {"Saw": {"enemyFlight": {"maxSpeed": 4, "aimAngle": 9}}},
     "boss": {"enemyHitPointsScale": 3},
-    "growth": {"fromLevel": 1, "toLevel": 3, "aimAngle": 4, "reloadDelay": -10,
+    "growth": {"fromLevel": 1, "toLevel": 3, "aimAngle": 4, "aimSpread": 6, "reloadDelay": -10,
                "enemyHitPoints": 10}})";
 
 }  // namespace
@@ -407,6 +407,7 @@ TEST(EnemyProfiles, ALevelTakesItsEnemysProfileThenItsOwnFields) {
          "sceneObjects": ["Pilot"], "key": false, "opponent": ""}]})";
     const LevelPlan grown = LevelsData::Parse(third, ProfiledCatalogue(kProfiles)).PlanFor(3);
     EXPECT_EQ(grown.enemyFlight.aimAngle, 13.0f);
+    EXPECT_EQ(grown.enemyFlight.aimSpread, 6.0f) << "the usual 0, grown";
     EXPECT_EQ(grown.enemyFlight.reloadDelay, 0.0f);
     EXPECT_EQ(grown.ballHitPoints.enemy, 30);
 }
