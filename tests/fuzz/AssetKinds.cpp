@@ -185,6 +185,24 @@ void LoadEnvironment(std::string_view text) {
                          [&] { return Velkor::EnvironmentData::Parse(text); });
 }
 
+// An accepted looks' file gives ranges in order, so every decor builder draws within them.
+void LoadLooks(std::string_view text) {
+    ExpectOnlyAssetError({Velkor::MatchStartData::kVariantsFile}, [&] {
+        Velkor::MatchStartData data;
+        Velkor::MatchStartData::ParseVariants(text, data);
+        if (data.variants.empty()) std::abort();
+        for (const Velkor::MatchStartData::Variant& look : data.variants) {
+            for (const Velkor::MatchStartData::Decor& d : look.decor) {
+                if (!(d.size.x > 0.0f && d.size.x <= d.size.y && d.height.x <= d.height.y &&
+                      d.depth.x <= d.depth.y && d.across.x <= d.across.y && d.count > 0 &&
+                      d.period >= 0.0f && d.follow >= 0.0f && d.follow <= 1.0f))
+                    std::abort();
+            }
+        }
+        return data;
+    });
+}
+
 void LoadFlight(std::string_view text) {
     ExpectOnlyAssetError({Velkor::FlightData::kFile}, [&] {
         const Velkor::FlightData data = Velkor::FlightData::Parse(text);
@@ -314,6 +332,7 @@ const AssetKind kKinds[] = {
     {"enemy", LoadEnemy},
     {"drawing_surface", LoadDrawingSurface},
     {"environment", LoadEnvironment},
+    {"looks", LoadLooks},
     {"flight", LoadFlight},
     {"battle_view", LoadBattleView},
     {"keys", LoadKeys},
