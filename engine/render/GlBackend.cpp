@@ -154,6 +154,7 @@ GlBackend::GpuMesh& GlBackend::Upload(const Mesh& mesh) {
         glGenVertexArrays(1, &g.vao);
         glGenBuffers(1, &g.vbo);
         glGenBuffers(1, &g.ebo);
+        PointInstanceAttributes(g.vao);
     }
     const size_t n = mesh.Vertices().size();
     std::vector<float> data;
@@ -186,6 +187,27 @@ GlBackend::GpuMesh& GlBackend::Upload(const Mesh& mesh) {
     GL_CHECK(g.indexCount = static_cast<GLsizei>(indices.size()));
     g.version = mesh.Version();
     return g;
+}
+
+void GlBackend::PointInstanceAttributes(GLuint vao) {
+    // Per instance: the model matrix and the normal matrix (inverse transpose), 25 floats, from
+    // the one instance buffer that every draw refills: the vertex array keeps the buffer, not
+    // its contents, so this is said once per mesh rather than at every draw.
+    glBindVertexArray(vao);
+    glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
+    const auto stride = static_cast<GLsizei>(kInstanceFloats * sizeof(float));
+    for (GLuint column = 0; column < 4; ++column) {
+        glEnableVertexAttribArray(4 + column);
+        glVertexAttribPointer(4 + column, 4, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<void*>(sizeof(float) * 4 * column));
+        glVertexAttribDivisor(4 + column, 1);
+    }
+    for (GLuint column = 0; column < 3; ++column) {
+        glEnableVertexAttribArray(8 + column);
+        glVertexAttribPointer(8 + column, 3, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<void*>(sizeof(float) * (16 + 3 * column)));
+        glVertexAttribDivisor(8 + column, 1);
+    }
 }
 
 GLuint GlBackend::TextureFor(const Texture2D* texture) {
@@ -384,7 +406,6 @@ int GlBackend::DrawMesh(const Mesh& mesh, const Material& material, const glm::m
     if (g.indexCount == 0 || count <= 0) return 0;
     glBindVertexArray(g.vao);
     glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
-    // Per instance: the model matrix and the normal matrix (inverse transpose), 25 floats.
     instanceData_.clear();
     for (int i = 0; i < count; ++i) {
         const glm::mat4& m = models[i];
@@ -396,19 +417,6 @@ int GlBackend::DrawMesh(const Mesh& mesh, const Material& material, const glm::m
     }
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceData_.size() * sizeof(float)),
                  instanceData_.data(), GL_STREAM_DRAW);
-    const auto stride = static_cast<GLsizei>(25 * sizeof(float));
-    for (GLuint column = 0; column < 4; ++column) {
-        glEnableVertexAttribArray(4 + column);
-        glVertexAttribPointer(4 + column, 4, GL_FLOAT, GL_FALSE, stride,
-                              reinterpret_cast<void*>(sizeof(float) * 4 * column));
-        glVertexAttribDivisor(4 + column, 1);
-    }
-    for (GLuint column = 0; column < 3; ++column) {
-        glEnableVertexAttribArray(8 + column);
-        glVertexAttribPointer(8 + column, 3, GL_FLOAT, GL_FALSE, stride,
-                              reinterpret_cast<void*>(sizeof(float) * (16 + 3 * column)));
-        glVertexAttribDivisor(8 + column, 1);
-    }
     const MeshProgram& p = material.Shader() == ShaderKind::Lit ? lit_ : unlit_;
     glUseProgram(p.id);
     glActiveTexture(GL_TEXTURE0);

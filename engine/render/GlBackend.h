@@ -116,7 +116,10 @@ private:
         GLint invViewProj, top, horizon, bottom;
     };
 
+    static constexpr int kInstanceFloats = 25;  // a model matrix and its normal matrix
     GpuMesh& Upload(const Mesh& mesh);
+    /// Points the instance attributes of `vao` at the instance buffer (leaves `vao` bound).
+    void PointInstanceAttributes(GLuint vao);
     GpuTarget& TargetFor(const RenderTexture& target);
     void ApplyBlend(BlendMode mode);
     /// Sets the surface uniforms of `material` (colour, pattern, gloss) on `program`, in use.

@@ -29,6 +29,8 @@ namespace {
 
 // Frames a GPU copy may go unused before it is freed.
 constexpr std::uint64_t kUnusedFrames = 300;
+// Frames between two GL error checks in a release build (gl::kCheckEveryPass).
+constexpr std::uint64_t kFramesBetweenErrorChecks = 600;
 // Time a frame may spend on first draws made ahead of need (one draw at least).
 constexpr double kWarmUpMsPerFrame = 4.0;
 
@@ -240,6 +242,7 @@ void RenderModule::DrawUi() {
     const ui::UiDrawList& list = ui->DrawList();
     gl_->BindTarget(nullptr, Screen::Frame());
     current_.drawCalls += ui_->Draw(list, *gl_, Screen::Frame());
+    CheckPassErrors("UI pass");
     current_.triangles += static_cast<long long>(list.quads.size()) * 2;
 }
 
@@ -425,7 +428,13 @@ void RenderModule::DrawCamera(Camera& camera) {
         AppendParticles(*ps, rot[0], rot[1], spritesOf(*ps));
     }
     drawGathered();
-    gl::CheckErrors("camera pass", __FILE__, __LINE__);
+    CheckPassErrors("camera pass");
+}
+
+void RenderModule::CheckPassErrors(const char* pass) {
+    if (gl::kCheckEveryPass || gl_->Frame() % kFramesBetweenErrorChecks == 0) {
+        gl::CheckErrors(pass, __FILE__, __LINE__);
+    }
 }
 
 void RenderModule::ReadPixels(const RenderTexture* source, int x, int y, int w, int h,

@@ -173,7 +173,6 @@ int UiRenderer::Draw(const ui::UiDrawList& list, GlBackend& gl, const PixelRect&
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_CULL_FACE);
     glBindVertexArray(0);
-    gl::CheckErrors("UI pass", __FILE__, __LINE__);
     return calls;
 }
 
