@@ -116,6 +116,7 @@ int UiRenderer::Draw(const ui::UiDrawList& list, GlBackend& gl, const PixelRect&
     const std::vector<ui::UiQuad>& quads = list.quads;
     if (quads.empty() || list.screenWidth <= 0 || list.screenHeight <= 0) return 0;
     frame_ = gl.Frame();
+    gl.ForgetState();  // this pass sets its own program, blending and depth mask
     vertices_.clear();
     vertices_.reserve(quads.size() * 4);
     for (const ui::UiQuad& q : quads) {
