@@ -99,6 +99,8 @@ GlBackend::GlBackend() {
     glVertexAttribDivisor(4, 1);
     glBindVertexArray(0);
 
+    // Every program samples unit 0 only: selected here once, never by a draw.
+    glActiveTexture(GL_TEXTURE0);
     const std::uint8_t white[4] = {255, 255, 255, 255};
     GL_CHECK(glGenTextures(1, &white_));
     glBindTexture(GL_TEXTURE_2D, white_);
@@ -345,7 +347,6 @@ void GlBackend::CopySky(const glm::mat4& inverseViewProj, const glm::vec4& top,
     BindTarget(nullptr, area);
     Use(copy_);
     blend_.reset();
-    glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, c.color);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
@@ -446,7 +447,6 @@ int GlBackend::DrawMesh(const Mesh& mesh, const Material& material, const glm::m
                  instanceData_.data(), GL_STREAM_DRAW);
     MeshProgram& p = material.Shader() == ShaderKind::Lit ? lit_ : unlit_;
     Use(p.id);
-    glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, TextureFor(material.mainTexture().get()));
     Set(p.useTex, p.keptUseTex, material.mainTexture() ? 1.0f : 0.0f);
     ApplySurface(p, material);
@@ -496,7 +496,6 @@ void GlBackend::DrawSpheres(const Material& material, const glm::vec4* spheres, 
 void GlBackend::DrawSprites(const std::vector<SpriteVertex>& vertices, const Material& material) {
     if (vertices.empty()) return;
     Use(sprite_.id);
-    glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, TextureFor(material.mainTexture().get()));
     float mode = 0.0f;
     if (material.mainTexture()) {

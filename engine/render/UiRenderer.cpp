@@ -132,7 +132,6 @@ int UiRenderer::Draw(const ui::UiDrawList& list, GlBackend& gl, const PixelRect&
     glUniform2f(screen_, static_cast<float>(list.screenWidth),
                 static_cast<float>(list.screenHeight));
     glUniform1i(tex_, 0);
-    glActiveTexture(GL_TEXTURE0);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_FALSE);
