@@ -3,9 +3,11 @@
 // functions that took the most time, by their own time) or every WebGL call is counted (calls
 // per frame by name). Counting wraps each call in JavaScript, so its frame times are not the
 // real ones: the two are separate runs.
-// Usage (after scripts/build-web.sh --browser-tests; wasm names need a build linked with
-// --profiling-funcs, else the wasm functions show as numbers):
+// Usage (after scripts/build-web.sh --browser-tests):
 //   NODE_PATH=build/web-node/node_modules node bench/web/profile.js [cpu|calls] [WIDTH HEIGHT]
+// The wasm functions show by name only in a build linked with --profiling-funcs (build/web's
+// link command with that flag added and another output folder); GAME_WEB_ROOT=that folder serves
+// it instead of build/web.
 'use strict';
 const { startBrowser, startServer, openPage, waitForLine } = require('../../tests/web/Browser.js');
 
