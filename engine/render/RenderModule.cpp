@@ -231,6 +231,9 @@ void RenderModule::EndFrame() {
         gl_->Clear(true, black, true);
     }
     DrawUi();
+    if (!gl::kCheckEveryPass && gl_->Frame() % kFramesBetweenErrorChecks == 0) {
+        gl::CheckErrors("the frames before", __FILE__, __LINE__);
+    }
     screenDrawn_ = false;
     last_ = current_;
     current_ = {};
@@ -432,9 +435,7 @@ void RenderModule::DrawCamera(Camera& camera) {
 }
 
 void RenderModule::CheckPassErrors(const char* pass) {
-    if (gl::kCheckEveryPass || gl_->Frame() % kFramesBetweenErrorChecks == 0) {
-        gl::CheckErrors(pass, __FILE__, __LINE__);
-    }
+    if (gl::kCheckEveryPass) gl::CheckErrors(pass, __FILE__, __LINE__);
 }
 
 void RenderModule::ReadPixels(const RenderTexture* source, int x, int y, int w, int h,
