@@ -29,8 +29,6 @@ namespace {
 
 // Frames a GPU copy may go unused before it is freed.
 constexpr std::uint64_t kUnusedFrames = 300;
-// Frames between two GL error checks in a release build (gl::kCheckEveryPass).
-constexpr std::uint64_t kFramesBetweenErrorChecks = 600;
 // Time a frame may spend on first draws made ahead of need (one draw at least).
 constexpr double kWarmUpMsPerFrame = 4.0;
 
@@ -231,9 +229,6 @@ void RenderModule::EndFrame() {
         gl_->Clear(true, black, true);
     }
     DrawUi();
-    if (!gl::kCheckEveryPass && gl_->Frame() % kFramesBetweenErrorChecks == 0) {
-        gl::CheckErrors("the frames before", __FILE__, __LINE__);
-    }
     screenDrawn_ = false;
     last_ = current_;
     current_ = {};

@@ -58,8 +58,8 @@ private:
     void WarmUp(double budgetMs);
     void DrawCamera(Camera& camera);
     void DrawUi();
-    /// Reports the GL errors raised so far, naming `pass`, in builds that check after every
-    /// pass (gl::kCheckEveryPass); the others check once every few seconds, at a frame's end.
+    /// Reports the GL errors raised so far, naming `pass`, where asking is cheap
+    /// (gl::kCheckEveryPass).
     void CheckPassErrors(const char* pass);
     // ReadPixels in window pixels.
     void CopyPixels(const RenderTexture* source, int x, int y, int w, int h, Texture2D& texture,
