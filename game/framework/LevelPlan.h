@@ -37,6 +37,23 @@ struct LevelPlan {
         float changeAngleBackSpeed = 2.0f;
         int enemyDamage = 8;       // of an enemy bullet
         float reloadDelay = 1.1f;  // seconds an enemy gun reloads slower than the player's
+        // The chasing enemy's commands (channel values): climbing towards a higher player,
+        // diving towards a lower one (0: it never dives, gravity brings it down) and closing
+        // in or backing away sideways.
+        float climbSpeed = 0.5f;
+        float diveSpeed = 0.0f;
+        float chaseSpeed = 0.5f;
+        // Degrees an enemy shot strays at most: `openingAimSpread` once the guns are armed,
+        // settling evenly to `aimSpread` over `aimSettleSeconds`.
+        float aimSpread = 0.0f;
+        float openingAimSpread = 0.0f;
+        float aimSettleSeconds = 0.0f;
+        // Degrees an enemy gun turns its shot towards the player's pilot at most once its aim
+        // has settled (growing to it over `aimSettleSeconds`; 0: it fires along its own axis),
+        // and the height above the player's pilot the chase keeps, out of
+        // the line of the player's level guns.
+        float aimAngle = 0.0f;
+        float chaseHeight = 0.0f;
     };
     struct BallHitPoints {
         int player = 40;
@@ -48,9 +65,12 @@ struct LevelPlan {
     int enemy = 0;                  // main enemy template
     std::string enemyName;          // for the log and the designer
     std::vector<int> smallEnemies;  // small enemy templates, one per small enemy, in slot order
+    /// World points the small enemies start at, one per small enemy; empty: the scene's points.
+    std::vector<glm::vec2> smallEnemyPoints;
     int detailSet = 0;
     int look = 0;
     std::vector<SceneObject> sceneObjects;
+    int ink = 60;  // ball budget of the level: the balls the player may draw
     Key key;
     std::string opponentLabel;  // the opponent card's text
     bool boss = false;          // a boss fight: a larger enemy, a longer fight, its health shown

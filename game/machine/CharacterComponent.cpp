@@ -11,6 +11,7 @@ void CharacterComponent::Awake() { DisableRagdoll(); }
 void CharacterComponent::ActivateContact(int contactingElemntPlaneIndex, EHitCause cause) {
     if (contactingElemntPlaneIndex == planeIndex) return;
     _lastHit = cause;
+    _lastHitBy = cause == EHitCause::Ground ? planeIndex : contactingElemntPlaneIndex;
     if (_bodyMeshRenderer) _bodyMeshRenderer->material()->SetColor(engine::colors::kRed);
     if (EventManager* hub = EventManager::Instance()) {
         hub->SpawnVFX(&transform(), EVFXType::Explosion, false);
