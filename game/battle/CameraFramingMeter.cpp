@@ -1,13 +1,11 @@
 #include "game/battle/CameraFramingMeter.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdio>
 #include <limits>
 
-#include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
-#include "engine/render/MeshRenderer.h"
+#include "game/battle/MachineBounds.h"
 #include "game/machine/PlaneComponent.h"
 
 namespace Velkor {
@@ -18,9 +16,13 @@ namespace {
 struct ViewBox {
     glm::vec2 min{std::numeric_limits<float>::max()};
     glm::vec2 max{std::numeric_limits<float>::lowest()};
+    bool behind = false;
 
     void Add(glm::vec3 viewport) {
-        if (viewport.z <= 0.0f) return;  // behind the camera: not drawn
+        if (viewport.z <= 0.0f) {  // behind the camera: not drawn
+            behind = true;
+            return;
+        }
         min = glm::min(min, glm::vec2(viewport));
         max = glm::max(max, glm::vec2(viewport));
     }
@@ -31,23 +33,22 @@ struct ViewBox {
         if (high.x <= low.x || high.y <= low.y) return 0.0f;
         return high.y - low.y;
     }
+    bool InsideFrame() const {
+        return glm::all(glm::greaterThanEqual(min, glm::vec2(0.0f))) &&
+               glm::all(glm::lessThanEqual(max, glm::vec2(1.0f)));
+    }
 };
 
-// Every corner of the mesh's box of each drawn renderer on `object` and below it.
-void AddDrawn(const engine::Camera& camera, const engine::GameObject& object, ViewBox& box) {
-    if (!object.ActiveInHierarchy()) return;
-    for (const engine::MeshRenderer* renderer :
-         object.GetComponentsInChildren<engine::MeshRenderer>()) {
-        if (!renderer->Enabled() || !renderer->mesh) continue;
-        const engine::Bounds bounds = renderer->mesh->GetBounds();
-        const glm::mat4& toWorld = renderer->transform().LocalToWorldMatrix();
-        for (int corner = 0; corner < 8; ++corner) {
-            const glm::vec3 sign{corner & 1 ? 1.0f : -1.0f, corner & 2 ? 1.0f : -1.0f,
-                                 corner & 4 ? 1.0f : -1.0f};
-            const glm::vec4 local(bounds.center + sign * bounds.extents, 1.0f);
-            box.Add(camera.WorldToViewportPoint(glm::vec3(toWorld * local)));
-        }
+// The corners of the machine's world box, through the camera.
+ViewBox Project(const engine::Camera& camera, const MachineBounds::Box& world) {
+    ViewBox box;
+    for (int corner = 0; corner < 8; ++corner) {
+        const glm::vec3 point{corner & 1 ? world.max.x : world.min.x,
+                              corner & 2 ? world.max.y : world.min.y,
+                              corner & 4 ? world.max.z : world.min.z};
+        box.Add(camera.WorldToViewportPoint(point));
     }
+    return box;
 }
 
 bool InsideFrame(glm::vec3 viewport) {
@@ -65,12 +66,12 @@ CameraFramingMeter::InFrame CameraFramingMeter::Measure(const engine::Camera& ca
                                                         const PlaneComponent& plane) {
     const CharacterComponent* pilot = plane.characterComponent.get();
     if (!pilot) return {};
-    ViewBox box;
-    for (const auto& ball : plane.ballsComponents)
-        if (ball) AddDrawn(camera, *ball->gameObject(), box);
-    AddDrawn(camera, *pilot->gameObject(), box);
+    const std::optional<MachineBounds::Box> world = MachineBounds::Of(plane);
+    if (!world) return {};
+    const ViewBox box = Project(camera, *world);
     return {box.HeightInFrame(),
-            InsideFrame(camera.WorldToViewportPoint(pilot->transform().Position()))};
+            InsideFrame(camera.WorldToViewportPoint(pilot->transform().Position())),
+            !box.behind && box.InsideFrame()};
 }
 
 void CameraFramingMeter::Sample(const engine::Camera& camera, const PlaneComponent* player,
@@ -82,22 +83,27 @@ void CameraFramingMeter::Sample(const engine::Camera& camera, const PlaneCompone
     enemyHeight_ += theirs.heightShare;
     playerOff_ += !mine.pilotOnScreen;
     enemyOff_ += !theirs.pilotOnScreen;
+    playerCut_ += !mine.whole;
 }
 
 CameraFramingMeter::Figures CameraFramingMeter::Result() const {
-    return {frames_, Share(playerHeight_, frames_), Share(enemyHeight_, frames_),
+    return {frames_,
+            Share(playerHeight_, frames_),
+            Share(enemyHeight_, frames_),
             Share(static_cast<double>(playerOff_), frames_),
-            Share(static_cast<double>(enemyOff_), frames_)};
+            Share(static_cast<double>(enemyOff_), frames_),
+            Share(static_cast<double>(playerCut_), frames_)};
 }
 
 std::string CameraFramingMeter::Line(int level, const Figures& figures) {
-    char line[192];
+    char line[224];
     std::snprintf(line, sizeof line,
                   "framing level %d  frames %llu  player height %.1f %%  enemy height %.1f %%  "
-                  "player off-screen %.1f %%  enemy off-screen %.1f %%",
+                  "player off-screen %.1f %%  enemy off-screen %.1f %%  player cut %.1f %%",
                   level, static_cast<unsigned long long>(figures.frames),
                   100.0 * figures.playerHeight, 100.0 * figures.enemyHeight,
-                  100.0 * figures.playerOffScreen, 100.0 * figures.enemyOffScreen);
+                  100.0 * figures.playerOffScreen, 100.0 * figures.enemyOffScreen,
+                  100.0 * figures.playerCut);
     return line;
 }
 

@@ -19,8 +19,9 @@ class CameraFramingMeter {
 public:
     /// One machine in one frame.
     struct InFrame {
-        float heightShare = 0.0f;   // of the frame's height, only what lies inside the frame
+        float heightShare = 0.0f;    // of the frame's height, only what lies inside the frame
         bool pilotOnScreen = false;  // the pilot's centre is inside the frame, in front
+        bool whole = false;          // all of the machine is inside the frame
     };
     /// The figures over every frame sampled so far.
     struct Figures {
@@ -29,6 +30,7 @@ public:
         double enemyHeight = 0.0;      // and of the main enemy's
         double playerOffScreen = 0.0;  // share of frames with the player's pilot outside
         double enemyOffScreen = 0.0;
+        double playerCut = 0.0;  // share of frames with part of the player's machine outside
     };
 
     /// Where `plane` shows through `camera` now; a machine without a pilot or parts shows
@@ -39,7 +41,7 @@ public:
                 const PlaneComponent* enemy);
     Figures Result() const;
     /// One line of the run's log: "framing level N  frames F  player height P %  enemy height
-    /// E %  player off-screen O %  enemy off-screen Q %".
+    /// E %  player off-screen O %  enemy off-screen Q %  player cut C %".
     static std::string Line(int level, const Figures& figures);
 
 private:
@@ -48,6 +50,7 @@ private:
     double enemyHeight_ = 0.0;
     std::uint64_t playerOff_ = 0;
     std::uint64_t enemyOff_ = 0;
+    std::uint64_t playerCut_ = 0;
 };
 
 }  // namespace Velkor

@@ -3,13 +3,28 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Time.h"
 #include "game/battle/PlanePilots.h"
+#include "game/machine/PlaneComponent.h"
 
 namespace Velkor {
 
 glm::vec3 ChangeCameraPositionSystem::OffsetFor(float relative) const {
     const float a = 0.5f * relative;
     return {a, 0.0f, -std::max(tuning._multiplyPosValue * std::abs(a), tuning._closestPos)};
+}
+
+glm::vec3 ChangeCameraPositionSystem::FitOffset(const MachineBounds::Box& machines, glm::vec3 pilot,
+                                                float fieldOfView, float aspect) const {
+    const float margin = tuning._fitMargin;
+    const glm::vec3 half = 0.5f * machines.Size() + glm::vec3(margin, margin, 0.0f);
+    const float tanHalf = std::tan(glm::radians(fieldOfView) * 0.5f);
+    // The box stands in the plane of the fight: its near face, not its middle, must fit.
+    const float distance =
+        std::max({half.y / tanHalf, half.x / (tanHalf * aspect), tuning._closestPos - half.z}) +
+        half.z;
+    const glm::vec3 centre = machines.Centre();
+    return {centre.x - pilot.x, centre.y - pilot.y, centre.z - pilot.z - distance};
 }
 
 float ChangeCameraPositionSystem::PlayerRelativeEnemie(int v) const {
@@ -19,9 +34,33 @@ float ChangeCameraPositionSystem::PlayerRelativeEnemie(int v) const {
     return enemie->transform().Position().x - pilot->transform().Position().x;
 }
 
+std::optional<glm::vec3> ChangeCameraPositionSystem::FitBothMachines() const {
+    const CharacterComponent* pilot = PlanePilots::Player(*game);
+    const auto& enemies = game->enemiesPlanes();
+    if (!lens || !pilot || !game->playerPlane || enemies.empty() || !enemies[0]) return {};
+    const auto mine = MachineBounds::Of(*game->playerPlane);
+    const auto theirs = MachineBounds::Of(*enemies[0]);
+    if (!mine || !theirs) return {};
+    return FitOffset(mine->Union(*theirs), pilot->transform().Position(), lens->fieldOfView,
+                     lens->Aspect());
+}
+
+void ChangeCameraPositionSystem::Follow(glm::vec3 target) {
+    glm::vec3& offset = virtualCamera->followOffset;
+    if (!following_ || tuning._followSeconds <= 0.0f) {
+        offset = target;
+        following_ = true;
+        return;
+    }
+    const float share = 1.0f - std::exp(-engine::Time::DeltaTime() / tuning._followSeconds);
+    offset += (target - offset) * share;
+}
+
 void ChangeCameraPositionSystem::OnUpdate() {
     if (!virtualCamera || !game) return;
-    virtualCamera->followOffset = OffsetFor(PlayerRelativeEnemie(0));
+    std::optional<glm::vec3> fit;
+    if (tuning._fitMachines) fit = FitBothMachines();
+    Follow(fit ? *fit : OffsetFor(PlayerRelativeEnemie(0)));
 }
 
 }  // namespace Velkor

@@ -22,6 +22,10 @@ BattleViewData::Cameras ReadCameras(const AssetReader& reader) {
     c.playerBlendSeconds = Number(reader, "playerBlendSeconds", 0.0f, kMostSeconds);
     c.framing._closestPos = Positive(reader, "closestPos", kMostDistance);
     c.framing._multiplyPosValue = Number(reader, "multiplyPosValue", 0.0f, 100.0f);
+    c.framing._fitMachines = reader.Bool("fitMachines", c.framing._fitMachines);
+    c.framing._fitMargin = reader.Float("fitMargin", c.framing._fitMargin, 0.0f, 100.0f);
+    c.framing._followSeconds =
+        reader.Float("followSeconds", c.framing._followSeconds, 0.0f, kMostSeconds);
     c.playerHeight = Number(reader, "playerHeight", -kMostDistance, kMostDistance);
     c.playerAspectFactor = Number(reader, "playerAspectFactor", -kMostDistance, -0.01f);
     c.explosinionDistanceLimit = Positive(reader, "explosinionDistanceLimit", kMostDistance);

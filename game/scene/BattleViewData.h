@@ -22,9 +22,10 @@ struct BattleViewData {
     struct Cameras {
         float bothBlendSeconds = 1.2f;    // from the drawing view to the two-machine shot
         float playerBlendSeconds = 1.0f;  // from it to the player's shot on the result
-        ChangeCameraPositionSystem::Tuning framing;  // "closestPos", "multiplyPosValue"
-        float playerHeight = 1.5f;                   // the player's shot looks from this high above
-        float playerAspectFactor = -12.0f;           // its distance per unit of height / width
+        // "closestPos", "multiplyPosValue"; optional "fitMachines", "fitMargin", "followSeconds"
+        ChangeCameraPositionSystem::Tuning framing;
+        float playerHeight = 1.5f;          // the player's shot looks from this high above
+        float playerAspectFactor = -12.0f;  // its distance per unit of height / width
         float explosinionDistanceLimit = 3.0f;
     };
     struct EnemyPreview {

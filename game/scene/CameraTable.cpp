@@ -48,6 +48,7 @@ void AddCameraSystems(const LevelStates& states, const GameSceneParts& parts) {
     auto* framing =
         AddSystem<ChangeCameraPositionSystem>(*states.game, "ChangeCameraPositionSystem");
     framing->virtualCamera = view.bothShot;
+    framing->lens = parts.camera;
     framing->tuning = tuning.framing;
 }
 
