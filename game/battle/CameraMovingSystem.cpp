@@ -5,6 +5,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "game/battle/PlanePilots.h"
 #include "game/framework/Bootstrap.h"
+#include "game/framework/EventManager.h"
 #include "game/machine/PlaneComponent.h"
 
 namespace Velkor {
@@ -35,12 +36,24 @@ void CameraMovingSystem::OnInit() {
     if (playerCamera) playerCamera->follow = target;
     if (cameraAnimator) cameraAnimator->SetTrigger("Both");
     Bootstrap::OnStateChangedEvent.Add([this](EGamestate state) { ShowOnlyPlayer(state); }, this);
+    if (EventManager* hub = EventManager::Instance()) {
+        hub->OnActivateCollisionWithCharacter.RemoveOwner(this);
+        hub->OnActivateCollisionWithCharacter.Add([this](int plane) { ShakeOnHit(plane); }, this);
+    }
     if (pilot) previousCharacterPosition = currentCharacterPosition = pilot->transform().Position();
     if (const CharacterComponent* enemie = game ? PlanePilots::Enemie(*game, 0) : nullptr)
         previousEnemiePosition = currentEnemiePosition = enemie->transform().Position();
 }
 
-void CameraMovingSystem::OnDestroy() { Bootstrap::OnStateChangedEvent.RemoveOwner(this); }
+void CameraMovingSystem::OnDestroy() {
+    Bootstrap::OnStateChangedEvent.RemoveOwner(this);
+    if (EventManager* hub = EventManager::Instance())
+        hub->OnActivateCollisionWithCharacter.RemoveOwner(this);
+}
+
+void CameraMovingSystem::ShakeOnHit(int planeIndex) {
+    if (shake && planeIndex <= 1) shake->Shake(hitShakeAmplitude, hitShakeSeconds);
+}
 
 void CameraMovingSystem::ShowOnlyPlayer(EGamestate state) {
     if (state == EGamestate::Result && cameraAnimator) cameraAnimator->SetTrigger("Player");

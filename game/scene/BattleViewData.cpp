@@ -29,6 +29,8 @@ BattleViewData::Cameras ReadCameras(const AssetReader& reader) {
     c.playerHeight = Number(reader, "playerHeight", -kMostDistance, kMostDistance);
     c.playerAspectFactor = Number(reader, "playerAspectFactor", -kMostDistance, -0.01f);
     c.explosinionDistanceLimit = Positive(reader, "explosinionDistanceLimit", kMostDistance);
+    c.hitShakeAmplitude = reader.Float("hitShakeAmplitude", c.hitShakeAmplitude, 0.0f, 10.0f);
+    c.hitShakeSeconds = reader.Float("hitShakeSeconds", c.hitShakeSeconds, 0.0f, kMostSeconds);
     reader.RejectUnknownFields();
     return c;
 }
@@ -98,6 +100,16 @@ BattleViewData::Celebration ReadCelebration(const AssetReader& reader) {
     return c;
 }
 
+HitFlashComponent::Tuning ReadHitFlash(const AssetReader& reader) {
+    HitFlashComponent::Tuning f;
+    f.flashes = Integer(reader, "flashes", 0, 20);
+    f.flashSeconds = Number(reader, "flashSeconds", 0.0f, kMostSeconds);
+    f.gapSeconds = Number(reader, "gapSeconds", 0.0f, kMostSeconds);
+    f.color = AssetValues::HexColor(reader, "color");
+    reader.RejectUnknownFields();
+    return f;
+}
+
 BattleViewData FromDocument(const nlohmann::json& json) {
     const AssetReader reader(json, BattleViewData::kFile);
     BattleViewData data;
@@ -107,6 +119,7 @@ BattleViewData FromDocument(const nlohmann::json& json) {
     data.emoji = ReadEmoji(reader.Child("emoji"));
     data.wave = ReadWave(reader.Child("wave"));
     data.celebration = ReadCelebration(reader.Child("celebration"));
+    if (reader.Has("hitFlash")) data.hitFlash = ReadHitFlash(reader.Child("hitFlash"));
     reader.RejectUnknownFields();
     return data;
 }

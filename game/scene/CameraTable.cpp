@@ -36,6 +36,9 @@ void AddCameraSystems(const LevelStates& states, const GameSceneParts& parts) {
     moving->cameraAnimator = view.shotAnimator;
     moving->explosinionDistanceLimit = tuning.explosinionDistanceLimit;
     moving->explosion = view.explosion;
+    moving->shake = view.shake;
+    moving->hitShakeAmplitude = tuning.hitShakeAmplitude;
+    moving->hitShakeSeconds = tuning.hitShakeSeconds;
     // A flung pilot decides the match as a hit would; the outcome ignores it once decided.
     moving->winGame = [] {
         if (auto* outcome = Bootstrap::TryGetSystem<CheckCharacterContactSystem>())
