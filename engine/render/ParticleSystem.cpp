@@ -83,6 +83,12 @@ void ParticleSystem::SpawnOne() {
             break;
         }
         case Shape::Point: dir = t.Forward(); break;
+        case Shape::Box: {
+            const glm::vec3 u(random_.Value(), random_.Value(), random_.Value());
+            offset = (u - 0.5f) * boxSize;
+            dir = t.Forward();
+            break;
+        }
     }
     Particle p;
     p.position = t.Position() + offset;
@@ -92,6 +98,13 @@ void ParticleSystem::SpawnOne() {
     p.age = 0.0f;
     p.lifetime = std::max(Between(random_, startLifetime), 1e-3f);
     particles_.push_back(p);
+}
+
+float ParticleSystem::Opacity(const Particle& p) const {
+    const float life = std::clamp(p.age / p.lifetime, 0.0f, 1.0f);
+    float opacity = fadeOut ? 1.0f - life : 1.0f;
+    if (fadeIn > 0.0f) opacity = std::min(opacity, life / fadeIn);
+    return std::clamp(opacity, 0.0f, 1.0f);
 }
 
 void ParticleSystem::EmitOverTime(float from, float to) {

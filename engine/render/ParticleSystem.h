@@ -17,7 +17,7 @@ namespace engine {
 /// splashes. Runs on the engine's frame time.
 class ParticleSystem : public Renderer {
 public:
-    enum class Shape { Sphere, Cone, Point };
+    enum class Shape { Sphere, Cone, Point, Box };
     struct Burst {
         float time = 0.0f;  // seconds into the cycle
         int count = 10;
@@ -53,6 +53,8 @@ public:
     bool IsAlive() const { return IsPlaying() || !particles_.empty(); }
     int ParticleCount() const { return static_cast<int>(particles_.size()); }
     const std::vector<Particle>& Particles() const { return particles_; }
+    /// How opaque `p` is drawn at its age, 0 to 1, from fadeIn and fadeOut.
+    float Opacity(const Particle& p) const;
 
     // Main settings.
     float duration = 1.0f;
@@ -73,8 +75,11 @@ public:
     Shape shape = Shape::Sphere;
     float radius = 0.1f;
     float coneAngle = 25.0f;  // degrees around the object's forward
+    glm::vec3 boxSize{1.0f};  // Box: an axis-aligned box this big around the object, emitting
+                              // along the object's forward
     // Over the lifetime.
     bool fadeOut = true;
+    float fadeIn = 0.0f;  // first fraction of each life over which a particle fades in
     float endSizeMultiplier = 1.0f;
     std::uint64_t randomSeed = 1;
 

@@ -89,7 +89,7 @@ void AppendParticles(const ParticleSystem& ps, const glm::vec3& right, const glm
     for (const ParticleSystem::Particle& p : ps.Particles()) {
         const float life = p.age / p.lifetime;
         Color c = p.color * tint;
-        if (ps.fadeOut) c.a *= 1.0f - life;
+        c.a *= ps.Opacity(p);
         const float half = 0.5f * p.size * (1.0f + (ps.endSizeMultiplier - 1.0f) * life);
         const glm::vec3 r = right * half, u = up * half;
         SpriteVertex a{p.position - r - u, c, {0, 0}}, b{p.position + r - u, c, {1, 0}};

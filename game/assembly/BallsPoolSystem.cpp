@@ -30,6 +30,8 @@ void BallsPoolSystem::OnInit() {
     if (plane) plane->ballsComponents.clear();
     _ballsPool.clear();
     _ballsPoolList.clear();
+    // A level's plan brings its own ink; the scene's budget stands for a level without one.
+    if (game->levelPlan) _maxNumOnScreen = game->levelPlan->ink;
     for (int i = 0; _prefab && i < _maxNumOnScreen; ++i) {
         engine::GameObject* ball = engine::Instantiate(*_prefab);
         PutMaterial(*ball, _ballMaterial);

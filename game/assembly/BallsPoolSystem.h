@@ -19,7 +19,8 @@ class PlaneComponent;
 /// to the player's machine, and the welding of a machine's touching balls.
 class BallsPoolSystem : public GameSystem, public IIniting {
 public:
-    /// Builds the pool; needs the player's machine record.
+    /// Builds the pool of the level plan's ink (the scene's budget without a plan); needs the
+    /// player's machine record.
     void OnInit() override;
 
     /// The next idle ball, switched on and given to the player's machine; null once all are used.

@@ -16,7 +16,7 @@ void LoadEnemieSystem::OnInit() {
     ChooseLevel(plan);
     game->SetEnemiesPlanes(std::vector<engine::Ref<PlaneComponent>>(plan.smallEnemies.size() + 1));
     SpawnMainEnemie(plan.enemy);
-    SpawnSmallEnemies(plan.smallEnemies);
+    SpawnSmallEnemies(plan);
 }
 
 void LoadEnemieSystem::CheckSetup(const LevelPlan& plan) const {
@@ -27,7 +27,7 @@ void LoadEnemieSystem::CheckSetup(const LevelPlan& plan) const {
     if (_enemiePrefabs.empty()) throw ConfigurationError::MissingKey("_enemiePrefabs", where);
     if (plan.enemy < 0 || static_cast<size_t>(plan.enemy) >= _enemiePrefabs.size())
         missing("_enemiePrefabs", static_cast<size_t>(std::max(plan.enemy, 0)));
-    if (_smallEnemiesPoints.size() < plan.smallEnemies.size())
+    if (plan.smallEnemyPoints.empty() && _smallEnemiesPoints.size() < plan.smallEnemies.size())
         missing("_smallEnemiesPoints", _smallEnemiesPoints.size());
     for (const int small : plan.smallEnemies) {
         if (small < 0 || static_cast<size_t>(small) >= _smallEnemiesPrefabs.size())
@@ -46,13 +46,21 @@ void LoadEnemieSystem::SpawnMainEnemie(int index) {
     game->enemiesPlanes()[0] = plane;
 }
 
-void LoadEnemieSystem::SpawnSmallEnemies(const std::vector<int>& templates) {
+std::optional<glm::vec3> LoadEnemieSystem::SmallEnemiePoint(const LevelPlan& plan,
+                                                            size_t slot) const {
+    if (slot < plan.smallEnemyPoints.size()) return glm::vec3(plan.smallEnemyPoints[slot], 0.0f);
+    if (slot >= _smallEnemiesPoints.size() || !_smallEnemiesPoints[slot]) return std::nullopt;
+    return _smallEnemiesPoints[slot]->Position();
+}
+
+void LoadEnemieSystem::SpawnSmallEnemies(const LevelPlan& plan) {
+    const std::vector<int>& templates = plan.smallEnemies;
     for (size_t k = 0; k < templates.size(); ++k) {
         const engine::GameObject* prefab =
             _smallEnemiesPrefabs[static_cast<size_t>(templates[k])].get();
-        const engine::Transform* point = _smallEnemiesPoints[k].get();
+        const std::optional<glm::vec3> point = SmallEnemiePoint(plan, k);
         if (!prefab || !point) continue;
-        PlaneComponent* plane = Spawn(*prefab, point->Position(), static_cast<int>(k) + 2);
+        PlaneComponent* plane = Spawn(*prefab, *point, static_cast<int>(k) + 2);
         if (!plane) continue;
         engine::Transform& root = plane->transform();
         root.SetLocalScale(root.LocalScale() * kSmallEnemyScale);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -14,8 +15,8 @@ namespace Velkor {
 class PlaneComponent;
 
 /// Brings the level's enemies into the scene, as its plan names them: the main enemy and the
-/// small enemies beside it, shrunk a little. They become `GameData.enemiesPlanes`, main enemy
-/// first.
+/// small enemies beside it, shrunk a little, at the plan's points or else the scene's. They become
+/// `GameData.enemiesPlanes`, main enemy first.
 class LoadEnemieSystem : public GameSystem, public IIniting {
 public:
     void OnInit() override;
@@ -41,7 +42,9 @@ private:
     void CheckSetup(const LevelPlan& plan) const;
     void ChooseLevel(const LevelPlan& plan);
     void SpawnMainEnemie(int index);
-    void SpawnSmallEnemies(const std::vector<int>& templates);
+    void SpawnSmallEnemies(const LevelPlan& plan);
+    /// Where small enemy `slot` starts; null when the scene has no point for it.
+    std::optional<glm::vec3> SmallEnemiePoint(const LevelPlan& plan, size_t slot) const;
     PlaneComponent* Spawn(const engine::GameObject& prefab, glm::vec3 position, int planeIndex);
 
     std::vector<engine::Ref<engine::GameObject>> _enemiePrefabs;

@@ -48,9 +48,12 @@ struct LevelPlan {
     int enemy = 0;                  // main enemy template
     std::string enemyName;          // for the log and the designer
     std::vector<int> smallEnemies;  // small enemy templates, one per small enemy, in slot order
+    /// World points the small enemies start at, one per small enemy; empty: the scene's points.
+    std::vector<glm::vec2> smallEnemyPoints;
     int detailSet = 0;
     int look = 0;
     std::vector<SceneObject> sceneObjects;
+    int ink = 60;  // ball budget of the level: the balls the player may draw
     Key key;
     std::string opponentLabel;  // the opponent card's text
     bool boss = false;          // a boss fight: a larger enemy, a longer fight, its health shown

@@ -29,7 +29,7 @@ DailyRewardDayView BuildDay(engine::Transform* panel, int index, int days) {
     IconImage(T(card), kCentre, kCentre, {0, 4}, 96,
               SpriteFactory::MakeIcon(SpriteFactory::Icon::Coin, 96));
     RectTransform* coins = Place("Coins", T(card), kBottom, kBottom, {0, 8}, {190, 60});
-    day.coins = AddText(coins, "", 44, P::kOrange, Anchor::MiddleCenter, true, P::kOrangeEdge);
+    day.coins = AddText(coins, "", 44, P::kInk, Anchor::MiddleCenter, true);
     RectTransform* check = Place("Check", T(card), kTopRight, kCentre, {-14, -14}, {66, 66});
     AddImage(check, SpriteFactory::Circle(66), P::kGreen);
     IconImage(T(check), kCentre, kCentre, {0, 0}, 50, Icons::Check(50));

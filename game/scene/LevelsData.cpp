@@ -4,7 +4,6 @@
 #include <cstdint>
 
 #include "engine/core/Format.h"
-#include "engine/core/RandomSource.h"
 #include "game/battle/PlayersNames.h"
 #include "game/framework/AssetLoader.h"
 #include "game/framework/AssetReader.h"
@@ -35,8 +34,8 @@ constexpr float kMostDegreesPerSecond = 720.0f;
 constexpr std::size_t kMostCurves = 16;
 constexpr int kMostDamage = 1000000;
 constexpr int kMostHitPoints = 1000000;
-// Salt of the detail set drawn for a level past the written ones, apart from its name's.
-constexpr std::uint64_t kDetailSetSalt = 0x5e75;
+constexpr int kMostInk = 400;                 // balls; the pool holds one object per ball
+constexpr std::size_t kMostSmallEnemies = 8;  // of a level that places its own
 
 std::string Path(const AssetReader& reader, const std::string& name) {
     return reader.Path().empty() ? name : reader.Path() + "." + name;
@@ -75,8 +74,10 @@ const Json& NameList(const AssetReader& reader, std::string_view field, std::siz
     return list;
 }
 
-std::vector<int> SmallEnemies(const AssetReader& reader, const Catalogue& catalogue) {
-    const Json& list = NameList(reader, "smallEnemies", catalogue.smallEnemyPoints);
+// A level that places its small enemies itself may have as many as it places.
+std::vector<int> SmallEnemies(const AssetReader& reader, const Catalogue& catalogue,
+                              std::size_t places) {
+    const Json& list = NameList(reader, "smallEnemies", places);
     std::vector<int> enemies;
     for (std::size_t i = 0; i < list.size(); ++i) {
         const std::string field = "smallEnemies[" + std::to_string(i) + "]";
@@ -178,18 +179,32 @@ void CheckMounting(const AssetReader& reader, const LevelPlan& plan, const Catal
     }
 }
 
+// Where the small enemies start: one world point for each, or the scene's points when the level
+// names none.
+void ReadSmallEnemies(const AssetReader& reader, const Catalogue& catalogue, LevelPlan& plan) {
+    if (reader.Has("smallEnemyPoints"))
+        plan.smallEnemyPoints = AssetValues::Vector2List(reader, "smallEnemyPoints",
+                                                         kMostKeyDistance, kMostSmallEnemies);
+    const bool own = !plan.smallEnemyPoints.empty();
+    plan.smallEnemies = SmallEnemies(
+        reader, catalogue, own ? plan.smallEnemyPoints.size() : catalogue.smallEnemyPoints);
+    if (own && plan.smallEnemyPoints.size() != plan.smallEnemies.size())
+        reader.Fail("smallEnemyPoints", "needs one point for each small enemy");
+}
+
 LevelPlan ReadLevel(const AssetReader& reader, int number, const Catalogue& catalogue) {
     LevelPlan plan;
     plan.number = number;
     plan.enemyName = reader.String("enemy");
     plan.enemy = IndexOf(reader, "enemy", plan.enemyName, catalogue.enemies, "an enemy",
                          [](const Catalogue::Machine& m) -> const std::string& { return m.name; });
-    plan.smallEnemies = SmallEnemies(reader, catalogue);
+    ReadSmallEnemies(reader, catalogue, plan);
     plan.detailSet =
         IndexOf(reader, "details", reader.String("details"), catalogue.detailSets, "a detail set",
                 [](const Catalogue::DetailSet& s) -> const std::string& { return s.name; });
     plan.look = IndexOf(reader, "look", reader.String("look"), catalogue.looks, "a look", Itself);
     plan.sceneObjects = SceneObjects(reader, catalogue);
+    plan.ink = reader.Int("ink", catalogue.ink, 1, kMostInk);
     plan.key.liesHere = reader.Bool("key");
     plan.key.position =
         AssetValues::Vector3(reader, "keyPosition", catalogue.keyPosition, kMostKeyDistance);
@@ -207,12 +222,12 @@ LevelPlan ReadLevel(const AssetReader& reader, int number, const Catalogue& cata
     return plan;
 }
 
-std::vector<int> LaterSceneObjects(const AssetReader& root, const Catalogue& catalogue) {
+// The first written level that the levels past the written ones replay in turn.
+int LoopFrom(const AssetReader& root, int written) {
     const AssetReader later = root.Child("laterLevels");
-    std::vector<int> objects;
-    for (const LevelPlan::SceneObject& object : SceneObjects(later, catalogue))
-        objects.push_back(object.index);
-    return objects;
+    const int from = later.Int("loopFrom", 1, 1, written);
+    later.RejectUnknownFields();
+    return from;
 }
 
 LevelsData Read(const AssetReader& root, Catalogue catalogue) {
@@ -223,13 +238,13 @@ LevelsData Read(const AssetReader& root, Catalogue catalogue) {
         root.Fail("levels", "has more than " + std::to_string(kMostLevels) + " levels");
     for (std::size_t i = 0; i < levels.size(); ++i)
         data.levels.push_back(ReadLevel(levels[i], static_cast<int>(i) + 1, catalogue));
-    data.laterSceneObjects = LaterSceneObjects(root, catalogue);
+    data.loopFrom = LoopFrom(root, static_cast<int>(data.levels.size()));
     root.RejectUnknownFields();
     data.catalogue = std::move(catalogue);
     return data;
 }
 
-// The catalogue must give every level past the written ones something to play.
+// The scene must give a level something to name.
 void CheckCatalogue(const Catalogue& catalogue) {
     const auto missing = [](const char* what) {
         throw AssetError(LevelsData::kFile, "", std::string("the scene has no ") + what);
@@ -237,8 +252,6 @@ void CheckCatalogue(const Catalogue& catalogue) {
     if (catalogue.enemies.empty()) missing("enemy");
     if (catalogue.detailSets.empty()) missing("detail set");
     if (catalogue.looks.empty()) missing("look");
-    if (catalogue.countOfSpawningEnemies > 0 && catalogue.smallEnemies.empty())
-        missing("small enemy");
 }
 
 }  // namespace
@@ -256,7 +269,6 @@ Catalogue Catalogue::Of(const MatchStartData& matchStart, const DetailsData& det
     for (const EnemyMachineDefinition& enemy : matchStart.smallEnemiesPrefabs)
         c.smallEnemies.push_back(enemy.name);
     c.smallEnemyPoints = matchStart.smallEnemiesPoints.size();
-    c.countOfSpawningEnemies = matchStart.countOfSpawningEnemies;
     for (const DetailsAsset::LevelSet& set : details.levels) {
         Catalogue::DetailSet entry;
         entry.name = set.name;
@@ -272,6 +284,7 @@ Catalogue Catalogue::Of(const MatchStartData& matchStart, const DetailsData& det
     for (const AssemblyData::SceneObject& object : assembly.sceneObjects)
         c.sceneObjects.push_back({object.name, object.position});
     c.keyPosition = keys.position;
+    c.ink = assembly.poolSize;
     const FlightData::Enemie& enemie = flight.enemie;
     c.enemyFlight = {enemie.maxSpeed,
                      enemie.enemieChangeSpeedCurve,
@@ -293,29 +306,17 @@ LevelPlan LevelsData::PlanFor(int number) const {
     return LaterLevel(number);
 }
 
-// Levels past the written ones: enemies in turn, small enemies in turn, two levels in one look
-// and two in the other, a key on every second level, and a detail set and an opponent's name
-// drawn from the level's number, so that a level keeps them from one launch to the next.
+// Levels past the written ones replay the written levels from `loopFrom` to the last, in turn,
+// each under an opponent's name drawn from its own number, so that a level keeps its plan from one
+// launch to the next and the bosses come back every loop.
 LevelPlan LevelsData::LaterLevel(int number) const {
-    const Catalogue& c = catalogue;
-    const int completed = number - 1;
-    LevelPlan plan;
+    const auto written = static_cast<std::int64_t>(levels.size());
+    const std::int64_t first = loopFrom;  // 1-based
+    const std::int64_t loop = written - first + 1;
+    const std::int64_t past = static_cast<std::int64_t>(number) - written - 1;
+    LevelPlan plan = levels[static_cast<std::size_t>(first - 1 + past % loop)];
     plan.number = number;
-    plan.enemy = completed % static_cast<int>(c.enemies.size());
-    plan.enemyName = c.enemies[static_cast<std::size_t>(plan.enemy)].name;
-    for (int k = 0; k < c.countOfSpawningEnemies; ++k)
-        plan.smallEnemies.push_back(k % static_cast<int>(c.smallEnemies.size()));
-    engine::RandomSource draw(static_cast<std::uint64_t>(number) ^ kDetailSetSalt);
-    plan.detailSet = draw.Range(0, static_cast<int>(c.detailSets.size()));
-    plan.look = c.looks.size() < 2 || completed % 4 < 2 ? 0 : 1;
-    for (int index : laterSceneObjects)
-        plan.sceneObjects.push_back(
-            {index, c.sceneObjects[static_cast<std::size_t>(index)].position});
-    plan.key = {completed % 2 == 1, c.keyPosition};
-    plan.opponentLabel =
-        number <= 3 ? engine::Format("  {0}  ", number) : PlayersNames::ForLevel(number);
-    plan.enemyFlight = c.enemyFlight;
-    plan.ballHitPoints = c.ballHitPoints;
+    plan.opponentLabel = PlayersNames::ForLevel(number);
     return plan;
 }
 

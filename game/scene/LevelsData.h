@@ -22,9 +22,10 @@ struct ShootingData;
 
 /// The campaign as designers write it in "levels/levels.json": one entry per level, in order,
 /// naming its main and small enemies, detail set, look, scene objects, key and opponent label,
-/// and optionally the enemies' flight and the balls' hit points. Levels past the written ones
-/// follow the standing rules (enemies and looks in turn, a key on every second level, a detail
-/// set and a name drawn from the level's number), so a level number always means the same level.
+/// and optionally its ink, the small enemies' start points, the enemies' flight and the balls'
+/// hit points. Levels past the written ones replay the written levels from `loopFrom` on, in
+/// turn, under an opponent's name drawn from the level's number, so a level number always means
+/// the same level.
 struct LevelsData {
     static constexpr const char* kFile = "levels/levels.json";
 
@@ -47,11 +48,11 @@ struct LevelsData {
         std::vector<Machine> enemies;
         std::vector<std::string> smallEnemies;
         std::size_t smallEnemyPoints = 0;  // places the scene has for small enemies
-        int countOfSpawningEnemies = 0;    // small enemies of a level past the written ones
         std::vector<DetailSet> detailSets;
         std::vector<std::string> looks;
         std::vector<SceneObject> sceneObjects;
         glm::vec3 keyPosition{0.0f};
+        int ink = LevelPlan{}.ink;  // ball budget of a level that names none
         LevelPlan::EnemyFlight enemyFlight;
         LevelPlan::BallHitPoints ballHitPoints;
 
@@ -63,8 +64,8 @@ struct LevelsData {
     };
 
     Catalogue catalogue;
-    std::vector<LevelPlan> levels;       // the written levels, level 1 first
-    std::vector<int> laterSceneObjects;  // what stands on the levels past them
+    std::vector<LevelPlan> levels;  // the written levels, level 1 first
+    int loopFrom = 1;               // first written level that the later levels replay
 
     /// The plan of level `number` (1 for a new player; below 1 reads as 1).
     [[nodiscard]] LevelPlan PlanFor(int number) const;

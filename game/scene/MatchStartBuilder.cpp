@@ -3,6 +3,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "game/assembly/EnemyMachineBuilder.h"
 #include "game/machine/PlaneComponent.h"
+#include "game/scene/EnvironmentDecorBuilder.h"
 #include "game/scene/GameSceneParts.h"
 #include "game/scene/SolidObjects.h"
 
@@ -55,18 +56,18 @@ engine::GameObject* Solid(const char* name, std::shared_ptr<engine::Mesh> mesh, 
     return go;
 }
 
-// Clouds drift high behind the fight; hills stand on the far ground.
-std::vector<engine::Ref<engine::GameObject>> Decor(const MatchStartData::Variant& look,
-                                                   glm::vec3 ground, engine::Transform* parent) {
+// Every decor entry of a look, each laid from a seed of its own so that editing one look
+// leaves the others where they were.
+std::vector<engine::Ref<engine::GameObject>> Decor(const MatchStartData& data, size_t look,
+                                                   engine::Transform* parent,
+                                                   engine::Transform* ground) {
+    const EnvironmentDecorBuilder::Place place{
+        data.groundCentre, data.groundCentre.y + 0.5f * data.groundSize.y, parent, ground};
     std::vector<engine::Ref<engine::GameObject>> decor;
-    const bool clouds = look.decor == MatchStartData::Decor::Clouds;
-    for (int i = 0; i < 6; ++i) {
-        const float x = ground.x - 24.0f + 10.0f * static_cast<float>(i);
-        const glm::vec3 at = clouds ? glm::vec3(x, 9.0f + 2.5f * static_cast<float>(i % 3), 18.0f)
-                                    : glm::vec3(x, ground.y, 22.0f);
-        const glm::vec3 size = clouds ? glm::vec3(6.0f, 1.8f, 2.0f) : glm::vec3(14.0f, 8.0f, 6.0f);
-        decor.emplace_back(Solid(clouds ? "Cloud" : "Hill", engine::Mesh::CreateSphere(), at, size,
-                                 look.decorColor, parent));
+    const std::vector<MatchStartData::Decor>& entries = data.variants[look].decor;
+    for (size_t i = 0; i < entries.size(); ++i) {
+        for (auto& piece : EnvironmentDecorBuilder::Build(entries[i], place, 1000 * look + i + 1))
+            decor.push_back(std::move(piece));
     }
     return decor;
 }
@@ -79,9 +80,10 @@ void BuildLooks(const MatchStartData& data, MatchStartSceneParts& built) {
     built.grounds = {ground};
     ChangingMaterialsData groundLooks;
     groundLooks.objectsToChange = {ground};
-    for (const MatchStartData::Variant& look : data.variants) {
+    for (size_t i = 0; i < data.variants.size(); ++i) {
+        const MatchStartData::Variant& look = data.variants[i];
         groundLooks.materials.push_back(SolidObjects::Lit(look.groundColor));
-        built.switchingObjects.push_back({Decor(look, data.groundCentre, holder)});
+        built.switchingObjects.push_back({Decor(data, i, holder, &ground->transform())});
         built.skyBoxes.push_back({look.skyTop, look.skyHorizon, look.skyBottom});
         built.fogColor.push_back(look.fogColor);
         built.fogDensity.push_back(look.fogDensity);

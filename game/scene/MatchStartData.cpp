@@ -7,6 +7,7 @@
 #include "game/framework/AssetReader.h"
 #include "game/framework/AssetValues.h"
 #include "game/scene/DetailKindsTable.h"
+#include "game/scene/EnvironmentDecorBuilder.h"
 
 namespace Velkor {
 
@@ -15,6 +16,14 @@ namespace {
 constexpr float kMostDistance = 1000.0f;  // world units from the battle's centre
 constexpr size_t kMostMachines = 1000;
 constexpr int kMostSmallEnemies = 16;
+// Bounds of a look's decor: generous for designers, small enough that a typo cannot build a
+// scene the renderer chokes on.
+constexpr size_t kMostDecorKinds = 16;
+constexpr int kMostDecorPieces = 2000;
+constexpr float kMostDecorSize = 200.0f;
+constexpr float kMostDecorSpeed = 100.0f;
+constexpr float kMostDecorPeriod = 600.0f;
+constexpr float kNearestDecor = -50.0f;  // in front of the fight, still on the ground's width
 
 // The machine files named by list `name`, each read from the enemies' folder.
 std::vector<EnemyMachineDefinition> Machines(const AssetReader& reader, std::string_view name,
@@ -41,6 +50,42 @@ std::vector<EnemyMachineDefinition> Machines(const AssetReader& reader, std::str
     return machines;
 }
 
+// A [lowest, highest] pair within [min, max].
+glm::vec2 Range(const AssetReader& reader, std::string_view name, glm::vec2 fallback, float min,
+                float max) {
+    const glm::vec2 range = AssetValues::Vector2(reader, name, fallback, kMostDistance);
+    if (range.x < min || range.y > max) reader.FailRange(name, min, max);
+    if (range.x > range.y) reader.Fail(name, "the first value must not be above the second");
+    return range;
+}
+
+std::string DecorKind(const AssetReader& reader) {
+    const std::string kind = reader.String("kind");
+    std::string choices;
+    for (const std::string_view known : EnvironmentDecorBuilder::Kinds()) {
+        if (known == kind) return kind;
+        choices += (choices.empty() ? "" : ", ") + std::string(known);
+    }
+    reader.Fail("kind", "\"" + kind + "\" is not one of: " + choices);
+}
+
+MatchStartData::Decor ReadDecor(const AssetReader& reader) {
+    MatchStartData::Decor d;
+    d.kind = DecorKind(reader);
+    d.color = AssetValues::HexColor(reader, "color");
+    d.count = reader.Int("count", d.count, 1, kMostDecorPieces);
+    d.size = Range(reader, "size", d.size, 0.01f, kMostDecorSize);
+    d.flatness = AssetValues::Positive(reader, "flatness", d.flatness, 100.0f);
+    d.height = Range(reader, "height", d.height, -kMostDistance, kMostDistance);
+    d.depth = Range(reader, "depth", d.depth, kNearestDecor, kMostDistance);
+    d.across = Range(reader, "across", d.across, -kMostDistance, kMostDistance);
+    d.velocity = AssetValues::Vector3(reader, "velocity", d.velocity, kMostDecorSpeed);
+    d.period = reader.Float("period", d.period, 0.0f, kMostDecorPeriod);
+    d.amplitude = reader.Float("amplitude", d.amplitude, 0.0f, kMostDecorSize);
+    d.follow = reader.Float("follow", d.follow, 0.0f, 1.0f);
+    return d;
+}
+
 MatchStartData::Variant ReadVariant(const AssetReader& reader) {
     MatchStartData::Variant v;
     v.name = reader.String("name");
@@ -51,16 +96,14 @@ MatchStartData::Variant ReadVariant(const AssetReader& reader) {
     v.fogColor = AssetValues::HexColor(reader, "fogColor");
     v.fogDensity = AssetValues::Number(reader, "fogDensity", 0.0f, 1.0f);
     v.groundColor = AssetValues::HexColor(reader, "groundColor");
-    v.decor = reader.Enum<MatchStartData::Decor>(
-        "decor",
-        {{"clouds", MatchStartData::Decor::Clouds}, {"hills", MatchStartData::Decor::Hills}});
-    v.decorColor = AssetValues::HexColor(reader, "decorColor");
+    const std::vector<AssetReader> decor = reader.Items("decor");
+    if (decor.size() > kMostDecorKinds)
+        reader.Fail("decor", "has more than " + std::to_string(kMostDecorKinds) + " entries");
+    for (const AssetReader& entry : decor) v.decor.push_back(ReadDecor(entry));
     return v;
 }
 
-void ReadVariants(MatchStartData& data, const std::filesystem::path& assetsFolder) {
-    const nlohmann::json json =
-        AssetLoader::ReadJson(assetsFolder / MatchStartData::kVariantsFile).ValueOrThrow();
+void ReadVariants(MatchStartData& data, const nlohmann::json& json) {
     const AssetReader reader(json, MatchStartData::kVariantsFile);
     data.useLoadingHere = reader.Bool("useLoadingHere", data.useLoadingHere);
     for (const AssetReader& variant : reader.Items("variants")) {
@@ -102,8 +145,12 @@ MatchStartData MatchStartData::Load(const std::filesystem::path& assetsFolder) {
                                               std::to_string(data.countOfSpawningEnemies) +
                                               " small enemies");
     reader.RejectUnknownFields();
-    ReadVariants(data, assetsFolder);
+    ReadVariants(data, AssetLoader::ReadJson(assetsFolder / kVariantsFile).ValueOrThrow());
     return data;
+}
+
+void MatchStartData::ParseVariants(std::string_view text, MatchStartData& data) {
+    ReadVariants(data, AssetLoader::ParseJson(text, kVariantsFile).ValueOrThrow());
 }
 
 }  // namespace Velkor

@@ -63,8 +63,7 @@ MissionRowView BuildRow(engine::Transform* panel, int index) {
         AddImage(rewardPicture, SpriteFactory::MakeIcon(SpriteFactory::Icon::Coin, 110), P::kWhite);
     row.rewardPicture->SetPreserveAspect(true);
     RectTransform* amount = Place("Amount", T(reward), kBottom, kBottom, {0, 8}, {190, 60});
-    row.rewardText =
-        AddText(amount, "", 42, P::kOrange, Anchor::MiddleCenter, true, P::kOrangeEdge);
+    row.rewardText = AddText(amount, "", 42, P::kInk, Anchor::MiddleCenter, true);
     row.reward = reward->gameObject();
 
     // In the progress bar's place once the mission is done, beside the reward it pays.

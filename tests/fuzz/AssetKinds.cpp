@@ -132,6 +132,10 @@ void LoadLevelPlans(std::string_view text) {
                 std::abort();
             for (const int small : plan.smallEnemies)
                 if (static_cast<size_t>(small) >= catalogue.smallEnemies.size()) std::abort();
+            if (!plan.smallEnemyPoints.empty() &&
+                plan.smallEnemyPoints.size() != plan.smallEnemies.size())
+                std::abort();
+            if (plan.ink < 1) std::abort();
             for (const Velkor::LevelPlan::SceneObject& object : plan.sceneObjects)
                 if (static_cast<size_t>(object.index) >= catalogue.sceneObjects.size())
                     std::abort();
@@ -148,6 +152,24 @@ void LoadDrawingSurface(std::string_view text) {
 void LoadEnvironment(std::string_view text) {
     ExpectOnlyAssetError({Velkor::EnvironmentData::kFile},
                          [&] { return Velkor::EnvironmentData::Parse(text); });
+}
+
+// An accepted looks' file gives ranges in order, so every decor builder draws within them.
+void LoadLooks(std::string_view text) {
+    ExpectOnlyAssetError({Velkor::MatchStartData::kVariantsFile}, [&] {
+        Velkor::MatchStartData data;
+        Velkor::MatchStartData::ParseVariants(text, data);
+        if (data.variants.empty()) std::abort();
+        for (const Velkor::MatchStartData::Variant& look : data.variants) {
+            for (const Velkor::MatchStartData::Decor& d : look.decor) {
+                if (!(d.size.x > 0.0f && d.size.x <= d.size.y && d.height.x <= d.height.y &&
+                      d.depth.x <= d.depth.y && d.across.x <= d.across.y && d.count > 0 &&
+                      d.period >= 0.0f && d.follow >= 0.0f && d.follow <= 1.0f))
+                    std::abort();
+            }
+        }
+        return data;
+    });
 }
 
 void LoadFlight(std::string_view text) {
@@ -278,6 +300,7 @@ const AssetKind kKinds[] = {
     {"enemy", LoadEnemy},
     {"drawing_surface", LoadDrawingSurface},
     {"environment", LoadEnvironment},
+    {"looks", LoadLooks},
     {"flight", LoadFlight},
     {"battle_view", LoadBattleView},
     {"keys", LoadKeys},

@@ -4,10 +4,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "engine/core/Api.h"
+#include "engine/core/Format.h"
 #include "engine/core/RandomSource.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
@@ -50,6 +53,8 @@ std::vector<std::string> SceneObjectNames(const LevelsData& data, const LevelPla
 }
 
 const std::vector<std::string> kUsual = {"Pilot", "LeftFoot", "RightFoot"};
+const std::vector<std::string> kBothStands = {"Pilot", "LeftFoot", "RightFoot", "TopPropellerStand",
+                                              "BackPropellerStand"};
 std::vector<std::string> UsualAnd(const char* stand) {
     std::vector<std::string> names = kUsual;
     names.emplace_back(stand);
@@ -61,31 +66,32 @@ std::vector<std::string> UsualAnd(const char* stand) {
 TEST(LevelPlans, EachLevelNumberHasItsPlanWrittenOrPastTheList) {
     engine::Engine engine;
     const LevelsData data = ShippedLevels();
-    ASSERT_EQ(data.levels.size(), 12u);
+    ASSERT_EQ(data.levels.size(), 30u);
     struct Case {
         int number;
         const char* enemy;
-        const char* details;  // "" where the set is drawn from the level's number
+        const char* details;
         const char* look;
         std::vector<std::string> objects;
         bool key;
         const char* label;  // "" where the name is drawn from the level's number
+        bool boss;
     };
     const Case cases[] = {
-        {1, "EnemyPlane", "first-flight", "meadow", kUsual, false, "  1  "},
-        {2, "Dart", "second-flight", "meadow", kUsual, true, "  2  "},
-        {3, "Barrel", "pusher", "sunset", kUsual, false, "  3  "},
-        {4, "Hornet", "twin-guns", "sunset", kUsual, true, "PuddingPuff"},
-        {6, "Anvil", "lifter", "meadow", UsualAnd("TopPropellerStand"), true, "PopcornPilot"},
-        {9, "Fortress", "twin-saws", "meadow", UsualAnd("BackPropellerStand"), false, ""},
-        {12, "Dart", "full-kit", "sunset", UsualAnd("BackPropellerStand"), true, "CaptainGiggle"},
-        // Past the written levels: enemies and looks go on in turn, a key on every second level.
-        {13, "Barrel", "", "meadow", kUsual, false, ""},
-        {14, "Hornet", "", "meadow", kUsual, true, ""},
-        {15, "Crab", "", "sunset", kUsual, false, ""},
-        {22, "Dart", "", "meadow", kUsual, true, ""},
+        {1, "EnemyPlane", "first-flight", "meadow", kUsual, false, "  1  ", false},
+        {2, "Dart", "second-flight", "meadow", kUsual, true, "  2  ", false},
+        {6, "Anvil", "lifter", "night", UsualAnd("TopPropellerStand"), true, "PopcornPilot", false},
+        {10, "Leviathan", "heavy-lifter", "sunset", UsualAnd("TopPropellerStand"), true,
+         "SquiggleSquid", true},
+        {20, "Colossus", "boss-kit", "desert", kBothStands, true, "SirWobble", true},
+        {30, "Dreadnought", "boss-kit", "night", kBothStands, true, "HoverHank", true},
+        // Past the written levels the campaign replays levels 11 to 30, bosses included.
+        {31, "Beetle", "twin-fans", "sunset", kUsual, false, "", false},
+        {40, "Colossus", "boss-kit", "desert", kBothStands, true, "", true},
+        {50, "Dreadnought", "boss-kit", "night", kBothStands, true, "", true},
+        {51, "Beetle", "twin-fans", "sunset", kUsual, false, "", false},
         // A corrupt record's count below zero plays the first level.
-        {-4, "EnemyPlane", "first-flight", "meadow", kUsual, false, "  1  "},
+        {-4, "EnemyPlane", "first-flight", "meadow", kUsual, false, "  1  ", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.number);
@@ -93,42 +99,69 @@ TEST(LevelPlans, EachLevelNumberHasItsPlanWrittenOrPastTheList) {
         EXPECT_EQ(plan.number, std::max(c.number, 1));
         EXPECT_EQ(plan.enemyName, c.enemy);
         EXPECT_EQ(data.catalogue.enemies[static_cast<size_t>(plan.enemy)].name, c.enemy);
-        EXPECT_EQ(plan.smallEnemies, (std::vector<int>{0, 1, 2}));
-        if (*c.details) {
-            EXPECT_EQ(data.catalogue.detailSets[static_cast<size_t>(plan.detailSet)].name,
-                      c.details);
-        }
-        EXPECT_LT(static_cast<size_t>(plan.detailSet), data.catalogue.detailSets.size());
+        EXPECT_EQ(data.catalogue.detailSets[static_cast<size_t>(plan.detailSet)].name, c.details);
         EXPECT_EQ(data.catalogue.looks[static_cast<size_t>(plan.look)], c.look);
         EXPECT_EQ(SceneObjectNames(data, plan), c.objects);
         EXPECT_EQ(plan.key.liesHere, c.key);
-        EXPECT_EQ(plan.key.position, KeysData::Load(GAME_ASSETS_DIR).position);
+        EXPECT_EQ(plan.boss, c.boss);
         if (*c.label) {
             EXPECT_EQ(plan.opponentLabel, c.label);
-        }
-        const auto& names = PlayersNames::BuiltIn();
-        if (c.number > 3) {
-            EXPECT_NE(std::find(names.begin(), names.end(), plan.opponentLabel), names.end());
+        } else {
+            EXPECT_EQ(plan.opponentLabel, PlayersNames::ForLevel(c.number));
         }
     }
 }
 
-// The written levels are the levels as players have known them: the enemies in turn, two levels
-// in one look and two in the other, a key on every second level, the detail sets in order.
-TEST(LevelPlans, TheWrittenLevelsKeepTheLevelsPlayersKnow) {
+// What makes the written campaign one to play through: bosses on levels 10, 20 and 30, every
+// enemy of the scene met, gentle first levels, layouts and ink that differ from level to level,
+// keys off the take-off point, and the fight's own tuning left to the fight.
+TEST(LevelPlans, TheWrittenCampaignGrowsOverItsThirtyLevels) {
     engine::Engine engine;
     const LevelsData data = ShippedLevels();
-    const int enemies = static_cast<int>(data.catalogue.enemies.size());
-    for (int number = 1; number <= 12; ++number) {
-        SCOPED_TRACE(number);
-        const LevelPlan plan = data.PlanFor(number);
-        const int completed = number - 1;
-        EXPECT_EQ(plan.enemy, completed % enemies);
-        EXPECT_EQ(plan.look, completed % 4 < 2 ? 0 : 1);
-        EXPECT_EQ(plan.key.liesHere, completed % 2 == 1);
-        EXPECT_EQ(plan.detailSet, completed);
-        EXPECT_EQ(plan.ballHitPoints, LevelPlan::BallHitPoints{});
-        EXPECT_EQ(plan.enemyFlight.maxSpeed, FlightData::Load(GAME_ASSETS_DIR).enemie.maxSpeed);
+    const LevelsData::Catalogue& c = data.catalogue;
+    std::set<int> enemies;
+    std::set<int> smallEnemies;
+    std::vector<std::vector<LevelPlan::SceneObject>> layouts;
+    std::set<int> inks;
+    int keysOffTheUsualPlace = 0;
+    for (const LevelPlan& plan : data.levels) {
+        SCOPED_TRACE(plan.number);
+        EXPECT_EQ(plan.boss, plan.number % 10 == 0);
+        enemies.insert(plan.enemy);
+        smallEnemies.insert(plan.smallEnemies.begin(), plan.smallEnemies.end());
+        EXPECT_EQ(std::count(layouts.begin(), layouts.end(), plan.sceneObjects), 0)
+            << "each level its own drawing layout";
+        layouts.push_back(plan.sceneObjects);
+        inks.insert(plan.ink);
+        EXPECT_EQ(plan.smallEnemyPoints.size(), plan.smallEnemies.size());
+        if (plan.key.liesHere && plan.key.position != c.keyPosition) ++keysOffTheUsualPlace;
+        if (plan.number <= 5) {
+            EXPECT_LE(plan.smallEnemies.size(), 3u) << "a first-time player's level";
+            EXPECT_EQ(plan.sceneObjects.size(), 3u) << "no propeller stand yet";
+        }
+        EXPECT_EQ(plan.ballHitPoints, c.ballHitPoints);
+        EXPECT_EQ(plan.enemyFlight.maxSpeed, c.enemyFlight.maxSpeed);
+        EXPECT_EQ(plan.enemyFlight.enemyDamage, c.enemyFlight.enemyDamage);
+    }
+    EXPECT_EQ(enemies.size(), c.enemies.size()) << "every enemy of the scene is met";
+    EXPECT_GE(c.enemies.size(), 20u);
+    EXPECT_EQ(smallEnemies.size(), c.smallEnemies.size());
+    EXPECT_GE(inks.size(), 10u);
+    EXPECT_GE(keysOffTheUsualPlace, 8);
+}
+
+// Regression: a small enemy that started right above the main enemy fell onto its pilot, which
+// counts as a hit, so the level was won in 2.4 s before the player had done anything.
+TEST(LevelPlans, NoSmallEnemyStartsAboveTheMainEnemy) {
+    engine::Engine engine;
+    const LevelsData data = ShippedLevels();
+    const glm::vec2 main = MatchStartData::Load(GAME_ASSETS_DIR).spawnEnemiePoint;
+    constexpr float kClearance = 3.5f;  // world units either side of the main enemy's root
+    for (const LevelPlan& plan : data.levels) {
+        for (const glm::vec2 at : plan.smallEnemyPoints) {
+            SCOPED_TRACE(engine::Format("level {0} at {1}, {2}", plan.number, at.x, at.y));
+            EXPECT_FALSE(std::abs(at.x - main.x) < kClearance && at.y > main.y);
+        }
     }
 }
 
@@ -170,7 +203,6 @@ LevelsData::Catalogue SmallCatalogue() {
     c.enemies = {{"Brick", {{"gun", 2}}}, {"Saw", {{"gun", 2}, {"chainsaw", 2}}}};
     c.smallEnemies = {"Gnat"};
     c.smallEnemyPoints = 2;
-    c.countOfSpawningEnemies = 2;
     c.detailSets = {{"basic", {{"gun", 1}}}, {"sawing", {{"gun", 1}, {"chainsaw", 1}}}};
     c.looks = {"day", "night"};
     c.sceneObjects = {{"Pilot", {0.0f, 1.0f}}, {"Foot", {0.0f, -1.0f}}};
@@ -180,11 +212,17 @@ LevelsData::Catalogue SmallCatalogue() {
 
 // A file of one level with `fields` replacing or adding to the level's own.
 std::string OneLevel(const std::string& fields, const std::string& top = "") {
-    return R"({"laterLevels": {"sceneObjects": ["Pilot"]}, )" + top +
-           R"("levels": [{"enemy": "Saw", "smallEnemies": ["Gnat"], "details": "basic",
+    const bool ownLoop = top.find("laterLevels") != std::string::npos;
+    // Built by appending: GCC's -Wrestrict misreads `"literal" + std::string&&` at -O3.
+    std::string text = "{";
+    if (!ownLoop) text += R"("laterLevels": {}, )";
+    text += top;
+    text += R"("levels": [{"enemy": "Saw", "smallEnemies": ["Gnat"], "details": "basic",
            "look": "night", "sceneObjects": ["Pilot", "Foot"], "key": true,
-           "opponent": "Ace")" +
-           (fields.empty() ? "" : ", " + fields) + "}]}";
+           "opponent": "Ace")";
+    if (!fields.empty()) text += ", " + fields;
+    text += "}]}";
+    return text;
 }
 
 }  // namespace
@@ -192,7 +230,9 @@ std::string OneLevel(const std::string& fields, const std::string& top = "") {
 TEST(LevelPlans, ALevelMayMoveItsObjectsAndChangeTheFight) {
     const LevelsData data = LevelsData::Parse(
         OneLevel(R"("sceneObjects": ["Foot", {"name": "Pilot", "position": [1.5, 2]}],
-                    "keyPosition": [1, 1, 0],
+                    "keyPosition": [1, 1, 0], "ink": 25,
+                    "smallEnemies": ["Gnat", "Gnat", "Gnat"],
+                    "smallEnemyPoints": [[9, 6], [12, 8], [20, -2]],
                     "enemyFlight": {"maxSpeed": 4, "timeForAI": 3, "enemyDamage": 20},
                     "ballHitPoints": {"enemy": 12})"),
         SmallCatalogue());
@@ -202,17 +242,47 @@ TEST(LevelPlans, ALevelMayMoveItsObjectsAndChangeTheFight) {
     EXPECT_EQ(plan.sceneObjects,
               (std::vector<LevelPlan::SceneObject>{{1, {0.0f, -1.0f}}, {0, {1.5f, 2.0f}}}));
     EXPECT_EQ(plan.key.position, glm::vec3(1, 1, 0));
+    EXPECT_EQ(plan.ink, 25);
+    EXPECT_EQ(plan.smallEnemies, (std::vector<int>{0, 0, 0})) << "more than the scene's places";
+    EXPECT_EQ(plan.smallEnemyPoints,
+              (std::vector<glm::vec2>{{9.0f, 6.0f}, {12.0f, 8.0f}, {20.0f, -2.0f}}));
     EXPECT_EQ(plan.enemyFlight.maxSpeed, 4.0f);
     EXPECT_EQ(plan.enemyFlight.timeForAI, 3.0f);
     EXPECT_EQ(plan.enemyFlight.timeOnCurve, LevelPlan::EnemyFlight{}.timeOnCurve) << "kept";
     EXPECT_EQ(plan.enemyFlight.enemyDamage, 20);
     EXPECT_EQ(plan.ballHitPoints, (LevelPlan::BallHitPoints{40, 12}));
-    // Level 2 follows the rules: the small enemy in both places, the later levels' objects.
+    // Level 2 replays the one written level under a name of its own.
     const LevelPlan later = data.PlanFor(2);
-    EXPECT_EQ(later.enemyName, "Saw");
-    EXPECT_EQ(later.smallEnemies, (std::vector<int>{0, 0}));
-    EXPECT_EQ(later.sceneObjects, (std::vector<LevelPlan::SceneObject>{{0, {0.0f, 1.0f}}}));
-    EXPECT_EQ(later.opponentLabel, "  2  ");
+    EXPECT_EQ(later.number, 2);
+    EXPECT_EQ(later.sceneObjects, plan.sceneObjects);
+    EXPECT_EQ(later.ink, 25);
+    EXPECT_EQ(later.opponentLabel, PlayersNames::ForLevel(2));
+    // A level that names no ink has the scene's ball budget, and small enemies at its places.
+    const LevelPlan bare = LevelsData::Parse(OneLevel(""), SmallCatalogue()).PlanFor(1);
+    EXPECT_EQ(bare.ink, LevelsData::Catalogue{}.ink);
+    EXPECT_TRUE(bare.smallEnemyPoints.empty());
+}
+
+// The loop past the written levels starts where the file says and wraps at its end.
+TEST(LevelPlans, TheLevelsPastTheWrittenOnesLoopFromTheNamedLevel) {
+    const std::string three = R"({"laterLevels": {"loopFrom": 2}, "levels": [)"
+                              R"({"enemy": "Saw", "smallEnemies": [], "details": "basic",
+                                  "look": "day", "sceneObjects": [], "key": false,
+                                  "opponent": "A"},
+                                 {"enemy": "Brick", "smallEnemies": [], "details": "basic",
+                                  "look": "day", "sceneObjects": [], "key": false,
+                                  "opponent": "B"},
+                                 {"enemy": "Saw", "smallEnemies": [], "details": "sawing",
+                                  "look": "night", "sceneObjects": [], "key": true,
+                                  "opponent": "C", "boss": true}]})";
+    const LevelsData data = LevelsData::Parse(three, SmallCatalogue());
+    const std::pair<int, const char*> cases[] = {{4, "Brick"}, {5, "Saw"},    {6, "Brick"},
+                                                 {7, "Saw"},   {1001, "Saw"}, {2147483647, "Saw"}};
+    for (const auto& [number, enemy] : cases) {
+        SCOPED_TRACE(number);
+        EXPECT_EQ(data.PlanFor(number).enemyName, enemy);
+        EXPECT_EQ(data.PlanFor(number).boss, std::string(enemy) == "Saw");
+    }
 }
 
 namespace {
@@ -258,7 +328,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadLevel{"SceneObjectField", OneLevel(R"("sceneObjects": [{"name": "Pilot", "size": 2}])"),
                  "levels[0].sceneObjects[0].size"},
         BadLevel{"KeyNotABool", OneLevel(R"("key": 1)"), "levels[0].key"},
-        BadLevel{"NoOpponent", R"({"laterLevels": {"sceneObjects": []}, "levels": [{"enemy": "Saw",
+        BadLevel{"NoOpponent", R"({"laterLevels": {}, "levels": [{"enemy": "Saw",
                  "smallEnemies": [], "details": "basic", "look": "day", "sceneObjects": [],
                  "key": false}]})",
                  "levels[0].opponent"},
@@ -271,7 +341,18 @@ INSTANTIATE_TEST_SUITE_P(
                  "levels[0].enemyFlight.speed"},
         BadLevel{"NoHitPoints", OneLevel(R"("ballHitPoints": {"player": 0})"),
                  "levels[0].ballHitPoints.player"},
-        BadLevel{"NoLevels", R"({"laterLevels": {"sceneObjects": []}, "levels": []})", "levels"},
+        BadLevel{"NoInk", OneLevel(R"("ink": 0)"), "levels[0].ink"},
+        BadLevel{"InkNotANumber", OneLevel(R"("ink": "lots")"), "levels[0].ink"},
+        BadLevel{"SmallEnemyWithoutPoint",
+                 OneLevel(R"("smallEnemies": ["Gnat", "Gnat"], "smallEnemyPoints": [[1, 2]])"),
+                 "levels[0].smallEnemies"},
+        BadLevel{"PointWithoutSmallEnemy", OneLevel(R"("smallEnemyPoints": [[1, 2], [3, 4]])"),
+                 "levels[0].smallEnemyPoints"},
+        BadLevel{"SmallEnemyPointFarAway", OneLevel(R"("smallEnemyPoints": [[1e9, 2]])"),
+                 "levels[0].smallEnemyPoints[0]"},
+        BadLevel{"LoopPastTheList", OneLevel("", R"("laterLevels": {"loopFrom": 2}, )"),
+                 "laterLevels.loopFrom"},
+        BadLevel{"NoLevels", R"({"laterLevels": {}, "levels": []})", "levels"},
         BadLevel{"NoLaterLevels", R"({"levels": [{"enemy": "Saw", "smallEnemies": [],
                  "details": "basic", "look": "day", "sceneObjects": [], "key": false,
                  "opponent": ""}]})",
@@ -312,8 +393,8 @@ const PlaneComponent* Machine(int planeIndex) {
 
 }  // namespace
 
-// The level's systems set it up as its plan says: its enemy, its propeller stand, its card, the
-// balls' hit points.
+// The level's systems set it up as its plan says: its enemy and small enemies where it places
+// them, its propeller stand, its ink, its card, the balls' hit points.
 TEST(LevelPlans, TheShippedSceneSetsTheLevelUpByItsPlan) {
     ShippedScene scene(5);  // level 6
     EXPECT_EQ(ShippedScene::Plan().number, 6);
@@ -327,6 +408,13 @@ TEST(LevelPlans, TheShippedSceneSetsTheLevelUpByItsPlan) {
     EXPECT_EQ(player->Details<Velkor::TopPropellerItemComponent>().size(), 1u)
         << "the level's propeller stand";
     EXPECT_EQ(ShippedScene::Card().GetText(), "PopcornPilot");
+    EXPECT_EQ(Bootstrap::CurrentRecord<GameData>()->availableBallsCount, ShippedScene::Plan().ink)
+        << "the level's ink";
+    const PlaneComponent* small = Machine(2);
+    ASSERT_NE(small, nullptr);
+    ASSERT_FALSE(ShippedScene::Plan().smallEnemyPoints.empty());
+    EXPECT_EQ(glm::vec2(small->transform().Position()), ShippedScene::Plan().smallEnemyPoints[0])
+        << "at the level's own point";
     EXPECT_EQ(EventManager::Instance()->playerBallHP, 40);
     EXPECT_EQ(EventManager::Instance()->botBallHP, 30);
     EXPECT_EQ(scene.log.Count(engine::LogLevel::Error), 0);

@@ -82,7 +82,7 @@ size_t JointsOn(const PlaneComponent& plane) {
 }  // namespace
 
 TEST(MatchStart, TheAssembledLevelStartsTheFightWithEveryMachineWeldedAndIndexed) {
-    Level level(0);
+    Level level(4);  // level 5: a main enemy and three small ones
     EXPECT_FALSE(Level::StartButton().gameObject()->ActiveSelf());
     level.Assemble();
     ASSERT_TRUE(level.bot->Finished());

@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
 #include <gtest/gtest.h>
 
 #include "engine/core/Api.h"
@@ -152,6 +156,44 @@ TEST(ParticleSystem, BurstsRateGravityFadeAndControls) {
     e.RunFrames(3);  // 0.05 s of life is over
     EXPECT_EQ(ps->ParticleCount(), 0);
     EXPECT_FALSE(ps->IsAlive());
+}
+
+// Weather and starry skies: a box of particles moving along the emitter's forward, each fading
+// in and out over its life.
+TEST(ParticleSystem, BoxShapeEmitsInsideTheBoxAlongForwardAndFadesInAndOut) {
+    engine::Engine e;
+    auto* go = engine::GameObject::Create("snow");
+    go->transform().SetPosition({5, 20, 0});
+    go->transform().SetEulerAngles({90, 0, 0});  // forward points down
+    auto* ps = go->AddComponent<engine::ParticleSystem>();
+    ps->shape = engine::ParticleSystem::Shape::Box;
+    ps->boxSize = {40, 2, 10};
+    ps->startSpeed = {1.0f, 1.0f};
+    ps->startLifetime = {4.0f, 4.0f};
+    ps->fadeIn = 0.5f;
+    ps->Emit(200);
+    float lowestX = 1e9f, highestX = -1e9f;
+    for (const auto& p : ps->Particles()) {
+        EXPECT_LE(std::abs(p.position.x - 5.0f), 20.0f);
+        EXPECT_LE(std::abs(p.position.y - 20.0f), 1.0f);
+        EXPECT_LE(std::abs(p.position.z), 5.0f);
+        EXPECT_NEAR(p.velocity.y, -1.0f, 1e-5f);
+        lowestX = std::min(lowestX, p.position.x);
+        highestX = std::max(highestX, p.position.x);
+    }
+    EXPECT_GT(highestX - lowestX, 30.0f) << "spread over the box, not at its centre";
+
+    engine::ParticleSystem::Particle p = ps->Particles()[0];
+    const std::pair<float, float> ageAndOpacity[] = {
+        {0.0f, 0.0f}, {0.5f, 0.25f}, {4.0f / 3.0f, 2.0f / 3.0f}, {3.0f, 0.25f}, {4.0f, 0.0f}};
+    for (const auto& [age, opacity] : ageAndOpacity) {
+        p.age = age;
+        EXPECT_NEAR(ps->Opacity(p), opacity, 1e-5f) << "at " << age << " s";
+    }
+    ps->fadeIn = 0.0f;
+    ps->fadeOut = false;
+    p.age = 0.0f;
+    EXPECT_EQ(ps->Opacity(p), 1.0f) << "pops in and stays";
 }
 
 // Regression: a looping cycle too short for a frame's time to notice looped forever, and a
