@@ -34,15 +34,27 @@ float ChangeCameraPositionSystem::PlayerRelativeEnemie(int v) const {
     return enemie->transform().Position().x - pilot->transform().Position().x;
 }
 
-std::optional<glm::vec3> ChangeCameraPositionSystem::FitBothMachines() const {
+bool ChangeCameraPositionSystem::Holds(glm::vec3 offset, const MachineBounds::Box& machines,
+                                       glm::vec3 pilot, float fieldOfView, float aspect) {
+    const glm::vec3 camera = pilot + offset;
+    const float halfHeight =
+        (machines.min.z - camera.z) * std::tan(glm::radians(fieldOfView) * 0.5f);
+    const glm::vec2 half{halfHeight * aspect, halfHeight};
+    const glm::vec2 low = glm::vec2(camera) - half, high = glm::vec2(camera) + half;
+    return glm::all(glm::greaterThanEqual(glm::vec2(machines.min), low)) &&
+           glm::all(glm::lessThanEqual(glm::vec2(machines.max), high));
+}
+
+std::optional<ChangeCameraPositionSystem::Fit> ChangeCameraPositionSystem::FitBothMachines() const {
     const CharacterComponent* pilot = PlanePilots::Player(*game);
     const auto& enemies = game->enemiesPlanes();
     if (!lens || !pilot || !game->playerPlane || enemies.empty() || !enemies[0]) return {};
     const auto mine = MachineBounds::Of(*game->playerPlane);
     const auto theirs = MachineBounds::Of(*enemies[0]);
     if (!mine || !theirs) return {};
-    return FitOffset(mine->Union(*theirs), pilot->transform().Position(), lens->fieldOfView,
-                     lens->Aspect());
+    const MachineBounds::Box both = mine->Union(*theirs);
+    const glm::vec3 at = pilot->transform().Position();
+    return Fit{FitOffset(both, at, lens->fieldOfView, lens->Aspect()), both, at};
 }
 
 void ChangeCameraPositionSystem::Follow(glm::vec3 target) {
@@ -58,9 +70,16 @@ void ChangeCameraPositionSystem::Follow(glm::vec3 target) {
 
 void ChangeCameraPositionSystem::OnUpdate() {
     if (!virtualCamera || !game) return;
-    std::optional<glm::vec3> fit;
-    if (tuning._fitMachines) fit = FitBothMachines();
-    Follow(fit ? *fit : OffsetFor(PlayerRelativeEnemie(0)));
+    const std::optional<Fit> fit = tuning._fitMachines ? FitBothMachines() : std::nullopt;
+    if (!fit) {
+        Follow(OffsetFor(PlayerRelativeEnemie(0)));
+        return;
+    }
+    Follow(fit->offset);
+    // Easing must never cut a machine: where it lags too far behind, the shot jumps to the fit.
+    if (!Holds(virtualCamera->followOffset, fit->machines, fit->pilot, lens->fieldOfView,
+               lens->Aspect()))
+        virtualCamera->followOffset = fit->offset;
 }
 
 }  // namespace Velkor

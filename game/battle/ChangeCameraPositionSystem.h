@@ -26,6 +26,9 @@ public:
     /// of vertical field of view `fieldOfView` (degrees) and width / height `aspect`.
     glm::vec3 FitOffset(const MachineBounds::Box& machines, glm::vec3 pilot, float fieldOfView,
                         float aspect) const;
+    /// Whether the shot at `offset` from the pilot at `pilot` shows `machines` whole.
+    static bool Holds(glm::vec3 offset, const MachineBounds::Box& machines, glm::vec3 pilot,
+                      float fieldOfView, float aspect);
 
     engine::Ref<engine::VirtualCamera> virtualCamera;  // set in the scene
     engine::Ref<engine::Camera> lens;  // the camera that takes the shot; needed to fit machines
@@ -42,9 +45,14 @@ public:
 private:
     /// x of enemy slot `v`'s pilot minus x of the player's pilot (0 when either is missing).
     float PlayerRelativeEnemie(int v) const;
+    struct Fit {
+        glm::vec3 offset;  // from the player's pilot
+        MachineBounds::Box machines;
+        glm::vec3 pilot;
+    };
     /// The offset that frames the player's and the main enemy's machines, or none while either
     /// is missing.
-    std::optional<glm::vec3> FitBothMachines() const;
+    std::optional<Fit> FitBothMachines() const;
     /// Moves the shot's offset towards `target`, by the time that passed.
     void Follow(glm::vec3 target);
 

@@ -118,7 +118,7 @@ TEST_F(Framing, TheFittedShotHoldsBothMachinesWholeAndAsNearAsItCan) {
     }
 }
 
-TEST_F(Framing, TheShotEasesTowardsTheFramingAndFallsBackWithoutMachines) {
+TEST_F(Framing, TheShotEasesTowardsTheFramingNeverCuttingAMachine) {
     auto* framing = System<ChangeCameraPositionSystem>();
     auto* both = engine::GameObject::Create("Both")->AddComponent<engine::VirtualCamera>();
     framing->virtualCamera = both;
@@ -132,8 +132,15 @@ TEST_F(Framing, TheShotEasesTowardsTheFramingAndFallsBackWithoutMachines) {
         return framing->FitOffset(box, PilotOf(player).Position(), kFieldOfView, lens->Aspect());
     };
     EXPECT_NEAR(glm::distance(both->followOffset, fitted()), 0.0f, 1e-4f);
-    // The enemy moves away: one frame covers part of the way, a second of frames nearly all.
-    enemie->transform().SetPosition({30, 1, 0});
+    const auto holds = [&] {
+        const MachineBounds::Box box =
+            MachineBounds::Of(*player)->Union(*MachineBounds::Of(*enemie));
+        return ChangeCameraPositionSystem::Holds(
+            both->followOffset, box, PilotOf(player).Position(), kFieldOfView, lens->Aspect());
+    };
+    // The enemy comes nearer: one frame covers part of the way in, a second nearly all of it,
+    // and both machines stay whole in the frame all along.
+    enemie->transform().SetPosition({4, 1, 0});
     const float before = glm::distance(both->followOffset, fitted());
     engine.Frame();
     framing->OnUpdate();
@@ -143,8 +150,15 @@ TEST_F(Framing, TheShotEasesTowardsTheFramingAndFallsBackWithoutMachines) {
     for (int i = 0; i < 50; ++i) {
         engine.Frame();
         framing->OnUpdate();
+        EXPECT_TRUE(holds());
     }
     EXPECT_LT(glm::distance(both->followOffset, fitted()), 0.02f * before);
+    // It leaps far away: easing out would cut it, so the shot takes the fit at once.
+    enemie->transform().SetPosition({40, 1, 0});
+    engine.Frame();
+    framing->OnUpdate();
+    EXPECT_TRUE(holds());
+    EXPECT_NEAR(glm::distance(both->followOffset, fitted()), 0.0f, 1e-4f);
     // Without the enemy's machine the shot goes back to the pilots' rule.
     framing->tuning._followSeconds = 0.0f;
     level->SetEnemiesPlanes({});
