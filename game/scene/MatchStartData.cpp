@@ -136,14 +136,6 @@ MatchStartData MatchStartData::Load(const std::filesystem::path& assetsFolder) {
     data.spawnEnemiePoint = AssetValues::Vector2(reader, "spawnEnemiePoint", kMostDistance);
     data.smallEnemiesPoints = AssetValues::Vector2List(reader, "smallEnemiesPoints", kMostDistance,
                                                        static_cast<size_t>(kMostSmallEnemies));
-    data.countOfSpawningEnemies =
-        reader.Int("countOfSpawningEnemies", data.countOfSpawningEnemies, 0, kMostSmallEnemies);
-    if (data.countOfSpawningEnemies > 0 && data.smallEnemiesPrefabs.empty())
-        reader.Fail("smallEnemiesPrefabs", "needs a machine when countOfSpawningEnemies > 0");
-    if (data.smallEnemiesPoints.size() < static_cast<size_t>(data.countOfSpawningEnemies))
-        reader.Fail("smallEnemiesPoints", "needs a point for each of the " +
-                                              std::to_string(data.countOfSpawningEnemies) +
-                                              " small enemies");
     reader.RejectUnknownFields();
     ReadVariants(data, AssetLoader::ReadJson(assetsFolder / kVariantsFile).ValueOrThrow());
     return data;

@@ -55,8 +55,7 @@ struct MatchStartData {
     std::vector<EnemyMachineDefinition> enemiePrefabs;
     std::vector<EnemyMachineDefinition> smallEnemiesPrefabs;
     glm::vec2 spawnEnemiePoint{0.0f};
-    std::vector<glm::vec2> smallEnemiesPoints;
-    int countOfSpawningEnemies = 3;  // small enemies of a level past the written ones
+    std::vector<glm::vec2> smallEnemiesPoints;  // for a level that names no points of its own
 
     /// Reads the list and every machine it names; a bad one throws the AssetError naming the
     /// file and the field.
