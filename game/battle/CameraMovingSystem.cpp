@@ -3,6 +3,7 @@
 #include "engine/core/Api.h"
 #include "engine/physics/FixedJoint.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/battle/MachineBounds.h"
 #include "game/battle/PlanePilots.h"
 #include "game/framework/Bootstrap.h"
 #include "game/framework/EventManager.h"
@@ -56,7 +57,20 @@ void CameraMovingSystem::ShakeOnHit(int planeIndex) {
 }
 
 void CameraMovingSystem::ShowOnlyPlayer(EGamestate state) {
-    if (state == EGamestate::Result && cameraAnimator) cameraAnimator->SetTrigger("Player");
+    if (state != EGamestate::Result) return;
+    FitCloseUp();
+    if (cameraAnimator) cameraAnimator->SetTrigger("Player");
+}
+
+void CameraMovingSystem::FitCloseUp() {
+    const CharacterComponent* pilot = game ? PlanePilots::Player(*game) : nullptr;
+    if (!lens || !playerCamera || !pilot || !game->playerPlane) return;
+    const std::optional<MachineBounds::Box> box = MachineBounds::Of(*game->playerPlane);
+    if (!box) return;
+    const float closest = -playerCamera->followOffset.z;
+    playerCamera->followOffset =
+        MachineBounds::FrameOffset(*box, pilot->transform().Position(), lens->fieldOfView,
+                                   lens->Aspect(), closeUpMargin, closest);
 }
 
 void CameraMovingSystem::Shift(glm::vec3& previous, glm::vec3& current,

@@ -6,6 +6,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Ref.h"
+#include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/rig/CameraShake.h"
 #include "engine/rig/VirtualCamera.h"
@@ -41,6 +42,10 @@ public:
     engine::Ref<engine::CameraShake> shake;
     float hitShakeAmplitude = 0.0f;  // world units; 0: no shake
     float hitShakeSeconds = 0.0f;
+    // With a lens, the result's close-up backs off as far as the player's machine needs to show
+    // whole, `closeUpMargin` around it (a large hull no longer fills the frame past its edges).
+    engine::Ref<engine::Camera> lens;
+    float closeUpMargin = 0.5f;
 
     // The player's and the main enemy's pilot positions at the last two physics steps.
     glm::vec3 previousCharacterPosition{0.0f};
@@ -51,6 +56,7 @@ public:
 private:
     void ShowOnlyPlayer(EGamestate state);
     void ShakeOnHit(int planeIndex);
+    void FitCloseUp();
     /// Unwelds `pilot` from its machine, puts it back at `previous` and lets it fall.
     void TearOff(CharacterComponent& pilot, int planeIndex, glm::vec3 previous);
     static void Shift(glm::vec3& previous, glm::vec3& current, const CharacterComponent* pilot);

@@ -16,15 +16,8 @@ glm::vec3 ChangeCameraPositionSystem::OffsetFor(float relative) const {
 
 glm::vec3 ChangeCameraPositionSystem::FitOffset(const MachineBounds::Box& machines, glm::vec3 pilot,
                                                 float fieldOfView, float aspect) const {
-    const float margin = tuning._fitMargin;
-    const glm::vec3 half = 0.5f * machines.Size() + glm::vec3(margin, margin, 0.0f);
-    const float tanHalf = std::tan(glm::radians(fieldOfView) * 0.5f);
-    // The box stands in the plane of the fight: its near face, not its middle, must fit.
-    const float distance =
-        std::max({half.y / tanHalf, half.x / (tanHalf * aspect), tuning._closestPos - half.z}) +
-        half.z;
-    const glm::vec3 centre = machines.Centre();
-    return {centre.x - pilot.x, centre.y - pilot.y, centre.z - pilot.z - distance};
+    return MachineBounds::FrameOffset(machines, pilot, fieldOfView, aspect, tuning._fitMargin,
+                                      tuning._closestPos);
 }
 
 float ChangeCameraPositionSystem::PlayerRelativeEnemie(int v) const {

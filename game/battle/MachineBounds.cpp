@@ -71,4 +71,15 @@ std::optional<Box> MachineBounds::Of(const PlaneComponent& plane) {
     return box;
 }
 
+glm::vec3 MachineBounds::FrameOffset(const Box& box, glm::vec3 from, float fieldOfView,
+                                     float aspect, float margin, float closest) {
+    const glm::vec3 half = 0.5f * box.Size() + glm::vec3(margin, margin, 0.0f);
+    const float tanHalf = std::tan(glm::radians(fieldOfView) * 0.5f);
+    // The box stands in the plane of the fight: its near face, not its middle, must fit.
+    const float distance =
+        std::max({half.y / tanHalf, half.x / (tanHalf * aspect), closest - half.z}) + half.z;
+    const glm::vec3 centre = box.Centre();
+    return {centre.x - from.x, centre.y - from.y, centre.z - from.z - distance};
+}
+
 }  // namespace Velkor

@@ -27,6 +27,12 @@ public:
 
     /// Empty when nothing of the machine is drawn (no active ball, no pilot).
     static std::optional<Box> Of(const PlaneComponent& plane);
+    /// The offset from `from` of a camera looking along +z, of vertical field of view
+    /// `fieldOfView` degrees and width / height `aspect`, that shows `box` whole with `margin`
+    /// world units around it: centred on it, and as near as that allows but never nearer to its
+    /// middle than `closest`.
+    static glm::vec3 FrameOffset(const Box& box, glm::vec3 from, float fieldOfView, float aspect,
+                                 float margin, float closest);
 };
 
 }  // namespace Velkor

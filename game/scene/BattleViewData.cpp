@@ -31,6 +31,8 @@ BattleViewData::Cameras ReadCameras(const AssetReader& reader) {
     c.explosinionDistanceLimit = Positive(reader, "explosinionDistanceLimit", kMostDistance);
     c.hitShakeAmplitude = reader.Float("hitShakeAmplitude", c.hitShakeAmplitude, 0.0f, 10.0f);
     c.hitShakeSeconds = reader.Float("hitShakeSeconds", c.hitShakeSeconds, 0.0f, kMostSeconds);
+    c.fitCloseUp = reader.Bool("fitCloseUp", c.fitCloseUp);
+    c.closeUpMargin = reader.Float("closeUpMargin", c.closeUpMargin, 0.0f, 100.0f);
     reader.RejectUnknownFields();
     return c;
 }

@@ -30,6 +30,8 @@ struct BattleViewData {
         float explosinionDistanceLimit = 3.0f;
         float hitShakeAmplitude = 0.0f;  // optional: a main pilot's hit shakes the camera
         float hitShakeSeconds = 0.0f;
+        bool fitCloseUp = false;     // optional: the result's close-up shows the machine whole
+        float closeUpMargin = 0.5f;  // around it
     };
     struct EnemyPreview {
         glm::ivec2 size{402, 300};  // pixels of the picture

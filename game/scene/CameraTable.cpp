@@ -39,6 +39,8 @@ void AddCameraSystems(const LevelStates& states, const GameSceneParts& parts) {
     moving->shake = view.shake;
     moving->hitShakeAmplitude = tuning.hitShakeAmplitude;
     moving->hitShakeSeconds = tuning.hitShakeSeconds;
+    if (tuning.fitCloseUp) moving->lens = parts.camera;
+    moving->closeUpMargin = tuning.closeUpMargin;
     // A flung pilot decides the match as a hit would; the outcome ignores it once decided.
     moving->winGame = [] {
         if (auto* outcome = Bootstrap::TryGetSystem<CheckCharacterContactSystem>())

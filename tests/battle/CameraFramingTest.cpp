@@ -8,8 +8,10 @@
 #include "engine/render/Screen.h"
 #include "engine/rig/VirtualCamera.h"
 #include "game/battle/CameraFramingMeter.h"
+#include "game/battle/CameraMovingSystem.h"
 #include "game/battle/ChangeCameraPositionSystem.h"
 #include "game/battle/MachineBounds.h"
+#include "game/framework/Bootstrap.h"
 
 namespace {
 
@@ -164,6 +166,33 @@ TEST_F(Framing, TheShotEasesTowardsTheFramingNeverCuttingAMachine) {
     level->SetEnemiesPlanes({});
     framing->OnUpdate();
     EXPECT_NEAR(glm::distance(both->followOffset, framing->OffsetFor(0.0f)), 0.0f, 1e-4f);
+}
+
+// The result's close-up keeps its own distance for a machine that fits it, and backs off for
+// one that does not, centred on the machine.
+TEST_F(Framing, TheCloseUpBacksOffOnlyForAMachineTooLargeForIt) {
+    const glm::vec3 closeUp{0, 1.5f, -12};
+    for (const float ball : {1.0f, 16.0f}) {
+        SCOPED_TRACE(ball);
+        Draw(player, ball);
+        auto* shot = engine::GameObject::Create("Player")->AddComponent<engine::VirtualCamera>();
+        shot->followOffset = closeUp;
+        auto* moving = System<Velkor::CameraMovingSystem>();
+        moving->playerCamera = shot;
+        moving->lens = lens;
+        moving->closeUpMargin = 0.5f;
+        moving->OnInit();
+        Velkor::Bootstrap::OnStateChangedEvent.Invoke(Velkor::EGamestate::Result);
+        Velkor::Bootstrap::OnStateChangedEvent.Clear();
+        EXPECT_TRUE(ChangeCameraPositionSystem::Holds(
+            shot->followOffset, *MachineBounds::Of(*player), PilotOf(player).Position(),
+            kFieldOfView, lens->Aspect()));
+        if (ball == 1.0f) {
+            EXPECT_NEAR(shot->followOffset.z, closeUp.z, 1e-4f);
+        } else {
+            EXPECT_LT(shot->followOffset.z, closeUp.z - 1.0f);
+        }
+    }
 }
 
 TEST_F(Framing, TheMeterTakesWhatShowsOfEachMachineAndCountsAPilotOutside) {
