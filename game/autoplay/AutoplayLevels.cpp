@@ -25,6 +25,19 @@ std::string MainEnemyName() {
     return "none";
 }
 
+const char* CauseName(EHitCause cause) {
+    switch (cause) {
+        case EHitCause::Bullet: return "bullet";
+        case EHitCause::Chainsaw: return "chainsaw";
+        case EHitCause::Ram: return "ram";
+        case EHitCause::Ground: return "ground";
+        case EHitCause::Flung: return "flung";
+        case EHitCause::Stalemate: return "stalemate";
+        case EHitCause::None: break;
+    }
+    return "none";
+}
+
 }  // namespace
 
 AutoplayLevels::AutoplayLevels(int levels, double maxSimulatedSeconds, Report report)
@@ -48,6 +61,10 @@ void AutoplayLevels::EndFrame() {
     MeasureFraming();
     if (AutoplayScene::MatchDecided()) {
         const GameData* game = Bootstrap::CurrentRecord<GameData>().get();
+        if (game) {
+            current_.cause = CauseName(game->hitCause);
+            current_.hitBy = game->hitBy;
+        }
         EndLevel(game && game->win ? "win" : "loss");
     } else if (now - startTime_ > maxSimulated_) {
         EndLevel("unfinished");
@@ -60,6 +77,7 @@ void AutoplayLevels::StartLevel(PlaneComponent& player) {
     player_ = &player;
     decided_ = false;
     current_ = Level{};
+    current_.cause = "none";
     const PlayerData* record = Bootstrap::CurrentRecord<PlayerData>().get();
     current_.level = (record ? record->completedLevelCount : 0) + 1;
     startFrame_ = engine.GetClock().FrameCount();
@@ -123,10 +141,11 @@ std::string AutoplayLevels::Line(const Level& level) {
     std::snprintf(
         line, sizeof line,
         "level %d  enemy %s  %s  frames %llu  simulated %.2f s (fight %.2f s)  wall %.3f s  "
-        "coins %d  skins %d/%d  cheapest %d",
+        "coins %d  skins %d/%d  cheapest %d  cause %s by %d",
         level.level, level.enemy.c_str(), level.outcome.c_str(),
         static_cast<unsigned long long>(level.frames), level.simulatedSeconds, level.fightSeconds,
-        level.wallSeconds, level.coins, level.skinsOwned, level.skins, level.cheapestForSale);
+        level.wallSeconds, level.coins, level.skinsOwned, level.skins, level.cheapestForSale,
+        level.cause.c_str(), level.hitBy);
     return line;
 }
 

@@ -23,6 +23,8 @@ public:
         int level = 0;        // 1 for the first level (levels won before it, plus one)
         std::string enemy;    // the main enemy machine
         std::string outcome;  // "win", "loss", or "unfinished" when it ran out of time
+        std::string cause;    // what decided it: "bullet", "ground", ... ("none" if unknown)
+        int hitBy = -1;       // the machine that dealt the deciding hit (-1: none)
         std::uint64_t frames = 0;
         double simulatedSeconds = 0.0;  // from the scene's load: drawing, details and fight
         double fightSeconds = 0.0;      // from the start of the fight
@@ -50,8 +52,9 @@ public:
     /// Every level asked for was played and left, or one ran out of time.
     bool Finished() const { return finished_; }
     const std::vector<Level>& Levels() const { return levels_; }
-    /// One line of the run's log: level, enemy, outcome, frames, simulated seconds (and those
-    /// of the fight), wall seconds, coins, skins owned and the cheapest skin for sale.
+    /// One line of the run's log: level, enemy, outcome, its cause and dealer, frames, simulated
+    /// seconds (and those of the fight), wall seconds, coins, skins owned and the cheapest skin for
+    /// sale.
     static std::string Line(const Level& level);
 
 private:

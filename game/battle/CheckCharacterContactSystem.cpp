@@ -18,6 +18,8 @@ EHitCause LastHit(const CharacterComponent* pilot) {
     return pilot ? pilot->LastHit() : EHitCause::None;
 }
 
+int LastHitBy(const CharacterComponent* pilot) { return pilot ? pilot->LastHitBy() : -1; }
+
 }  // namespace
 
 void CheckCharacterContactSystem::OnInit() {
@@ -33,8 +35,12 @@ void CheckCharacterContactSystem::OnDestroy() {
 // Small enemies' pilots (2 and up) only take their own machine out of the fight.
 // The pilot that was hit knows what hit it.
 void CheckCharacterContactSystem::CheckCollision(int planeIndex) {
-    if (planeIndex == 1) WinGame(LastHit(PlanePilots::Enemie(*game, 0)));
-    if (planeIndex == 0) LoseGame(LastHit(PlanePilots::Player(*game)));
+    if (planeIndex != 0 && planeIndex != 1) return;
+    const CharacterComponent* pilot =
+        planeIndex == 1 ? PlanePilots::Enemie(*game, 0) : PlanePilots::Player(*game);
+    const bool win = planeIndex == 1;
+    if (!EndMatch(win, LastHit(pilot), LastHitBy(pilot))) return;
+    win ? OnWinVFX() : OnLoseVFX();
 }
 
 void CheckCharacterContactSystem::WinGame(EHitCause cause) {
@@ -47,10 +53,11 @@ void CheckCharacterContactSystem::LoseGame(EHitCause cause) {
 
 // Two hits in one physics step are decided by the order the engine reports them: the second
 // finds the game already in Result.
-bool CheckCharacterContactSystem::EndMatch(bool win, EHitCause cause) {
+bool CheckCharacterContactSystem::EndMatch(bool win, EHitCause cause, int hitBy) {
     if (Bootstrap::GetCurrentGamestate() == EGamestate::Result) return false;
     game->win = win;
     game->hitCause = cause;
+    game->hitBy = hitBy;
     Bootstrap::ChangeGameState(EGamestate::Result);
     if (EventManager* hub = EventManager::Instance()) hub->PreparingToResult();
     return true;

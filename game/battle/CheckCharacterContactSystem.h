@@ -21,9 +21,9 @@ public:
 
 private:
     void CheckCollision(int planeIndex);
-    /// Records `win` and its cause, moves to Result and tells everyone the match is over; false
-    /// if it already was.
-    bool EndMatch(bool win, EHitCause cause);
+    /// Records `win`, its cause and the machine that dealt it (-1: none), moves to Result and
+    /// tells everyone the match is over; false if it already was.
+    bool EndMatch(bool win, EHitCause cause, int hitBy = -1);
     void OnWinVFX();
     void OnLoseVFX();
 };

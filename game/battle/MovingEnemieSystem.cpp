@@ -11,8 +11,7 @@ namespace Velkor {
 
 namespace {
 
-// The chasing enemy's command on each axis, and the dead band around the distance it keeps.
-constexpr float kChaseChannel = 0.5f;
+// The dead band around the distance the chasing enemy keeps.
 constexpr float kKeptDistanceBand = 0.5f;
 // A vertical command at or below this is no climb: the enemy's gravity comes back on.
 constexpr float kFlyingChannel = 0.1f;
@@ -60,6 +59,10 @@ void MovingEnemieSystem::TakeFlight(const LevelPlan::EnemyFlight& flight) {
     timeForAI = flight.timeForAI;
     closeHorisontalDisntace = flight.closeHorisontalDisntace;
     closeVerticalDisntace = flight.closeVerticalDisntace;
+    climbSpeed = flight.climbSpeed;
+    diveSpeed = flight.diveSpeed;
+    chaseSpeed = flight.chaseSpeed;
+    chaseHeight = flight.chaseHeight;
 }
 
 void MovingEnemieSystem::OnUpdate() {
@@ -98,20 +101,20 @@ float MovingEnemieSystem::VerticalChannel(int enemieIndex) const {
         const float phase = timeOnCurve > 0.0f ? currentTime / timeOnCurve : 0.0f;
         return enemieChangeSpeedCurve[curve].Evaluate(phase);
     }
-    // Without both pilots there is nobody to chase. Chasing never commands a dive: gravity
-    // brings the main enemy down.
+    // Without both pilots there is nobody to chase. Unless its flight gives it a dive, the
+    // chasing enemy never commands one: gravity brings it down.
     if (!HasPilots()) return 0.0f;
-    const float dy = GetVerticalDistaceBetweenPlayerAndEnemie(0);
-    return dy > 0.0f && std::fabs(dy) > closeVerticalDisntace ? kChaseChannel : 0.0f;
+    // The chase keeps `chaseHeight` above the player's pilot.
+    const float dy = GetVerticalDistaceBetweenPlayerAndEnemie(0) + chaseHeight;
+    if (std::fabs(dy) <= closeVerticalDisntace) return 0.0f;
+    return dy > 0.0f ? climbSpeed : -diveSpeed;
 }
 
 float MovingEnemieSystem::HorizontalChannel(int enemieIndex) const {
     if (enemieIndex != 0 || !isAI || !HasPilots()) return 0.0f;
     const float dx = GetHorizontalDistacneBetweenEnemieAndPlayer(0);
-    if (std::fabs(dx) < closeHorisontalDisntace - kKeptDistanceBand)
-        return Sign(dx) * kChaseChannel;
-    if (std::fabs(dx) > closeHorisontalDisntace + kKeptDistanceBand)
-        return -Sign(dx) * kChaseChannel;
+    if (std::fabs(dx) < closeHorisontalDisntace - kKeptDistanceBand) return Sign(dx) * chaseSpeed;
+    if (std::fabs(dx) > closeHorisontalDisntace + kKeptDistanceBand) return -Sign(dx) * chaseSpeed;
     return 0.0f;
 }
 

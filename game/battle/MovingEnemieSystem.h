@@ -36,6 +36,10 @@ public:
     float timeForAI = 10.0f;   // seconds of the chasing mode
     float closeHorisontalDisntace = 6.0f;
     float closeVerticalDisntace = 2.0f;
+    float climbSpeed = 0.5f;   // the chase's commands: up to a higher player,
+    float diveSpeed = 0.0f;    // down to a lower one (0: gravity brings it down),
+    float chaseSpeed = 0.5f;   // and sideways to the kept distance
+    float chaseHeight = 0.0f;  // the chase's height above the player's pilot
 
 private:
     void TakeFlight(const LevelPlan::EnemyFlight& flight);

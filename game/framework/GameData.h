@@ -55,6 +55,7 @@ public:
     int sawedInk = 0;      // ink of finished strokes
     bool win = false;
     EHitCause hitCause = EHitCause::None;  // the hit that decided the match
+    int hitBy = -1;  // the machine whose part dealt that hit (the pilot's own for the ground)
     ShopCallBacks shopCallBacks;
     // The equipped ball skin's material once the shop has applied it: the player's bullets and
     // balls wear it.

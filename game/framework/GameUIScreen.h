@@ -31,6 +31,10 @@ public:
     engine::ui::Slider* TutorialVerticalSlider() const { return _tutorialVerticalSlider.get(); }
     Velkor::FixedJoystick* FixedJoystick() const { return _fixedJoystick.get(); }
     engine::GameObject* StalemateBanner() const { return _stalemateBanner.get(); }
+    engine::GameObject* BossBar() const { return _bossBar.get(); }
+    engine::GameObject* ArmingBanner() const { return _armingBanner.get(); }
+    engine::ui::Text* ArmingText() const { return _armingText.get(); }
+    engine::ui::Slider* BossHealth() const { return _bossHealth.get(); }
     engine::ui::Text* StalemateText() const { return _stalemateText.get(); }
 
     // Scene set-up.
@@ -47,6 +51,14 @@ public:
     void SetTutorialHorizontalSlider(engine::ui::Slider* v) { _tutorialHorizontalSlider = v; }
     void SetTutorialVerticalSlider(engine::ui::Slider* v) { _tutorialVerticalSlider = v; }
     void SetFixedJoystick(Velkor::FixedJoystick* v) { _fixedJoystick = v; }
+    void SetArmingBanner(engine::GameObject* banner, engine::ui::Text* text) {
+        _armingBanner = banner;
+        _armingText = text;
+    }
+    void SetBossBar(engine::GameObject* bar, engine::ui::Slider* health) {
+        _bossBar = bar;
+        _bossHealth = health;
+    }
     void SetStalemateBanner(engine::GameObject* banner, engine::ui::Text* text) {
         _stalemateBanner = banner;
         _stalemateText = text;
@@ -64,6 +76,10 @@ private:
     engine::Ref<Velkor::FixedJoystick> _fixedJoystick;
     engine::Ref<engine::GameObject> _stalemateBanner;
     engine::Ref<engine::ui::Text> _stalemateText;
+    engine::Ref<engine::GameObject> _armingBanner;
+    engine::Ref<engine::ui::Text> _armingText;
+    engine::Ref<engine::GameObject> _bossBar;
+    engine::Ref<engine::ui::Slider> _bossHealth;
 };
 
 }  // namespace Velkor

@@ -37,6 +37,23 @@ struct LevelPlan {
         float changeAngleBackSpeed = 2.0f;
         int enemyDamage = 8;       // of an enemy bullet
         float reloadDelay = 1.1f;  // seconds an enemy gun reloads slower than the player's
+        // The chasing enemy's commands (channel values): climbing towards a higher player,
+        // diving towards a lower one (0: it never dives, gravity brings it down) and closing
+        // in or backing away sideways.
+        float climbSpeed = 0.5f;
+        float diveSpeed = 0.0f;
+        float chaseSpeed = 0.5f;
+        // Degrees an enemy shot strays at most: `openingAimSpread` once the guns are armed,
+        // settling evenly to `aimSpread` over `aimSettleSeconds`.
+        float aimSpread = 0.0f;
+        float openingAimSpread = 0.0f;
+        float aimSettleSeconds = 0.0f;
+        // Degrees an enemy gun turns its shot towards the player's pilot at most once its aim
+        // has settled (growing to it over `aimSettleSeconds`; 0: it fires along its own axis),
+        // and the height above the player's pilot the chase keeps, out of
+        // the line of the player's level guns.
+        float aimAngle = 0.0f;
+        float chaseHeight = 0.0f;
     };
     struct BallHitPoints {
         int player = 40;

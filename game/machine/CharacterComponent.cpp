@@ -12,6 +12,7 @@ void CharacterComponent::Awake() { DisableRagdoll(); }
 void CharacterComponent::ActivateContact(int contactingElemntPlaneIndex, EHitCause cause) {
     if (contactingElemntPlaneIndex == planeIndex) return;
     _lastHit = cause;
+    _lastHitBy = cause == EHitCause::Ground ? planeIndex : contactingElemntPlaneIndex;
     if (_bodyMeshRenderer) _bodyMeshRenderer->material()->SetColor(engine::colors::kRed);
     // The red alone is lost on a red suit: the whole pilot blinks too.
     if (auto* flash = GetComponent<HitFlashComponent>()) flash->Flash();

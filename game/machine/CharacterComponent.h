@@ -22,6 +22,8 @@ public:
     void ActivateContact(int contactingElemntPlaneIndex, EHitCause cause = EHitCause::Ram);
     /// What hit the pilot last (None before any hit).
     EHitCause LastHit() const { return _lastHit; }
+    /// The machine whose part hit the pilot last (its own index for the ground; -1 before any).
+    int LastHitBy() const { return _lastHitBy; }
     /// Names the cause of a hit raised for this pilot without a contact.
     void SetLastHit(EHitCause cause) { _lastHit = cause; }
     /// Touching the ground always counts as a hit.
@@ -56,6 +58,7 @@ private:
     std::vector<engine::Ref<engine::Rigidbody>> ragdollRBs;
     bool ragdollCollected = false;
     EHitCause _lastHit = EHitCause::None;
+    int _lastHitBy = -1;
 };
 
 }  // namespace Velkor

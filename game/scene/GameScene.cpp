@@ -103,9 +103,10 @@ void RegisterGameScene(engine::SceneManager& scenes, int buildIndex,
                                                       SoundData::Load(assetsFolder),
                                                       ShopData::Load(assetsFolder),
                                                       {}});
-    data->levels = LevelsData::Load(
-        assetsFolder, LevelsData::Catalogue::Of(data->matchStart, data->details, data->assembly,
-                                                data->keys, data->flight, data->shooting));
+    LevelsData::Catalogue catalogue = LevelsData::Catalogue::Of(
+        data->matchStart, data->details, data->assembly, data->keys, data->flight, data->shooting);
+    catalogue.LoadProfiles(assetsFolder);
+    data->levels = LevelsData::Load(assetsFolder, std::move(catalogue));
     scenes.Register(buildIndex, [data = std::shared_ptr<const GameSceneData>(std::move(data))](
                                     engine::Scene&) { Build(*data); });
 }

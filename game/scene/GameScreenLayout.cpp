@@ -68,6 +68,24 @@ GameUIScreen* BuildGameScreen(engine::Transform* canvas) {
     engine::GameObject* whole = banner->transform().Parent()->gameObject();
     whole->SetActive(false);
     screen->SetStalemateBanner(whole, countText);
+
+    // The guns' arming time: a count at the top while nobody can shoot yet.
+    RectTransform* arming =
+        Panel("Arming", content, kTop, kTop, {0, -300}, {640, 130}, P::kPanel, 48);
+    RectTransform* armingLine = Place("Count", T(arming), kCentre, kCentre, {0, 0}, {600, 110});
+    Text* armingText =
+        AddText(armingLine, "Guns ready in 5", 64, P::kInk, Anchor::MiddleCenter, true, P::kWhite);
+    engine::GameObject* armingWhole = arming->transform().Parent()->gameObject();
+    armingWhole->SetActive(false);
+    screen->SetArmingBanner(armingWhole, armingText);
+
+    // A boss fight shows the boss's balls as a health bar across the top, under its title.
+    RectTransform* boss = Place("BossBar", content, kTop, kTop, {-40, -50}, {640, 130});
+    RectTransform* title = Place("Title", T(boss), kTop, kTop, {0, 0}, {640, 60});
+    AddText(title, "BOSS", 52, P::kRed, Anchor::MiddleCenter, true, P::kRedEdge);
+    screen->SetBossBar(boss->gameObject(), BarSlider("Health", T(boss), kBottom, kBottom, {0, 0},
+                                                     {640, 56}, P::kRed, 1.0f));
+    boss->gameObject()->SetActive(false);
     return screen;
 }
 

@@ -8,9 +8,9 @@
 #include "game/framework/AssetLoader.h"
 #include "game/framework/AssetReader.h"
 #include "game/framework/AssetValues.h"
-#include "game/framework/CurveAsset.h"
 #include "game/scene/AssemblyData.h"
 #include "game/scene/DetailsData.h"
+#include "game/scene/EnemyProfilesData.h"
 #include "game/scene/FlightData.h"
 #include "game/scene/KeysData.h"
 #include "game/scene/MatchStartData.h"
@@ -28,12 +28,6 @@ constexpr std::size_t kMostLevels = 1000;
 constexpr std::size_t kMostLabel = 40;  // bytes of the opponent card's text
 constexpr float kMostDistance = 100.0f;
 constexpr float kMostKeyDistance = 1000.0f;
-constexpr float kMostSpeed = 50.0f;
-constexpr float kMostSeconds = 600.0f;
-constexpr float kMostDegreesPerSecond = 720.0f;
-constexpr std::size_t kMostCurves = 16;
-constexpr int kMostDamage = 1000000;
-constexpr int kMostHitPoints = 1000000;
 constexpr int kMostInk = 400;                 // balls; the pool holds one object per ball
 constexpr std::size_t kMostSmallEnemies = 8;  // of a level that places its own
 
@@ -127,42 +121,6 @@ std::vector<LevelPlan::SceneObject> SceneObjects(const AssetReader& reader,
     return objects;
 }
 
-std::vector<engine::AnimationCurve> Curves(const AssetReader& reader) {
-    const std::vector<AssetReader> items = reader.Items("enemieChangeSpeedCurve");
-    if (items.empty()) reader.Fail("enemieChangeSpeedCurve", "needs at least one curve");
-    if (items.size() > kMostCurves)
-        reader.Fail("enemieChangeSpeedCurve", "at most " + std::to_string(kMostCurves) + " curves");
-    std::vector<engine::AnimationCurve> curves;
-    for (const AssetReader& curve : items) curves.push_back(CurveAsset::Read(curve));
-    return curves;
-}
-
-// What a level changes of the enemies' usual flight; every field may be left out.
-LevelPlan::EnemyFlight ReadFlight(const AssetReader& reader, LevelPlan::EnemyFlight flight) {
-    flight.maxSpeed = AssetValues::Positive(reader, "maxSpeed", flight.maxSpeed, kMostSpeed);
-    if (reader.Has("enemieChangeSpeedCurve")) flight.enemieChangeSpeedCurve = Curves(reader);
-    flight.timeOnCurve =
-        AssetValues::Positive(reader, "timeOnCurve", flight.timeOnCurve, kMostSeconds);
-    flight.timeForAI = AssetValues::Positive(reader, "timeForAI", flight.timeForAI, kMostSeconds);
-    flight.closeHorisontalDisntace = reader.Float(
-        "closeHorisontalDisntace", flight.closeHorisontalDisntace, 0.0f, kMostDistance);
-    flight.closeVerticalDisntace =
-        reader.Float("closeVerticalDisntace", flight.closeVerticalDisntace, 0.0f, kMostDistance);
-    flight.changeAngleSpeed =
-        reader.Float("changeAngleSpeed", flight.changeAngleSpeed, 0.0f, kMostDegreesPerSecond);
-    flight.changeAngleBackSpeed = reader.Float("changeAngleBackSpeed", flight.changeAngleBackSpeed,
-                                               0.0f, kMostDegreesPerSecond);
-    flight.enemyDamage = reader.Int("enemyDamage", flight.enemyDamage, 0, kMostDamage);
-    flight.reloadDelay = reader.Float("reloadDelay", flight.reloadDelay, 0.0f, kMostSeconds);
-    return flight;
-}
-
-LevelPlan::BallHitPoints ReadHitPoints(const AssetReader& reader, LevelPlan::BallHitPoints hp) {
-    hp.player = reader.Int("player", hp.player, 1, kMostHitPoints);
-    hp.enemy = reader.Int("enemy", hp.enemy, 1, kMostHitPoints);
-    return hp;
-}
-
 // The main enemy carries the level's guns and chainsaws (every mounted kind) on its own mounting
 // points.
 void CheckMounting(const AssetReader& reader, const LevelPlan& plan, const Catalogue& catalogue) {
@@ -212,12 +170,18 @@ LevelPlan ReadLevel(const AssetReader& reader, int number, const Catalogue& cata
     if (plan.opponentLabel.size() > kMostLabel)
         reader.Fail("opponent", "has more than " + std::to_string(kMostLabel) + " bytes");
     plan.boss = reader.Bool("boss", false);
-    plan.enemyFlight = reader.Has("enemyFlight")
-                           ? ReadFlight(reader.Child("enemyFlight"), catalogue.enemyFlight)
-                           : catalogue.enemyFlight;
-    plan.ballHitPoints = reader.Has("ballHitPoints")
-                             ? ReadHitPoints(reader.Child("ballHitPoints"), catalogue.ballHitPoints)
-                             : catalogue.ballHitPoints;
+    // The enemy's profile grown to the level, a boss's tougher balls, then what the level itself
+    // changes.
+    const EnemyProfilesData::Profile profile =
+        catalogue.profiles.Grown(catalogue.profiles.For(plan.enemyName), number);
+    LevelPlan::BallHitPoints hitPoints = profile.ballHitPoints;
+    if (plan.boss) hitPoints.enemy = catalogue.profiles.BossHitPoints(hitPoints.enemy);
+    plan.enemyFlight = reader.Has("enemyFlight") ? EnemyProfilesData::ReadFlight(
+                                                       reader.Child("enemyFlight"), profile.flight)
+                                                 : profile.flight;
+    plan.ballHitPoints = reader.Has("ballHitPoints") ? EnemyProfilesData::ReadHitPoints(
+                                                           reader.Child("ballHitPoints"), hitPoints)
+                                                     : hitPoints;
     CheckMounting(reader, plan, catalogue);
     return plan;
 }
@@ -296,7 +260,14 @@ Catalogue Catalogue::Of(const MatchStartData& matchStart, const DetailsData& det
                      enemie.tilt.changeAngleBackSpeed,
                      shooting.bullets.enemyDamage,
                      c.enemyFlight.reloadDelay};
+    c.profiles.fallback = {c.enemyFlight, c.ballHitPoints};
     return c;
+}
+
+void Catalogue::LoadProfiles(const std::filesystem::path& assetsFolder) {
+    std::vector<std::string> names;
+    for (const Machine& enemy : enemies) names.push_back(enemy.name);
+    profiles = EnemyProfilesData::Load(assetsFolder, {enemyFlight, ballHitPoints}, names);
 }
 
 LevelPlan LevelsData::PlanFor(int number) const {

@@ -10,6 +10,7 @@
 #include <glm/glm.hpp>
 
 #include "game/framework/LevelPlan.h"
+#include "game/scene/EnemyProfilesData.h"
 
 namespace Velkor {
 
@@ -52,9 +53,15 @@ struct LevelsData {
         std::vector<std::string> looks;
         std::vector<SceneObject> sceneObjects;
         glm::vec3 keyPosition{0.0f};
-        int ink = LevelPlan{}.ink;  // ball budget of a level that names none
-        LevelPlan::EnemyFlight enemyFlight;
-        LevelPlan::BallHitPoints ballHitPoints;
+        int ink = LevelPlan{}.ink;               // ball budget of a level that names none
+        LevelPlan::EnemyFlight enemyFlight;      // the scene's usual flight
+        LevelPlan::BallHitPoints ballHitPoints;  // and hit points
+        // Each enemy's flight and hit points; without LoadProfiles, every enemy flies by the
+        // usual ones.
+        EnemyProfilesData profiles;
+
+        /// Reads the enemies' profiles under `assetsFolder` over the usual flight and hit points.
+        void LoadProfiles(const std::filesystem::path& assetsFolder);
 
         /// The names and values of the scene's other data.
         [[nodiscard]] static Catalogue Of(const MatchStartData& matchStart,

@@ -1,3 +1,4 @@
+#include "game/battle/BossHealthSystem.h"
 #include "game/battle/CheckCharacterContactSystem.h"
 #include "game/battle/CheckDistanceSystem.h"
 #include "game/battle/StalemateSystem.h"
@@ -21,6 +22,12 @@ void AddOutcomeSystems(const LevelStates& states, const GameSceneParts& parts) {
     if (const GameUIScreen* screen = parts.flight.screen) {
         stalemate->countdownBanner = screen->StalemateBanner();
         stalemate->countdownText = screen->StalemateText();
+    }
+    // Reads the boss's balls once they are loaded, like the stalemate's count.
+    auto* boss = AddSystem<BossHealthSystem>(*states.game, "BossHealthSystem");
+    if (const GameUIScreen* screen = parts.flight.screen) {
+        boss->bar = screen->BossBar();
+        boss->health = screen->BossHealth();
     }
 }
 

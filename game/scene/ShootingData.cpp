@@ -29,6 +29,7 @@ ShootingData::Bullets ReadBullets(const AssetReader& reader) {
     b.minSpeed = AssetValues::Positive(reader, "minSpeed", kMostSpeed);
     b.maxSpeed = AssetValues::Number(reader, "maxSpeed", b.minSpeed, kMostSpeed);
     b.guns.playerDamage = AssetValues::Integer(reader, "playerDamage", 0, kMostDamage);
+    b.guns.armingSeconds = reader.Float("armingSeconds", 0.0f, 0.0f, kMostSeconds);
     b.enemyDamage = AssetValues::Integer(reader, "enemyDamage", 0, kMostDamage);
     b.radius = AssetValues::Positive(reader, "radius", kMostBulletRadius);
     b.layer = AssetValues::Layer(reader, "layer");

@@ -1,3 +1,4 @@
+#include "game/battle/ArmingCountdownSystem.h"
 #include "game/battle/BallBreakingSystem.h"
 #include "game/battle/ExplosionSystem.h"
 #include "game/battle/ShootingSystem.h"
@@ -23,6 +24,14 @@ void AddShootingSystems(const LevelStates& states, const GameSceneParts& parts) 
     // The enemies' damage comes with the level's plan.
     guns->playersMat = shooting.playerBullets;
     guns->enemiesMat = shooting.enemyBullets;
+    // Shows the arming time the guns count.
+    auto* countdown =
+        AddSystem<ArmingCountdownSystem>(game, "ArmingCountdownSystem", After<ShootingSystem>{});
+    countdown->shooting = guns;
+    if (const GameUIScreen* screen = parts.flight.screen) {
+        countdown->banner = screen->ArmingBanner();
+        countdown->text = screen->ArmingText();
+    }
     // Thrown wherever a ball breaks.
     auto* fragments =
         AddSystem<BallBreakingSystem>(game, "BallBreakingSystem", After<VFXPoolSystem>{});

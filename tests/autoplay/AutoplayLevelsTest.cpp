@@ -124,6 +124,26 @@ TEST(AutoplayLevels, TheFightShowsBothMachinesLargeAndThePlayersWhole) {
     EXPECT_LT(framing.playerCut, 0.01);
 }
 
+// A machine that is never steered does not win a later level: the enemy keeps above it and aims
+// down at a still target. Guards against the enemy's chase flying it into the player's level guns,
+// which once won these levels without a touch.
+class NeverSteered : public testing::TestWithParam<int> {};
+
+TEST_P(NeverSteered, DoesNotWinALaterLevel) {
+    AutoplayBot::Settings idle = AutoplayBot::WholeLevels();
+    idle.skill = AutoplayBot::Skill::Idle;
+    LevelsRun run(idle, 1, kLevelSeconds, GetParam() - 1);
+    while (!run.levels->Finished()) run.engine.Frame();
+    ASSERT_EQ(run.levels->Levels().size(), 1u);
+    const AutoplayLevels::Level& level = run.levels->Levels().front();
+    SCOPED_TRACE(AutoplayLevels::Line(level));
+    EXPECT_EQ(level.outcome, "loss");
+    EXPECT_EQ(level.cause, "bullet");
+    EXPECT_EQ(level.hitBy, 1) << "the main enemy's shot";
+}
+
+INSTANTIATE_TEST_SUITE_P(AutoplayLevels, NeverSteered, testing::Values(12, 26));
+
 TEST(AutoplayLevels, ALevelNeverDecidedEndsTheRunAsUnfinished) {
     AutoplayBot::Settings neverStarts;  // places the details, never presses start
     LevelsRun run(neverStarts, 3, 8.0);

@@ -1,11 +1,14 @@
-// The match outcome from pilot hits, the ground, and gravity near the opponent or the ground.
+// The match outcome from pilot hits, the ground, and gravity near the opponent or the ground;
+// the stalemate's countdown and the boss's health bar.
 
 #include <functional>
 #include <limits>
 
 #include "engine/core/Api.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/assembly/EnemyMachineBuilder.h"
+#include "game/battle/BossHealthSystem.h"
 #include "game/battle/CheckCharacterContactSystem.h"
 #include "game/battle/CheckDistanceSystem.h"
 #include "game/battle/GroundComponent.h"
@@ -287,4 +290,35 @@ TEST_F(OutcomeTest, TheStalemateCountsDownOnScreenThenRules) {
     EXPECT_EQ(endings, 1);
     EXPECT_TRUE(level->win) << "the player kept all of its balls";
     EXPECT_EQ(level->hitCause, Velkor::EHitCause::Stalemate);
+}
+
+// A boss fight shows the boss's balls as a health bar, which falls as they lose hit points and
+// break; any other fight keeps the bar hidden.
+TEST_F(OutcomeTest, ABossFightShowsTheBossBallsAsAHealthBar) {
+    hub->botBallHP = 10;
+    PlaneComponent& enemy = Machine(1, {10, 0, 0});
+    Velkor::BallComponent* hurt = Ball(enemy, {10, -1, 0});
+    Velkor::BallComponent* broken = Ball(enemy, {10, -2, 0});
+    Machine(0, {0, 0, 0});
+    level->levelPlan.emplace().boss = true;
+    auto* boss = AddSystem<Velkor::BossHealthSystem>("Boss");
+    engine::GameObject* bar = engine::GameObject::Create("Bar");
+    bar->SetActive(false);
+    boss->bar = bar;
+    boss->health = bar->AddComponent<engine::ui::Slider>();
+    boss->OnInit();
+    Drive(*boss);
+    engine.Frame();
+    EXPECT_TRUE(bar->ActiveSelf());
+    EXPECT_FLOAT_EQ(boss->health->Value(), 1.0f);
+    hurt->GetDamage(5);
+    engine.Frame();
+    EXPECT_FLOAT_EQ(boss->health->Value(), 0.75f);
+    engine::Destroy(broken->gameObject());
+    engine.RunFrames(2);
+    EXPECT_FLOAT_EQ(boss->health->Value(), 0.25f);
+
+    level->levelPlan->boss = false;
+    boss->OnInit();
+    EXPECT_FALSE(bar->ActiveSelf());
 }

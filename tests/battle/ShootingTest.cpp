@@ -1,11 +1,15 @@
 // Guns, the bullet ring, bullet hits by side, fragments of broken balls and small enemies leaving.
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 
 #include "engine/core/Api.h"
+#include "engine/ui/Text.h"
 #include "game/assembly/BallsPoolSystem.h"
 #include "game/assembly/CheckBallsSystem.h"
 #include "game/assembly/TopPropellerItemComponent.h"
+#include "game/battle/ArmingCountdownSystem.h"
 #include "game/battle/BallBreakingSystem.h"
 #include "game/battle/ExplosionSystem.h"
 #include "game/battle/ShootingSystem.h"
@@ -14,6 +18,7 @@
 
 using Velkor::BallComponent;
 using Velkor::BulletComponent;
+using Velkor::LevelPlan;
 using Velkor::PlaneComponent;
 using Velkor::ShootingSystem;
 
@@ -21,15 +26,36 @@ namespace {
 
 class ShootingTest : public BattleTest {
 protected:
-    ShootingSystem* Shooting(int ringSize = 50) {
+    ShootingSystem* Shooting(int ringSize = 50, const std::optional<LevelPlan>& plan = {},
+                             float armingSeconds = 0.0f) {
         auto* shooting = AddSystem<ShootingSystem>("Shooting");
         shooting->bulletPrefab = BulletTemplate();
         shooting->tuning.spawnBulletCount = ringSize;
         shooting->tuning.playerDamage = 5;
+        shooting->tuning.armingSeconds = armingSeconds;
         shooting->enemyDamage = 3;
+        level->levelPlan = plan;
         shooting->OnInit();
         Drive(*shooting);
         return shooting;
+    }
+
+    // A gun that fires every frame.
+    Velkor::GunItemComponent* RapidGun(PlaneComponent& machine, glm::vec3 at) {
+        Velkor::GunItemComponent* gun = Gun(machine, at);
+        gun->minTimeForRechanger = gun->maxTimeForRechanger = 0.0f;
+        return gun;
+    }
+
+    // Degrees above the world's right axis of the newest shot of machine `planeIndex`.
+    static float LastShotDegrees(const ShootingSystem& shooting, int planeIndex) {
+        for (auto it = shooting.bulletPool.rbegin(); it != shooting.bulletPool.rend(); ++it) {
+            const BulletComponent& b = **it;
+            if (!b.gameObject()->ActiveSelf() || b.planeIndex != planeIndex) continue;
+            return glm::degrees(std::atan2(b.speedDirection.y, b.speedDirection.x));
+        }
+        ADD_FAILURE() << "no shot of machine " << planeIndex;
+        return 0.0f;
     }
 
     static int ActiveBullets(const ShootingSystem& shooting) {
@@ -60,6 +86,85 @@ TEST_F(ShootingTest, GunsFireAfterEachRandomWait) {
         EXPECT_GE(gap, 26) << i;  // 25 frames of 0.02 s, then the firing frame
         EXPECT_LE(gap, 51) << i;
     }
+}
+
+// The first seconds of a fight are for steering: no gun of either side fires before the arming
+// time, which the battle screen counts down, and every one may fire from then on.
+TEST_F(ShootingTest, NoGunFiresBeforeTheArmingTime) {
+    PlaneComponent& player = Machine(0, {0, 20, 0});
+    PlaneComponent& enemy = Machine(1, {10, 20, 0});
+    RapidGun(player, {0, 0, 0});
+    RapidGun(enemy, {10, 0, 0});
+    ShootingSystem* shooting = Shooting(200, std::nullopt, 2.0f);
+    auto* countdown = AddSystem<Velkor::ArmingCountdownSystem>("Countdown");
+    countdown->shooting = shooting;
+    countdown->banner = engine::GameObject::Create("Banner");
+    countdown->text = countdown->banner->AddComponent<engine::ui::Text>();
+    countdown->OnInit();
+    Drive(*countdown);
+    EXPECT_TRUE(countdown->banner->ActiveSelf());
+    EXPECT_EQ(countdown->text->GetText(), "Guns ready in 2");
+    engine.RunFrames(60);  // 1.2 s of 0.02 s frames
+    EXPECT_EQ(countdown->text->GetText(), "Guns ready in 1");
+    engine.RunFrames(39);  // 1.98 s
+    EXPECT_FALSE(shooting->Armed());
+    EXPECT_EQ(ActiveBullets(*shooting), 0);
+    engine.RunFrames(2);
+    EXPECT_TRUE(shooting->Armed());
+    EXPECT_EQ(ActiveBullets(*shooting), 2);
+    EXPECT_FALSE(countdown->banner->ActiveSelf());
+}
+
+// An enemy gun turns its shot towards the player's pilot by at most the aim angle, never towards
+// a pilot behind it, and the player's own guns never turn.
+struct AimCase {
+    glm::vec3 playerPilot;
+    float expectedDegrees;
+};
+
+class EnemyAim : public ShootingTest, public testing::WithParamInterface<AimCase> {};
+
+TEST_P(EnemyAim, TurnsTheShotTowardsThePlayerWithinTheAimAngle) {
+    const AimCase& c = GetParam();
+    PlaneComponent& player = Machine(0, c.playerPilot);
+    PlaneComponent& enemy = Machine(1, {0, 3, 0});
+    RapidGun(enemy, {0, 0, 0});
+    RapidGun(player, c.playerPilot - glm::vec3(0, 1, 0));
+    LevelPlan plan;
+    plan.enemyFlight.aimAngle = 12.0f;
+    ShootingSystem* shooting = Shooting(50, plan);
+    engine.Frame();
+    EXPECT_NEAR(LastShotDegrees(*shooting, 1), c.expectedDegrees, 0.01f);
+    EXPECT_NEAR(LastShotDegrees(*shooting, 0), 0.0f, 0.01f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ShootingTest, EnemyAim,
+    testing::Values(AimCase{{10.0f, 10.0f * std::tan(glm::radians(8.0f)), 0.0f}, 8.0f},  // within
+                    AimCase{{10.0f, 10.0f, 0.0f}, 12.0f},    // 45 degrees up: the most
+                    AimCase{{10.0f, -10.0f, 0.0f}, -12.0f},  // below: the other way
+                    AimCase{{-10.0f, 2.0f, 0.0f}, 0.0f}));   // behind the gun
+
+// The enemy's aim settles in: its shots stray up to the opening spread as the guns arm, and
+// within the settled spread once the settling time has passed.
+TEST_F(ShootingTest, EnemyShotsStrayLessOnceTheAimHasSettled) {
+    Machine(0, {-30, 0, 0});  // behind the gun: no turn, only the stray
+    PlaneComponent& enemy = Machine(1, {0, 3, 0});
+    RapidGun(enemy, {0, 0, 0});
+    LevelPlan plan;
+    plan.enemyFlight.openingAimSpread = 20.0f;
+    plan.enemyFlight.aimSpread = 2.0f;
+    plan.enemyFlight.aimSettleSeconds = 1.0f;
+    ShootingSystem* shooting = Shooting(50, plan, 0.5f);
+    engine.RunFrames(26);  // armed: the first shot
+    float opening = 0.0f;
+    for (int frame = 0; frame < 10; ++frame, engine.Frame())
+        opening = std::max(opening, std::fabs(LastShotDegrees(*shooting, 1)));
+    EXPECT_LE(opening, 20.0f);
+    EXPECT_GT(opening, 2.0f);  // ten shots of a wide spread, none of them inside the settled one
+    engine.RunFrames(50);
+    for (int frame = 0; frame < 30; ++frame, engine.Frame())
+        EXPECT_LE(std::fabs(LastShotDegrees(*shooting, 1)), 2.0f + 1e-4f);
 }
 
 // The ring hands out its oldest bullet: the 51st shot of a ring of 50 is the 1st bullet again,

@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "engine/core/Api.h"
 #include "engine/path/BezierPath.h"
@@ -23,6 +24,7 @@
 #include "game/scene/ChestPanelData.h"
 #include "game/scene/DetailsData.h"
 #include "game/scene/DrawingSurfaceData.h"
+#include "game/scene/EnemyProfilesData.h"
 #include "game/scene/EnvironmentData.h"
 #include "game/scene/FlightData.h"
 #include "game/scene/KeysData.h"
@@ -109,9 +111,8 @@ void LoadEnemy(std::string_view text) {
                          [&] { return Velkor::DetailsData::Parse(details, levels, text); });
 }
 
-// A level list is read against the shipped scene's names; an accepted one gives every level
-// number a plan the scene can play.
-void LoadLevelPlans(std::string_view text) {
+// The shipped scene's names and usual values, which level lists and profiles are read against.
+const Velkor::LevelsData::Catalogue& ShippedCatalogue() {
     static const Velkor::LevelsData::Catalogue catalogue = [] {
         static engine::Engine* engine = new engine::Engine();  // the shipped data logs through it
         (void)engine;
@@ -121,6 +122,36 @@ void LoadLevelPlans(std::string_view text) {
             Velkor::AssemblyData::Load(assets), Velkor::KeysData::Load(assets),
             Velkor::FlightData::Load(assets), Velkor::ShootingData::Load(assets));
     }();
+    return catalogue;
+}
+
+// The enemies' profiles are read against the shipped enemies' names; an accepted file gives
+// every enemy, named or not, a flight the scene can fly and balls that can be hit.
+void LoadEnemyProfiles(std::string_view text) {
+    const Velkor::LevelsData::Catalogue& catalogue = ShippedCatalogue();
+    static const std::vector<std::string> names = [&] {
+        std::vector<std::string> list{};
+        for (const auto& enemy : catalogue.enemies) list.push_back(enemy.name);
+        return list;
+    }();
+    ExpectOnlyAssetError({Velkor::EnemyProfilesData::kFile}, [&] {
+        const Velkor::EnemyProfilesData data = Velkor::EnemyProfilesData::Parse(
+            text, {catalogue.enemyFlight, catalogue.ballHitPoints}, names);
+        for (const std::string& name : {names.front(), std::string("NoSuchEnemy")}) {
+            const Velkor::EnemyProfilesData::Profile& profile = data.For(name);
+            if (profile.flight.enemieChangeSpeedCurve.empty() || profile.flight.maxSpeed <= 0.0f ||
+                profile.ballHitPoints.enemy < 1 ||
+                data.BossHitPoints(profile.ballHitPoints.enemy) < 1)
+                std::abort();
+        }
+        return data;
+    });
+}
+
+// A level list is read against the shipped scene's names; an accepted one gives every level
+// number a plan the scene can play.
+void LoadLevelPlans(std::string_view text) {
+    const Velkor::LevelsData::Catalogue& catalogue = ShippedCatalogue();
     ExpectOnlyAssetError({Velkor::LevelsData::kFile}, [&] {
         const Velkor::LevelsData data = Velkor::LevelsData::Parse(text, catalogue);
         const int written = static_cast<int>(data.levels.size());
@@ -297,6 +328,7 @@ const AssetKind kKinds[] = {
     {"details", LoadDetails},
     {"levels", LoadLevels},
     {"level_plans", LoadLevelPlans},
+    {"enemy_profiles", LoadEnemyProfiles},
     {"enemy", LoadEnemy},
     {"drawing_surface", LoadDrawingSurface},
     {"environment", LoadEnvironment},

@@ -25,6 +25,7 @@
 #include "game/framework/Bootstrap.h"
 #include "game/framework/DrawingUIScreen.h"
 #include "game/framework/EventManager.h"
+#include "game/framework/GameData.h"
 #include "game/framework/GameStateSetuper.h"
 #include "game/framework/GameSystem.h"
 #include "game/framework/PlayerData.h"
@@ -32,7 +33,6 @@
 #include "game/framework/UIManager.h"
 #include "game/machine/PlaneComponent.h"
 #include "game/scene/DrawingSurfaceData.h"
-#include "game/scene/FlightData.h"
 #include "game/scene/GameScene.h"
 #include "tests/GameSceneHarness.h"
 #include "tests/game_scene/TempFolder.h"
@@ -309,14 +309,15 @@ TEST_F(GameSceneTest, TheFightFliesBothSides) {
     const Velkor::EventManager& hub = *Velkor::EventManager::Instance();
     EXPECT_EQ(hub.normalVerticalSpeed[0], 1.0f);
     EXPECT_GT(pilot.Position().y - startY, 2.0f);
-    // The main enemy reads the first shipped curve at the controller's time.
+    // The main enemy reads its flight's first curve at the controller's time.
     const auto* enemies = Bootstrap::GetSystem<Velkor::MovingEnemieSystem>();
     ASSERT_FALSE(enemies->IsAI());
-    const Velkor::FlightData tuning = Velkor::FlightData::Load(GAME_ASSETS_DIR);
-    EXPECT_NEAR(hub.normalVerticalSpeed[1],
-                tuning.enemie.enemieChangeSpeedCurve[0].Evaluate(enemies->CurrentTime() /
-                                                                 tuning.enemie.timeOnCurve),
-                1e-5f);
+    const Velkor::LevelPlan::EnemyFlight& flight =
+        Bootstrap::CurrentRecord<Velkor::GameData>()->Plan().enemyFlight;
+    EXPECT_NEAR(
+        hub.normalVerticalSpeed[1],
+        flight.enemieChangeSpeedCurve[0].Evaluate(enemies->CurrentTime() / flight.timeOnCurve),
+        1e-5f);
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
 }
 

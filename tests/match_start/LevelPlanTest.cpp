@@ -24,6 +24,7 @@
 #include "game/machine/PlaneComponent.h"
 #include "game/scene/AssemblyData.h"
 #include "game/scene/DetailsData.h"
+#include "game/scene/EnemyProfilesData.h"
 #include "game/scene/FlightData.h"
 #include "game/scene/GameScene.h"
 #include "game/scene/KeysData.h"
@@ -358,6 +359,101 @@ INSTANTIATE_TEST_SUITE_P(
                  "opponent": ""}]})",
                  "laterLevels"},
         BadLevel{"UnknownTopField", OneLevel("", R"("level": 3, )"), "level"}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+namespace {
+
+// Two enemies, "Brick" and "Saw", with the profiles of `text` over the usual flight.
+LevelsData::Catalogue ProfiledCatalogue(const std::string& text) {
+    LevelsData::Catalogue c = SmallCatalogue();
+    c.profiles = EnemyProfilesData::Parse(text, {c.enemyFlight, c.ballHitPoints}, {"Brick", "Saw"});
+    return c;
+}
+
+const char* const kProfiles = R"({
+    "default": {"enemyFlight": {"aimAngle": 5, "diveSpeed": 0.2}, "ballHitPoints": {"enemy": 20}},
+    "enemies": {"Saw": {"enemyFlight": {"maxSpeed": 4, "aimAngle": 9}}},
+    "boss": {"enemyHitPointsScale": 3},
+    "growth": {"fromLevel": 1, "toLevel": 3, "aimAngle": 4, "aimSpread": 6, "reloadDelay": -10,
+               "enemyHitPoints": 10}})";
+
+}  // namespace
+
+// A level's enemy flies by its own profile, which starts from the default; an enemy without one
+// flies by the default. The growth adds its share for the level's number (each value kept in
+// its range), a boss's balls take the boss's scale, and the level's own fields come last.
+TEST(EnemyProfiles, ALevelTakesItsEnemysProfileThenItsOwnFields) {
+    const std::string text = R"({"laterLevels": {"loopFrom": 1}, "levels": [
+        {"enemy": "Saw", "smallEnemies": [], "details": "basic", "look": "day",
+         "sceneObjects": ["Pilot"], "key": false, "opponent": "",
+         "enemyFlight": {"maxSpeed": 6}},
+        {"enemy": "Brick", "smallEnemies": [], "details": "basic", "look": "day",
+         "sceneObjects": ["Pilot"], "key": false, "opponent": "", "boss": true}]})";
+    const LevelsData data = LevelsData::Parse(text, ProfiledCatalogue(kProfiles));
+    const LevelPlan saw = data.PlanFor(1);
+    EXPECT_EQ(saw.enemyFlight.maxSpeed, 6.0f) << "the level's own";
+    EXPECT_EQ(saw.enemyFlight.aimAngle, 9.0f) << "Saw's profile";
+    EXPECT_EQ(saw.enemyFlight.diveSpeed, 0.2f) << "the default, under Saw's profile";
+    EXPECT_EQ(saw.enemyFlight.timeOnCurve, LevelPlan::EnemyFlight{}.timeOnCurve) << "the usual";
+    EXPECT_EQ(saw.ballHitPoints, (LevelPlan::BallHitPoints{40, 20}));
+    EXPECT_EQ(saw.enemyFlight.reloadDelay, LevelPlan::EnemyFlight{}.reloadDelay) << "no growth";
+    const LevelPlan boss = data.PlanFor(2);
+    EXPECT_TRUE(boss.boss);
+    EXPECT_EQ(boss.enemyFlight.aimAngle, 7.0f) << "Brick has no profile: the default, half grown";
+    EXPECT_EQ(boss.ballHitPoints, (LevelPlan::BallHitPoints{40, 75})) << "(20 + 5) x 3";
+    // Level 3 grows fully (Saw again, on a third level), and the reload is kept in its range.
+    const std::string third = text.substr(0, text.rfind(']')) + R"(,
+        {"enemy": "Saw", "smallEnemies": [], "details": "basic", "look": "day",
+         "sceneObjects": ["Pilot"], "key": false, "opponent": ""}]})";
+    const LevelPlan grown = LevelsData::Parse(third, ProfiledCatalogue(kProfiles)).PlanFor(3);
+    EXPECT_EQ(grown.enemyFlight.aimAngle, 13.0f);
+    EXPECT_EQ(grown.enemyFlight.aimSpread, 6.0f) << "the usual 0, grown";
+    EXPECT_EQ(grown.enemyFlight.reloadDelay, 0.0f);
+    EXPECT_EQ(grown.ballHitPoints.enemy, 30);
+}
+
+namespace {
+struct BadProfile {
+    const char* name;
+    const char* text;
+    const char* field;
+};
+void PrintTo(const BadProfile& c, std::ostream* out) { *out << c.name; }
+}  // namespace
+
+// A bad profile file stops start-up naming the file and the field.
+class BadProfileFile : public ::testing::TestWithParam<BadProfile> {};
+
+TEST_P(BadProfileFile, NamesTheFileAndTheField) {
+    try {
+        (void)ProfiledCatalogue(GetParam().text);
+        ADD_FAILURE() << "accepted";
+    } catch (const AssetError& error) {
+        EXPECT_EQ(error.File(), "enemies/flight_profiles.json");
+        EXPECT_EQ(error.Field(), GetParam().field) << error.what();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BadProfileFile,
+    ::testing::Values(
+        BadProfile{"UnknownEnemy", R"({"enemies": {"Blimp": {}}})", "enemies.Blimp"},
+        BadProfile{"ProfileNotAnObject", R"({"enemies": {"Saw": 3}})", "enemies.Saw"},
+        BadProfile{"EnemiesNotAnObject", R"({"enemies": ["Saw"]})", "enemies"},
+        BadProfile{"AimOutOfRange", R"({"default": {"enemyFlight": {"aimAngle": 200}}})",
+                   "default.enemyFlight.aimAngle"},
+        BadProfile{"DiveOutOfRange", R"({"enemies": {"Saw": {"enemyFlight": {"diveSpeed": 2}}}})",
+                   "enemies.Saw.enemyFlight.diveSpeed"},
+        BadProfile{"UnknownFlightField", R"({"enemies": {"Saw": {"enemyFlight": {"speed": 3}}}})",
+                   "enemies.Saw.enemyFlight.speed"},
+        BadProfile{"NoHitPoints", R"({"enemies": {"Saw": {"ballHitPoints": {"enemy": 0}}}})",
+                   "enemies.Saw.ballHitPoints.enemy"},
+        BadProfile{"NoBossScale", R"({"boss": {"enemyHitPointsScale": 0}})",
+                   "boss.enemyHitPointsScale"},
+        BadProfile{"UnknownTopField", R"({"bosses": {}})", "bosses"},
+        BadProfile{"GrowthEndsBeforeItStarts", R"({"growth": {"fromLevel": 5, "toLevel": 2}})",
+                   "growth.toLevel"},
+        BadProfile{"NotJson", R"({"enemies": )", ""}),
     [](const auto& param) { return std::string(param.param.name); });
 
 namespace {
