@@ -7,6 +7,7 @@
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
 #include "game/autoplay/AutoplayScene.h"
+#include "game/battle/ChangeCameraPositionSystem.h"
 #include "game/catalogue/InventoryManager.h"
 #include "game/framework/Bootstrap.h"
 #include "game/framework/GameData.h"
@@ -108,11 +109,17 @@ void AutoplayLevels::EndLevel(std::string outcome) {
 // Frames of the fight itself, as the camera shows them before the drawing of the frame.
 void AutoplayLevels::MeasureFraming() {
     if (Bootstrap::GetCurrentGamestate() != EGamestate::Game) return;
-    const engine::Camera* camera = engine::Camera::Main();
+    // The shot's own lens, when the shot is there: looking the main camera up walks the scene.
+    const auto* shot = Bootstrap::TryGetSystem<ChangeCameraPositionSystem>();
+    const engine::Camera* camera = shot && shot->lens ? shot->lens.get() : engine::Camera::Main();
     GameData* game = Bootstrap::CurrentRecord<GameData>().get();
     if (!camera || !game) return;
     const auto& enemies = game->enemiesPlanes();
-    framing_.Sample(*camera, game->playerPlane.get(), enemies.empty() ? nullptr : enemies[0].get());
+    const PlaneComponent* enemy = enemies.empty() ? nullptr : enemies[0].get();
+    // The machines as the shot frames them: their boxes need not be worked out again.
+    const ChangeCameraPositionSystem::Framed* framed = shot ? shot->LastFramed() : nullptr;
+    framing_.Sample(*camera, game->playerPlane.get(), enemy, framed ? &framed->player : nullptr,
+                    framed ? &framed->enemy : nullptr);
 }
 
 void AutoplayLevels::ReadShop() {

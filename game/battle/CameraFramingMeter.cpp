@@ -63,10 +63,12 @@ double Share(double sum, std::uint64_t frames) {
 }  // namespace
 
 CameraFramingMeter::InFrame CameraFramingMeter::Measure(const engine::Camera& camera,
-                                                        const PlaneComponent& plane) {
+                                                        const PlaneComponent& plane,
+                                                        const MachineBounds::Box* known) {
     const CharacterComponent* pilot = plane.characterComponent.get();
     if (!pilot) return {};
-    const std::optional<MachineBounds::Box> world = MachineBounds::Of(plane);
+    const std::optional<MachineBounds::Box> world =
+        known ? std::optional<MachineBounds::Box>(*known) : MachineBounds::Of(plane);
     if (!world) return {};
     const ViewBox box = Project(camera, *world);
     return {box.HeightInFrame(),
@@ -75,9 +77,10 @@ CameraFramingMeter::InFrame CameraFramingMeter::Measure(const engine::Camera& ca
 }
 
 void CameraFramingMeter::Sample(const engine::Camera& camera, const PlaneComponent* player,
-                                const PlaneComponent* enemy) {
-    const InFrame mine = player ? Measure(camera, *player) : InFrame{};
-    const InFrame theirs = enemy ? Measure(camera, *enemy) : InFrame{};
+                                const PlaneComponent* enemy, const MachineBounds::Box* playerBox,
+                                const MachineBounds::Box* enemyBox) {
+    const InFrame mine = player ? Measure(camera, *player, playerBox) : InFrame{};
+    const InFrame theirs = enemy ? Measure(camera, *enemy, enemyBox) : InFrame{};
     ++frames_;
     playerHeight_ += mine.heightShare;
     enemyHeight_ += theirs.heightShare;

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "game/battle/MachineBounds.h"
+
 namespace engine {
 class Camera;
 }
@@ -34,11 +36,14 @@ public:
     };
 
     /// Where `plane` shows through `camera` now; a machine without a pilot or parts shows
-    /// nothing.
-    static InFrame Measure(const engine::Camera& camera, const PlaneComponent& plane);
-    /// Adds one frame; a missing machine counts as not shown.
+    /// nothing. `known`, when given, is the machine's box worked out earlier in this frame.
+    static InFrame Measure(const engine::Camera& camera, const PlaneComponent& plane,
+                           const MachineBounds::Box* known = nullptr);
+    /// Adds one frame; a missing machine counts as not shown. The boxes, when given, are the
+    /// machines' as the camera framed them in this frame.
     void Sample(const engine::Camera& camera, const PlaneComponent* player,
-                const PlaneComponent* enemy);
+                const PlaneComponent* enemy, const MachineBounds::Box* playerBox = nullptr,
+                const MachineBounds::Box* enemyBox = nullptr);
     Figures Result() const;
     /// One line of the run's log: "framing level N  frames F  player height P %  enemy height
     /// E %  player off-screen O %  enemy off-screen Q %  player cut C %".

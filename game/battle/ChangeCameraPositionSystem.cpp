@@ -38,15 +38,36 @@ bool ChangeCameraPositionSystem::Holds(glm::vec3 offset, const MachineBounds::Bo
            glm::all(glm::lessThanEqual(glm::vec2(machines.max), high));
 }
 
-std::optional<ChangeCameraPositionSystem::Fit> ChangeCameraPositionSystem::FitBothMachines() const {
+namespace {
+MachineBounds::Box Moved(const MachineBounds::Box& box, glm::vec3 by) {
+    return {box.min + by, box.max + by};
+}
+}  // namespace
+
+std::optional<ChangeCameraPositionSystem::Fit> ChangeCameraPositionSystem::FitBothMachines() {
     const CharacterComponent* pilot = PlanePilots::Player(*game);
     const auto& enemies = game->enemiesPlanes();
     if (!lens || !pilot || !game->playerPlane || enemies.empty() || !enemies[0]) return {};
-    const auto mine = MachineBounds::Of(*game->playerPlane);
-    const auto theirs = MachineBounds::Of(*enemies[0]);
-    if (!mine || !theirs) return {};
-    const MachineBounds::Box both = mine->Union(*theirs);
+    const CharacterComponent* enemyPilot = enemies[0]->characterComponent.get();
     const glm::vec3 at = pilot->transform().Position();
+    const glm::vec3 enemyAt = enemyPilot ? enemyPilot->transform().Position() : at;
+    const std::uint64_t now = engine::Time::FrameCount();
+    const bool stale = !framed_ || now < framed_->frame || now - framed_->frame >= kRefitFrames ||
+                       glm::distance(at, framed_->playerPilot) > kRefitDistance ||
+                       glm::distance(enemyAt, framed_->enemyPilot) > kRefitDistance;
+    if (stale) {
+        const auto mine = MachineBounds::Of(*game->playerPlane);
+        const auto theirs = MachineBounds::Of(*enemies[0]);
+        if (!mine || !theirs) {
+            framed_.reset();
+            shown_.reset();
+            return {};
+        }
+        framed_ = Framed{now, *mine, *theirs, at, enemyAt};
+    }
+    shown_ = Framed{now, Moved(framed_->player, at - framed_->playerPilot),
+                    Moved(framed_->enemy, enemyAt - framed_->enemyPilot), at, enemyAt};
+    const MachineBounds::Box both = shown_->player.Union(shown_->enemy);
     return Fit{FitOffset(both, at, lens->fieldOfView, lens->Aspect()), both, at};
 }
 

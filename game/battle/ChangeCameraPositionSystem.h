@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
+
 #include "engine/core/Ref.h"
 #include "engine/render/Camera.h"
 #include "engine/rig/VirtualCamera.h"
@@ -30,6 +33,23 @@ public:
     static bool Holds(glm::vec3 offset, const MachineBounds::Box& machines, glm::vec3 pilot,
                       float fieldOfView, float aspect);
 
+    /// The two machines' boxes as the shot last worked them out.
+    struct Framed {
+        std::uint64_t frame = 0;  // when
+        MachineBounds::Box player;
+        MachineBounds::Box enemy;
+        glm::vec3 playerPilot{0.0f}, enemyPilot{0.0f};  // where the pilots were then
+    };
+    /// The boxes the shot frames now, or null while it frames none: the fight's measure reads
+    /// them rather than walking both machines again.
+    const Framed* LastFramed() const { return shown_ ? &*shown_ : nullptr; }
+    /// Frames for which the shot keeps the machines' boxes it walked, moved along with their
+    /// pilots: walking every ball of both machines on every frame cost a sixth of a headless
+    /// boss fight, while in a tenth of a second a machine changes its shape by little more than
+    /// a turn. A pilot carried further than `kRefitDistance` has the boxes walked at once.
+    static constexpr std::uint64_t kRefitFrames = 6;
+    static constexpr float kRefitDistance = 1.0f;
+
     engine::Ref<engine::VirtualCamera> virtualCamera;  // set in the scene
     engine::Ref<engine::Camera> lens;  // the camera that takes the shot; needed to fit machines
     /// How far back the two-machine shot stands, as "scene/battle_view.json" tunes it.
@@ -52,11 +72,13 @@ private:
     };
     /// The offset that frames the player's and the main enemy's machines, or none while either
     /// is missing.
-    std::optional<Fit> FitBothMachines() const;
+    std::optional<Fit> FitBothMachines();
     /// Moves the shot's offset towards `target`, by the time that passed.
     void Follow(glm::vec3 target);
 
     bool following_ = false;  // the offset has been set once this fight
+    std::optional<Framed> framed_;  // as last walked
+    std::optional<Framed> shown_;   // as last framed: walked, then moved with the pilots
 };
 
 }  // namespace Velkor

@@ -41,14 +41,17 @@ Box RendererBox(const engine::MeshRenderer& renderer) {
     return {centre - half, centre + half};
 }
 
+// Walked in place, not through a list of renderers: the camera asks for both machines' boxes
+// every fight frame, and a list made for each ball cost more than the boxes themselves.
 void AddDrawn(const engine::GameObject& object, std::optional<Box>& box) {
     if (!object.ActiveInHierarchy()) return;
-    for (const engine::MeshRenderer* renderer :
-         object.GetComponentsInChildren<engine::MeshRenderer>()) {
-        if (!renderer->Enabled() || !renderer->mesh) continue;
-        const Box part = RendererBox(*renderer);
+    object.ForEachComponent<engine::MeshRenderer>([&box](const engine::MeshRenderer& renderer) {
+        if (!renderer.Enabled() || !renderer.mesh) return;
+        const Box part = RendererBox(renderer);
         box = box ? box->Union(part) : part;
-    }
+    });
+    for (const engine::Transform* child : object.transform().Children())
+        AddDrawn(*child->gameObject(), box);
 }
 
 }  // namespace
