@@ -76,7 +76,7 @@ private:
     /// Moves the shot's offset towards `target`, by the time that passed.
     void Follow(glm::vec3 target);
 
-    bool following_ = false;  // the offset has been set once this fight
+    bool following_ = false;        // the offset has been set once this fight
     std::optional<Framed> framed_;  // as last walked
     std::optional<Framed> shown_;   // as last framed: walked, then moved with the pilots
 };
