@@ -34,6 +34,7 @@
 #include "game/ads/MediationSdk.h"
 #include "game/autoplay/AutoplayBot.h"
 #include "game/autoplay/AutoplayLevels.h"
+#include "game/battle/CameraFramingMeter.h"
 #include "game/battle/StartGameSystem.h"
 #include "game/battle/WaveVFXComponent.h"
 #include "game/catalogue/ShopCatalogue.h"
@@ -463,6 +464,8 @@ public:
                     static_cast<double>(engine::ProcessMemory::ResidentBytes()) / (1024.0 * 1024.0);
                 std::printf("%s  memory %.1f MB\n", Velkor::AutoplayLevels::Line(level).c_str(),
                             megabytes);
+                std::printf("%s\n",
+                            Velkor::CameraFramingMeter::Line(level.level, level.framing).c_str());
                 std::fflush(stdout);
             }));
     }

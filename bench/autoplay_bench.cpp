@@ -1,7 +1,7 @@
 // Frames of the game scene played by the autoplay bot, headless (logic, physics, UI layout and
 // effects' simulation, without the GL drawing):
-// - the Drawing state once the player has drawn a full hull: 60 balls, every marker connected
-//   and the detail menu up with its slots;
+// - the Drawing state once the player has drawn a full hull: the level's whole ball budget, every
+//   marker connected and the detail menu up with its slots;
 // - the Game state with that hull armed, the main enemy and the small ones, the guns' bullets in
 //   flight; split between the physics step (with its contact handlers), the bot's planning and
 //   the rest, and set against one Box2D step of the same bodies in a world of their own, built
@@ -33,6 +33,7 @@
 #include "game/battle/CheckCharacterContactSystem.h"
 #include "game/framework/Bootstrap.h"
 #include "game/framework/EventManager.h"
+#include "game/framework/GameData.h"
 #include "game/machine/BallComponent.h"
 #include "game/scene/GameScene.h"
 
@@ -40,7 +41,6 @@ namespace {
 
 constexpr int kWidth = 540;
 constexpr int kHeight = 960;
-constexpr size_t kHullBalls = 60;  // the whole pool
 
 void SetUpScreen(engine::Engine& engine) {
     engine::Screen::SetSize(kWidth, kHeight);
@@ -85,7 +85,9 @@ bool DrawFullHull(engine::Engine& engine, int completedLevelCount) {
     for (int i = 0; i < 3000 && !bot->Finished(); ++i) engine.Frame();
     DrawTheRestOfThePool(engine);
     const Velkor::AutoplayScene scene;
-    return !bot->GaveUp() && scene.AllConnected() && scene.Balls().size() == kHullBalls &&
+    const auto level = Velkor::Bootstrap::CurrentRecord<Velkor::GameData>();
+    const auto budget = static_cast<size_t>(level ? level->Plan().ink : 0);
+    return !bot->GaveUp() && scene.AllConnected() && scene.Balls().size() == budget &&
            !scene.Slots().empty();
 }
 
@@ -156,8 +158,8 @@ size_t BulletsInFlight() {
     return count;
 }
 
-// The level of the biggest main enemy (57 balls, 4 guns), with two guns and a back propeller for
-// the player.
+// The largest of the first twelve levels: the biggest main enemy (the boss, 67 balls) and the
+// largest ball budget (90), with guns and a back propeller for the player.
 constexpr int kArmedLevel = 9;
 // Frames of fight before measuring: every gun has fired several times, the ring is full.
 constexpr int kWarmUpFrames = 300;

@@ -3,8 +3,11 @@
 set(GAME_WEB_OUT "${PROJECT_SOURCE_DIR}/build/web" CACHE PATH "where the page is written")
 set(web_font_dir /usr/share/fonts/truetype/dejavu)
 set_target_properties(game PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${GAME_WEB_OUT})
+# WebGL 2 as it is: every vertex and index comes from a buffer, so emscripten's emulation of
+# client-side arrays (FULL_ES3), which asks WebGL for the bound buffer at every vertex array
+# bind, is left out.
 target_link_options(game PRIVATE
-  -sUSE_WEBGL2=1 -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2 -sFULL_ES3=1
+  -sUSE_WEBGL2=1 -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2
   -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sTOTAL_STACK=1MB -sENVIRONMENT=web
   -sEXPORTED_RUNTIME_METHODS=FS,IDBFS -lidbfs.js
   "SHELL:--js-library ${PROJECT_SOURCE_DIR}/web/library.js"

@@ -198,13 +198,33 @@ void Scene::RunPendingStarts() {
     }
 }
 
+namespace {
+
+// The list of phaseLists_ that holds the components taking the step `bit`.
+std::size_t PhaseIndex(unsigned bit) {
+    switch (bit) {
+        case detail::kFixedUpdate: return 0;
+        case detail::kUpdate: return 1;
+        default: return 2;
+    }
+}
+
+constexpr unsigned kPhaseBits[] = {detail::kFixedUpdate, detail::kUpdate, detail::kLateUpdate};
+
+}  // namespace
+
 void Scene::MergePending() {
     for (Component* c : pendingPhase_) {
         if (!c) continue;
-        auto at = std::upper_bound(
-            phaseList_.begin(), phaseList_.end(), c->executionOrder_,
-            [](int order, Component* other) { return other && order < other->executionOrder_; });
-        phaseList_.insert(at, c);
+        for (unsigned bit : kPhaseBits) {
+            if (!(c->phases_ & bit)) continue;
+            std::vector<Component*>& list = phaseLists_[PhaseIndex(bit)];
+            auto at = std::upper_bound(list.begin(), list.end(), c->executionOrder_,
+                                       [](int order, Component* other) {
+                                           return other && order < other->executionOrder_;
+                                       });
+            list.insert(at, c);
+        }
     }
     pendingPhase_.clear();
 }
@@ -212,10 +232,10 @@ void Scene::MergePending() {
 void Scene::RunPhase(unsigned bit, void (Component::*step)()) {
     MergePending();
     ++phaseDepth_;
-    for (size_t i = 0; i < phaseList_.size(); ++i) {
-        Component* c = phaseList_[i];
-        if (!c || !(c->phases_ & bit) || !c->started_ || !c->enabled_ || c->destroyed_ ||
-            !c->owner_->activeInHierarchy_) {
+    const std::vector<Component*>& list = phaseLists_[PhaseIndex(bit)];
+    for (size_t i = 0; i < list.size(); ++i) {
+        Component* c = list[i];
+        if (!c || !c->started_ || !c->enabled_ || c->destroyed_ || !c->owner_->activeInHierarchy_) {
             continue;
         }
         (c->*step)();
@@ -348,16 +368,19 @@ void Scene::ForgetDestroyedComponents() {
             if (c && c->destroyed_) c = nullptr;
         }
     };
-    forget(phaseList_);
+    for (std::vector<Component*>& list : phaseLists_) forget(list);
     forget(pendingPhase_);
     forget(pendingStart_);
     forget(startBatch_);
     CompactLists();
 }
 
-// The phase list is walked by index while a phase runs, so it is compacted only between phases.
+// The phase lists are walked by index while a phase runs, so they are compacted only between
+// phases.
 void Scene::CompactLists() {
-    if (phaseDepth_ == 0) std::erase(phaseList_, nullptr);
+    if (phaseDepth_ == 0) {
+        for (std::vector<Component*>& list : phaseLists_) std::erase(list, nullptr);
+    }
     std::erase(pendingPhase_, nullptr);
     std::erase(pendingStart_, nullptr);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -105,7 +106,9 @@ private:
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Transform*> roots_;
     std::vector<Transform*> templateRoots_;
-    std::vector<Component*> phaseList_;     // components that override a frame or physics step
+    // Components that override a step, one list per step (physics, frame, late), each in
+    // execution order: a step walks only the components that take it.
+    std::array<std::vector<Component*>, 3> phaseLists_;
     std::vector<Component*> pendingPhase_;  // added since the last phase; merged before the next
     std::vector<Component*> pendingStart_;
     std::vector<Component*> startBatch_;  // the start steps being run right now
@@ -114,7 +117,7 @@ private:
     std::vector<std::unique_ptr<std::vector<Ref<GameObject>>>> activationScratch_;
     size_t scratchDepth_ = 0;
     int activationHold_ = 0;  // while > 0 (building, copying) nothing wakes
-    int phaseDepth_ = 0;      // while > 0 a phase walks phaseList_
+    int phaseDepth_ = 0;      // while > 0 a phase walks its list
 };
 
 }  // namespace engine

@@ -55,6 +55,8 @@ Transform::~Transform() {
 
 void Transform::MarkDirty() {
     dirty_ = true;
+    rotationDirty_ = true;
+    inverseDirty_ = true;
     ++version_;
     ReportMove();
     for (Transform* child : children_) child->MarkDirty();
@@ -103,7 +105,14 @@ const glm::mat4& Transform::LocalToWorldMatrix() const {
     return localToWorld_;
 }
 
-glm::mat4 Transform::WorldToLocalMatrix() const { return glm::inverse(LocalToWorldMatrix()); }
+// Moving a part of a moving machine by world offsets reads its parent's inverse every frame.
+const glm::mat4& Transform::WorldToLocalMatrix() const {
+    if (inverseDirty_) {
+        worldToLocal_ = glm::inverse(LocalToWorldMatrix());
+        inverseDirty_ = false;
+    }
+    return worldToLocal_;
+}
 
 glm::vec3 Transform::Position() const { return glm::vec3(LocalToWorldMatrix()[3]); }
 
@@ -111,8 +120,14 @@ void Transform::SetPosition(const glm::vec3& p) {
     SetLocalPosition(parent_ ? parent_->InverseTransformPoint(p) : p);
 }
 
+// Cached like the matrix: physics and flight read world rotations many times a step.
 glm::quat Transform::Rotation() const {
-    return parent_ ? glm::normalize(parent_->Rotation() * localRotation_) : localRotation_;
+    if (rotationDirty_) {
+        worldRotation_ =
+            parent_ ? glm::normalize(parent_->Rotation() * localRotation_) : localRotation_;
+        rotationDirty_ = false;
+    }
+    return worldRotation_;
 }
 
 void Transform::SetRotation(const glm::quat& q) {

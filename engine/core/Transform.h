@@ -55,7 +55,8 @@ public:
 
     /// Local-to-world matrix, cached until this transform or an ancestor changes.
     const glm::mat4& LocalToWorldMatrix() const;
-    glm::mat4 WorldToLocalMatrix() const;
+    /// Its inverse, cached the same way.
+    const glm::mat4& WorldToLocalMatrix() const;
     glm::vec3 TransformPoint(const glm::vec3& local) const;
     glm::vec3 InverseTransformPoint(const glm::vec3& world) const;
     glm::vec3 TransformDirection(const glm::vec3& local) const;
@@ -102,7 +103,11 @@ private:
     glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 localScale_{1.0f};
     mutable glm::mat4 localToWorld_{1.0f};
-    mutable bool dirty_ = true;
+    mutable glm::mat4 worldToLocal_{1.0f};
+    mutable glm::quat worldRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+    mutable bool dirty_ = true;          // localToWorld_ needs computing again
+    mutable bool rotationDirty_ = true;  // worldRotation_ likewise
+    mutable bool inverseDirty_ = true;   // worldToLocal_ likewise
     unsigned version_ = 0;
     MovedTransforms* movedList_ = nullptr;  // the list this transform reports its moves to
     unsigned watchCount_ = 0;

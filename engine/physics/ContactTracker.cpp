@@ -135,30 +135,57 @@ void ContactTracker::FindLooseTriggerPairs(PhysicsWorld& world) {
     }
 }
 
+namespace {
+
+// Boxes that overlap or nearly touch: shapes closer than Box2D's overlap tolerance pass too.
+bool NearBoxes(const b2AABB& a, const b2AABB& b) {
+    constexpr float kSlack = b2_linearSlop;
+    return a.lowerBound.x - kSlack <= b.upperBound.x && b.lowerBound.x - kSlack <= a.upperBound.x &&
+           a.lowerBound.y - kSlack <= b.upperBound.y && b.lowerBound.y - kSlack <= a.upperBound.y;
+}
+
+}  // namespace
+
 // Box2D makes no contact between two bodies that are not dynamic, and does not update one whose
-// dynamic body sleeps; a trigger carried by a kinematic body still reports such an overlap.
+// dynamic body sleeps; a trigger carried by a kinematic body still reports such an overlap. One
+// query covers all of a trigger's fixtures (a pilot has several); each fixture then meets the
+// candidates its own box overlaps, in the order a query of its own would have found them.
 void ContactTracker::FindNonDynamicTriggerPairs(PhysicsWorld& world) {
     for (Collider* c : world.triggers_) {
         if (!c->attached_ || c->fixtures_.empty()) continue;
         const b2Body* body = c->fixtures_.front()->GetBody();
         if (body->GetType() == b2_dynamicBody) continue;
-        for (b2Fixture* f : c->fixtures_) {
-            b2AABB box;
-            f->GetShape()->ComputeAABB(&box, body->GetTransform(), 0);
-            QueryAabb(world.world_, box, [&](b2Fixture* o) {
-                const b2Body* ob = o->GetBody();
-                Collider* oc = ColliderOf(o);
-                // Box2D updates the pair itself once a dynamic body in it is awake.
-                const bool box2dSees = ob->GetType() == b2_dynamicBody && ob->IsAwake();
-                if (ob == body || box2dSees || !oc || oc == c) return true;
-                if (!c->attached_ && !oc->attached_) return true;
-                if (!world.LayersCollide(c->layer_, oc->layer_)) return true;
-                if (ShapesOverlap(*f->GetShape(), body->GetTransform(), *o->GetShape(),
-                                  ob->GetTransform())) {
-                    Touch(*c, *oc, true);
+        const b2Transform& xf = body->GetTransform();
+        boxes_.resize(c->fixtures_.size());
+        b2AABB all;
+        for (std::size_t i = 0; i < c->fixtures_.size(); ++i) {
+            c->fixtures_[i]->GetShape()->ComputeAABB(&boxes_[i], xf, 0);
+            if (i == 0) {
+                all = boxes_[i];
+            } else {
+                all.Combine(boxes_[i]);
+            }
+        }
+        candidates_.clear();
+        QueryAabb(world.world_, all, [&](b2Fixture* o) {
+            const b2Body* ob = o->GetBody();
+            Collider* oc = ColliderOf(o);
+            // Box2D updates the pair itself once a dynamic body in it is awake.
+            const bool box2dSees = ob->GetType() == b2_dynamicBody && ob->IsAwake();
+            if (ob == body || box2dSees || !oc || oc == c) return true;
+            if (!world.LayersCollide(c->layer_, oc->layer_)) return true;
+            candidates_.push_back(o);
+            return true;
+        });
+        if (candidates_.empty()) continue;
+        for (std::size_t i = 0; i < c->fixtures_.size(); ++i) {
+            const b2Shape& shape = *c->fixtures_[i]->GetShape();
+            for (b2Fixture* o : candidates_) {
+                if (!NearBoxes(o->GetAABB(0), boxes_[i])) continue;
+                if (ShapesOverlap(shape, xf, *o->GetShape(), o->GetBody()->GetTransform())) {
+                    Touch(*c, *ColliderOf(o), true);
                 }
-                return true;
-            });
+            }
         }
     }
 }

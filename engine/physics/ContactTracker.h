@@ -63,6 +63,8 @@ private:
     std::unordered_map<std::uint64_t, b2Vec2> impacts_;
     std::vector<Event> events_;
     std::vector<std::pair<std::uint64_t, Stage>> order_;  // pairs seen this step, in found order
+    std::vector<b2AABB> boxes_;                           // scratch: a trigger's fixture boxes
+    std::vector<b2Fixture*> candidates_;                  // scratch: fixtures near a trigger
     unsigned step_ = 0;
 };
 

@@ -589,8 +589,9 @@ void PhysicsWorld::SplitApart(WeldGroup& g) {
 Rigidbody* PhysicsWorld::FindCarrier(Collider& c) const {
     for (Transform* t = &c.transform(); t; t = t->Parent()) {
         for (const auto& comp : t->gameObject()->Components()) {
-            auto* rb = dynamic_cast<Rigidbody*>(comp.get());
-            if (rb && rb->body_) return rb;
+            if (comp->ModuleKind() != kRigidbodyKind) continue;
+            auto* rb = static_cast<Rigidbody*>(comp.get());
+            if (rb->body_) return rb;
         }
     }
     return nullptr;

@@ -58,6 +58,12 @@ void Rigidbody::SetUseGravity(bool use) {
 void Rigidbody::SetIsKinematic(bool kinematic) {
     if (isKinematic_ == kinematic) return;
     isKinematic_ = kinematic;
+    // A machine's balls are switched one by one: while another member keeps the group kinematic,
+    // its body does not change, and the group is not worked out again for each ball.
+    if (group_ && group_->StaysLed(*this)) {
+        body_->SetAwake(true);
+        return;
+    }
     SettingsChanged();
 }
 

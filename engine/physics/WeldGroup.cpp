@@ -85,6 +85,19 @@ void WeldGroup::Refresh() {
     }
 }
 
+bool WeldGroup::StaysLed(const Rigidbody& member) const {
+    if (body_->GetType() != b2_kinematicBody) return false;
+    bool led = false;
+    // From the back: balls are switched in the order they joined, so a member still leading is
+    // met first there.
+    for (auto it = members_.rbegin(); it != members_.rend(); ++it) {
+        const Rigidbody* m = *it;
+        if (m->massDirty_) return false;
+        led = led || (m != &member && (m->isKinematic_ || m->worldWelds_ > 0));
+    }
+    return led;
+}
+
 void WeldGroup::ApplyMemberGravity(const b2Vec2& gravity) {
     for (const Rigidbody* m : members_) {
         if (m->useGravity_) {

@@ -24,6 +24,9 @@ public:
     /// Recomputes the body's type, mass, inertia, damping, gravity and rotation lock from the
     /// members; call after any change to them or to their shapes.
     void Refresh();
+    /// Whether the body is kinematic and stays so however `member` is set, because another
+    /// member leads it, with every member's mass worked out: Refresh would change nothing.
+    bool StaysLed(const Rigidbody& member) const;
     /// Members with gravity pull at their own points when only some of them use it.
     bool MixedGravity() const { return mixedGravity_; }
     /// Applies each gravity member's weight at its centre of mass, for the next physics step.

@@ -194,7 +194,8 @@ Application::StepResult Application::Step() {
         if (!stats_) stats_ = std::make_unique<FrameStats>();
         const auto* renderer = engine_->FindModule<RenderModule>();
         const RenderStats figures = renderer ? renderer->LastFrameStats() : RenderStats{};
-        stats_->Add(SteadySeconds() - start, figures.drawCalls, figures.triangles);
+        const double now = SteadySeconds();
+        stats_->Add(now - start, now, figures.drawCalls, figures.triangles);
     }
     if (options_.stopWhen && options_.stopWhen()) return StepResult::Ended;
     return lastFrame ? StepResult::Ended : StepResult::Ran;

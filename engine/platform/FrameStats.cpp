@@ -5,12 +5,12 @@
 
 namespace engine {
 
-void FrameStats::Add(double frameSeconds, int drawCalls, long long triangles) {
+void FrameStats::Add(double frameSeconds, double nowSeconds, int drawCalls, long long triangles) {
+    if (times_.empty()) windowStart_ = nowSeconds - frameSeconds;
     times_.push_back(frameSeconds);
-    covered_ += frameSeconds;
     drawCalls_ = drawCalls;
     triangles_ = triangles;
-    if (covered_ >= period_) Flush();
+    if (nowSeconds - windowStart_ >= period_) Flush();
 }
 
 std::string FrameStats::Summary() const {
@@ -31,7 +31,6 @@ void FrameStats::Flush() {
     std::printf("%s\n", Summary().c_str());
     std::fflush(stdout);
     times_.clear();
-    covered_ = 0.0;
 }
 
 }  // namespace engine

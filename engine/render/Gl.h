@@ -18,6 +18,14 @@ namespace engine::gl {
 bool CheckErrors(const char* what, const char* file, int line);
 /// Tests make GL errors fatal so that a wrong call cannot pass unnoticed.
 void SetErrorsFatal(bool fatal);
+/// Whether a pass of the renderer asks for GL errors after itself. Not in a browser: there each
+/// question waits for a round trip to its GPU process (most of a frame's time), and WebGL reports
+/// errors in the page's console by itself, which the browser tests watch.
+#if defined(__EMSCRIPTEN__)
+inline constexpr bool kCheckEveryPass = false;
+#else
+inline constexpr bool kCheckEveryPass = true;
+#endif
 /// The shading-language header of this build ("#version 330 core" or "#version 300 es" with
 /// default precision).
 const char* ShaderPreamble();

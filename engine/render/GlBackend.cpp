@@ -56,7 +56,7 @@ GlBackend::GlBackend() {
     sky_.horizon = u(sky_.id, "u_horizon");
     sky_.bottom = u(sky_.id, "u_bottom");
     copy_ = gl::LinkProgram(shaders::kCopyVertex, shaders::kCopyFragment);
-    glUseProgram(copy_);
+    Use(copy_);
     glUniform1i(u(copy_, "u_tex"), 0);
 
     GL_CHECK(glGenVertexArrays(1, &emptyVao_));
@@ -99,6 +99,8 @@ GlBackend::GlBackend() {
     glVertexAttribDivisor(4, 1);
     glBindVertexArray(0);
 
+    // Every program samples unit 0 only: selected here once, never by a draw.
+    glActiveTexture(GL_TEXTURE0);
     const std::uint8_t white[4] = {255, 255, 255, 255};
     GL_CHECK(glGenTextures(1, &white_));
     glBindTexture(GL_TEXTURE_2D, white_);
@@ -154,6 +156,7 @@ GlBackend::GpuMesh& GlBackend::Upload(const Mesh& mesh) {
         glGenVertexArrays(1, &g.vao);
         glGenBuffers(1, &g.vbo);
         glGenBuffers(1, &g.ebo);
+        PointInstanceAttributes(g.vao);
     }
     const size_t n = mesh.Vertices().size();
     std::vector<float> data;
@@ -186,6 +189,27 @@ GlBackend::GpuMesh& GlBackend::Upload(const Mesh& mesh) {
     GL_CHECK(g.indexCount = static_cast<GLsizei>(indices.size()));
     g.version = mesh.Version();
     return g;
+}
+
+void GlBackend::PointInstanceAttributes(GLuint vao) {
+    // Per instance: the model matrix and the normal matrix (inverse transpose), 25 floats, from
+    // the one instance buffer that every draw refills: the vertex array keeps the buffer, not
+    // its contents, so this is said once per mesh rather than at every draw.
+    glBindVertexArray(vao);
+    glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
+    const auto stride = static_cast<GLsizei>(kInstanceFloats * sizeof(float));
+    for (GLuint column = 0; column < 4; ++column) {
+        glEnableVertexAttribArray(4 + column);
+        glVertexAttribPointer(4 + column, 4, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<void*>(sizeof(float) * 4 * column));
+        glVertexAttribDivisor(4 + column, 1);
+    }
+    for (GLuint column = 0; column < 3; ++column) {
+        glEnableVertexAttribArray(8 + column);
+        glVertexAttribPointer(8 + column, 3, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<void*>(sizeof(float) * (16 + 3 * column)));
+        glVertexAttribDivisor(8 + column, 1);
+    }
 }
 
 GLuint GlBackend::TextureFor(const Texture2D* texture) {
@@ -260,6 +284,7 @@ void GlBackend::Clear(bool color, const glm::vec4& c, bool depth) {
         bits |= GL_COLOR_BUFFER_BIT;
     }
     if (depth) {
+        blend_.reset();
         glDepthMask(GL_TRUE);
         bits |= GL_DEPTH_BUFFER_BIT;
     }
@@ -268,7 +293,8 @@ void GlBackend::Clear(bool color, const glm::vec4& c, bool depth) {
 
 void GlBackend::DrawSky(const glm::mat4& inverseViewProj, const glm::vec4& top,
                         const glm::vec4& horizon, const glm::vec4& bottom) {
-    glUseProgram(sky_.id);
+    Use(sky_.id);
+    blend_.reset();
     glUniformMatrix4fv(sky_.invViewProj, 1, GL_FALSE, glm::value_ptr(inverseViewProj));
     glUniform4fv(sky_.top, 1, glm::value_ptr(top));
     glUniform4fv(sky_.horizon, 1, glm::value_ptr(horizon));
@@ -319,8 +345,8 @@ void GlBackend::CopySky(const glm::mat4& inverseViewProj, const glm::vec4& top,
     // Drawn as one opaque triangle, not blitted: a software renderer builds a shader for its
     // first blit, which is most of the first frame's time.
     BindTarget(nullptr, area);
-    glUseProgram(copy_);
-    glActiveTexture(GL_TEXTURE0);
+    Use(copy_);
+    blend_.reset();
     glBindTexture(GL_TEXTURE_2D, c.color);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
@@ -334,6 +360,8 @@ void GlBackend::CopySky(const glm::mat4& inverseViewProj, const glm::vec4& top,
 }
 
 void GlBackend::ApplyBlend(BlendMode mode) {
+    if (blend_ == mode) return;
+    blend_ = mode;
     switch (mode) {
         case BlendMode::Opaque:
             glDisable(GL_BLEND);
@@ -356,7 +384,7 @@ void GlBackend::ApplyBlend(BlendMode mode) {
 void GlBackend::BeginPass(const glm::mat4& viewProj, const LightingUniforms& light,
                           glm::vec2 viewport) {
     for (const MeshProgram* p : {&lit_, &unlit_, &litBall_, &unlitBall_}) {
-        glUseProgram(p->id);
+        Use(p->id);
         glUniformMatrix4fv(p->viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
         glUniform2f(p->viewport, viewport.x, viewport.y);
         glUniform3fv(p->ambient, 1, glm::value_ptr(light.ambient));
@@ -370,12 +398,34 @@ void GlBackend::BeginPass(const glm::mat4& viewProj, const LightingUniforms& lig
         glUniform1f(p->ortho, light.orthographic ? 1.0f : 0.0f);
         glUniform1i(p->tex, 0);
     }
-    glUseProgram(sprite_.id);
+    Use(sprite_.id);
     glUniformMatrix4fv(sprite_.viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
     glUniform4fv(sprite_.fog, 1, glm::value_ptr(light.fog));
     glUniform3fv(sprite_.cameraPos, 1, glm::value_ptr(light.cameraPos));
     glUniform1i(sprite_.tex, 0);
-    GL_CHECK(glUseProgram(0));
+}
+
+void GlBackend::Use(GLuint program) {
+    if (program_ == program) return;
+    program_ = program;
+    glUseProgram(program);
+}
+
+void GlBackend::ForgetState() {
+    program_.reset();
+    blend_.reset();
+}
+
+void GlBackend::Set(GLint location, Kept<float>& kept, float value) {
+    if (kept.value == value) return;
+    kept.value = value;
+    glUniform1f(location, value);
+}
+
+void GlBackend::Set(GLint location, Kept<glm::vec4>& kept, const glm::vec4& value) {
+    if (kept.value == value) return;
+    kept.value = value;
+    glUniform4fv(location, 1, glm::value_ptr(value));
 }
 
 int GlBackend::DrawMesh(const Mesh& mesh, const Material& material, const glm::mat4* models,
@@ -384,7 +434,6 @@ int GlBackend::DrawMesh(const Mesh& mesh, const Material& material, const glm::m
     if (g.indexCount == 0 || count <= 0) return 0;
     glBindVertexArray(g.vao);
     glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
-    // Per instance: the model matrix and the normal matrix (inverse transpose), 25 floats.
     instanceData_.clear();
     for (int i = 0; i < count; ++i) {
         const glm::mat4& m = models[i];
@@ -396,58 +445,44 @@ int GlBackend::DrawMesh(const Mesh& mesh, const Material& material, const glm::m
     }
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceData_.size() * sizeof(float)),
                  instanceData_.data(), GL_STREAM_DRAW);
-    const auto stride = static_cast<GLsizei>(25 * sizeof(float));
-    for (GLuint column = 0; column < 4; ++column) {
-        glEnableVertexAttribArray(4 + column);
-        glVertexAttribPointer(4 + column, 4, GL_FLOAT, GL_FALSE, stride,
-                              reinterpret_cast<void*>(sizeof(float) * 4 * column));
-        glVertexAttribDivisor(4 + column, 1);
-    }
-    for (GLuint column = 0; column < 3; ++column) {
-        glEnableVertexAttribArray(8 + column);
-        glVertexAttribPointer(8 + column, 3, GL_FLOAT, GL_FALSE, stride,
-                              reinterpret_cast<void*>(sizeof(float) * (16 + 3 * column)));
-        glVertexAttribDivisor(8 + column, 1);
-    }
-    const MeshProgram& p = material.Shader() == ShaderKind::Lit ? lit_ : unlit_;
-    glUseProgram(p.id);
-    glActiveTexture(GL_TEXTURE0);
+    MeshProgram& p = material.Shader() == ShaderKind::Lit ? lit_ : unlit_;
+    Use(p.id);
     glBindTexture(GL_TEXTURE_2D, TextureFor(material.mainTexture().get()));
-    glUniform1f(p.useTex, material.mainTexture() ? 1.0f : 0.0f);
+    Set(p.useTex, p.keptUseTex, material.mainTexture() ? 1.0f : 0.0f);
     ApplySurface(p, material);
-    glUniform1f(p.outline, 0.0f);
+    Set(p.outline, p.keptOutline, 0.0f);
     ApplyBlend(material.Blend());
     GL_CHECK(glDrawElementsInstanced(GL_TRIANGLES, g.indexCount, GL_UNSIGNED_INT, nullptr, count));
     const float outline = material.OutlineWidth();
     if (outline <= 0.0f) return 1;
     // The back faces of a slightly larger hull, flat coloured, show as a rim around it.
-    glUseProgram(unlit_.id);
-    glUniform1f(unlit_.outline, outline);
-    glUniform1f(unlit_.useTex, 0.0f);
+    MeshProgram& u = unlit_;
+    Use(u.id);
+    Set(u.outline, u.keptOutline, outline);
+    Set(u.useTex, u.keptUseTex, 0.0f);
     const Color oc =
         material.HasProperty("_OutlineColor") ? material.GetColor("_OutlineColor") : colors::kBlack;
-    glUniform4fv(unlit_.color, 1, glm::value_ptr(oc));
-    glUniform1f(unlit_.pattern, 0.0f);
+    Set(u.color, u.keptColor, oc);
+    Set(u.pattern, u.keptPattern, 0.0f);
     glCullFace(GL_FRONT);
     GL_CHECK(glDrawElementsInstanced(GL_TRIANGLES, g.indexCount, GL_UNSIGNED_INT, nullptr, count));
     glCullFace(GL_BACK);
-    glUniform1f(unlit_.outline, 0.0f);
     return 2;
 }
 
-void GlBackend::ApplySurface(const MeshProgram& program, const Material& material) {
-    glUniform4fv(program.color, 1, glm::value_ptr(material.color()));
-    glUniform1f(program.pattern, static_cast<float>(material.Pattern()));
-    glUniform4fv(program.patternColor, 1, glm::value_ptr(material.GetColor("_PatternColor")));
-    glUniform1f(program.gloss, material.Glossiness());
+void GlBackend::ApplySurface(MeshProgram& program, const Material& material) {
+    Set(program.color, program.keptColor, material.color());
+    Set(program.pattern, program.keptPattern, static_cast<float>(material.Pattern()));
+    Set(program.patternColor, program.keptPatternColor, material.GetColor("_PatternColor"));
+    Set(program.gloss, program.keptGloss, material.Glossiness());
 }
 
 void GlBackend::DrawSpheres(const Material& material, const glm::vec4* spheres, int count) {
     if (count <= 0) return;
-    const MeshProgram& p = material.Shader() == ShaderKind::Lit ? litBall_ : unlitBall_;
-    glUseProgram(p.id);
+    MeshProgram& p = material.Shader() == ShaderKind::Lit ? litBall_ : unlitBall_;
+    Use(p.id);
     ApplySurface(p, material);
-    glUniform1f(p.useTex, 0.0f);
+    Set(p.useTex, p.keptUseTex, 0.0f);
     ApplyBlend(BlendMode::Opaque);
     glDisable(GL_CULL_FACE);  // the quad's winding depends on how it was turned to the camera
     glBindVertexArray(ballVao_);
@@ -460,8 +495,7 @@ void GlBackend::DrawSpheres(const Material& material, const glm::vec4* spheres, 
 
 void GlBackend::DrawSprites(const std::vector<SpriteVertex>& vertices, const Material& material) {
     if (vertices.empty()) return;
-    glUseProgram(sprite_.id);
-    glActiveTexture(GL_TEXTURE0);
+    Use(sprite_.id);
     glBindTexture(GL_TEXTURE_2D, TextureFor(material.mainTexture().get()));
     float mode = 0.0f;
     if (material.mainTexture()) {
@@ -479,6 +513,7 @@ void GlBackend::DrawSprites(const std::vector<SpriteVertex>& vertices, const Mat
     GL_CHECK(glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size())));
     glEnable(GL_CULL_FACE);
     glDepthMask(GL_TRUE);
+    blend_.reset();  // the depth mask is no longer the blend's
 }
 
 void GlBackend::ReadPixels(const RenderTexture* source, int x, int y, int w, int h,

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -83,6 +85,9 @@ public:
     GLuint TargetColor(std::uint64_t renderTextureId);
     /// The frame number given to the last Collect.
     std::uint64_t Frame() const { return frame_; }
+    /// Call before changing the program, blending or the depth mask behind the backend's back
+    /// (another pass): it stops trusting what it set last.
+    void ForgetState();
 
 private:
     struct GpuMesh {
@@ -100,12 +105,20 @@ private:
         GLuint fbo = 0, color = 0, depth = 0;
         std::uint64_t lastUsed = 0;
     };
+    // A per-draw uniform as last set on its program; unset (NaN) until the first upload.
+    template <typename T>
+    struct Kept {
+        T value = T(std::numeric_limits<float>::quiet_NaN());
+    };
     struct MeshProgram {
         GLuint id = 0;
         GLint viewProj, color, tex, useTex, outline, viewport;
         GLint ambient, lightCount, lightPos, lightColor, fog, cameraPos;
         GLint cameraForward, cameraUp, ortho;
         GLint pattern, patternColor, gloss;
+        // The per-draw uniforms as last set: a draw that changes nothing sends nothing.
+        Kept<float> keptUseTex, keptOutline, keptPattern, keptGloss;
+        Kept<glm::vec4> keptColor, keptPatternColor;
     };
     struct SpriteProgram {
         GLuint id = 0;
@@ -116,11 +129,18 @@ private:
         GLint invViewProj, top, horizon, bottom;
     };
 
+    static constexpr int kInstanceFloats = 25;  // a model matrix and its normal matrix
     GpuMesh& Upload(const Mesh& mesh);
+    /// Points the instance attributes of `vao` at the instance buffer (leaves `vao` bound).
+    void PointInstanceAttributes(GLuint vao);
     GpuTarget& TargetFor(const RenderTexture& target);
     void ApplyBlend(BlendMode mode);
+    /// Makes `program` the one in use unless it is already.
+    void Use(GLuint program);
     /// Sets the surface uniforms of `material` (colour, pattern, gloss) on `program`, in use.
-    static void ApplySurface(const MeshProgram& program, const Material& material);
+    static void ApplySurface(MeshProgram& program, const Material& material);
+    static void Set(GLint location, Kept<float>& kept, float value);
+    static void Set(GLint location, Kept<glm::vec4>& kept, const glm::vec4& value);
 
     MeshProgram lit_{};
     MeshProgram unlit_{};
@@ -144,6 +164,9 @@ private:
     std::vector<float> instanceData_;
     GLuint white_ = 0;
     std::uint64_t frame_ = 0;
+    // What the GL was last told (every WebGL call is a trip through JavaScript); none: unknown.
+    std::optional<GLuint> program_;
+    std::optional<BlendMode> blend_;  // with its depth mask
     std::unordered_map<std::uint64_t, GpuMesh> meshes_;
     std::unordered_map<std::uint64_t, GpuTexture> textures_;
     std::unordered_map<std::uint64_t, GpuTarget> targets_;

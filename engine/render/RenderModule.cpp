@@ -240,6 +240,7 @@ void RenderModule::DrawUi() {
     const ui::UiDrawList& list = ui->DrawList();
     gl_->BindTarget(nullptr, Screen::Frame());
     current_.drawCalls += ui_->Draw(list, *gl_, Screen::Frame());
+    CheckPassErrors("UI pass");
     current_.triangles += static_cast<long long>(list.quads.size()) * 2;
 }
 
@@ -425,7 +426,11 @@ void RenderModule::DrawCamera(Camera& camera) {
         AppendParticles(*ps, rot[0], rot[1], spritesOf(*ps));
     }
     drawGathered();
-    gl::CheckErrors("camera pass", __FILE__, __LINE__);
+    CheckPassErrors("camera pass");
+}
+
+void RenderModule::CheckPassErrors(const char* pass) {
+    if (gl::kCheckEveryPass) gl::CheckErrors(pass, __FILE__, __LINE__);
 }
 
 void RenderModule::ReadPixels(const RenderTexture* source, int x, int y, int w, int h,

@@ -58,6 +58,9 @@ private:
     void WarmUp(double budgetMs);
     void DrawCamera(Camera& camera);
     void DrawUi();
+    /// Reports the GL errors raised so far, naming `pass`, where asking is cheap
+    /// (gl::kCheckEveryPass).
+    void CheckPassErrors(const char* pass);
     // ReadPixels in window pixels.
     void CopyPixels(const RenderTexture* source, int x, int y, int w, int h, Texture2D& texture,
                     int destX, int destY);

@@ -116,6 +116,7 @@ int UiRenderer::Draw(const ui::UiDrawList& list, GlBackend& gl, const PixelRect&
     const std::vector<ui::UiQuad>& quads = list.quads;
     if (quads.empty() || list.screenWidth <= 0 || list.screenHeight <= 0) return 0;
     frame_ = gl.Frame();
+    gl.ForgetState();  // this pass sets its own program, blending and depth mask
     vertices_.clear();
     vertices_.reserve(quads.size() * 4);
     for (const ui::UiQuad& q : quads) {
@@ -131,7 +132,6 @@ int UiRenderer::Draw(const ui::UiDrawList& list, GlBackend& gl, const PixelRect&
     glUniform2f(screen_, static_cast<float>(list.screenWidth),
                 static_cast<float>(list.screenHeight));
     glUniform1i(tex_, 0);
-    glActiveTexture(GL_TEXTURE0);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_FALSE);
@@ -173,7 +173,6 @@ int UiRenderer::Draw(const ui::UiDrawList& list, GlBackend& gl, const PixelRect&
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_CULL_FACE);
     glBindVertexArray(0);
-    gl::CheckErrors("UI pass", __FILE__, __LINE__);
     return calls;
 }
 

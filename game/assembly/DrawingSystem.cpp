@@ -46,8 +46,11 @@ void DrawingSystem::OnUpdate() {
         // Only a press on the surface draws, and only where no widget of the screen lies over
         // it: a press on the detail menu that misses a slot, then slides onto the surface, draws
         // nothing.
-        if (engine::Input::GetMouseButton(0) && pressedOnSurface && !PointerOnScreenWidget())
-            Draw();
+        // The surface is probed before the widgets: once it has flown away (the fight) a held
+        // finger costs no walk over the screen's widgets.
+        if (engine::Input::GetMouseButton(0) && pressedOnSurface) {
+            if (const auto hit = SurfaceHit(); hit && !PointerOnScreenWidget()) DrawAt(*hit);
+        }
         if (released) FinishStroke();
     }
     if (released) pressedOnSurface = false;
@@ -58,12 +61,14 @@ bool DrawingSystem::PointerOnScreenWidget() const {
     return events && events->Raycast(engine::Input::MousePosition()) != nullptr;
 }
 
-void DrawingSystem::Draw() {
-    if (!mainCamera) return;
+std::optional<glm::vec3> DrawingSystem::SurfaceHit() const {
+    if (!mainCamera) return std::nullopt;
     const engine::Ray ray = mainCamera->ScreenPointToRay(engine::Input::MousePosition());
-    const auto hit = SurfaceProbe::Hit(ray.origin, ray.direction, planeToSpawn.get());
-    if (!hit) return;
-    line->transform().SetPosition({hit->x, hit->y, 0.0f});
+    return SurfaceProbe::Hit(ray.origin, ray.direction, planeToSpawn.get());
+}
+
+void DrawingSystem::DrawAt(const glm::vec3& hit) {
+    line->transform().SetPosition({hit.x, hit.y, 0.0f});
     line->emitting = true;
     line->SetEnabled(true);
     if (line->PositionCount() > 1) EventManager::Instance()->DrawLine();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -48,7 +49,10 @@ public:
     engine::Ref<BallsPoolSystem> ballsPool;  // found among the systems when not set
 
 private:
-    void Draw();
+    /// Where the primary pointer's ray meets the drawing surface; none once it is gone.
+    std::optional<glm::vec3> SurfaceHit() const;
+    /// The stroke goes on to the surface point `hit`.
+    void DrawAt(const glm::vec3& hit);
     void FinishStroke();
     std::vector<glm::vec3> CreatBallsPositions();
     void SpawnBalls();

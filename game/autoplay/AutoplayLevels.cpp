@@ -5,6 +5,7 @@
 
 #include "engine/core/Api.h"
 #include "engine/core/Engine.h"
+#include "engine/render/Camera.h"
 #include "game/autoplay/AutoplayScene.h"
 #include "game/catalogue/InventoryManager.h"
 #include "game/framework/Bootstrap.h"
@@ -57,6 +58,7 @@ void AutoplayLevels::EndFrame() {
         return;
     }
     if (fightStart_ < 0.0 && AutoplayScene::Fighting()) fightStart_ = now;
+    MeasureFraming();
     if (AutoplayScene::MatchDecided()) {
         const GameData* game = Bootstrap::CurrentRecord<GameData>().get();
         if (game) {
@@ -81,6 +83,7 @@ void AutoplayLevels::StartLevel(PlaneComponent& player) {
     startFrame_ = engine.GetClock().FrameCount();
     startTime_ = engine.GetClock().FrameTime();
     fightStart_ = -1.0;
+    framing_ = {};
     startWall_ = std::chrono::steady_clock::now();
 }
 
@@ -96,9 +99,20 @@ void AutoplayLevels::EndLevel(std::string outcome) {
     current_.wallSeconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - startWall_).count();
     ReadShop();
+    current_.framing = framing_.Result();
     levels_.push_back(current_);
     if (report_) report_(current_);
     if (static_cast<int>(levels_.size()) >= wanted_) leavingLast_ = true;
+}
+
+// Frames of the fight itself, as the camera shows them before the drawing of the frame.
+void AutoplayLevels::MeasureFraming() {
+    if (Bootstrap::GetCurrentGamestate() != EGamestate::Game) return;
+    const engine::Camera* camera = engine::Camera::Main();
+    GameData* game = Bootstrap::CurrentRecord<GameData>().get();
+    if (!camera || !game) return;
+    const auto& enemies = game->enemiesPlanes();
+    framing_.Sample(*camera, game->playerPlane.get(), enemies.empty() ? nullptr : enemies[0].get());
 }
 
 void AutoplayLevels::ReadShop() {

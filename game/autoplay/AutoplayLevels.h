@@ -8,6 +8,7 @@
 
 #include "engine/core/EngineModule.h"
 #include "engine/core/Ref.h"
+#include "game/battle/CameraFramingMeter.h"
 
 namespace Velkor {
 
@@ -34,6 +35,8 @@ public:
         int skinsOwned = 0;
         int skins = 0;
         int cheapestForSale = -1;
+        // How large the camera showed the two main machines over the fight's frames.
+        CameraFramingMeter::Figures framing;
     };
     using Report = std::function<void(const Level&)>;
 
@@ -58,6 +61,7 @@ private:
     void StartLevel(PlaneComponent& player);
     void EndLevel(std::string outcome);
     void ReadShop();
+    void MeasureFraming();
 
     int wanted_;
     double maxSimulated_;
@@ -73,6 +77,7 @@ private:
     std::uint64_t startFrame_ = 0;
     double startTime_ = 0.0;
     double fightStart_ = -1.0;  // simulated time the fight began; negative until it does
+    CameraFramingMeter framing_;
     std::chrono::steady_clock::time_point startWall_;
 };
 

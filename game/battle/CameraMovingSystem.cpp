@@ -3,8 +3,10 @@
 #include "engine/core/Api.h"
 #include "engine/physics/FixedJoint.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/battle/MachineBounds.h"
 #include "game/battle/PlanePilots.h"
 #include "game/framework/Bootstrap.h"
+#include "game/framework/EventManager.h"
 #include "game/machine/PlaneComponent.h"
 
 namespace Velkor {
@@ -35,15 +37,40 @@ void CameraMovingSystem::OnInit() {
     if (playerCamera) playerCamera->follow = target;
     if (cameraAnimator) cameraAnimator->SetTrigger("Both");
     Bootstrap::OnStateChangedEvent.Add([this](EGamestate state) { ShowOnlyPlayer(state); }, this);
+    if (EventManager* hub = EventManager::Instance()) {
+        hub->OnActivateCollisionWithCharacter.RemoveOwner(this);
+        hub->OnActivateCollisionWithCharacter.Add([this](int plane) { ShakeOnHit(plane); }, this);
+    }
     if (pilot) previousCharacterPosition = currentCharacterPosition = pilot->transform().Position();
     if (const CharacterComponent* enemie = game ? PlanePilots::Enemie(*game, 0) : nullptr)
         previousEnemiePosition = currentEnemiePosition = enemie->transform().Position();
 }
 
-void CameraMovingSystem::OnDestroy() { Bootstrap::OnStateChangedEvent.RemoveOwner(this); }
+void CameraMovingSystem::OnDestroy() {
+    Bootstrap::OnStateChangedEvent.RemoveOwner(this);
+    if (EventManager* hub = EventManager::Instance())
+        hub->OnActivateCollisionWithCharacter.RemoveOwner(this);
+}
+
+void CameraMovingSystem::ShakeOnHit(int planeIndex) {
+    if (shake && planeIndex <= 1) shake->Shake(hitShakeAmplitude, hitShakeSeconds);
+}
 
 void CameraMovingSystem::ShowOnlyPlayer(EGamestate state) {
-    if (state == EGamestate::Result && cameraAnimator) cameraAnimator->SetTrigger("Player");
+    if (state != EGamestate::Result) return;
+    FitCloseUp();
+    if (cameraAnimator) cameraAnimator->SetTrigger("Player");
+}
+
+void CameraMovingSystem::FitCloseUp() {
+    const CharacterComponent* pilot = game ? PlanePilots::Player(*game) : nullptr;
+    if (!lens || !playerCamera || !pilot || !game->playerPlane) return;
+    const std::optional<MachineBounds::Box> box = MachineBounds::Of(*game->playerPlane);
+    if (!box) return;
+    const float closest = -playerCamera->followOffset.z;
+    playerCamera->followOffset =
+        MachineBounds::FrameOffset(*box, pilot->transform().Position(), lens->fieldOfView,
+                                   lens->Aspect(), closeUpMargin, closest);
 }
 
 void CameraMovingSystem::Shift(glm::vec3& previous, glm::vec3& current,

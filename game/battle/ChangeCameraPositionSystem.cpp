@@ -3,13 +3,21 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Time.h"
 #include "game/battle/PlanePilots.h"
+#include "game/machine/PlaneComponent.h"
 
 namespace Velkor {
 
 glm::vec3 ChangeCameraPositionSystem::OffsetFor(float relative) const {
     const float a = 0.5f * relative;
     return {a, 0.0f, -std::max(tuning._multiplyPosValue * std::abs(a), tuning._closestPos)};
+}
+
+glm::vec3 ChangeCameraPositionSystem::FitOffset(const MachineBounds::Box& machines, glm::vec3 pilot,
+                                                float fieldOfView, float aspect) const {
+    return MachineBounds::FrameOffset(machines, pilot, fieldOfView, aspect, tuning._fitMargin,
+                                      tuning._closestPos);
 }
 
 float ChangeCameraPositionSystem::PlayerRelativeEnemie(int v) const {
@@ -19,9 +27,52 @@ float ChangeCameraPositionSystem::PlayerRelativeEnemie(int v) const {
     return enemie->transform().Position().x - pilot->transform().Position().x;
 }
 
+bool ChangeCameraPositionSystem::Holds(glm::vec3 offset, const MachineBounds::Box& machines,
+                                       glm::vec3 pilot, float fieldOfView, float aspect) {
+    const glm::vec3 camera = pilot + offset;
+    const float halfHeight =
+        (machines.min.z - camera.z) * std::tan(glm::radians(fieldOfView) * 0.5f);
+    const glm::vec2 half{halfHeight * aspect, halfHeight};
+    const glm::vec2 low = glm::vec2(camera) - half, high = glm::vec2(camera) + half;
+    return glm::all(glm::greaterThanEqual(glm::vec2(machines.min), low)) &&
+           glm::all(glm::lessThanEqual(glm::vec2(machines.max), high));
+}
+
+std::optional<ChangeCameraPositionSystem::Fit> ChangeCameraPositionSystem::FitBothMachines() const {
+    const CharacterComponent* pilot = PlanePilots::Player(*game);
+    const auto& enemies = game->enemiesPlanes();
+    if (!lens || !pilot || !game->playerPlane || enemies.empty() || !enemies[0]) return {};
+    const auto mine = MachineBounds::Of(*game->playerPlane);
+    const auto theirs = MachineBounds::Of(*enemies[0]);
+    if (!mine || !theirs) return {};
+    const MachineBounds::Box both = mine->Union(*theirs);
+    const glm::vec3 at = pilot->transform().Position();
+    return Fit{FitOffset(both, at, lens->fieldOfView, lens->Aspect()), both, at};
+}
+
+void ChangeCameraPositionSystem::Follow(glm::vec3 target) {
+    glm::vec3& offset = virtualCamera->followOffset;
+    if (!following_ || tuning._followSeconds <= 0.0f) {
+        offset = target;
+        following_ = true;
+        return;
+    }
+    const float share = 1.0f - std::exp(-engine::Time::DeltaTime() / tuning._followSeconds);
+    offset += (target - offset) * share;
+}
+
 void ChangeCameraPositionSystem::OnUpdate() {
     if (!virtualCamera || !game) return;
-    virtualCamera->followOffset = OffsetFor(PlayerRelativeEnemie(0));
+    const std::optional<Fit> fit = tuning._fitMachines ? FitBothMachines() : std::nullopt;
+    if (!fit) {
+        Follow(OffsetFor(PlayerRelativeEnemie(0)));
+        return;
+    }
+    Follow(fit->offset);
+    // Easing must never cut a machine: where it lags too far behind, the shot jumps to the fit.
+    if (!Holds(virtualCamera->followOffset, fit->machines, fit->pilot, lens->fieldOfView,
+               lens->Aspect()))
+        virtualCamera->followOffset = fit->offset;
 }
 
 }  // namespace Velkor

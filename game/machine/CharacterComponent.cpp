@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Color.h"
 #include "game/framework/EventManager.h"
+#include "game/machine/HitFlashComponent.h"
 
 namespace Velkor {
 
@@ -13,6 +14,8 @@ void CharacterComponent::ActivateContact(int contactingElemntPlaneIndex, EHitCau
     _lastHit = cause;
     _lastHitBy = cause == EHitCause::Ground ? planeIndex : contactingElemntPlaneIndex;
     if (_bodyMeshRenderer) _bodyMeshRenderer->material()->SetColor(engine::colors::kRed);
+    // The red alone is lost on a red suit: the whole pilot blinks too.
+    if (auto* flash = GetComponent<HitFlashComponent>()) flash->Flash();
     if (EventManager* hub = EventManager::Instance()) {
         hub->SpawnVFX(&transform(), EVFXType::Explosion, false);
         hub->SpawnVFX(&transform(), planeIndex != 0 ? EVFXType::EnemieHit : EVFXType::PlayerHit,

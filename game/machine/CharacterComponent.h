@@ -13,8 +13,9 @@
 namespace Velkor {
 
 /// The pilot of a machine. Anything of another machine touching its hit box, or the ground, is a
-/// hit: the pilot turns red, plays its effects and hit animation, its collider turns solid and the
-/// hit is reported through the hub. It also switches between animated and ragdoll bodies.
+/// hit: the pilot turns red (and blinks, with a HitFlashComponent beside it), plays its effects and
+/// hit animation, its collider turns solid and the hit is reported through the hub. It also
+/// switches between animated and ragdoll bodies.
 class CharacterComponent : public engine::Component {
 public:
     /// A hit from something of machine `contactingElemntPlaneIndex`; own parts never hurt.

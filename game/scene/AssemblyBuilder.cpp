@@ -189,12 +189,17 @@ engine::TrailRenderer* StrokeTrail(const AssemblyData& data) {
 }  // namespace
 
 void AssemblyBuilder::Build(const AssemblyData& data, const DetailsData& details,
-                            GameSceneParts& parts) {
+                            const HitFlashComponent::Tuning& hitFlash, GameSceneParts& parts) {
     AssemblySceneParts& built = parts.assembly;
     engine::Transform& templates = *parts.templates;
     parts.ballTemplate = BallTemplate(data.ball, templates);
-    for (const AssemblyData::SceneObject& object : data.sceneObjects)
-        built.spawningObjects.push_back({StandTemplate(object, data, details, templates)});
+    for (const AssemblyData::SceneObject& object : data.sceneObjects) {
+        engine::GameObject* stand = StandTemplate(object, data, details, templates);
+        // Every pilot, the player's and the enemies', is a copy of this stand.
+        if (stand && stand->GetComponent<CharacterComponent>())
+            stand->AddComponent<HitFlashComponent>()->tuning = hitFlash;
+        built.spawningObjects.push_back({stand});
+    }
     built.pilotModel = SceneObjectModels::Pilot(templates);
     built.enemiePilotModel = SceneObjectModels::Pilot(templates, SceneObjectModels::Side::Enemie);
     // No stroke is drawn under the finger while it is on the detail menu.

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/TrailRenderer.h"
 #include "game/assembly/SpawningObject.h"
+#include "game/machine/HitFlashComponent.h"
 #include "game/scene/AssemblyData.h"
 #include "game/scene/DetailsData.h"
 
@@ -28,8 +29,10 @@ struct AssemblySceneParts {
 class AssemblyBuilder {
 public:
     /// Sets `parts.ballTemplate` and `parts.assembly`; needs the surface and the template holder.
-    /// Propeller stands take their looks from the details of `details`.
-    static void Build(const AssemblyData& data, const DetailsData& details, GameSceneParts& parts);
+    /// Propeller stands take their looks from the details of `details`; the pilot's stand blinks
+    /// as `hitFlash` says when hit.
+    static void Build(const AssemblyData& data, const DetailsData& details,
+                      const HitFlashComponent::Tuning& hitFlash, GameSceneParts& parts);
 };
 
 }  // namespace Velkor

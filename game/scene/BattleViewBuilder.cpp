@@ -5,6 +5,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/UiTextures.h"
 #include "engine/rig/CameraBrain.h"
+#include "engine/rig/CameraShake.h"
 #include "game/battle/BounceHitherThither.h"
 #include "game/battle/EmojiFaces.h"
 #include "game/battle/WaveVFXComponent.h"
@@ -48,6 +49,7 @@ void BuildRig(const BattleViewData::Cameras& data, GameSceneParts& parts) {
     brain->animator = view.shotAnimator;
     brain->Bind("Both", view.bothShot);
     brain->Bind("Player", view.playerShot);
+    view.shake = parts.camera->gameObject()->AddComponent<engine::CameraShake>();
 }
 
 void BuildPreview(const BattleViewData::EnemyPreview& data, GameSceneParts& parts) {

@@ -22,9 +22,17 @@ BattleViewData::Cameras ReadCameras(const AssetReader& reader) {
     c.playerBlendSeconds = Number(reader, "playerBlendSeconds", 0.0f, kMostSeconds);
     c.framing._closestPos = Positive(reader, "closestPos", kMostDistance);
     c.framing._multiplyPosValue = Number(reader, "multiplyPosValue", 0.0f, 100.0f);
+    c.framing._fitMachines = reader.Bool("fitMachines", c.framing._fitMachines);
+    c.framing._fitMargin = reader.Float("fitMargin", c.framing._fitMargin, 0.0f, 100.0f);
+    c.framing._followSeconds =
+        reader.Float("followSeconds", c.framing._followSeconds, 0.0f, kMostSeconds);
     c.playerHeight = Number(reader, "playerHeight", -kMostDistance, kMostDistance);
     c.playerAspectFactor = Number(reader, "playerAspectFactor", -kMostDistance, -0.01f);
     c.explosinionDistanceLimit = Positive(reader, "explosinionDistanceLimit", kMostDistance);
+    c.hitShakeAmplitude = reader.Float("hitShakeAmplitude", c.hitShakeAmplitude, 0.0f, 10.0f);
+    c.hitShakeSeconds = reader.Float("hitShakeSeconds", c.hitShakeSeconds, 0.0f, kMostSeconds);
+    c.fitCloseUp = reader.Bool("fitCloseUp", c.fitCloseUp);
+    c.closeUpMargin = reader.Float("closeUpMargin", c.closeUpMargin, 0.0f, 100.0f);
     reader.RejectUnknownFields();
     return c;
 }
@@ -94,6 +102,16 @@ BattleViewData::Celebration ReadCelebration(const AssetReader& reader) {
     return c;
 }
 
+HitFlashComponent::Tuning ReadHitFlash(const AssetReader& reader) {
+    HitFlashComponent::Tuning f;
+    f.flashes = Integer(reader, "flashes", 0, 20);
+    f.flashSeconds = Number(reader, "flashSeconds", 0.0f, kMostSeconds);
+    f.gapSeconds = Number(reader, "gapSeconds", 0.0f, kMostSeconds);
+    f.color = AssetValues::HexColor(reader, "color");
+    reader.RejectUnknownFields();
+    return f;
+}
+
 BattleViewData FromDocument(const nlohmann::json& json) {
     const AssetReader reader(json, BattleViewData::kFile);
     BattleViewData data;
@@ -103,6 +121,7 @@ BattleViewData FromDocument(const nlohmann::json& json) {
     data.emoji = ReadEmoji(reader.Child("emoji"));
     data.wave = ReadWave(reader.Child("wave"));
     data.celebration = ReadCelebration(reader.Child("celebration"));
+    if (reader.Has("hitFlash")) data.hitFlash = ReadHitFlash(reader.Child("hitFlash"));
     reader.RejectUnknownFields();
     return data;
 }

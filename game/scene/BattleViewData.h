@@ -9,23 +9,29 @@
 
 #include "engine/render/Color.h"
 #include "game/battle/ChangeCameraPositionSystem.h"
+#include "game/machine/HitFlashComponent.h"
 
 namespace Velkor {
 
 /// How the battle is filmed and its small effects look, as designers tune them in
 /// "scene/battle_view.json": the two shots and their blends, the enemy preview of the drawing
-/// screen, the ground smoke, the result emoji, the wave of the flung-pilot explosion and the
-/// celebration of a win.
+/// screen, the ground smoke, the result emoji, the wave of the flung-pilot explosion, the
+/// celebration of a win and the blink of a hit pilot.
 struct BattleViewData {
     static constexpr const char* kFile = "scene/battle_view.json";
 
     struct Cameras {
         float bothBlendSeconds = 1.2f;    // from the drawing view to the two-machine shot
         float playerBlendSeconds = 1.0f;  // from it to the player's shot on the result
-        ChangeCameraPositionSystem::Tuning framing;  // "closestPos", "multiplyPosValue"
-        float playerHeight = 1.5f;                   // the player's shot looks from this high above
-        float playerAspectFactor = -12.0f;           // its distance per unit of height / width
+        // "closestPos", "multiplyPosValue"; optional "fitMachines", "fitMargin", "followSeconds"
+        ChangeCameraPositionSystem::Tuning framing;
+        float playerHeight = 1.5f;          // the player's shot looks from this high above
+        float playerAspectFactor = -12.0f;  // its distance per unit of height / width
         float explosinionDistanceLimit = 3.0f;
+        float hitShakeAmplitude = 0.0f;  // optional: a main pilot's hit shakes the camera
+        float hitShakeSeconds = 0.0f;
+        bool fitCloseUp = false;     // optional: the result's close-up shows the machine whole
+        float closeUpMargin = 0.5f;  // around it
     };
     struct EnemyPreview {
         glm::ivec2 size{402, 300};  // pixels of the picture
@@ -69,6 +75,7 @@ struct BattleViewData {
     Emoji emoji;
     Wave wave;
     Celebration celebration;
+    HitFlashComponent::Tuning hitFlash;  // a hit pilot's blinks
 
     /// Reads `assetsFolder`/kFile; a missing file or a bad field throws the AssetError naming it.
     [[nodiscard]] static BattleViewData Load(const std::filesystem::path& assetsFolder);

@@ -9,6 +9,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Texture2D.h"
+#include "engine/rig/CameraShake.h"
 #include "engine/rig/VirtualCamera.h"
 #include "game/framework/VFXSpawn.h"
 #include "game/scene/BattleViewData.h"
@@ -22,6 +23,7 @@ struct BattleViewParts {
     engine::VirtualCamera* bothShot = nullptr;
     engine::VirtualCamera* playerShot = nullptr;
     engine::Animator* shotAnimator = nullptr;  // triggers "Both" and "Player"
+    engine::CameraShake* shake = nullptr;      // on the main camera
     engine::Transform* previewRig = nullptr;   // moved onto the enemy's hull
     engine::Camera* previewCamera = nullptr;   // switched off: drawn on demand
     std::shared_ptr<engine::RenderTexture> previewTexture;

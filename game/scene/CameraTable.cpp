@@ -36,6 +36,11 @@ void AddCameraSystems(const LevelStates& states, const GameSceneParts& parts) {
     moving->cameraAnimator = view.shotAnimator;
     moving->explosinionDistanceLimit = tuning.explosinionDistanceLimit;
     moving->explosion = view.explosion;
+    moving->shake = view.shake;
+    moving->hitShakeAmplitude = tuning.hitShakeAmplitude;
+    moving->hitShakeSeconds = tuning.hitShakeSeconds;
+    if (tuning.fitCloseUp) moving->lens = parts.camera;
+    moving->closeUpMargin = tuning.closeUpMargin;
     // A flung pilot decides the match as a hit would; the outcome ignores it once decided.
     moving->winGame = [] {
         if (auto* outcome = Bootstrap::TryGetSystem<CheckCharacterContactSystem>())
@@ -48,6 +53,7 @@ void AddCameraSystems(const LevelStates& states, const GameSceneParts& parts) {
     auto* framing =
         AddSystem<ChangeCameraPositionSystem>(*states.game, "ChangeCameraPositionSystem");
     framing->virtualCamera = view.bothShot;
+    framing->lens = parts.camera;
     framing->tuning = tuning.framing;
 }
 

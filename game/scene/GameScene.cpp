@@ -62,7 +62,7 @@ void Build(const GameSceneData& data) {
     MachinesBuilder::Build(parts);
     ScreensBuilder::Build(data.keys, parts);
     // The hull's ball template first: the details are sized to it.
-    AssemblyBuilder::Build(data.assembly, data.details, parts);
+    AssemblyBuilder::Build(data.assembly, data.details, data.battleView.hitFlash, parts);
     DetailsBuilder::Build(data.details, parts);
     FlightBuilder::Build(data.flight, parts);
     MatchStartBuilder::Build(data.matchStart, parts);

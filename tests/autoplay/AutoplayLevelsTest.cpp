@@ -104,6 +104,26 @@ TEST_P(LaterLevel, IsDecidedInTime) {
 INSTANTIATE_TEST_SUITE_P(AutoplayLevels, LaterLevel,
                          testing::Range(kLevelsInARow + 1, kLastLevel + 1));
 
+// The fight at phone size: over a whole seeded fight each main machine covers at least a tenth
+// of the frame's height on average, and the player's machine never leaves the frame.
+TEST(AutoplayLevels, TheFightShowsBothMachinesLargeAndThePlayersWhole) {
+    constexpr int kLevel = 10;  // a large enemy
+    LevelsRun run(AutoplayBot::WholeLevels(), 1, kLevelSeconds, kLevel - 1);
+    while (!run.levels->Finished()) run.engine.Frame();
+    ASSERT_EQ(run.levels->Levels().size(), 1u);
+    const AutoplayLevels::Level& level = run.levels->Levels().front();
+    const Velkor::CameraFramingMeter::Figures& framing = level.framing;
+    SCOPED_TRACE(Velkor::CameraFramingMeter::Line(level.level, framing));
+    // Every frame of the fight is measured, and none of the drawing or the result.
+    EXPECT_NEAR(static_cast<double>(framing.frames), level.fightSeconds * 60.0, 2.0);
+    EXPECT_GE(framing.playerHeight, 0.1);
+    EXPECT_GE(framing.enemyHeight, 0.1);
+    EXPECT_EQ(framing.playerOffScreen, 0.0);
+    // The fight's first frames blend from the drawing's view, where a hull drawn from edge to
+    // edge of the surface may graze the frame's side.
+    EXPECT_LT(framing.playerCut, 0.01);
+}
+
 // A machine that is never steered does not win a later level: the enemy keeps above it and aims
 // down at a still target. Guards against the enemy's chase flying it into the player's level guns,
 // which once won these levels without a touch (the tall Tower of 19 rose into the still machine's

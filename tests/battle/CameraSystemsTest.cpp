@@ -6,6 +6,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Screen.h"
+#include "engine/rig/CameraShake.h"
 #include "engine/rig/VirtualCamera.h"
 #include "game/battle/CameraMovingSystem.h"
 #include "game/battle/CameraRotator.h"
@@ -69,6 +70,21 @@ TEST_F(CameraSystems, FramingFollowsThePilotsAsTheyMove) {
     level->SetEnemiesPlanes({});
     framing->OnUpdate();
     ExpectNear(both->followOffset, {0, 0, -40});
+}
+
+TEST_F(CameraSystems, AHitOnAMainPilotShakesTheCamera) {
+    auto* moving = System<CameraMovingSystem>();
+    moving->shake = engine::GameObject::Create("Camera")->AddComponent<engine::CameraShake>();
+    moving->hitShakeAmplitude = 0.3f;
+    moving->hitShakeSeconds = 0.4f;
+    moving->OnInit();
+    // A small enemy's pilot (plane 2) does not shake it; the main enemy's and the player's do.
+    for (const auto& [plane, shakes] : {std::pair{2, false}, {1, true}, {0, true}}) {
+        SCOPED_TRACE(plane);
+        engine.RunFrames(30);  // any earlier shake is over
+        hub->ActivateCollisionWithCharacter(plane);
+        EXPECT_EQ(moving->shake->Shaking(), shakes);
+    }
 }
 
 TEST_F(CameraSystems, BothShotFromTheStartThePlayerShotOnTheResult) {

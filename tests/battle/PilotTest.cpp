@@ -19,6 +19,7 @@
 #include "game/machine/BallComponent.h"
 #include "game/machine/CharacterComponent.h"
 #include "game/machine/HitBoxComponent.h"
+#include "game/machine/HitFlashComponent.h"
 
 using Velkor::CharacterComponent;
 using Velkor::EVFXType;
@@ -120,6 +121,52 @@ TEST_F(PilotTest, EveryHitIsReportedAgain) {
     pilot->ActivateContact(0);
     EXPECT_EQ(reports, (std::vector<int>{1, 1}));
     EXPECT_EQ(effects.size(), 4u);
+}
+
+// Regression: a hit only turned the body red, which a red suit does not show. Now the whole
+// pilot blinks white, unlit, whatever it wears, and then takes back its own colours with the
+// hit's red, even when a second hit lands during a blink.
+TEST_F(PilotTest, AHitBlinksTheWholePilotWhiteOnAnySuit) {
+    const engine::Color blue{0.1f, 0.2f, 0.9f, 1.0f};
+    for (const engine::Color suit : {engine::colors::kRed, blue}) {
+        SCOPED_TRACE(suit.b);
+        CharacterComponent* pilot = Pilot(1);
+        pilot->BodyMeshRenderer()->material()->SetColor(suit);
+        auto* helmet = engine::GameObject::Create("Helmet", &pilot->Animator()->transform())
+                           ->AddComponent<engine::MeshRenderer>(engine::Mesh::CreateSphere());
+        helmet->material()->SetColor(suit);
+        auto* flash = pilot->gameObject()->AddComponent<Velkor::HitFlashComponent>();
+        flash->tuning = {2, 0.071f, 0.05f, engine::colors::kWhite};
+        const std::vector<engine::MeshRenderer*> parts{pilot->BodyMeshRenderer(), helmet};
+        const auto expectOwnLook = [&] {
+            EXPECT_EQ(pilot->BodyMeshRenderer()->material()->color(), engine::colors::kRed);
+            EXPECT_EQ(helmet->material()->color(), suit);
+            for (engine::MeshRenderer* part : parts)
+                EXPECT_EQ(part->material()->Shader(), engine::ShaderKind::Lit);
+        };
+
+        pilot->ActivateContact(0);
+        for (engine::MeshRenderer* part : parts) {
+            EXPECT_EQ(part->material()->color(), engine::colors::kWhite);
+            EXPECT_EQ(part->material()->Shader(), engine::ShaderKind::Unlit);
+        }
+        // Two blinks of 0.071 s, 0.05 s apart, on frames of 0.02 s.
+        std::string seen;
+        for (int frame = 0; frame < 15; ++frame) {
+            engine.Frame();
+            seen += flash->Lit() ? '#' : '.';
+        }
+        EXPECT_EQ(seen, "###...###......");
+        expectOwnLook();
+        // A second hit during a blink, and one during a gap.
+        for (const int frames : {2, 4}) {
+            pilot->ActivateContact(0);
+            engine.RunFrames(frames);
+            pilot->ActivateContact(0);
+            engine.RunFrames(15);
+            expectOwnLook();
+        }
+    }
 }
 
 TEST_F(PilotTest, HitBoxSensesTheGround) {

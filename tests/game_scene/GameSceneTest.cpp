@@ -184,7 +184,7 @@ TEST(GameSceneData, ABadFileStopsStartUpNamingTheFileAndTheField) {
          "lights[0].intensity"},
         {"scene/environment.json", R"("density": 0.01)", R"("density": 1e9)", "fog.density"},
         // The battle's filming and effects.
-        {"scene/battle_view.json", R"("closestPos": 40.0)", R"("closestPos": -1)",
+        {"scene/battle_view.json", R"("closestPos": 16.0)", R"("closestPos": -1)",
          "cameras.closestPos"},
         {"scene/battle_view.json", R"("size": [402, 300])", R"("size": [0, 300])",
          "enemyPreview.size"},

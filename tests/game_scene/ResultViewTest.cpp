@@ -2,11 +2,13 @@
 // (with a win's celebration playing over it) until the panel comes with its own backdrop.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 
 #include "engine/core/Api.h"
 #include "engine/platform/Window.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Gl.h"
 #include "engine/render/RenderModule.h"
 #include "engine/render/Screen.h"
@@ -37,6 +39,11 @@ engine::Window* ResultWindow() {
         return engine::Window::Create(options).release();
     }();
     return window;
+}
+
+bool InFrame(glm::vec3 viewport) {
+    return viewport.z > 0.0f && viewport.x >= 0.0f && viewport.x <= 1.0f && viewport.y >= 0.0f &&
+           viewport.y <= 1.0f;
 }
 
 // The open sky and the ground of the battle; the panels' backdrop is neither.
@@ -91,11 +98,15 @@ protected:
         }
         return static_cast<float>(battle) / static_cast<float>(seen);
     }
-    static int CelebrationParticles() {
+    /// Live celebration particles, or only those the camera shows.
+    static int CelebrationParticles(bool inView = false) {
+        const engine::Camera* camera = engine::Camera::Main();
         int alive = 0;
         if (engine::GameObject* celebration = engine::GameObject::Find("Celebration")) {
             Velkor::ParticleTree::ForEach(*celebration, [&](engine::ParticleSystem& s) {
-                alive += static_cast<int>(s.Particles().size());
+                for (const engine::ParticleSystem::Particle& p : s.Particles())
+                    alive +=
+                        !inView || (camera && InFrame(camera->WorldToViewportPoint(p.position)));
             });
         }
         return alive;
@@ -116,6 +127,26 @@ TEST_F(ResultViewTest, AWinIsCelebratedOverTheBattleUntilThePanelComes) {
     EXPECT_GT(CelebrationParticles(), 0);
     e->RunFrames(Frames(2.2f));
     EXPECT_LT(BattleShare(), 0.05f) << "3.2 s in: the panel and its backdrop";
+}
+
+// Regression: the bursts flew out of the frame once the close-up took over, so the celebration
+// seemed to fade before the panel came.
+TEST_F(ResultViewTest, TheCelebrationStaysInViewThroughTheCloseUp) {
+    Bootstrap::GetSystem<Velkor::CheckCharacterContactSystem>()->WinGame();
+    e->RunFrames(Frames(0.5f));
+    // In every 0.4 s up to the panel a burst goes off, and nearly all of what bursts shows.
+    for (float t = 0.5f; t < 2.9f; t += 0.4f) {
+        SCOPED_TRACE(t);
+        int most = 0, shown = 0, alive = 0;
+        for (int frame = 0; frame < Frames(0.4f) - 1; ++frame) {
+            e->Frame();
+            most = std::max(most, CelebrationParticles(true));
+            shown += CelebrationParticles(true);
+            alive += CelebrationParticles();
+        }
+        EXPECT_GE(most, 20);
+        EXPECT_GE(static_cast<float>(shown), 0.8f * static_cast<float>(alive));
+    }
 }
 
 TEST_F(ResultViewTest, ADefeatShowsTheBattleUntilThePanelComes) {

@@ -210,3 +210,40 @@ TEST_F(WeldTest, WeldWithoutPartnerPinsItsWholeGroupToTheWorld) {
 }
 
 }  // namespace
+
+namespace {
+
+// The game switches a lifted hull ball by ball. Guards against a group whose body skipped its
+// recount while another member led it: it must stay kinematic until the last ball lets go, then
+// fall with the mass of all of them, and turn kinematic again on the first ball switched back.
+TEST_F(WeldTest, HullSwitchedBallByBallStaysKinematicUntilItsLastBall) {
+    std::vector<engine::Rigidbody*> hull;
+    for (int i = 0; i < 4; ++i) {
+        hull.push_back(Body(Ball("ball", {0.6f * static_cast<float>(i), 0, 0}), true, true));
+        if (i > 0) Weld(hull[i - 1], hull[i]);
+    }
+    hull[2]->SetMass(3.0f);
+    engine.Frame();
+    const b2Body& body = *hull[0]->Body();
+    for (int i = 0; i < 3; ++i) {
+        hull[i]->SetIsKinematic(false);
+        EXPECT_EQ(body.GetType(), b2_kinematicBody) << "ball " << i;
+    }
+    engine.RunFrames(10);
+    EXPECT_NEAR(hull[0]->Position().y, 0.0f, 1e-6f) << "held by its last kinematic ball";
+    hull[3]->SetIsKinematic(false);
+    EXPECT_EQ(body.GetType(), b2_dynamicBody);
+    EXPECT_NEAR(body.GetMass(), 6.0f, 1e-5f);
+    engine.RunFrames(10);
+    EXPECT_LT(hull[0]->Position().y, -0.1f) << "falls once every ball lets go";
+    hull[1]->SetIsKinematic(true);
+    EXPECT_EQ(body.GetType(), b2_kinematicBody);
+    hull[0]->SetIsKinematic(true);
+    hull[1]->SetIsKinematic(false);
+    EXPECT_EQ(body.GetType(), b2_kinematicBody) << "ball 0 leads it now";
+    hull[0]->SetIsKinematic(false);
+    EXPECT_EQ(body.GetType(), b2_dynamicBody);
+    EXPECT_NEAR(body.GetMass(), 6.0f, 1e-5f);
+}
+
+}  // namespace

@@ -4,6 +4,9 @@
 #include "engine/core/Api.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Gl.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderModule.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderTexture.h"
@@ -213,4 +216,22 @@ TEST_F(UiOverScene, MaskClipsWhatIsBelowIt) {
     ExpectRgb(shot->GetPixel(20, 20), {1, 0, 0, 1});
     ExpectRgb(shot->GetPixel(10, 32), {0, 0, 1, 1});
     ExpectRgb(shot->GetPixel(32, 54), {0, 0, 1, 1});
+}
+
+// Guards against the renderer trusting the program it set last after the UI pass had put its
+// own in use: the next frame's pass values (the camera's view among them) went to the UI's
+// program, and a lit mesh stayed where the camera had last seen it.
+TEST_F(UiOverScene, AMeshFollowsTheCameraFromFrameToFrameUnderTheUi) {
+    auto material = std::make_shared<engine::Material>(engine::ShaderKind::Lit);
+    material->SetColor(engine::colors::kRed);
+    auto* quad = engine::GameObject::Create("quad");
+    quad->transform().SetLocalScale({2, 2, 1});
+    quad->AddComponent<engine::MeshRenderer>(engine::Mesh::CreateQuad(), material);
+    Box({200, 200}, {0, 1, 0, 1}, {-400, -400});
+    const auto isRed = [](const Color& c) { return c.r > 0.2f && c.g < 0.1f && c.b < 0.1f; };
+    EXPECT_TRUE(isRed(Frame()->GetPixel(32, 32)));
+    camera_->transform().SetPosition({3, 0, -10});
+    auto shot = Frame();
+    ExpectRgb(shot->GetPixel(32, 32), {0, 0, 1, 1});
+    EXPECT_TRUE(isRed(shot->GetPixel(15, 32)) || isRed(shot->GetPixel(48, 32)));
 }

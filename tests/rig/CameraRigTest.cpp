@@ -2,9 +2,12 @@
 // shot and the camera blends to it over the transition's time.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/anim/Animator.h"
 #include "engine/core/Api.h"
 #include "engine/rig/CameraBrain.h"
+#include "engine/rig/CameraShake.h"
 #include "engine/rig/VirtualCamera.h"
 
 namespace {
@@ -100,6 +103,38 @@ TEST_F(CameraRigTest, SecondTriggerBlendsFromTheMovingPreviousShot) {
     pilot->transform().SetPosition({2, 0, 0});
     Frames(5);  // half of the 1 s blend, both shots following the moved pilot
     ExpectNear(At(), 0.5f * (glm::vec3(2, 1, -20) + glm::vec3(7, 0, -40)));
+}
+
+// A shake rides on whatever placed the camera, the brain's shot or nothing, and leaves the camera
+// exactly where that put it once it has died away.
+TEST_F(CameraRigTest, AShakeRidesOnTheShotAndDiesAwayWithoutDrift) {
+    auto* shake = camera->AddComponent<engine::CameraShake>();
+    const glm::vec3 rest{0, 0, -16};
+    camera->transform().SetPosition(rest);
+    shake->Shake(0.5f, 0.4f);
+    Frames(1);
+    EXPECT_GT(glm::length(At() - rest), 0.01f);
+    EXPECT_LE(glm::length(At() - rest), 0.5f * std::sqrt(2.0f));
+    Frames(5);
+    EXPECT_FALSE(shake->Shaking());
+    EXPECT_EQ(At(), rest);
+
+    animator->SetTrigger("Both");
+    Frames(15);  // the blend is over: the shot places the camera every frame
+    const glm::vec3 shot = pilot->transform().Position() + both->followOffset;
+    ExpectNear(At(), shot);
+    shake->Shake(0.5f, 0.4f);
+    Frames(1);
+    EXPECT_GT(glm::length(shake->Offset()), 0.01f);
+    ExpectNear(At(), shot + shake->Offset());
+    Frames(5);
+    ExpectNear(At(), shot);
+    // A weaker shake does not cut a stronger one short.
+    shake->Shake(1.0f, 1.0f);
+    Frames(1);
+    shake->Shake(0.1f, 0.1f);
+    Frames(3);
+    EXPECT_TRUE(shake->Shaking());
 }
 
 }  // namespace

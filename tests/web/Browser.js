@@ -47,7 +47,11 @@ function startServer(root = path.join(ROOT, 'build', 'web')) {
   });
 }
 
-// A page at a phone's size that keeps every console line.
+// How the browser reports a GL error of the page (as a warning): the game does not ask for them
+// there, so the tests count these as errors.
+const GL_ERROR = /^WebGL: |^\[\.WebGL-[^\]]*\]\s*GL_?\s*ERROR|GL_INVALID_/;
+
+// A page at a phone's size that keeps every console line; errors and GL errors apart.
 async function openPage(browser, url, { viewport = PHONE, before } = {}) {
   const page = await browser.newPage();
   await page.setViewport(viewport);
@@ -56,7 +60,7 @@ async function openPage(browser, url, { viewport = PHONE, before } = {}) {
   page.on('console', (message) => {
     const text = message.text();
     page.lines.push(text);
-    if (message.type() === 'error') page.errors.push(text);
+    if (message.type() === 'error' || GL_ERROR.test(text)) page.errors.push(text);
   });
   page.on('pageerror', (error) => page.errors.push(String(error)));
   if (before) await before(page);

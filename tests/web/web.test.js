@@ -183,7 +183,9 @@ test('a level played by touch enters the fight', async () => {
   await touch.touchEnd();
   await page.waitForFunction((state) => Module._game_current_state() === state,
     { timeout: 30000 }, GAME);
-  await settle(page, 4000, 120);
+  // A moment into the fight: this machine wins level 1 in about 7 s, and a loaded machine's
+  // slow frames stretched the 120 frames waited here before past its end.
+  await settle(page, 1000, 30);
   await page.screenshot({ path: path.join(SHOTS, 'web-fight.png') });
   assert.equal(await gameState(page), GAME);
   assert.deepEqual(page.errors, []);
