@@ -126,7 +126,8 @@ TEST(AutoplayLevels, TheFightShowsBothMachinesLargeAndThePlayersWhole) {
 
 // A machine that is never steered does not win a later level: the enemy keeps above it and aims
 // down at a still target. Guards against the enemy's chase flying it into the player's level guns,
-// which once won these levels without a touch.
+// which once won these levels without a touch (the tall Tower of 19 rose into the still machine's
+// raised gun and lost every fight to it).
 class NeverSteered : public testing::TestWithParam<int> {};
 
 TEST_P(NeverSteered, DoesNotWinALaterLevel) {
@@ -142,7 +143,7 @@ TEST_P(NeverSteered, DoesNotWinALaterLevel) {
     EXPECT_EQ(level.hitBy, 1) << "the main enemy's shot";
 }
 
-INSTANTIATE_TEST_SUITE_P(AutoplayLevels, NeverSteered, testing::Values(12, 26));
+INSTANTIATE_TEST_SUITE_P(AutoplayLevels, NeverSteered, testing::Values(12, 19, 26));
 
 TEST(AutoplayLevels, ALevelNeverDecidedEndsTheRunAsUnfinished) {
     AutoplayBot::Settings neverStarts;  // places the details, never presses start

@@ -140,7 +140,8 @@ TEST(LevelPlans, TheWrittenCampaignGrowsOverItsThirtyLevels) {
             EXPECT_LE(plan.smallEnemies.size(), 3u) << "a first-time player's level";
             EXPECT_EQ(plan.sceneObjects.size(), 3u) << "no propeller stand yet";
         }
-        EXPECT_EQ(plan.ballHitPoints, c.ballHitPoints);
+        // A level may ease or stiffen its enemy's hull, never the player's.
+        EXPECT_EQ(plan.ballHitPoints.player, c.ballHitPoints.player);
         EXPECT_EQ(plan.enemyFlight.maxSpeed, c.enemyFlight.maxSpeed);
         EXPECT_EQ(plan.enemyFlight.enemyDamage, c.enemyFlight.enemyDamage);
     }
