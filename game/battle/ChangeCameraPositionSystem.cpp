@@ -52,21 +52,21 @@ std::optional<ChangeCameraPositionSystem::Fit> ChangeCameraPositionSystem::FitBo
     const glm::vec3 at = pilot->transform().Position();
     const glm::vec3 enemyAt = enemyPilot ? enemyPilot->transform().Position() : at;
     const std::uint64_t now = engine::Time::FrameCount();
-    const bool stale = !framed_ || now < framed_->frame || now - framed_->frame >= kRefitFrames ||
-                       glm::distance(at, framed_->playerPilot) > kRefitDistance ||
-                       glm::distance(enemyAt, framed_->enemyPilot) > kRefitDistance;
+    const bool stale = !walked_ || now < walked_->frame || now - walked_->frame >= kRefitFrames ||
+                       glm::distance(at, walked_->playerPilot) > kRefitDistance ||
+                       glm::distance(enemyAt, walked_->enemyPilot) > kRefitDistance;
     if (stale) {
         const auto mine = MachineBounds::Of(*game->playerPlane);
         const auto theirs = MachineBounds::Of(*enemies[0]);
         if (!mine || !theirs) {
-            framed_.reset();
+            walked_.reset();
             shown_.reset();
             return {};
         }
-        framed_ = Framed{now, *mine, *theirs, at, enemyAt};
+        walked_ = Walked{now, {*mine, *theirs}, at, enemyAt};
     }
-    shown_ = Framed{now, Moved(framed_->player, at - framed_->playerPilot),
-                    Moved(framed_->enemy, enemyAt - framed_->enemyPilot), at, enemyAt};
+    shown_ = Framed{Moved(walked_->boxes.player, at - walked_->playerPilot),
+                    Moved(walked_->boxes.enemy, enemyAt - walked_->enemyPilot)};
     const MachineBounds::Box both = shown_->player.Union(shown_->enemy);
     return Fit{FitOffset(both, at, lens->fieldOfView, lens->Aspect()), both, at};
 }

@@ -33,12 +33,10 @@ public:
     static bool Holds(glm::vec3 offset, const MachineBounds::Box& machines, glm::vec3 pilot,
                       float fieldOfView, float aspect);
 
-    /// The two machines' boxes as the shot last worked them out.
+    /// The two machines' boxes as the shot frames them now.
     struct Framed {
-        std::uint64_t frame = 0;  // when
         MachineBounds::Box player;
         MachineBounds::Box enemy;
-        glm::vec3 playerPilot{0.0f}, enemyPilot{0.0f};  // where the pilots were then
     };
     /// The boxes the shot frames now, or null while it frames none: the fight's measure reads
     /// them rather than walking both machines again.
@@ -76,9 +74,15 @@ private:
     /// Moves the shot's offset towards `target`, by the time that passed.
     void Follow(glm::vec3 target);
 
-    bool following_ = false;        // the offset has been set once this fight
-    std::optional<Framed> framed_;  // as last walked
-    std::optional<Framed> shown_;   // as last framed: walked, then moved with the pilots
+    bool following_ = false;  // the offset has been set once this fight
+    /// The boxes as last walked, with when and where the pilots were then.
+    struct Walked {
+        std::uint64_t frame = 0;
+        Framed boxes;
+        glm::vec3 playerPilot{0.0f}, enemyPilot{0.0f};
+    };
+    std::optional<Walked> walked_;
+    std::optional<Framed> shown_;  // as last framed: walked, then moved with the pilots
 };
 
 }  // namespace Velkor
